@@ -1,0 +1,29 @@
+# vorrel_library(NAME DEPS...) makes the static library vorrel_NAME out of every source in
+# src/NAME, so a new file needs no edit here. Sources are found again at each build.
+function(vorrel_library name)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp)
+  if(NOT sources)
+    set(sources ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+  endif()
+  add_library(vorrel_${name} STATIC ${sources})
+  target_include_directories(vorrel_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(vorrel_${name} PUBLIC ${ARGN})
+endfunction()
+
+# vorrel_tests(NAME LIBS...) makes the test program test_NAME out of tests/NAME/*.cpp and
+# registers each of its cases with CTest.
+function(vorrel_tests name)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(test_${name} ${sources})
+  target_include_directories(test_${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(test_${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_compile_definitions(test_${name} PRIVATE
+    VORREL_SOURCE_DIR="${PROJECT_SOURCE_DIR}" VORREL_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+endfunction()

@@ -1,0 +1,1 @@
+// A library folder that has no sources yet.

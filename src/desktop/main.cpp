@@ -1,0 +1,2 @@
+// vorrel: the game in a window.
+int main() { return 0; }

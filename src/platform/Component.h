@@ -1,0 +1,68 @@
+#pragma once
+// The base of every scene component and its hooks.
+//
+// Hook order (see Scene): Awake once when the scene boots (or at once for a component added
+// later), Start once before the component's first Update, Update every frame while it is enabled
+// and its object is active in the hierarchy. OnEnable/OnDisable follow that condition's changes.
+#include <functional>
+#include <string>
+
+#include "platform/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class RectTransform;
+class Scene;
+class Collider2D;
+
+class Component {
+ public:
+  virtual ~Component();
+  Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+
+  virtual void Awake() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void OnEnable() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationPause(bool paused) {}
+  // Each physics step while this object's trigger collider overlaps `other`.
+  virtual void OnTriggerStay(Collider2D* other) {}
+
+  GameObject* gameObject() const { return m_GameObject; }
+  RectTransform& transform() const;
+  Scene& scene() const;
+
+  bool enabled() const { return m_Enabled; }
+  void SetEnabled(bool e);
+  // Enabled, on an object that is active in the hierarchy.
+  bool isActiveAndEnabled() const;
+
+  // Delayed calls by name: `fn` runs after `delay` seconds of game time unless cancelled.
+  // Like the engine's own, they keep running while the object is inactive.
+  void Invoke(const std::string& name, float delay, std::function<void()> fn);
+  void CancelInvoke(const std::string& name);
+  void CancelInvoke();
+  bool IsInvoking(const std::string& name) const;
+
+  // Resumable timed steps owned by this component. They stop when the object goes inactive,
+  // when StopCoroutine names them, or when the component is destroyed.
+  RoutineHandle StartCoroutine(Routine routine);
+  void StopCoroutine(RoutineHandle handle);
+  void StopAllCoroutines();
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+  GameObject* m_GameObject = nullptr;
+  bool m_Enabled = true;
+  bool m_Awoken = false;
+  bool m_Started = false;
+  bool m_WasActive = false;  // last reported OnEnable/OnDisable condition
+};
+
+}  // namespace engine

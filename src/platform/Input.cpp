@@ -1,0 +1,42 @@
+#include "platform/Input.h"
+
+namespace engine {
+
+void Input::BeginFrame() {
+  m_Back = m_R = false;
+  // A touch that ended last frame is gone now.
+  if (m_Active && (m_Touch.phase == TouchPhase::Ended || m_Touch.phase == TouchPhase::Canceled))
+    m_Active = false;
+  const Vec2 before = m_Touch.position;
+  bool phaseSet = false;
+  if (m_Active) m_Touch.phase = TouchPhase::Stationary;
+  while (!m_Events.empty() && !phaseSet) {
+    const Event e = m_Events.front();
+    switch (e.kind) {
+      case EventKind::Back: m_Back = true; break;
+      case EventKind::R: m_R = true; break;
+      case EventKind::Move:
+        if (m_Active) m_Touch.position = e.position;
+        break;
+      case EventKind::Down:
+        if (m_Active) break;  // a second finger: multi-touch is off
+        m_Active = true;
+        m_Touch = Touch{e.position, {}, TouchPhase::Began, 0};
+        phaseSet = true;
+        break;
+      case EventKind::Up:
+      case EventKind::Cancel:
+        if (!m_Active) break;
+        m_Touch.position = e.position;
+        m_Touch.phase = e.kind == EventKind::Up ? TouchPhase::Ended : TouchPhase::Canceled;
+        phaseSet = true;
+        break;
+    }
+    m_Events.pop_front();
+  }
+  if (m_Active && !phaseSet && m_Touch.phase == TouchPhase::Stationary && !(m_Touch.position == before))
+    m_Touch.phase = TouchPhase::Moved;
+  m_Touch.deltaPosition = m_Touch.phase == TouchPhase::Began ? Vec2{} : m_Touch.position - before;
+}
+
+}  // namespace engine

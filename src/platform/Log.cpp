@@ -1,0 +1,31 @@
+#include "platform/Log.h"
+
+#include <cstdio>
+
+namespace engine {
+namespace {
+std::vector<std::string>& Storage() {
+  static std::vector<std::string> lines;
+  return lines;
+}
+bool g_quiet = false;
+// Keeps memory bounded in long runs (autoplay) while tests still see recent lines.
+constexpr size_t kMaxLines = 4096;
+}  // namespace
+
+void Log::Write(const std::string& line) {
+  auto& lines = Storage();
+  if (lines.size() >= kMaxLines) lines.erase(lines.begin(), lines.begin() + kMaxLines / 2);
+  lines.push_back(line);
+  if (!g_quiet) std::fprintf(stderr, "%s\n", line.c_str());
+}
+const std::vector<std::string>& Log::Lines() { return Storage(); }
+void Log::Clear() { Storage().clear(); }
+bool Log::Contains(const std::string& part) {
+  for (const auto& l : Storage())
+    if (l.find(part) != std::string::npos) return true;
+  return false;
+}
+void Log::SetQuiet(bool quiet) { g_quiet = quiet; }
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#pragma once
+// The engine's log. The game writes only a handful of lines; tests read them back.
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Log {
+ public:
+  // Writes one line (to stderr too, unless quiet).
+  static void Write(const std::string& line);
+  static const std::vector<std::string>& Lines();
+  static void Clear();
+  // True when some line contains `part`.
+  static bool Contains(const std::string& part);
+  static void SetQuiet(bool quiet);
+};
+
+}  // namespace engine

@@ -1,0 +1,167 @@
+#include "platform/Scene.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/audio/AudioSystem.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/EventSystem.h"
+
+namespace engine {
+namespace {
+Scene* g_current = nullptr;
+}
+
+float ScreenInfo::scaleFactor() const {
+  // The width-or-height rule: a logarithmic blend of the two ratios.
+  const float lw = std::log2(width / referenceResolution.x);
+  const float lh = std::log2(height / referenceResolution.y);
+  return std::pow(2.0f, lw + (lh - lw) * matchWidthOrHeight);
+}
+Vec2 ScreenInfo::canvasSize() const {
+  const float s = scaleFactor();
+  return {width / s, height / s};
+}
+float ScreenInfo::canvasToWorld() const { return kCameraHeight / height * scaleFactor(); }
+
+Scene::Scene()
+    : m_Clock(std::make_unique<Clock>()),
+      m_Tweens(std::make_unique<TweenManager>()),
+      m_Physics(std::make_unique<Physics2D>()),
+      m_Audio(std::make_unique<AudioSystem>()),
+      m_Events(std::make_unique<EventSystem>()) {
+  g_current = this;
+}
+
+Scene::~Scene() {
+  for (auto* c : m_Components)
+    if (c && c->m_Awoken) c->OnDestroy();
+  m_Tweens.reset();
+  m_Roots.clear();
+  m_Objects.clear();
+  if (g_current == this) g_current = nullptr;
+}
+
+Scene* Scene::Current() { return g_current; }
+
+GameObject* Scene::CreateObject(const std::string& name, GameObject* parent) {
+  m_Objects.push_back(std::make_unique<GameObject>(this, name));
+  GameObject* o = m_Objects.back().get();
+  if (parent) {
+    o->m_Parent = parent;
+    parent->m_Children.push_back(o);
+  } else {
+    m_Roots.push_back(o);
+  }
+  RectTransform::MarkChanged();
+  return o;
+}
+
+void Scene::Destroy(GameObject* object) {
+  if (!object) return;
+  while (!object->m_Children.empty()) Destroy(object->m_Children.back());
+  for (auto& c : object->m_Components) {
+    if (c->m_WasActive && c->m_Awoken) c->OnDisable();
+    if (c->m_Awoken) c->OnDestroy();
+    m_Scheduler.StopAll(c.get());
+    m_Scheduler.CancelInvoke(c.get());
+    Unregister(c.get());
+  }
+  if (object->m_Parent) {
+    auto& s = object->m_Parent->m_Children;
+    s.erase(std::remove(s.begin(), s.end(), object), s.end());
+  } else {
+    RemoveRoot(object);
+  }
+  m_Objects.erase(std::remove_if(m_Objects.begin(), m_Objects.end(),
+                                 [&](const auto& p) { return p.get() == object; }),
+                  m_Objects.end());
+  RectTransform::MarkChanged();
+}
+
+GameObject* Scene::FindObject(const std::string& name) const {
+  std::vector<GameObject*> stack(m_Roots.rbegin(), m_Roots.rend());
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    if (o->name() == name) return o;
+    for (auto it = o->children().rbegin(); it != o->children().rend(); ++it) stack.push_back(*it);
+  }
+  return nullptr;
+}
+
+void Scene::Register(Component* c) { m_Components.push_back(c); }
+void Scene::Unregister(Component* c) { std::replace(m_Components.begin(), m_Components.end(), c, static_cast<Component*>(nullptr)); }
+void Scene::AddRoot(GameObject* o) { m_Roots.push_back(o); }
+void Scene::RemoveRoot(GameObject* o) { m_Roots.erase(std::remove(m_Roots.begin(), m_Roots.end(), o), m_Roots.end()); }
+
+void Scene::Boot() {
+  if (m_Booted) return;
+  // Awake of everything created so far; components those Awakes create are awoken at once.
+  m_Booted = true;
+  for (size_t i = 0; i < m_Components.size(); ++i) {
+    Component* c = m_Components[i];
+    if (!c || c->m_Awoken) continue;
+    c->m_Awoken = true;
+    c->m_WasActive = c->isActiveAndEnabled();
+    c->Awake();
+  }
+  for (size_t i = 0; i < m_Components.size(); ++i) {
+    Component* c = m_Components[i];
+    if (c && c->m_WasActive && c->isActiveAndEnabled()) c->OnEnable();
+  }
+  StartPending();
+}
+
+void Scene::StartPending() {
+  for (size_t i = 0; i < m_Components.size(); ++i) {
+    Component* c = m_Components[i];
+    if (!c || c->m_Started || !c->isActiveAndEnabled()) continue;
+    c->m_Started = true;
+    c->Start();
+  }
+}
+
+void Scene::Tick(float dt) {
+  if (!m_Booted) Boot();
+  m_Clock->Advance(dt);
+  m_Scheduler.BeginFrame(m_Clock->frameCount());
+  m_Input.BeginFrame();
+  m_Queue.Drain();
+  m_Events->Process(*this);
+  StartPending();
+  // Components created during this loop first update next frame.
+  const size_t count = m_Components.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = m_Components[i];
+    if (c && c->m_Started && c->isActiveAndEnabled()) c->Update();
+  }
+  const double now = m_Clock->time();
+  m_Scheduler.Update(now);
+  m_Tweens->Update(dt);
+  m_Physics->Step(*this, dt);
+  m_Audio->Update(dt);
+  m_Scheduler.EndOfFrame(now);
+  // Compact the registry now and then (destroyed components leave holes).
+  if (m_Clock->frameCount() % 600 == 0)
+    m_Components.erase(std::remove(m_Components.begin(), m_Components.end(), nullptr), m_Components.end());
+}
+
+void Scene::SendApplicationPause(bool paused) {
+  for (size_t i = 0; i < m_Components.size(); ++i)
+    if (Component* c = m_Components[i]; c && c->m_Awoken) c->OnApplicationPause(paused);
+}
+
+Vec2 Scene::ScreenToCanvas(Vec2 px) const {
+  const float s = m_Screen.scaleFactor();
+  return {(px.x - m_Screen.width / 2.0f) / s, (px.y - m_Screen.height / 2.0f) / s};
+}
+Vec2 Scene::CanvasToScreen(Vec2 c) const {
+  const float s = m_Screen.scaleFactor();
+  return {c.x * s + m_Screen.width / 2.0f, c.y * s + m_Screen.height / 2.0f};
+}
+Vec2 Scene::ScreenToWorld(Vec2 px) const { return ScreenToCanvas(px) * m_Screen.canvasToWorld(); }
+Vec2 Scene::WorldToScreen(Vec2 w) const { return CanvasToScreen(w / m_Screen.canvasToWorld()); }
+
+}  // namespace engine
