@@ -5,7 +5,7 @@
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/physics/Physics2D.h"
-#include "platform/tween/TweenManager.h"
+#include "platform/tween/Tween.h"
 #include "platform/ui/EventSystem.h"
 
 namespace engine {
