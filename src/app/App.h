@@ -1,0 +1,21 @@
+#pragma once
+// Builds the game's scene: every object, its place and its references, like a scene file.
+#include <cstdint>
+#include <string>
+
+namespace engine {
+class Scene;
+}
+
+namespace app {
+
+struct AppOptions {
+  std::string dataDir;     // player data folder (preferences)
+  std::string language;    // "en", "ko", or empty for the device's
+  uint64_t seed = 0;       // 0: from the clock
+};
+
+// Creates every object and component of the game in `scene` (not booted yet).
+void BuildScene(engine::Scene& scene, const AppOptions& options);
+
+}  // namespace app
