@@ -1,0 +1,144 @@
+// The spline mover and the decorations that keep state from frame to frame.
+#include <gtest/gtest.h>
+
+#include "board/effects/ItemMoving.h"
+#include "board/effects/Laser.h"
+#include "board/effects/MyBezierSpline.h"
+#include "board/effects/MyBezierSplineWalker.h"
+#include "platform/GameObject.h"
+#include "platform/HeadlessRunner.h"
+
+namespace {
+
+using engine::Vec2;
+
+struct SplineFixture : ::testing::Test {
+  engine::HeadlessRunner runner;
+  engine::Scene& scene = runner.scene();
+  engine::GameObject* canvas = scene.CreateObject("Canvas");
+  MyBezierSpline* spline = nullptr;
+  float toWorld = 0;
+
+  void SetUp() override {
+    auto* path = scene.CreateObject("Path", canvas);
+    path->transform().SetAnchoredPosition({100, 0});
+    spline = path->AddComponent<MyBezierSpline>();
+    // Two curves: (0,0) to (300,0) to (300,600), in the path's local canvas units.
+    spline->points = {{0, 0}, {100, 0}, {200, 0}, {300, 0}, {300, 200}, {300, 400}, {300, 600}};
+    toWorld = scene.screen().canvasToWorld();
+  }
+  Vec2 World(Vec2 canvasPoint) const { return canvasPoint * toWorld; }
+};
+
+void ExpectNear(Vec2 got, Vec2 want, float eps = 1e-4f) {
+  EXPECT_NEAR(got.x, want.x, eps);
+  EXPECT_NEAR(got.y, want.y, eps);
+}
+
+TEST_F(SplineFixture, PointsAcrossCurvesInWorldSpace) {
+  scene.Boot();
+  ExpectNear(spline->GetPoint(0), World({100, 0}));
+  ExpectNear(spline->GetPoint(0.5f), World({400, 0}));   // the joint of the two curves
+  ExpectNear(spline->GetPoint(0.25f), World({250, 0}));  // middle of the straight first curve
+  ExpectNear(spline->GetPoint(1), World({400, 600}));
+  ExpectNear(spline->GetPoint(7), World({400, 600}));
+  ExpectNear(spline->GetPoint(-3), World({100, 0}));
+}
+
+TEST_F(SplineFixture, WalkerOnceEndsAtTheLastPointShrunkAndReportsOnce) {
+  auto* mover = scene.CreateObject("Mover", canvas);
+  auto* walker = mover->AddComponent<MyBezierSplineWalker>();
+  walker->bMoving = false;
+  int completed = 0;
+  walker->onMyPathCompleted.push_back([&] { ++completed; });
+  scene.Boot();
+  walker->InitMove(spline, 2);
+  walker->SetStartMove();
+
+  runner.RunSeconds(1);
+  EXPECT_NEAR(walker->progress, 0.5f, 1e-3f);
+  ExpectNear(mover->transform().position(), World({400, 0}), 0.02f);
+  EXPECT_EQ(completed, 0);
+
+  runner.RunSeconds(1.05f);
+  EXPECT_EQ(walker->progress, 1);
+  EXPECT_FALSE(walker->bMoving);
+  ExpectNear(mover->transform().position(), World({400, 600}));
+  EXPECT_NEAR(mover->transform().localScale().x, 0.55f, 1e-5f);
+  runner.RunSeconds(1);
+  EXPECT_EQ(completed, 1);
+}
+
+TEST_F(SplineFixture, WalkerLoopAndPingPongWrap) {
+  auto* a = scene.CreateObject("Loop", canvas)->AddComponent<MyBezierSplineWalker>();
+  auto* b = scene.CreateObject("PingPong", canvas)->AddComponent<MyBezierSplineWalker>();
+  a->mode = SplineWalkerMode::Loop;
+  b->mode = SplineWalkerMode::PingPong;
+  int completed = 0;
+  for (auto* w : {a, b}) {
+    w->InitMove(spline, 1);
+    w->onMyPathCompleted.push_back([&] { ++completed; });
+  }
+  scene.Boot();
+  runner.RunSeconds(1.25f);
+  EXPECT_NEAR(a->progress, 0.25f, 0.02f);
+  EXPECT_TRUE(a->goingForward);
+  EXPECT_NEAR(b->progress, 0.75f, 0.02f);
+  EXPECT_FALSE(b->goingForward);
+  runner.RunSeconds(1);  // b passes 0 and turns forward again
+  EXPECT_NEAR(b->progress, 0.25f, 0.02f);
+  EXPECT_TRUE(b->goingForward);
+  EXPECT_TRUE(a->bMoving && b->bMoving);
+  EXPECT_EQ(completed, 0);
+}
+
+TEST_F(SplineFixture, ItemMovingShowsFliesAndHidesAtTheEnd) {
+  auto* icon = scene.CreateObject("Icon", canvas);
+  auto* walker = icon->AddComponent<MyBezierSplineWalker>();
+  walker->duration = 0.5f;
+  walker->SetEnabled(false);
+  auto* item = icon->AddComponent<ItemMoving>();
+  item->myBezierSpline = spline;
+  item->myBezierSplineWalker = walker;
+  icon->SetActive(false);
+  scene.Boot();
+
+  item->Moving(World({-50, -50}));
+  EXPECT_TRUE(icon->activeSelf());
+  EXPECT_TRUE(walker->enabled());
+  EXPECT_EQ(icon->transform().localScale(), (Vec2{1, 1}));
+  runner.RunSeconds(0.25f);
+  EXPECT_TRUE(icon->activeSelf());
+  runner.RunSeconds(0.3f);
+  EXPECT_FALSE(icon->activeSelf());
+  EXPECT_FALSE(walker->enabled());
+  ExpectNear(icon->transform().position(), World({400, 600}));
+
+  // A second flight starts from the beginning again.
+  item->Moving(World({0, 0}));
+  runner.Tick();
+  EXPECT_LT(walker->progress, 0.1f);
+  EXPECT_TRUE(icon->activeSelf());
+}
+
+TEST(LaserTest, ScrollSpeedRaisedOnceAndKeptEveryFrame) {
+  engine::HeadlessRunner runner;
+  LaserMaterial material;
+  material.vectors[Laser::kSpeedProperty] = {2, 3, 4, 5};
+  LaserMaterial plain;  // a material without the property is left alone
+  plain.vectors["_Color"] = {1, 1, 1, 1};
+  auto* beam = runner.scene().CreateObject("Beam")->AddComponent<Laser>();
+  beam->material = &material;
+  auto* other = runner.scene().CreateObject("Other")->AddComponent<Laser>();
+  other->material = &plain;
+  runner.Boot();
+  runner.Tick(3);
+  const std::array<float, 4> want{3, 3, 6, 5};
+  EXPECT_EQ(material.vectors[Laser::kSpeedProperty], want);
+  material.vectors[Laser::kSpeedProperty] = {0, 0, 0, 0};  // the renderer resets it
+  runner.Tick();
+  EXPECT_EQ(material.vectors[Laser::kSpeedProperty], want);
+  EXPECT_EQ(plain.vectors.size(), 1u);
+}
+
+}  // namespace
