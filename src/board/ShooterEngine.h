@@ -1,0 +1,25 @@
+#pragma once
+// The engine calls of the launcher in one place: the physics queries of the aim, the loaded
+// block's slide and the "touch began over a screen control" test. The tweens, the physics
+// queries and the UI event system are being finished alongside; until they are part of the
+// engine these do the least (no hit, the slide ends at once, never over a control).
+#include "platform/Math.h"
+#include "platform/physics/Physics2D.h"
+
+namespace engine {
+class RectTransform;
+class Scene;
+}  // namespace engine
+
+namespace ShooterEngine {
+
+engine::RaycastHit2D CircleCast(engine::Scene& scene, engine::Vec2 origin, float radius,
+                                engine::Vec2 direction, float distance, int layerMask);
+engine::RaycastHit2D Raycast(engine::Scene& scene, engine::Vec2 origin, engine::Vec2 direction,
+                             float distance, int layerMask);
+// Moves the anchored position to `end` over `duration` seconds (out-quad).
+void Slide(engine::RectTransform& t, engine::Vec2 end, float duration);
+void KillSlide(engine::RectTransform& t);
+bool TouchOverControl(engine::Scene& scene);
+
+}  // namespace ShooterEngine
