@@ -49,7 +49,7 @@ struct ScreenInfo {
   // The camera's projection shear (the WoobleCam decoration): in normalised screen coordinates
   // (-1 to 1 on both axes, centre 0) a canvas point is shown at x + shear.x * y, y + shear.y * x.
   // ScreenToCanvas and CanvasToScreen apply it, so what is drawn and what is touched agree.
-  Vec2 cameraShear;
+  Vec2 cameraShear{};
   // Screen pixels per canvas unit.
   float scaleFactor() const;
   // The canvas's size in canvas units (it fills the screen).
