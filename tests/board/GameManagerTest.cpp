@@ -1,0 +1,147 @@
+#include <algorithm>
+
+#include "BoardFixture.h"
+#include "board/DeadLine.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/ui/Graphic.h"
+
+namespace {
+
+using GameManagerTest = BoardFixture;
+
+TEST_F(GameManagerTest, FindBreakLineBreaksTheLowestHalfRow) {
+  struct Case {
+    const char* name;
+    std::vector<std::array<int, 3>> blocks;
+    std::vector<std::pair<int, int>> left;
+  };
+  const Case cases[] = {
+      {"odd columns first", {{0, 0, 1}, {1, 0, 1}, {2, 0, 1}, {3, 0, 1}}, {{0, 0}, {2, 0}}},
+      {"even half-row of row 0", {{0, 0, 1}, {2, 0, 1}, {4, 0, 1}, {1, 1, 1}}, {{1, 1}}},
+      {"from the first even column found", {{2, 0, 1}, {4, 0, 1}, {0, 1, 1}}, {{0, 1}}},
+      {"row 0 empty", {{1, 1, 1}, {0, 1, 1}, {3, 2, 1}}, {{0, 1}, {3, 2}}},
+  };
+  for (const Case& c : cases) {
+    Board(c.blocks);
+    gm->FindBreakLine();
+    std::vector<std::pair<int, int>> left;
+    for (const BoardBlock& b : gm->RestingBlocks()) left.push_back({b.index % 5, b.index / 5});
+    auto expected = c.left;
+    std::sort(expected.begin(), expected.end(), [](auto a, auto b) { return a.second * 5 + a.first < b.second * 5 + b.first; });
+    EXPECT_EQ(left, expected) << c.name;
+  }
+}
+
+TEST_F(GameManagerTest, NormalEndOffersReviveUntilFourAreUsed) {
+  for (int used : {3, 4}) {
+    Board({{1, 0, 2}, {2, 0, 2}, {2, 6, 3}});
+    gm->endGame = false;
+    gm->reviveCount = used;
+    gm->EndGame();
+    EXPECT_EQ(gm->m_State, used < 4 ? GameState::REVIVE : GameState::GAMEOVER);
+    EXPECT_EQ(LevelAt(1, 0), -1);  // the lowest half-row burst at once
+    EXPECT_EQ(LevelAt(2, 0), 2);
+    // A second end request of the same game changes nothing.
+    gm->m_State = GameState::SHOOT;
+    gm->EndGame();
+    EXPECT_EQ(gm->m_State, GameState::SHOOT);
+  }
+  EXPECT_EQ(BoardServices::musicPitch(), 1);
+}
+
+TEST_F(GameManagerTest, DeadLineEndsTheGameOnlyForARestingBlockInShoot) {
+  auto* deadLine = runner.scene().FindObject("DeadLine")->GetComponent<DeadLine>();
+  Board({{1, 0, 2}});
+  Hexagon* h = gm->GetMapPoint(1, 0)->m_Hexagon;
+  struct Case {
+    GameState state;
+    HexagonState block;
+    bool ends;
+  };
+  const Case cases[] = {{GameState::FIRSTSHOOT, HexagonState::NONE, false},
+                        {GameState::CHECK, HexagonState::NONE, false},
+                        {GameState::SHOOT, HexagonState::MERGE, false},
+                        {GameState::SHOOT, HexagonState::MOVE, false},
+                        {GameState::SHOOT, HexagonState::NONE, true}};
+  for (const Case& c : cases) {
+    gm->m_State = c.state;
+    h->m_State = c.block;
+    deadLine->Touch(h->gameObject());
+    EXPECT_EQ(gm->endGame, c.ends) << static_cast<int>(c.state) << "/" << static_cast<int>(c.block);
+  }
+}
+
+TEST_F(GameManagerTest, MapUpLiftsASunkBoardButNeverAboveRest) {
+  gm->mapParent->SetAnchoredPosition({0, -500});
+  gm->MapUp(60);
+  EXPECT_FLOAT_EQ(gm->MapOffset(), -440);
+  gm->MapUp(724);
+  EXPECT_FLOAT_EQ(gm->MapOffset(), 0);
+}
+
+TEST_F(GameManagerTest, DriftSinksOnlyAStalledBoard) {
+  Board({{2, 6, 1}});
+  gm->m_State = GameState::CHECK;  // a turn in progress never sinks
+  runner.RunSeconds(30);
+  EXPECT_FLOAT_EQ(gm->MapOffset(), 0);
+  // Shooting every 20 s keeps the board up: every landing lifts it back.
+  for (int shot = 0; shot < 4; ++shot) {
+    runner.RunSeconds(20);
+    EXPECT_FALSE(gm->endGame);
+    Shoot(shot % 2 ? 1 : 3, 6, 5 + shot);
+    EXPECT_GE(gm->MapOffset(), 0 - 1e-3f);
+  }
+  // Stalling for a minute sinks it to the end (and, without the result screen, a new game starts).
+  EXPECT_FALSE(gm->endGame);
+  runner.RunSeconds(61);
+  const auto& sounds = BoardServices::sounds();
+  EXPECT_NE(std::find(sounds.begin(), sounds.end(), "Game Over"), sounds.end());
+}
+
+TEST_F(GameManagerTest, WarningFollowsTheLowestDrawnRow) {
+  Board({{2, 6, 1}});
+  runner.Tick();
+  EXPECT_FALSE(gm->warning);
+  Board({{1, 6, 1}, {1, 5, 2}, {1, 4, 3}, {1, 3, 4}, {1, 2, 5}});  // lastRow 1
+  runner.Tick();
+  EXPECT_TRUE(gm->warning);
+  EXPECT_FLOAT_EQ(BoardServices::musicPitch(), 1.5f);
+  EXPECT_TRUE(gm->waringObj->activeSelf());
+  Board({{2, 6, 1}});
+  runner.Tick();
+  EXPECT_FALSE(gm->warning);
+  EXPECT_FLOAT_EQ(BoardServices::musicPitch(), 1);
+}
+
+TEST_F(GameManagerTest, DrawnRowsFollowTheBlocks) {
+  Board({});
+  EXPECT_EQ(gm->m_Map->lastRow, 6);
+  Shoot(2, 6, 1);
+  EXPECT_EQ(gm->m_Map->lastRow, 5);
+  runner.RunSeconds(0.5f);
+  for (int x = 0; x < 5; ++x) {
+    EXPECT_FLOAT_EQ(gm->GetMapPoint(x, 5)->m_Img->fillAmount, 1);
+    EXPECT_FLOAT_EQ(gm->GetMapPoint(x, 4)->m_Img->fillAmount, 0);
+  }
+  // From lastRow 2 back to 5: rows 2, 3 and 4 close together.
+  gm->m_Map->lastRow = 2;
+  gm->m_Map->DrawMap();
+  gm->m_Map->SetMapCloseAndOpen(true);
+  EXPECT_EQ(gm->m_Map->lastRow, 5);
+  runner.RunSeconds(0.15f);
+  for (int y : {2, 3, 4}) EXPECT_FLOAT_EQ(gm->GetMapPoint(0, y)->m_Img->fillAmount, 0) << y;
+  EXPECT_FLOAT_EQ(gm->GetMapPoint(0, 5)->m_Img->fillAmount, 1);
+}
+
+TEST_F(GameManagerTest, ClearRecyclesEveryBlockAndKeepsTheCeiling) {
+  Board({{2, 6, 1}, {1, 5, 2}, {3, 0, 4}});
+  gm->ClearGame();
+  EXPECT_EQ(BlockCount(), 0);
+  EXPECT_EQ(gm->m_State, GameState::NONE);
+  EXPECT_EQ(gm->collectNum, 8);
+  for (int i = 35; i < 40; ++i) EXPECT_TRUE(gm->GetMapPoint(i)->Use());
+  EXPECT_FLOAT_EQ(gm->GetMapPoint(0, 6)->m_Img->fillAmount, 1);
+}
+
+}  // namespace
