@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/LauncherScene.h"
 #include "app/SceneValues.h"
 #include "board/BreakHexagon.h"
 #include "board/DeadLine.h"
@@ -150,8 +151,9 @@ void BuildBoardScene(engine::Scene& s, GameObject* canvas) {
   line1->AddComponent<engine::Image>()->SetColor(engine::Color::Hex(0xFF2D55));
   line1->SetActive(false);
 
-  // The launcher at the bottom centre (its component comes with the aiming).
-  Make(s, "Shooter", game, v::kLauncherPosition, v::kCellPictureSize);
+  // The launcher at the bottom centre.
+  GameObject* launcher = Make(s, "Shooter", game, v::kLauncherPosition, v::kCellPictureSize);
+  gm->m_Shooter = BuildLauncher(launcher, nullptr);
 
   // World-measure markers and the touch hint.
   GameObject* normalPoint = Make(s, "NormalPoint", canvas, {v::kNormalPointX, 0}, {1, 1});

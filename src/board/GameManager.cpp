@@ -4,7 +4,7 @@
 
 #include "board/BreakHexagon.h"
 #include "board/Hexagon.h"
-#include "board/LauncherLink.h"
+#include "board/Shooter.h"
 #include "board/Map.h"
 #include "board/MapPoint.h"
 #include "board/PoolManager.h"
@@ -33,7 +33,7 @@ GameManager::~GameManager() {
 void GameManager::Start() {
   RefreshMeasures();
   if (m_Map) m_Map->SetMap();
-  LauncherLink::PrepareDot(m_Shooter);
+  if (m_Shooter) m_Shooter->PrepareDot();
 }
 
 void GameManager::RefreshMeasures() {
@@ -140,7 +140,7 @@ Hexagon* GameManager::CreateHexagon(MapPoint* mapPoint, int num, engine::Vec2, c
   lastHexagon = h;
   h->transform().SetLocalScale(1);
   h->transform().SetSizeDelta(hexagonSize);
-  h->transform().SetPosition(LauncherLink::Position(m_Shooter));
+  h->transform().SetPosition(m_Shooter ? m_Shooter->transform().position() : engine::Vec2{});
   h->first = false;
   if (h->m_col) h->m_col->isTrigger = false;
   h->m_mapPoint = mapPoint;

@@ -2,7 +2,7 @@
 #include "board/BoardServices.h"
 #include "board/GameManager.h"
 #include "board/Hexagon.h"
-#include "board/LauncherLink.h"
+#include "board/Shooter.h"
 #include "board/Map.h"
 #include "board/MapPoint.h"
 #include "platform/GameObject.h"
@@ -18,9 +18,9 @@ void GameManager::GameStart() {
     ClearGame();
     time = 180;
     if (GameUI::Instance) GameUI::Instance->Init();
-    LauncherLink::SetNextNum(m_Shooter, -1);
-    LauncherLink::SetNumRange(m_Shooter, 7);
-    LauncherLink::Init(m_Shooter);
+    if (m_Shooter) m_Shooter->nextNum = -1;
+    if (m_Shooter) m_Shooter->numRange = 7;
+    if (m_Shooter) m_Shooter->Init();
     // The boost screen's play sets PAUSE and the HUD's countdown FIRSTSHOOT; until those screens
     // exist the round starts at once.
     m_State = GameState::FIRSTSHOOT;
@@ -32,7 +32,7 @@ void GameManager::GameStart() {
   bestScoreInit = BoardServices::BestScore();
   if (m_Map) m_Map->DrawMap();
   if (GameUI::Instance) GameUI::Instance->Init();
-  LauncherLink::Init(m_Shooter);
+  if (m_Shooter) m_Shooter->Init();
 }
 
 void GameManager::StartNormalGame() {
@@ -43,7 +43,7 @@ void GameManager::StartNormalGame() {
 
 void GameManager::ClearGame() {
   if (m_Map) m_Map->Clear();
-  LauncherLink::Clear(m_Shooter);
+  if (m_Shooter) m_Shooter->Clear();
   m_State = previousState = GameState::NONE;
   score.SetInt(0);
   reviveCount = 0;
@@ -84,7 +84,7 @@ void GameManager::EndGame() {
   BoardServices::Sfx("Game Over");
   if (m_Mode == GameMode::TOURNAMENT) {
     if (touchImage) touchImage->gameObject()->SetActive(false);
-    LauncherLink::SetUiTouch(m_Shooter, true);
+    if (m_Shooter) m_Shooter->uiTouch = true;
     m_State = GameState::GAMEOVER;
     for (int y = 0; y <= 7; ++y) BreakLine(y);
     Invoke("GoTournamentResult", 0.5f, [this] { GoTournamentResult(); });
@@ -92,7 +92,7 @@ void GameManager::EndGame() {
   }
   if (MustStoreBest(*this)) StoreBest(score.GetInt());
   FindBreakLine();
-  LauncherLink::SetUiTouch(m_Shooter, true);
+  if (m_Shooter) m_Shooter->uiTouch = true;
   if (reviveCount >= 4) {
     m_State = GameState::GAMEOVER;
     Invoke("GoResult", 0.5f, [this] { GoResult(); });

@@ -6,7 +6,7 @@
 #include "board/BoardServices.h"
 #include "board/GameManager.h"
 #include "board/Hexagon.h"
-#include "board/LauncherLink.h"
+#include "board/Shooter.h"
 #include "board/Map.h"
 #include "board/MapPoint.h"
 #include "platform/Scene.h"
@@ -115,17 +115,17 @@ void GameManager::AddScore(int i) {
 }
 
 void GameManager::NumRangeChange(int num) {
-  int range = LauncherLink::NumRange(m_Shooter);
+  if (!m_Shooter) return;
+  int& range = m_Shooter->numRange;
   if (num >= 512 && range <= 5) range = 6;
   if (num >= 1024 && range <= 6) range = 7;
-  LauncherLink::SetNumRange(m_Shooter, range);
 }
 
 namespace {
 // Waits until the turn has settled, then hands the screen to a reward display.
 engine::Routine WaitForShoot(GameManager* gm, std::function<void()> open) {
   co_await engine::WaitUntil([gm] { return gm->m_State == GameState::SHOOT; });
-  LauncherLink::SetUiTouch(gm->m_Shooter, true);
+  if (gm->m_Shooter) gm->m_Shooter->uiTouch = true;
   gm->previousState = gm->m_State;
   gm->m_State = GameState::EFFECT;
   open();

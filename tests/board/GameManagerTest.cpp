@@ -2,6 +2,7 @@
 
 #include "BoardFixture.h"
 #include "board/DeadLine.h"
+#include "board/Shooter.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/ui/Graphic.h"
@@ -142,6 +143,23 @@ TEST_F(GameManagerTest, ClearRecyclesEveryBlockAndKeepsTheCeiling) {
   EXPECT_EQ(gm->collectNum, 8);
   for (int i = 35; i < 40; ++i) EXPECT_TRUE(gm->GetMapPoint(i)->Use());
   EXPECT_FLOAT_EQ(gm->GetMapPoint(0, 6)->m_Img->fillAmount, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameManagerTest, NumberRangeGrowsWithBigMergesAndNeverShrinks) {
+  struct Case {
+    int range, produced, expected;
+  };
+  const Case cases[] = {{5, 256, 5}, {5, 512, 6}, {6, 512, 6}, {5, 1024, 7}, {6, 1024, 7},
+                        {7, 512, 7}, {8, 1024, 8}, {4, 512, 6}};
+  for (const Case& c : cases) {
+    gm->m_Shooter->numRange = c.range;
+    gm->NumRangeChange(c.produced);
+    EXPECT_EQ(gm->m_Shooter->numRange, c.expected) << c.range << " after " << c.produced;
+  }
 }
 
 }  // namespace
