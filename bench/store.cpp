@@ -1,5 +1,5 @@
-// Cost of one durable preference write (whole file, fsync, rename, folder fsync) by store size,
-// and of the codecs on record-sized inputs.
+// Cost of one durable preference write (whole file, fsync, rename, folder fsync) to a store of
+// 40 keys (more than the game keeps), and of the codecs on record-sized inputs.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -28,7 +28,7 @@ void BM_DurableSetInt(benchmark::State& state) {
   }
   fs::remove_all(folder);
 }
-BENCHMARK(BM_DurableSetInt)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DurableSetInt)->Arg(40)->Unit(benchmark::kMicrosecond);
 
 void BM_EncryptAndEncodeRecord(benchmark::State& state) {
   const codec::Bytes key(16, 7);
