@@ -169,3 +169,34 @@ TEST(Json, DumpNeverThrowsAndUtf8IsCheckedStrictly) {
   for (const std::string bad : {"\xFF", "\xC0\xAF", "\xE0\x80\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xEC\x95", "\x80"})
     EXPECT_FALSE(IsValidUtf8(bad));
 }
+
+namespace {
+struct Record {
+  int coin = 10;
+  std::string name = "guest";
+  std::vector<int> levels;
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Record, coin, name, levels)
+}  // namespace
+
+TEST(Json, RecordsRoundTripKeepDefaultsForMissingFieldsAndFailWithoutThrowing) {
+  const Record saved{1234, "\xED\x94\x8C\xEB\xA0\x88\xEC\x9D\xB4\xEC\x96\xB4", {0, 5, 18}};  // 플레이어
+  const std::string text = RecordToJson(saved);
+  EXPECT_EQ(text, "{\"coin\":1234,\"levels\":[0,5,18],\"name\":\"\xED\x94\x8C\xEB\xA0\x88\xEC\x9D\xB4\xEC\x96\xB4\"}");
+  const auto loaded = RecordFromJson<Record>(text);
+  ASSERT_TRUE(loaded.has_value());
+  EXPECT_EQ(loaded->coin, 1234);
+  EXPECT_EQ(loaded->name, saved.name);
+  EXPECT_EQ(loaded->levels, saved.levels);
+
+  const auto older = RecordFromJson<Record>("{\"coin\":3}");
+  ASSERT_TRUE(older.has_value());
+  EXPECT_EQ(older->coin, 3);
+  EXPECT_EQ(older->name, "guest");
+
+  for (const char* bad : {"{\"coin\":\"many\"}", "{\"coin\":", "[1]", "{\"levels\":{}}"}) {
+    std::string error;
+    EXPECT_FALSE(RecordFromJson<Record>(bad, &error).has_value()) << bad;
+    EXPECT_FALSE(error.empty()) << bad;
+  }
+}
