@@ -110,7 +110,8 @@ TEST(Csv, ReadsQuotingLineEndsAndBomExactly) {
       {"plain LF", "key,English\nhi,Hello\n", {"key", "English"}, {{"hi", "Hello"}}},
       {"CRLF", "key,English\r\nhi,Hello\r\nbye,Bye\r\n", {"key", "English"}, {{"hi", "Hello"}, {"bye", "Bye"}}},
       {"no final newline", "key,English\nhi,Hello", {"key", "English"}, {{"hi", "Hello"}}},
-      {"trailing blank lines", "key,English\nhi,Hello\n\n\r\n", {"key", "English"}, {{"hi", "Hello"}}},
+      {"empty lines", "\nkey,English\n\r\nhi,Hello\n\nbye,Bye\n\n\r\n", {"key", "English"},
+       {{"hi", "Hello"}, {"bye", "Bye"}}},
       {"BOM", "\xEF\xBB\xBFkey,English\nhi,Hello\n", {"key", "English"}, {{"hi", "Hello"}}},
       {"comma and doubled quotes", "key,English\nq,\"Say \"\"hi\"\", then go\"\n", {"key", "English"},
        {{"q", "Say \"hi\", then go"}}},
@@ -135,7 +136,7 @@ TEST(Csv, FailsTheWholeReadWithAReason) {
   for (const auto& [text, reason] : std::vector<std::pair<std::string, std::string>>{
            {"key,English\nhi,Hello\nshort\n", "line 3: 1 fields where the header has 2"},
            {"key,English\nhi,Hello,extra\n", "line 2: 3 fields where the header has 2"},
-           {"key,English\nm,\"one\ntwo\"\nshort", "line 4: 1"},
+           {"key,English\nm,\"one\ntwo\"\n\nshort", "line 5: 1"},
            {"key,English\nhi,\"Hello\n", "not closed"},
            {"key,English\nhi,He said \"no\"\n", "quote inside an unquoted field"},
            {"key,English\nhi,\"Hello\"x\n", "after the closing quote"},

@@ -1,5 +1,6 @@
 // A strict reader of RFC 4180 text: fields are kept byte for byte (no trimming), a quote may
 // only open a field or, doubled, stand inside a quoted one, and records end at CRLF or LF.
+// Empty lines between records hold no record (an editor's spacing loses no entry).
 #include <string_view>
 
 #include "platform/codec/Codec.h"
@@ -17,7 +18,8 @@ class CsvParser {
   // Reads the next record into `fields`; false at the end of the text or on an error.
   bool NextRecord(std::vector<std::string>& fields) {
     fields.clear();
-    if (OnlyBlankLinesLeft()) return false;
+    SkipEmptyLines();
+    if (AtEnd()) return false;
     m_RecordLine = m_Line;
     for (;;) {
       std::string field;
@@ -39,9 +41,17 @@ class CsvParser {
  private:
   bool AtEnd() const { return m_Pos >= m_Text.size(); }
 
-  // Blank lines at the very end (an editor's trailing newlines) hold no record.
-  bool OnlyBlankLinesLeft() const {
-    return m_Text.find_first_not_of("\r\n", m_Pos) == std::string_view::npos;
+  void SkipEmptyLines() {
+    for (;;) {
+      if (m_Text.substr(m_Pos, 1) == "\n") {
+        m_Pos += 1;
+      } else if (m_Text.substr(m_Pos, 2) == "\r\n") {
+        m_Pos += 2;
+      } else {
+        return;
+      }
+      ++m_Line;
+    }
   }
 
   bool Fail(const std::string& what) {
