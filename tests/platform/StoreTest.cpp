@@ -184,8 +184,13 @@ TEST_F(FilePreferenceStoreTest, TextThatIsNotUtf8IsStoredWithReplacementsAndLogg
     store.SetString("bad", std::string("a\xFF", 2) + "b");
     EXPECT_TRUE(store.lastWriteOk());
     EXPECT_TRUE(Log::Contains("not UTF-8"));
+    Log::Clear();
+    store.SetInt("key\xC0", 4);
+    EXPECT_TRUE(Log::Contains("not UTF-8"));
   }
-  EXPECT_EQ(FilePreferenceStore(folder).GetString("bad"), "a\xEF\xBF\xBD" "b");
+  const FilePreferenceStore reopened(folder);
+  EXPECT_EQ(reopened.GetString("bad"), "a\xEF\xBF\xBD" "b");
+  EXPECT_EQ(reopened.GetInt("key\xEF\xBF\xBD"), 4);
 }
 
 TEST_F(FilePreferenceStoreTest, MissingFolderIsCreated) {

@@ -29,6 +29,11 @@ std::optional<int> AsInt(const nlohmann::json& value) {
   return std::nullopt;
 }
 
+void WarnIfNotUtf8(const std::string& key, const std::string& value) {
+  if (!codec::IsValidUtf8(key) || !codec::IsValidUtf8(value))
+    Log::Write("Preference \"" + key + "\" is not UTF-8 text; its bad bytes are stored as U+FFFD");
+}
+
 std::string TimeStamp() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -71,13 +76,13 @@ int FilePreferenceStore::GetInt(const std::string& key, int fallback) const {
 }
 
 void FilePreferenceStore::SetString(const std::string& key, const std::string& value) {
-  if (!codec::IsValidUtf8(value))
-    Log::Write("Preference \"" + key + "\" is not UTF-8 text; its bad bytes are stored as U+FFFD");
+  WarnIfNotUtf8(key, value);
   m_Values[key] = value;
   Save();
 }
 
 void FilePreferenceStore::SetInt(const std::string& key, int value) {
+  WarnIfNotUtf8(key, "");
   m_Values[key] = value;
   Save();
 }

@@ -28,8 +28,8 @@ class FilePreferenceStore : public PreferenceStore {
   bool HasKey(const std::string& key) const override;
   std::string GetString(const std::string& key, const std::string& fallback = "") const override;
   int GetInt(const std::string& key, int fallback = 0) const override;
-  // A text that is not UTF-8 is kept as given while the store is open, but the file can only
-  // hold UTF-8: its bad bytes are written as U+FFFD, with a log line.
+  // A key or text that is not UTF-8 is kept as given while the store is open, but the file can
+  // only hold UTF-8: its bad bytes are written as U+FFFD, with a log line.
   void SetString(const std::string& key, const std::string& value) override;
   void SetInt(const std::string& key, int value) override;
   void DeleteKey(const std::string& key) override;
