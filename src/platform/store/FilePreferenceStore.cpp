@@ -131,8 +131,10 @@ void FilePreferenceStore::MoveAside(const std::string& reason) {
   std::error_code ec;
   fs::rename(m_Path, aside, ec);
   if (ec) {
+    // Writing would replace the only copy of what the player had: keep changes in memory.
+    m_InMemoryOnly = true;
     Log::Write("Preference store " + m_Path.string() + " is corrupt (" + reason + ") and could not be moved to " +
-               aside.string() + ": " + ec.message() + "; starting empty, the next write replaces it");
+               aside.string() + ": " + ec.message() + "; starting empty, changes are not written this run");
     return;
   }
   files::SyncFolder(m_Folder);
@@ -141,6 +143,10 @@ void FilePreferenceStore::MoveAside(const std::string& reason) {
 }
 
 void FilePreferenceStore::Save() {
+  if (m_InMemoryOnly) {
+    m_LastWriteOk = false;
+    return;
+  }
   nlohmann::json root = nlohmann::json::object();
   for (const auto& [key, value] : m_Values) {
     if (const auto* text = std::get_if<std::string>(&value))

@@ -6,7 +6,7 @@
 // flushed and synced), renamed over the old file, and the folder synced, so that a crash at any
 // moment leaves either the old or the new file. A missing file is an empty store. A file that
 // does not read as such an object is moved aside as <name>.corrupt-<time>, logged, and the store
-// starts empty; it is never overwritten.
+// starts empty; it is never overwritten (when it cannot be moved, changes stay in memory).
 #include <filesystem>
 #include <map>
 #include <string>
@@ -55,6 +55,7 @@ class FilePreferenceStore : public PreferenceStore {
   std::filesystem::path m_Path;
   std::map<std::string, Value> m_Values;
   bool m_LastWriteOk = true;
+  bool m_InMemoryOnly = false;
 };
 
 }  // namespace engine
