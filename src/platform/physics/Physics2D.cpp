@@ -4,12 +4,15 @@
 // radius, against a box a ray against the box grown by that radius with rounded corners
 // (Shapes.cpp). The nearest contact wins; at equal distances the collider registered first wins.
 //
-// A cast that starts overlapping or touching a collider hits it at distance 0: fraction 0, the
-// normal opposite the cast direction, point and centroid at the origin. That holds whichever
-// way the cast heads, so a cast from a contact centroid (a wall bounce point) reports the wall it
-// bounced off again. A caller that casts on from such a point first moves the origin out along
-// the hit normal by Physics2D::kSkin; the cast then starts clear of that collider and, heading
-// away from it, cannot meet it.
+// A cast whose circle starts overlapping or touching a collider meets it at distance 0 only when
+// it heads further in, that is against the outward normal at the collider's surface point nearest
+// the origin; it then reports that point and normal, the origin as centroid and fraction 0. A cast
+// that heads out of such a collider, or along its surface, does not meet it. So an aim sweep that
+// restarts from the centre of its circle at a wall contact, reflected away from the wall, goes on
+// without meeting that wall again (no nudging of the origin needed, whatever the rounding), while a
+// sweep that starts pressed into a collider and moves deeper stops at once. A cast from exactly
+// a circle collider's centre has no outward normal and meets it with the normal opposite the
+// direction.
 //
 // World shapes are rebuilt from the transforms only when RectTransform::Version() or the screen
 // changed since they were built, or when a collider was added; a collider whose own offset,

@@ -45,7 +45,7 @@ class Collider2D : public Component {
   void OnEnable() override;
   void OnDisable() override;
   ~Collider2D() override;
-  // World-space shape, refreshed from the transform when anything moved.
+  // Which shape the queries see: a circle or an axis-aligned box.
   virtual bool IsCircle() const = 0;
 
  private:
@@ -93,6 +93,8 @@ class Rigidbody2D : public Component {
   float drag = 0, angularDrag = 0.05f;
   Vec2 velocity;          // world units per second
   float angularVelocity = 0;  // degrees per second
+  bool isKinematic() const { return bodyType == BodyType::Kinematic; }
+  void SetKinematic(bool k) { bodyType = k ? BodyType::Kinematic : BodyType::Dynamic; }
   // Force: newtons, applied over the next step. Impulse: changes the velocity at once by
   // force / mass. AddTorque likewise, in newton-metres about z (counter-clockwise positive).
   void AddForce(Vec2 force, ForceMode mode = ForceMode::Force);
@@ -118,16 +120,11 @@ class Physics2D {
   Physics2D& operator=(const Physics2D&) = delete;
   Vec2 gravity{0, -9.81f};
 
-  // How far a caller moves a cast's next origin out of the collider it just touched (along the
-  // hit normal) before casting again from there, as after a wall bounce: a cast that starts
-  // touching a collider reports it at distance 0 (see below).
-  static constexpr float kSkin = 1e-4f;
-
   // The first collider of the mask that a circle of `radius` meets moving from `origin` along
   // `direction` up to `distance`. Trigger colliders are ignored. Nearest wins; equal distances go
-  // to the collider registered first. A cast that starts overlapping or touching a collider hits
-  // it at distance 0 with the normal opposite the direction and point and centroid at the origin
-  // (details in the .cpp). A zero direction meets nothing.
+  // to the collider registered first. A cast that starts overlapping or touching a collider meets
+  // it at distance 0 only when it heads further into it, and ignores it when it heads out (the
+  // rule in full is in the .cpp). A zero direction meets nothing; a negative distance counts as 0.
   RaycastHit2D CircleCast(Vec2 origin, float radius, Vec2 direction, float distance, int layerMask);
   RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance, int layerMask);
   // Every collider of the mask under the point / touching the circle (the first registered one).

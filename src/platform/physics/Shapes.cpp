@@ -10,8 +10,11 @@ Vec2 ClampToBox(Vec2 p, Vec2 half) {
   return {std::clamp(p.x, -half.x, half.x), std::clamp(p.y, -half.y, half.y)};
 }
 
-bool StartInside(Vec2 o, Vec2 d, Contact& out) {
-  out = Contact{0, -d, o, true};
+// A sweep that starts overlapping or touching the shape: `n` is the outward normal at the surface
+// point nearest the sweep's centre. The shape counts only when the sweep heads further in.
+bool StartInside(Vec2 point, Vec2 n, Vec2 d, Contact& out) {
+  if (Dot(d, n) >= 0) return false;
+  out = Contact{0, n, point, true};
   return true;
 }
 
@@ -39,7 +42,11 @@ bool RayCircle(Vec2 c, float R, Vec2 o, Vec2 d, float r, float maxT, Contact& ou
 bool SweepCircle(const Shape& s, Vec2 o, Vec2 d, float r, float maxT, Contact& out) {
   const Vec2 m = o - s.centre;
   const float reach = s.radius + r;
-  if (Dot(m, m) <= reach * reach) return StartInside(o, d, out);
+  const float m2 = Dot(m, m);
+  if (m2 <= reach * reach) {
+    const Vec2 n = m2 > 0 ? m / std::sqrt(m2) : -d;
+    return StartInside(s.centre + n * s.radius, n, d, out);
+  }
   return RayCircle(s.centre, s.radius, o, d, r, maxT, out);
 }
 
@@ -50,7 +57,16 @@ bool SweepCircle(const Shape& s, Vec2 o, Vec2 d, float r, float maxT, Contact& o
 bool SweepBox(const Shape& s, Vec2 o, Vec2 d, float r, float maxT, Contact& out) {
   const Vec2 m = o - s.centre;
   const Vec2 h = s.half;
-  if ((m - ClampToBox(m, h)).SqrLength() <= r * r) return StartInside(o, d, out);
+  const Vec2 q = ClampToBox(m, h);
+  const float gap2 = (m - q).SqrLength();
+  if (gap2 <= r * r) {
+    if (gap2 > 0) return StartInside(s.centre + q, (m - q) / std::sqrt(gap2), d, out);
+    // The centre is inside the box itself: the nearest side holds the surface point.
+    const float sx = std::copysign(1.0f, m.x), sy = std::copysign(1.0f, m.y);
+    if (h.x - std::fabs(m.x) <= h.y - std::fabs(m.y))
+      return StartInside(s.centre + Vec2{sx * h.x, m.y}, Vec2{sx, 0}, d, out);
+    return StartInside(s.centre + Vec2{m.x, sy * h.y}, Vec2{0, sy}, d, out);
+  }
 
   const float grown[2] = {h.x + r, h.y + r};
   const float from[2] = {m.x, m.y};

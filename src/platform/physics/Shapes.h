@@ -23,7 +23,9 @@ struct Contact {
 
 // Sweeps a circle of radius r (0: a ray) from o along the unit direction d, up to maxT. True with
 // the contact when it touches the shape at a distance of at most maxT. A sweep that starts
-// overlapping or touching the shape reports t = 0, the normal -d and the point o.
+// overlapping or touching the shape meets it at t = 0 if it heads further in (against the outward
+// normal at the surface point nearest o; the normal is -d when o is a circle's centre) and then
+// reports that normal and point; heading out or along the surface it does not meet it at all.
 bool Sweep(const Shape& s, Vec2 o, Vec2 d, float r, float maxT, Contact& out);
 
 // True when the two shapes overlap or touch.
