@@ -113,6 +113,7 @@ TEST_F(PhysicsFixture, CastMissesPassByAndTakesTheNearestCollider) {
   Circle({3, 5}, 1);  // 3 units aside: a circle of radius 0.5 passes it by
   EXPECT_FALSE(physics().CircleCast({0, 0}, 0.5f, {0, 1}, 10, kRay));
   EXPECT_FALSE(physics().CircleCast({0, 0}, 0.5f, {0, 0}, 10, kRay));  // no direction
+  EXPECT_FALSE(physics().CircleCast({NAN, 0}, 0.5f, {0, 1}, 10, kRay));
   auto* far = Circle({0, 8}, 1);
   auto* nearer = Box({0, 5}, {1, 1});
   const RaycastHit2D hit = physics().CircleCast({0, 0}, 0.5f, {0, 2}, 10, kRay);
@@ -165,6 +166,7 @@ TEST_F(PhysicsFixture, ShapesFollowTheTransformChain) {
   RaycastHit2D hit = physics().Raycast({0, 0}, {0, 1}, 10, kRay);
   ASSERT_EQ(hit.collider, c);
   EXPECT_NEAR(hit.distance, 3.5f, kEps);
+  ExpectNear(c->worldCenter(), {0, 4.5f}, "centre");
   board->transform().SetPosition({0, 6});
   EXPECT_NEAR(physics().Raycast({0, 0}, {0, 1}, 10, kRay).distance, 5.5f, kEps);
   c->radius = kUnit;  // radius 2

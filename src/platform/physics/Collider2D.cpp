@@ -15,4 +15,8 @@ Collider2D::~Collider2D() {
   if (m_Physics) m_Physics->Remove(this);
 }
 
+Vec2 Collider2D::worldCenter() const {
+  return transform().LocalToCanvas(offset) * scene().screen().canvasToWorld();
+}
+
 }  // namespace engine

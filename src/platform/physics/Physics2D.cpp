@@ -48,6 +48,8 @@ bool SameScreen(const ScreenInfo& a, const ScreenInfo& b) {
          a.matchWidthOrHeight == b.matchWidthOrHeight;
 }
 
+bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
 bool InMask(int layer, int mask) {
   return layer >= 0 && layer < 32 && ((static_cast<unsigned>(mask) >> layer) & 1u) != 0;
 }
@@ -59,11 +61,13 @@ void Build(Entry& e, float canvasToWorld) {
   e.dims = OwnDims(c, e.shape.circle);
   const Vec2 scale = t.lossyScale();
   const float units = canvasToWorld;
-  e.shape.centre = t.LocalToCanvas(c.offset) * units;
+  e.shape.centre = t.LocalToCanvas(c.offset) * units;  // as Collider2D::worldCenter()
+  // A negative radius or size is read as 0: the sweeps rely on non-negative extents.
   if (e.shape.circle) {
-    e.shape.radius = e.dims.x * std::fabs(scale.x) * units;
+    e.shape.radius = std::max(e.dims.x, 0.0f) * std::fabs(scale.x) * units;
   } else {
-    e.shape.half = Vec2{e.dims.x * std::fabs(scale.x), e.dims.y * std::fabs(scale.y)} * (0.5f * units);
+    e.shape.half = Vec2{std::max(e.dims.x, 0.0f) * std::fabs(scale.x),
+                        std::max(e.dims.y, 0.0f) * std::fabs(scale.y)} * (0.5f * units);
   }
 }
 
@@ -144,7 +148,7 @@ RaycastHit2D Physics2D::CircleCast(Vec2 origin, float radius, Vec2 direction, fl
                                    int layerMask) {
   RaycastHit2D hit;
   const Vec2 d = direction.Normalized();
-  if (d == Vec2{}) return hit;
+  if (d == Vec2{} || !Finite(d) || !Finite(origin) || !std::isfinite(radius)) return hit;
   const float r = radius > 0 ? radius : 0;
   const float length = distance > 0 ? distance : 0;
   EnsureShapes();

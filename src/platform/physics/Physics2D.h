@@ -47,6 +47,8 @@ class Collider2D : public Component {
   ~Collider2D() override;
   // Which shape the queries see: a circle or an axis-aligned box.
   virtual bool IsCircle() const = 0;
+  // The shape's centre in world units, from the transform as it stands now.
+  Vec2 worldCenter() const;
 
  private:
   friend class Physics2D;
