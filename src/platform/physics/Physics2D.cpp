@@ -71,6 +71,13 @@ void Build(Entry& e, float canvasToWorld) {
   }
 }
 
+// The entry's shape, rebuilt first if the collider's own offset, radius or size changed.
+const shapes::Shape& Fresh(Entry& e, float canvasToWorld) {
+  if (e.offset != e.collider->offset || e.dims != OwnDims(*e.collider, e.shape.circle))
+    Build(e, canvasToWorld);
+  return e.shape;
+}
+
 }  // namespace
 
 struct Physics2D::Impl {
@@ -127,21 +134,18 @@ void Physics2D::Remove(Rigidbody2D* b) {
 
 uint64_t Physics2D::shapeRebuilds() const { return m_Impl->rebuilds; }
 
+// Rebuilds every shape when any transform or the screen changed. A collider whose own offset,
+// radius or size changed since is rebuilt by Fresh when a query reaches it.
 void Physics2D::EnsureShapes() {
   Impl& im = *m_Impl;
   if (im.colliders.empty()) return;
   const ScreenInfo& screen = im.colliders.front().object->scene().screen();
-  if (im.version != RectTransform::Version() || !SameScreen(screen, im.screen)) {
-    im.screen = screen;
-    im.canvasToWorld = screen.canvasToWorld();
-    im.version = RectTransform::Version();
-    ++im.rebuilds;
-    for (auto& e : im.colliders) Build(e, im.canvasToWorld);
-    return;
-  }
-  for (auto& e : im.colliders)
-    if (e.offset != e.collider->offset || e.dims != OwnDims(*e.collider, e.shape.circle))
-      Build(e, im.canvasToWorld);
+  if (im.version == RectTransform::Version() && SameScreen(screen, im.screen)) return;
+  im.screen = screen;
+  im.canvasToWorld = screen.canvasToWorld();
+  im.version = RectTransform::Version();
+  ++im.rebuilds;
+  for (auto& e : im.colliders) Build(e, im.canvasToWorld);
 }
 
 RaycastHit2D Physics2D::CircleCast(Vec2 origin, float radius, Vec2 direction, float distance,
@@ -154,9 +158,10 @@ RaycastHit2D Physics2D::CircleCast(Vec2 origin, float radius, Vec2 direction, fl
   EnsureShapes();
   float best = length;
   shapes::Contact k;
-  for (const auto& e : m_Impl->colliders) {
+  const float units = m_Impl->canvasToWorld;
+  for (auto& e : m_Impl->colliders) {
     if (!InMask(e.object->layer, layerMask) || e.collider->isTrigger) continue;
-    if (!shapes::Sweep(e.shape, origin, d, r, best, k)) continue;
+    if (!shapes::Sweep(Fresh(e, units), origin, d, r, best, k)) continue;
     if (hit.collider && !(k.t < best)) continue;
     best = k.t;
     hit.collider = e.collider;
@@ -179,16 +184,18 @@ std::vector<Collider2D*> Physics2D::OverlapPointAll(Vec2 point, int layerMask) {
   EnsureShapes();
   const shapes::Shape probe{point, {}, 0, true};
   std::vector<Collider2D*> out;
-  for (const auto& e : m_Impl->colliders)
-    if (InMask(e.object->layer, layerMask) && shapes::Overlap(e.shape, probe)) out.push_back(e.collider);
+  for (auto& e : m_Impl->colliders)
+    if (InMask(e.object->layer, layerMask) && shapes::Overlap(Fresh(e, m_Impl->canvasToWorld), probe))
+      out.push_back(e.collider);
   return out;
 }
 
 Collider2D* Physics2D::OverlapCircle(Vec2 centre, float radius, int layerMask) {
   EnsureShapes();
   const shapes::Shape probe{centre, {}, radius > 0 ? radius : 0, true};
-  for (const auto& e : m_Impl->colliders)
-    if (InMask(e.object->layer, layerMask) && shapes::Overlap(e.shape, probe)) return e.collider;
+  for (auto& e : m_Impl->colliders)
+    if (InMask(e.object->layer, layerMask) && shapes::Overlap(Fresh(e, m_Impl->canvasToWorld), probe))
+      return e.collider;
   return nullptr;
 }
 
@@ -214,6 +221,7 @@ void Physics2D::ReportTriggerStays() {
   std::vector<std::pair<Collider2D*, Collider2D*>> pairs;
   pairs.swap(im.pairs);
   pairs.clear();
+  for (auto& e : im.colliders) Fresh(e, im.canvasToWorld);
   const auto& list = im.colliders;
   for (size_t i = 0; i < list.size(); ++i) {
     if (!list[i].collider->isTrigger) continue;
