@@ -14,7 +14,7 @@ Vec2 ClampToBox(Vec2 p, Vec2 half) {
 // point nearest the sweep's centre. The shape counts only when the sweep heads further in.
 bool StartInside(Vec2 point, Vec2 n, Vec2 d, Contact& out) {
   if (Dot(d, n) >= 0) return false;
-  out = Contact{0, n, point, true};
+  out = Contact{0, n, point};
   return true;
 }
 
@@ -35,7 +35,6 @@ bool RayCircle(Vec2 c, float R, Vec2 o, Vec2 d, float r, float maxT, Contact& ou
   out.t = t;
   out.normal = s > 0 ? (centroid - c) / s : -d;
   out.point = c + out.normal * R;
-  out.startedInside = false;
   return true;
 }
 
@@ -98,7 +97,6 @@ bool SweepBox(const Shape& s, Vec2 o, Vec2 d, float r, float maxT, Contact& out)
   out.t = enter;
   out.normal = normal;
   out.point = s.centre + ClampToBox(p - normal * r, h);
-  out.startedInside = false;
   return true;
 }
 

@@ -18,7 +18,6 @@ struct Contact {
   float t = 0;     // distance travelled by the swept circle's centre
   Vec2 normal;     // out of the shape
   Vec2 point;      // on the shape's surface
-  bool startedInside = false;
 };
 
 // Sweeps a circle of radius r (0: a ray) from o along the unit direction d, up to maxT. True with
