@@ -28,10 +28,10 @@ enum class Key { Back, R, Backspace, Enter };
 class Input {
  public:
   // Pushed by the front end; positions in screen pixels with the origin at the bottom left.
-  void PointerDown(Vec2 p) { m_Events.push_back({EventKind::Down, p}); }
-  void PointerMove(Vec2 p) { m_Events.push_back({EventKind::Move, p}); }
-  void PointerUp(Vec2 p) { m_Events.push_back({EventKind::Up, p}); }
-  void PointerCancel() { m_Events.push_back({EventKind::Cancel, m_Touch.position}); }
+  void PointerDown(Vec2 p) { m_Events.push_back({EventKind::Down, p, Key::Back, {}}); }
+  void PointerMove(Vec2 p) { m_Events.push_back({EventKind::Move, p, Key::Back, {}}); }
+  void PointerUp(Vec2 p) { m_Events.push_back({EventKind::Up, p, Key::Back, {}}); }
+  void PointerCancel() { m_Events.push_back({EventKind::Cancel, m_Touch.position, Key::Back, {}}); }
   // A key press: Back, R, Backspace or Enter.
   void KeyDown(Key k) { m_Events.push_back({EventKind::Key, {}, k, {}}); }
   // Text the user typed (UTF-8, already composed by the platform's text input).
