@@ -9,7 +9,9 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/RectMask.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
@@ -277,6 +279,129 @@ TEST_F(UiFixture, DestroyingThePressedButtonMidTouchIsSafe) {
   scene.Destroy(button->gameObject());
   runner.ReleaseCanvas({0, 0});
   EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(UiFixture, InputFieldTakesTypedTextWhileFocusedAndEndsOnEnterOrATouchElsewhere) {
+  GameObject* o = MakeImage("name", {0, 0});
+  auto* field = o->AddComponent<InputField>();
+  field->textComponent = MakeImage("label", {0, 0}, o)->AddComponent<Text>();
+  field->placeholder = MakeImage("hint", {0, 0}, o)->GetComponent<Image>();
+  field->characterLimit = 4;
+  std::vector<std::string> ended;
+  field->onEndEdit.AddListener([&](const std::string& t) { ended.push_back(t); });
+  runner.Boot();
+  Input& input = scene.input();
+  input.TextInput("ignored");  // nothing is focused yet
+  runner.Tick();
+  EXPECT_EQ(field->text(), "");
+  EXPECT_TRUE(field->placeholder->enabled());
+
+  runner.TapCanvas({0, 0});
+  ASSERT_TRUE(field->isFocused());
+  input.TextInput("\xED\x95\x9C\tab");  // a Korean syllable counts one; the tab is dropped
+  input.TextInput("cdef");
+  runner.Tick();
+  EXPECT_EQ(field->text(), "\xED\x95\x9C" "abc");
+  EXPECT_EQ(field->textComponent->text, field->text());
+  EXPECT_FALSE(field->placeholder->enabled());
+  input.KeyDown(Key::Backspace);
+  input.KeyDown(Key::Backspace);
+  input.KeyDown(Key::Backspace);
+  input.KeyDown(Key::Backspace);  // the whole three-byte syllable goes at once
+  input.TextInput("x");
+  input.KeyDown(Key::Enter);
+  runner.Tick(4);
+  EXPECT_EQ(ended, (std::vector<std::string>{"x"}));
+  EXPECT_FALSE(field->isFocused());
+
+  runner.TapCanvas({0, 0});
+  input.TextInput("y");
+  runner.Tick();
+  runner.TapCanvas({0, 400});  // empty space
+  EXPECT_EQ(ended, (std::vector<std::string>{"x", "xy"}));
+  input.TextInput("z");
+  runner.Tick();
+  EXPECT_EQ(field->text(), "xy");
+  field->SetText("longer than four");
+  EXPECT_EQ(field->text(), "long");
+}
+
+// A 200-unit viewport over a 1000-unit list: content top pinned at the viewport top at start.
+struct ScrollFixture : UiFixture {
+  ScrollRect* scroll = nullptr;
+  RectTransform* content = nullptr;
+  int clicks = 0;
+  void SetUp() override {
+    UiFixture::SetUp();
+    GameObject* view = MakeImage("scroll", {0, 0});
+    view->transform().SetSizeDelta({300, 200});
+    view->AddComponent<RectMask>();
+    scroll = view->AddComponent<ScrollRect>();
+    GameObject* list = scene.CreateObject("content", view);
+    list->transform().SetAnchors({0, 1}, {1, 1});
+    list->transform().SetPivot({0.5f, 1});
+    list->transform().SetSizeDelta({0, 1000});
+    content = &list->transform();
+    scroll->content = content;
+    MakeButton("row", {0, -50}, &clicks, list)->transform().SetAnchor({0.5f, 1});  // the top row
+    runner.Boot();
+  }
+  void Drag(float fromY, float toY, int steps) {
+    runner.PressCanvas({0, fromY});
+    for (int i = 1; i <= steps; ++i) runner.MoveCanvas({0, fromY + (toY - fromY) * i / steps});
+    runner.ReleaseCanvas({0, toY});
+  }
+};
+
+TEST_F(ScrollFixture, DragScrollsWithinTheEndsAndTakesTheTouchFromAButton) {
+  EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1);
+  scroll->inertia = false;
+  Drag(50, 90, 2);  // starts on the row's button
+  EXPECT_EQ(clicks, 0);
+  EXPECT_NEAR(content->anchoredPosition().y, 40, 1e-3);
+  EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1 - 40.0f / 800, 1e-4);
+  Drag(-90, 5000, 10);  // far past the bottom end: held there
+  runner.RunSeconds(1);
+  EXPECT_NEAR(content->anchoredPosition().y, 800, 1e-3);
+  EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0);
+  Drag(90, -5000, 10);
+  runner.RunSeconds(1);
+  EXPECT_NEAR(content->anchoredPosition().y, 0, 1e-3);
+  scroll->SetVerticalNormalizedPosition(0.5f);
+  EXPECT_NEAR(content->anchoredPosition().y, 400, 1e-3);
+  runner.TapCanvas({0, 50});  // the row is scrolled out of the viewport: clipped
+  EXPECT_EQ(clicks, 0);
+  scroll->SetVerticalNormalizedPosition(1);
+  EXPECT_NEAR(content->anchoredPosition().y, 0, 1e-3);
+  runner.TapCanvas({0, 50});  // a tap without a drag still clicks it
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ScrollFixture, AFlickGlidesOnAndSlowsToAStop) {
+  Drag(-90, 60, 5);  // 30 units a frame
+  const float released = content->anchoredPosition().y;
+  EXPECT_GT(released, 150);  // the release frame already glides
+  EXPECT_GT(scroll->velocity().y, 0);
+  runner.RunSeconds(5);
+  const float rest = content->anchoredPosition().y;
+  EXPECT_GT(rest, released + 50);
+  EXPECT_LT(rest, 800);
+  EXPECT_EQ(scroll->velocity(), Vec2{});
+  // A finger that stops before lifting leaves the content still.
+  runner.PressCanvas({0, -90});
+  for (int i = 1; i <= 5; ++i) runner.MoveCanvas({0, -90.f + 30 * i});
+  runner.Tick(60);
+  runner.ReleaseCanvas({0, 60});
+  runner.RunSeconds(1);
+  EXPECT_NEAR(content->anchoredPosition().y, rest + 150, 1);
+}
+
+TEST_F(ScrollFixture, ContentThatFitsDoesNotMove) {
+  content->SetSizeDelta({0, 150});
+  Drag(0, 80, 4);
+  runner.RunSeconds(1);
+  EXPECT_NEAR(content->anchoredPosition().y, 0, 1e-3);
+  EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1);
 }
 
 }  // namespace
