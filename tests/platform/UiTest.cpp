@@ -53,10 +53,12 @@ TEST_F(UiFixture, ClickReachesOnlyTheTopMostButton) {
   runner.Boot();
   runner.TapCanvas({20, 0});
   EXPECT_EQ(over, 1);
+  runner.TapObject(*scene.FindObject("under"));  // its centre lies under "over"
+  EXPECT_EQ(over, 2);
   EXPECT_EQ(under, 0);
   runner.TapCanvas({-40, 0});  // only "under" is there
   EXPECT_EQ(under, 1);
-  EXPECT_EQ(over, 1);
+  EXPECT_EQ(over, 2);
 }
 
 TEST_F(UiFixture, HigherCanvasSortOrderWinsOverHierarchyOrder) {
@@ -119,14 +121,20 @@ TEST_F(UiFixture, PressThatLeavesTheButtonBeforeReleaseIsNoClick) {
   int clicks = 0, ups = 0;
   Button* button = MakeButton("b", {0, 0}, &clicks);
   button->onUp.AddListener([&] { ++ups; });
+  auto* image = button->gameObject()->GetComponent<Image>();
+  image->sprite = "button/home";
+  button->targetGraphic = image;
+  button->pressedSprite = "button/home-pressed";
   runner.Boot();
   runner.PressCanvas({0, 0});
   EXPECT_TRUE(button->pressed());
+  EXPECT_EQ(image->sprite, "button/home-pressed");
   runner.MoveCanvas({300, 300});
   runner.ReleaseCanvas({300, 300});
   EXPECT_EQ(clicks, 0);
   EXPECT_EQ(ups, 1);
   EXPECT_FALSE(button->pressed());
+  EXPECT_EQ(image->sprite, "button/home");
   // Leaving and coming back before the release still clicks.
   runner.PressCanvas({0, 0});
   runner.MoveCanvas({300, 0});
@@ -200,6 +208,25 @@ TEST_F(UiFixture, EventTriggerTakesPointerDownOnAnyImageAndCanBeReplaced) {
   block->GetComponent<Image>()->raycastTarget = false;
   runner.TapCanvas({10, 10});
   EXPECT_EQ(log.size(), 2u);
+}
+
+TEST_F(UiFixture, HandlerThatDestroysItsObjectEndsTheDeliveryAndTheTouch) {
+  GameObject* block = MakeImage("block", {0, 0});
+  int rearmed = 0, downs = 0;
+  EventTrigger::On(*block).AddListener(EventTriggerType::PointerDown, [&](const PointerEventData&) {
+    scene.Destroy(block);
+    // A new block in its place, armed at once: the touch that struck the old one is not its.
+    EventTrigger::On(*MakeImage("block", {0, 0})).AddListener(EventTriggerType::PointerClick,
+                                                              [&](const PointerEventData&) { ++rearmed; });
+  });
+  int clicks = 0;
+  block->AddComponent<Button>()->onClick.AddListener([&] { ++clicks; });
+  block->GetComponent<Button>()->onDown.AddListener([&] { ++downs; });
+  runner.Boot();
+  runner.TapCanvas({0, 0});
+  EXPECT_EQ(downs + clicks + rearmed, 0);
+  runner.TapCanvas({0, 0});
+  EXPECT_EQ(rearmed, 1);
 }
 
 TEST_F(UiFixture, ToggleGroupKeepsExactlyOneOn) {

@@ -1,7 +1,9 @@
 #pragma once
 // A push button: onClick runs when a touch that pressed the button is released over it.
-// onDown and onUp frame the press (the press effect moves the button down 3 units and back);
-// onUp follows every onDown, also when the touch leaves or a scroll view takes the drag over.
+// onDown and onUp frame the press (press effects hang on them); onUp follows every onDown, also
+// when a scroll view takes the drag over or the button is hidden mid-press.
+#include <string>
+
 #include "platform/ui/EventHandlers.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Signal.h"
@@ -28,7 +30,9 @@ class Button : public Selectable,
   void OnDisable() override;
 
  private:
+  void Release();
   bool m_Pressed = false;
+  std::string m_ReleasedSprite;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "platform/Scene.h"
 #include "platform/ui/EventHandlers.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/RectMask.h"
 
 namespace engine {
@@ -23,34 +24,27 @@ GameObject* FindHandler(GameObject* object) {
   return nullptr;
 }
 
+}  // namespace
+
 // Calls every enabled component of `object` that implements I. The receivers are gathered first,
-// so a handler may add components or change the hierarchy.
+// so a handler may add components or change the hierarchy; one that destroys the object ends
+// the delivery.
 template <class I, class Call>
-void Execute(GameObject* object, Call call) {
+void EventSystem::Execute(GameObject* object, Call call) {
   if (!object) return;
   std::vector<I*> receivers;
   for (const auto& c : object->components())
     if (auto* r = dynamic_cast<I*>(c.get()); r && c->isActiveAndEnabled()) receivers.push_back(r);
-  for (I* r : receivers) call(*r);
+  const size_t depth = m_Delivering.size();
+  m_Delivering.push_back({object, false});
+  for (I* r : receivers) {
+    call(*r);
+    if (m_Delivering[depth].gone) break;
+  }
+  m_Delivering.pop_back();
 }
-
-bool Contains(const GameObject* tree, const GameObject* wanted) {
-  if (tree == wanted) return true;
-  for (const GameObject* child : tree->children())
-    if (Contains(child, wanted)) return true;
-  return false;
-}
-
-bool InScene(const Scene& scene, const GameObject* object) {
-  for (const GameObject* root : scene.roots())
-    if (Contains(root, object)) return true;
-  return false;
-}
-
-}  // namespace
 
 void EventSystem::Process(Scene& scene) {
-  ForgetDestroyed(scene);
   const Input& input = scene.input();
   if (input.touchCount() == 0) {
     if (m_Pressed) Release(scene, true);
@@ -146,24 +140,30 @@ void EventSystem::Move() {
 void EventSystem::Release(Scene& scene, bool canceled) {
   if (m_Data.dragging && !(m_Data.delta == Vec2{}))
     Execute<IDragHandler>(m_Data.pointerDrag, [&](IDragHandler& h) { h.OnDrag(m_Data); });
-  GameObject* const pressed = m_Data.pointerPress;
-  Execute<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(m_Data); });
+  Execute<IPointerUpHandler>(m_Data.pointerPress, [&](IPointerUpHandler& h) { h.OnPointerUp(m_Data); });
+  GameObject* const pressed = m_Data.pointerPress;  // gone when the handler destroyed it
   m_Data.pointerCurrentRaycast = Raycast(scene, m_Data.canvasPosition);
   if (!canceled && pressed && FindHandler<IPointerClickHandler>(m_Data.pointerCurrentRaycast) == pressed)
     Execute<IPointerClickHandler>(pressed, [&](IPointerClickHandler& h) { h.OnPointerClick(m_Data); });
-  if (m_Data.dragging)
+  if (m_Data.dragging && m_Data.pointerDrag)
     Execute<IEndDragHandler>(m_Data.pointerDrag, [&](IEndDragHandler& h) { h.OnEndDrag(m_Data); });
   m_Pressed = false;
   m_Data.pointerPress = m_Data.pointerDrag = nullptr;
   m_Data.dragging = false;
 }
 
-// Objects the event system remembers may have been destroyed since the last frame.
-void EventSystem::ForgetDestroyed(const Scene& scene) {
+void EventSystem::Forget(const GameObject* object) {
   GameObject** const remembered[] = {&m_Data.pointerPress, &m_Data.pointerDrag, &m_Data.rawPointerPress,
                                      &m_Data.pointerCurrentRaycast, &m_Selected};
   for (GameObject** slot : remembered)
-    if (*slot && !InScene(scene, *slot)) *slot = nullptr;
+    if (*slot == object) *slot = nullptr;
+  for (Delivery& d : m_Delivering)
+    if (d.object == object) d.gone = true;
+}
+
+bool EventSystem::WantsTextInput() const {
+  const auto* field = m_Selected ? m_Selected->GetComponent<InputField>() : nullptr;
+  return field && field->isFocused();
 }
 
 }  // namespace engine

@@ -41,6 +41,11 @@ class EventSystem {
   GameObject* currentSelectedGameObject() const { return m_Selected; }
   void SetSelectedGameObject(GameObject* object);
 
+  // The scene tells of every object it destroys, so no handler call reaches a destroyed one.
+  void Forget(const GameObject* object);
+  // True while a text input has the focus: the front end shows the platform's text entry.
+  bool WantsTextInput() const;
+
   // Screen pixels the touch must move from its press before a drag begins.
   float dragThreshold = 10;
 
@@ -49,13 +54,22 @@ class EventSystem {
   void Move();
   void Release(Scene& scene, bool canceled);
   void UpdatePosition(const Scene& scene, const Touch& touch);
-  void ForgetDestroyed(const Scene& scene);
+
+  template <class I, class Call>
+  void Execute(GameObject* object, Call call);
 
   DrawOrder m_Order;
   PointerEventData m_Data;
   bool m_Pressed = false;
   bool m_OverUi = false;
   GameObject* m_Selected = nullptr;
+  // The objects whose handlers are being called (a handler may select another object, whose
+  // handlers then run inside), each with whether it has been destroyed meanwhile.
+  struct Delivery {
+    const GameObject* object;
+    bool gone;
+  };
+  std::vector<Delivery> m_Delivering;
 };
 
 }  // namespace engine

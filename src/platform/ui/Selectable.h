@@ -1,5 +1,7 @@
 #pragma once
 // The base of the controls a touch can operate (button, toggle, text input).
+#include <string>
+
 #include "platform/Component.h"
 
 namespace engine {
@@ -12,6 +14,8 @@ class Selectable : public Component {
   bool interactable = true;
   // The picture that shows the control (the front end may tint it while not interactable).
   Graphic* targetGraphic = nullptr;
+  // When set and the target graphic is an Image, the image shows this sprite while pressed.
+  std::string pressedSprite;
   // Interactable, enabled and on an object active in the hierarchy.
   bool IsInteractable() const { return interactable && isActiveAndEnabled(); }
 };
