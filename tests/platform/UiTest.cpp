@@ -123,7 +123,6 @@ TEST_F(UiFixture, PressThatLeavesTheButtonBeforeReleaseIsNoClick) {
   button->onUp.AddListener([&] { ++ups; });
   auto* image = button->gameObject()->GetComponent<Image>();
   image->sprite = "button/home";
-  button->targetGraphic = image;
   button->pressedSprite = "button/home-pressed";
   runner.Boot();
   runner.PressCanvas({0, 0});
@@ -325,6 +324,7 @@ TEST_F(UiFixture, InputFieldTakesTypedTextWhileFocusedAndEndsOnEnterOrATouchElse
 
   runner.TapCanvas({0, 0});
   ASSERT_TRUE(field->isFocused());
+  EXPECT_TRUE(scene.events().WantsTextInput());
   input.TextInput("\xED\x95\x9C\tab");  // a Korean syllable counts one; the tab is dropped
   input.TextInput("cdef");
   runner.Tick();
@@ -340,6 +340,7 @@ TEST_F(UiFixture, InputFieldTakesTypedTextWhileFocusedAndEndsOnEnterOrATouchElse
   runner.Tick(4);
   EXPECT_EQ(ended, (std::vector<std::string>{"x"}));
   EXPECT_FALSE(field->isFocused());
+  EXPECT_FALSE(scene.events().WantsTextInput());
 
   runner.TapCanvas({0, 0});
   input.TextInput("y");
@@ -421,6 +422,28 @@ TEST_F(ScrollFixture, AFlickGlidesOnAndSlowsToAStop) {
   runner.ReleaseCanvas({0, 60});
   runner.RunSeconds(1);
   EXPECT_NEAR(content->anchoredPosition().y, rest + 150, 1);
+}
+
+TEST_F(ScrollFixture, HorizontalListKeepsItsEnds) {
+  scroll->vertical = false;
+  scroll->horizontal = true;
+  content->SetAnchors({0, 0}, {0, 1});
+  content->SetPivot({0, 0.5f});
+  content->SetSizeDelta({900, 0});  // 600 wider than the viewport
+  content->SetAnchoredPosition({});
+  EXPECT_FLOAT_EQ(scroll->horizontalNormalizedPosition(), 0);
+  scroll->SetHorizontalNormalizedPosition(1);
+  EXPECT_NEAR(content->anchoredPosition().x, -600, 1e-3);
+  Drag(0, 300, 3);  // vertical moves do nothing here
+  EXPECT_NEAR(content->anchoredPosition().x, -600, 1e-3);
+  EXPECT_NEAR(content->anchoredPosition().y, 0, 1e-3);
+  runner.PressCanvas({-100, 0});
+  runner.MoveCanvas({100, 0});
+  runner.ReleaseCanvas({100, 0});
+  EXPECT_GT(content->anchoredPosition().x, -400);
+  runner.RunSeconds(2);
+  EXPECT_LE(content->anchoredPosition().x, 0);
+  EXPECT_NEAR(scroll->velocity().x, 0, 1e-6);
 }
 
 TEST_F(ScrollFixture, ContentThatFitsDoesNotMove) {
