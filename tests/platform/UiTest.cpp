@@ -197,7 +197,8 @@ TEST_F(UiFixture, EventTriggerTakesPointerDownOnAnyImageAndCanBeReplaced) {
     log.push_back("first");
     // A handler that rearms the block: the new list serves the next touch.
     trigger.RemoveAllListeners();
-    trigger.AddListener(EventTriggerType::PointerDown, [&](const PointerEventData&) { log.push_back("second"); });
+    trigger.AddListener(EventTriggerType::PointerDown,
+                        [&](const PointerEventData&) { log.push_back("second"); });
   });
   runner.PressCanvas({10, 10});
   EXPECT_EQ(log, (std::vector<std::string>{"first"}));
@@ -238,7 +239,8 @@ TEST_F(UiFixture, ToggleGroupKeepsExactlyOneOn) {
     auto* t = o->AddComponent<Toggle>();
     t->graphic = MakeImage("check", {0, 0}, o)->GetComponent<Image>();
     t->SetGroup(group);
-    t->onValueChanged.AddListener([&changes, i](bool on) { changes.push_back(std::to_string(i) + (on ? "+" : "-")); });
+    t->onValueChanged.AddListener(
+        [&changes, i](bool on) { changes.push_back(std::to_string(i) + (on ? "+" : "-")); });
     toggles.push_back(t);
   }
   runner.Boot();  // a group that may not be empty switches its first toggle on
