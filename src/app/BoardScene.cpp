@@ -13,6 +13,7 @@
 #include "board/PoolManager.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
+#include "platform/physics/Physics2D.h"
 #include "platform/ui/Graphic.h"
 #include "screens/GameUI.h"
 
@@ -59,6 +60,10 @@ GameObject* MakeHexagon(GameObject* parent) {
   h->effect = Make(s, "Effect", o, {}, {150, 132});
   h->effect->AddComponent<engine::Image>()->sprite = "hex/glow";
   h->effect->SetActive(false);
+  h->m_rb = o->AddComponent<engine::Rigidbody2D>();
+  h->m_rb->bodyType = engine::BodyType::Kinematic;
+  h->m_col = o->AddComponent<engine::CircleCollider2D>();
+  h->m_col->radius = v::kBlockRadius;
   return o;
 }
 
@@ -69,6 +74,8 @@ GameObject* MakeBreakHexagon(GameObject* parent) {
   b->m_Img = o->AddComponent<engine::Image>();
   b->m_Img->raycastTarget = false;
   b->m_TxtTmp = Label(s, "Num", o, {}, {120, 60}, 40);
+  b->m_rb = o->AddComponent<engine::Rigidbody2D>();
+  b->m_rb->gravityScale = v::kDebrisGravityScale;
   return o;
 }
 
@@ -128,6 +135,8 @@ void BuildBoardScene(engine::Scene& s, GameObject* canvas) {
     p->m_Img->fillMethod = engine::FillMethod::Vertical;
     p->m_Img->fillAmount = y == v::kHeight - 2 ? 1 : 0;  // a new board shows row 6 only
     p->m_TxtTmp = Label(s, "Num", cell, {}, {120, 60}, 40);
+    cell->AddComponent<engine::CircleCollider2D>()->radius = v::kCellRadius;
+    cell->layer = MapPoint::kFreeLayer;
     map->mapPoints.push_back(p);
   }
 
@@ -139,9 +148,13 @@ void BuildBoardScene(engine::Scene& s, GameObject* canvas) {
                             {side * (v::kWallInnerX + v::kWallWidth / 2), 0}, {v::kWallWidth, v::kWallHeight});
     wall->tag = "Wall";
     wall->layer = MapPoint::kOccupiedLayer;
+    wall->AddComponent<engine::BoxCollider2D>()->size = {v::kWallWidth, v::kWallHeight};
   }
   GameObject* deadLine = Make(s, "DeadLine", board, {0, v::kDeadLineY}, v::kDeadLineSize);
   deadLine->AddComponent<DeadLine>();
+  auto* deadLineCol = deadLine->AddComponent<engine::BoxCollider2D>();
+  deadLineCol->size = v::kDeadLineSize;
+  deadLineCol->isTrigger = true;
   deadLine->AddComponent<engine::Image>()->SetColor(engine::Color::Hex(0xFF4D6D, 0.6f));
   GameObject* warningLine = Make(s, "WaringLine", board, {0, v::kWarningLineY}, {10, 10});
   GameObject* warningObj = Make(s, "WaringObj", board, {0, v::kDeadLineY}, {720, 120});

@@ -15,6 +15,7 @@ constexpr float kEvenColumnLift = 60;
 constexpr float kRowZero = -360;
 constexpr float kCellRadius = 60;  // cell colliders: a ray of 1 world unit (128) reaches the neighbour
 constexpr engine::Vec2 kCellPictureSize{134, 116};
+constexpr float kBlockRadius = 55;  // the block's own collider (dead-line contact)
 constexpr int kWidth = 5;
 constexpr int kHeight = 8;
 
@@ -22,9 +23,9 @@ constexpr int kHeight = 8;
 // launcher and the HUD both have room.
 constexpr engine::Vec2 kBoardCentre{0, -40};
 
-// The walls' inner faces stand one block radius outside the outer columns' centres, so a block
-// bouncing off them is centred on column 0 or 4 at the turn.
-constexpr float kWallInnerX = 2 * kColumnStep + 58;
+// The walls' inner faces stand where the outer columns' cell colliders end, so a block bouncing
+// off them turns about over column 0 or 4, and a block rising in column 0 or 4 slides past them.
+constexpr float kWallInnerX = 2 * kColumnStep + kCellRadius;
 constexpr float kWallWidth = 100;
 constexpr float kWallHeight = 1400;
 // The ceiling bar above row 7.
@@ -51,6 +52,8 @@ constexpr float kRadiusPointX = 58;
 constexpr float kFirstUp = 724;
 constexpr float kMergeUp = 60;
 constexpr float kDownSpeed = 12;
+// Debris falls at twice the normal gravity, out of view well within its 2 s life.
+constexpr float kDebrisGravityScale = 2;
 // Scale of the aiming circle against the block's radius.
 constexpr float kRadiusControl = 1;
 

@@ -10,9 +10,9 @@ void BreakHexagon::Break(const std::string& sprite, int showNum, float sideways)
   impulse = engine::Vec2{sideways, 1}.Normalized() * kForce;
   torque = kTorque;
   if (m_rb) {
-    // An impulse on a body at rest: its velocity becomes impulse over mass.
     m_rb->bodyType = engine::BodyType::Dynamic;
-    m_rb->velocity = impulse / m_rb->mass;
+    m_rb->AddForce(impulse, engine::ForceMode::Impulse);
+    m_rb->AddTorque(torque, engine::ForceMode::Impulse);
   }
   RecycleDelay(kLife);
 }

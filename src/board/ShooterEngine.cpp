@@ -2,30 +2,27 @@
 
 #include "platform/RectTransform.h"
 #include "platform/Scene.h"
+#include "platform/tween/Tween.h"
 #include "platform/ui/EventSystem.h"
 
 namespace ShooterEngine {
 
-namespace {
-
-template <class Events>
-bool OverControl(const Events& events) {
-  if constexpr (requires { events.IsPointerOverGameObject(); })
-    return events.IsPointerOverGameObject();
-  else
-    return false;
+engine::RaycastHit2D CircleCast(engine::Scene& scene, engine::Vec2 origin, float radius,
+                                engine::Vec2 direction, float distance, int layerMask) {
+  return scene.physics().CircleCast(origin, radius, direction, distance, layerMask);
 }
 
-}  // namespace
+engine::RaycastHit2D Raycast(engine::Scene& scene, engine::Vec2 origin, engine::Vec2 direction,
+                             float distance, int layerMask) {
+  return scene.physics().Raycast(origin, direction, distance, layerMask);
+}
 
-engine::RaycastHit2D CircleCast(engine::Scene&, engine::Vec2, float, engine::Vec2, float, int) { return {}; }
+void Slide(engine::RectTransform& t, engine::Vec2 end, float duration) {
+  engine::DOAnchorPos(t, end, duration);
+}
 
-engine::RaycastHit2D Raycast(engine::Scene&, engine::Vec2, engine::Vec2, float, int) { return {}; }
+void KillSlide(engine::RectTransform& t) { engine::Scene::Current()->tweens().Kill(&t); }
 
-void Slide(engine::RectTransform& t, engine::Vec2 end, float) { t.SetAnchoredPosition(end); }
-
-void KillSlide(engine::RectTransform&) {}
-
-bool TouchOverControl(engine::Scene& scene) { return OverControl(scene.events()); }
+bool TouchOverControl(engine::Scene& scene) { return scene.events().IsPointerOverGameObject(); }
 
 }  // namespace ShooterEngine

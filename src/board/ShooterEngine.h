@@ -1,8 +1,6 @@
 #pragma once
 // The engine calls of the launcher in one place: the physics queries of the aim, the loaded
-// block's slide and the "touch began over a screen control" test. The tweens, the physics
-// queries and the UI event system are being finished alongside; until they are part of the
-// engine these do the least (no hit, the slide ends at once, never over a control).
+// block's slide and the "touch began over a screen control" test.
 #include "platform/Math.h"
 #include "platform/physics/Physics2D.h"
 

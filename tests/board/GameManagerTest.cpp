@@ -1,7 +1,11 @@
 #include <algorithm>
 
 #include "BoardFixture.h"
+#include <cmath>
+
+#include "board/BreakHexagon.h"
 #include "board/DeadLine.h"
+#include "platform/physics/Physics2D.h"
 #include "board/Shooter.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
@@ -160,6 +164,28 @@ TEST_F(GameManagerTest, NumberRangeGrowsWithBigMergesAndNeverShrinks) {
     gm->NumRangeChange(c.produced);
     EXPECT_EQ(gm->m_Shooter->numRange, c.expected) << c.range << " after " << c.produced;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameManagerTest, BrokenBlocksLeaveDebrisPushedUpAndAside) {
+  Board({{0, 0, 3}, {1, 0, 20}, {2, 0, 1}, {3, 0, 1}, {4, 0, 1}, {2, 6, 2}});
+  gm->BreakLine(0);
+  EXPECT_EQ(BlockCount(), 1);
+  int debris = 0;
+  for (auto* b : gm->transform().gameObject()->GetComponentsInChildren<BreakHexagon>(false)) {
+    ++debris;
+    EXPECT_NEAR(b->impulse.Length(), 7, 1e-4f);
+    EXPECT_GE(b->impulse.y, 7 / std::sqrt(2.0f) - 1e-4f);
+    EXPECT_FLOAT_EQ(b->torque, 10);
+    EXPECT_GT(b->m_rb->velocity.y, 0);
+  }
+  EXPECT_EQ(debris, 5);
+  EXPECT_EQ(gm->score.GetInt(), 0);
+  runner.RunSeconds(2.1f);
+  EXPECT_TRUE(gm->transform().gameObject()->GetComponentsInChildren<BreakHexagon>(false).empty());
 }
 
 }  // namespace

@@ -140,3 +140,51 @@ TEST_F(MergeTest, SettlingLeavesUnmarkedWhatTheMarkingCannotReach) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the marking leaves unmarked rises to the free cell under whatever it meets above.
+TEST_F(MergeTest, UnmarkedBlocksRiseToTheFreeCellAbove) {
+  struct Case {
+    const char* name;
+    std::vector<std::array<int, 3>> blocks;
+    std::pair<int, int> from, to;
+  };
+  const Case cases[] = {
+      {"(2,4) under (2,6)", {{2, 6, 0}, {2, 4, 1}}, {2, 4}, {2, 5}},
+      {"(0,5) hanging only from below",
+       {{2, 6, 0}, {2, 5, 1}, {2, 4, 2}, {1, 4, 3}, {0, 4, 4}, {0, 5, 5}},
+       {0, 5},
+       {0, 6}},
+  };
+  for (const Case& c : cases) {
+    Board(c.blocks);
+    const int level = LevelAt(c.from.first, c.from.second);
+    const int turns = gm->settledTurns;
+    gm->m_State = GameState::CHECK;
+    gm->CheckMove();
+    EXPECT_EQ(gm->settledTurns, turns) << c.name << ": a rise holds the turn open";
+    ASSERT_TRUE(runner.RunUntil([&] { return gm->settledTurns > turns && gm->IsAtRest(); }, 10)) << c.name;
+    EXPECT_EQ(LevelAt(c.from.first, c.from.second), -1) << c.name;
+    EXPECT_EQ(LevelAt(c.to.first, c.to.second), level) << c.name;
+    EXPECT_EQ(BlockCount(), static_cast<int>(c.blocks.size())) << c.name;
+    EXPECT_EQ(gm->m_State, GameState::SHOOT) << c.name;
+  }
+}
+
+TEST_F(MergeTest, RisenBlockMergesWhereItArrives) {
+  // The fired 4 at (1,5) absorbs the 4 at (2,4), its BOTTOMRIGHT; the 2 at (2,3) then hangs from
+  // nothing, rises into (2,4) and merges there with the 2 at (3,5), its TOPRIGHT.
+  Board({{1, 6, 6}, {2, 6, 5}, {3, 6, 7}, {2, 5, 4}, {3, 5, 0}, {2, 4, 1}, {2, 3, 0}});
+  Shoot(1, 5, 1);
+  EXPECT_EQ(LevelAt(1, 5), 2);
+  EXPECT_EQ(LevelAt(2, 4), -1);
+  EXPECT_EQ(LevelAt(2, 3), -1);
+  EXPECT_EQ(LevelAt(3, 5), 1);
+  EXPECT_EQ(BlockCount(), 6);
+  EXPECT_EQ(gm->lastTurnCombo, 2);
+  const auto& sounds = BoardServices::sounds();
+  EXPECT_NE(std::find(sounds.begin(), sounds.end(), "2Comb"), sounds.end());
+}
+
+}  // namespace
