@@ -11,6 +11,12 @@
 #include "board/Map.h"
 #include "board/MapPoint.h"
 #include "board/PoolManager.h"
+#include "board/effects/BurstParticles.h"
+#include "board/effects/ComboEffect.h"
+#include "board/effects/ComboTxtEffect.h"
+#include "board/effects/GlowEffect.h"
+#include "board/effects/MergeEffect.h"
+#include "board/effects/ScoreEffect.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/physics/Physics2D.h"
@@ -79,21 +85,69 @@ GameObject* MakeBreakHexagon(GameObject* parent) {
   return o;
 }
 
-// Effects whose own components come with the board effects: a picture (or a label) that the
-// pool hands out and takes back after the effect's life.
-engine::Prefab EffectPrefab(const std::string& name, const std::string& sprite, Vec2 size, bool withLabel) {
+// A plain pooled picture (the coin until its flight is written).
+engine::Prefab PicturePrefab(const std::string& name, const std::string& sprite, Vec2 size) {
   return [=](GameObject* parent) {
-    engine::Scene& s = parent->scene();
-    GameObject* o = Make(s, name, parent, {}, size);
+    GameObject* o = Make(parent->scene(), name, parent, {}, size);
     o->AddComponent<Recycler>();
-    if (!sprite.empty()) {
-      auto* img = o->AddComponent<engine::Image>();
-      img->sprite = sprite;
-      img->raycastTarget = false;
-    }
-    if (withLabel) Label(s, "Label", o, {}, {240, 60}, 44);
+    auto* img = o->AddComponent<engine::Image>();
+    img->sprite = sprite;
+    img->raycastTarget = false;
     return o;
   };
+}
+
+GameObject* MakeMergeEffect(GameObject* parent) {
+  GameObject* o = Make(parent->scene(), "MergeEffect", parent, {}, {24, 110});
+  auto* fx = o->AddComponent<MergeEffect>();
+  fx->rectTransform = &o->transform();
+  fx->m_Img = o->AddComponent<engine::Image>();
+  fx->m_Img->sprite = "streak";
+  fx->m_Img->raycastTarget = false;
+  return o;
+}
+
+// A burst; `name` tells the board's (burst 1, template colour) from the HUD's (burst 2).
+engine::Prefab BurstPrefab(const std::string& name, engine::Color color) {
+  return [=](GameObject* parent) {
+    GameObject* o = Make(parent->scene(), name, parent, {}, {1, 1});
+    auto* fx = o->AddComponent<ComboEffect>();
+    fx->ps = o->AddComponent<BurstParticles>();
+    fx->ps->startColor = color;
+    return o;
+  };
+}
+
+GameObject* MakeComboTxtEffect(GameObject* parent) {
+  engine::Scene& s = parent->scene();
+  GameObject* o = Make(s, "ComboTxtEffect", parent, {}, {360, 140});
+  auto* fx = o->AddComponent<ComboTxtEffect>();
+  fx->comboObj = Make(s, "Combo", o, {}, {360, 140});
+  fx->comboObj->AddComponent<engine::Image>()->sprite = "word/combo";
+  fx->comboNum = Make(s, "Digit", fx->comboObj, {150, 0}, {70, 90})->AddComponent<engine::Image>();
+  fx->nice = Make(s, "Nice", o, {}, {300, 120});
+  fx->nice->AddComponent<engine::Image>()->sprite = "word/nice";
+  fx->wonderful = Make(s, "Wonderful", o, {}, {420, 120});
+  fx->wonderful->AddComponent<engine::Image>()->sprite = "word/wonderful";
+  fx->numSprite = {"digit/2", "digit/3"};
+  for (auto* img : o->GetComponentsInChildren<engine::Image>()) img->raycastTarget = false;
+  return o;
+}
+
+GameObject* MakeScoreEffect(GameObject* parent) {
+  GameObject* o = Make(parent->scene(), "ScoreEffect", parent, {}, {240, 60});
+  auto* fx = o->AddComponent<ScoreEffect>();
+  fx->m_Txt = Label(parent->scene(), "Label", o, {}, {240, 60}, 36);
+  return o;
+}
+
+GameObject* MakeGlowEffect(GameObject* parent) {
+  GameObject* o = Make(parent->scene(), "GlowEffect", parent, {}, {1.5f, 1.5f});
+  o->AddComponent<GlowEffect>();
+  auto* img = o->AddComponent<engine::Image>();
+  img->sprite = "glow";
+  img->raycastTarget = false;
+  return o;
 }
 
 Recycler* Template(GameObject* templates, const engine::Prefab& prefab) {
@@ -191,13 +245,13 @@ void BuildBoardScene(engine::Scene& s, GameObject* canvas) {
   // Templates.
   gm->hexagonObj = Template(templates, MakeHexagon);
   gm->breakHexagonObj = Template(templates, MakeBreakHexagon);
-  gm->mergeEffectObj = Template(templates, EffectPrefab("MergeEffect", "streak", {30, 120}, false));
-  gm->comboEffectObj = Template(templates, EffectPrefab("ComboEffect", "burst", {1, 1}, false));
-  gm->comboEffect2Obj = Template(templates, EffectPrefab("ComboEffect2", "burst", {1, 1}, false));
-  gm->comboTxtEffectObj = Template(templates, EffectPrefab("ComboTxtEffect", "", {300, 120}, true));
-  gm->scoreEffectObj = Template(templates, EffectPrefab("ScoreEffect", "", {240, 60}, true));
-  gm->coinEffectObj = Template(templates, EffectPrefab("CoinEffect", "coin", {44, 44}, false));
-  gm->glowEffectObj = Template(templates, EffectPrefab("GlowEffect", "glow", {1.5f, 1.5f}, false));
+  gm->mergeEffectObj = Template(templates, MakeMergeEffect);
+  gm->comboEffectObj = Template(templates, BurstPrefab("ComboEffect", engine::Color::Hex(0xFFD45C)));
+  gm->comboEffect2Obj = Template(templates, BurstPrefab("ComboEffect2", engine::Color::White()));
+  gm->comboTxtEffectObj = Template(templates, MakeComboTxtEffect);
+  gm->scoreEffectObj = Template(templates, MakeScoreEffect);
+  gm->coinEffectObj = Template(templates, PicturePrefab("CoinEffect", "coin", {44, 44}));
+  gm->glowEffectObj = Template(templates, MakeGlowEffect);
 
   // The controller's references and values.
   gm->m_Map = map;

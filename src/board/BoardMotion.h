@@ -1,8 +1,8 @@
 #pragma once
 // The board's own animations: a block's flight and rise, the merge and landing pulses, the
-// cells' fill. Each runs as a timed step owned by a component (the block or the cell), so
-// Stop(owner) ends all of that owner's animations where they are, and switching the owner's
-// object off ends them too. Completion callbacks run on the main loop after Update.
+// cells' fill. Each is a tween owned by a component (the block or the cell): Stop(owner) ends all
+// of that owner's animations where they are, without running their completions. Tweens keep
+// running on inactive objects, so an owner going back to its pool is stopped first.
 #include <functional>
 
 #include "platform/Math.h"

@@ -1,10 +1,16 @@
-// The effects the board asks for. Each takes a copy of its template from the pool, places it and
-// gives it back after its fixed life; the effects' own animations are the effect components'.
+// The effects the board asks for. Each takes a copy of its template from the pool, parents and
+// places it, and lets the effect run; every effect gives itself back to the pool at its end.
 #include "board/BreakHexagon.h"
 #include "board/GameManager.h"
 #include "board/PoolManager.h"
+#include "board/effects/ComboEffect.h"
+#include "board/effects/ComboTxtEffect.h"
+#include "board/effects/GlowEffect.h"
+#include "board/effects/MergeEffect.h"
+#include "board/effects/ScoreEffect.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
+#include "platform/tween/Tween.h"
 #include "platform/ui/Graphic.h"
 
 Recycler* GameManager::TakeEffect(Recycler* tmpl, engine::RectTransform* parent, engine::RectTransform* at) {
@@ -23,52 +29,47 @@ void GameManager::CreateBreakHexagon(engine::RectTransform* hexaTran, int num, i
 }
 
 void GameManager::CreateMergeEffect(engine::RectTransform* hexaTran, MergeCheck mergeCheck, int num) {
-  static constexpr float kRotation[] = {-120, 180, 120, -60, 0, 60};  // by MergeCheck
-  Recycler* fx = TakeEffect(mergeEffectObj, hexaTran, nullptr);
-  if (!fx) return;
-  fx->transform().SetLocalScale(1);
-  fx->transform().SetAnchoredPosition({0, 0});
-  fx->transform().SetLocalRotation(kRotation[static_cast<int>(mergeCheck)]);
-  if (auto* img = fx->gameObject()->GetComponent<engine::Image>()) img->SetColor(EffectColor(num));
-  fx->RecycleDelay(0.35f);
+  if (auto* fx = dynamic_cast<MergeEffect*>(TakeEffect(mergeEffectObj, hexaTran, nullptr)))
+    fx->Init(mergeCheck, EffectColor(num));
 }
 
 void GameManager::CreateComboEffect2(engine::RectTransform* hexaTran) {
-  if (Recycler* fx = TakeEffect(comboEffect2Obj, gameUITran, hexaTran)) {
+  if (auto* fx = dynamic_cast<ComboEffect*>(TakeEffect(comboEffect2Obj, gameUITran, hexaTran))) {
     fx->transform().SetLocalScale(134);
-    fx->RecycleDelay(1);
+    const engine::Color white = engine::Color::White();
+    fx->Init(&white);
   }
 }
 
 void GameManager::CreateComboEffect(engine::RectTransform* hexaTran) {
-  if (Recycler* fx = TakeEffect(comboEffectObj, mapParent, hexaTran)) {
+  if (auto* fx = dynamic_cast<ComboEffect*>(TakeEffect(comboEffectObj, mapParent, hexaTran))) {
     fx->transform().SetLocalScale(134);
-    fx->RecycleDelay(1);
+    fx->Init(nullptr);
   }
 }
 
-void GameManager::CreateBoomEffect(engine::RectTransform* hexaTran, int) {
-  if (Recycler* fx = TakeEffect(comboEffect2Obj, gameUITran, hexaTran)) {
+void GameManager::CreateBoomEffect(engine::RectTransform* hexaTran, int num) {
+  if (auto* fx = dynamic_cast<ComboEffect*>(TakeEffect(comboEffect2Obj, gameUITran, hexaTran))) {
     fx->transform().SetLocalScale(134);
-    fx->RecycleDelay(1);
+    const engine::Color color = EffectColor(num);
+    fx->Init(&color);
   }
 }
 
-void GameManager::CreateComboTxtEffect(engine::RectTransform* hexaTran, int) {
-  if (Recycler* fx = TakeEffect(comboTxtEffectObj, mapParent, hexaTran)) {
-    fx->transform().SetLocalScale(0.5f);
-    fx->RecycleDelay(0.5f);
-  }
+void GameManager::CreateComboTxtEffect(engine::RectTransform* hexaTran, int comboCount) {
+  if (auto* fx = dynamic_cast<ComboTxtEffect*>(TakeEffect(comboTxtEffectObj, mapParent, nullptr)))
+    fx->Init(comboCount, hexaTran->position(), normal);
 }
 
 void GameManager::CreateScoreEffet(engine::RectTransform* hexaTran, int value) {
-  if (Recycler* fx = TakeEffect(scoreEffectObj, mapParent, hexaTran)) {
+  if (auto* fx = dynamic_cast<ScoreEffect*>(TakeEffect(scoreEffectObj, mapParent, hexaTran))) {
     fx->transform().SetLocalScale(1);
-    if (auto* label = fx->gameObject()->GetComponentInChildren<engine::Text>()) label->SetText("+ " + std::to_string(value));
-    fx->RecycleDelay(0.5f);
+    fx->Init(value);
   }
 }
 
+// The coin's jump to the HUD counter comes with the coin effect; until then the coin shows where
+// it was collected for its half second.
 void GameManager::CreateCoinEffect(engine::Vec2 startWorldPos) {
   if (Recycler* fx = TakeEffect(coinEffectObj, gameUITran, nullptr)) {
     fx->transform().SetPosition(startWorldPos);
@@ -78,11 +79,13 @@ void GameManager::CreateCoinEffect(engine::Vec2 startWorldPos) {
 }
 
 void GameManager::CreateGlowEffect(engine::RectTransform* hexaTran) {
-  if (Recycler* fx = TakeEffect(glowEffectObj, gameUITran, hexaTran)) {
+  if (auto* fx = dynamic_cast<GlowEffect*>(TakeEffect(glowEffectObj, gameUITran, hexaTran))) {
     fx->transform().SetLocalScale(100);
-    fx->RecycleDelay(0.4f);
+    fx->Init();
   }
 }
 
-// Shaking the HUD needs the tweening library's shake; the board keeps still until it is there.
-void GameManager::ShakeMap() {}
+void GameManager::ShakeMap() {
+  if (!gameUITran || scene().tweens().IsTweening(gameUITran)) return;
+  engine::DOShakePosition(*gameUITran, 0.2f, 10, 10, 0, true, true);
+}
