@@ -106,4 +106,8 @@ class Shooter : public engine::Component {
   bool TouchHintShown() const;
   void SetTouchHint(bool shown);
   const std::string& BlockSprite(int level) const;
+
+  std::vector<engine::Image*> m_DotImages;  // each dot's picture, found once
+  std::vector<engine::Vec2> m_DotShownAt;  // where each dot was last placed
+  engine::Vec2 m_DotScreen;                // the screen size they were placed on
 };

@@ -102,11 +102,23 @@ void Shooter::DrawDotLine() {
   if (gm && !gm->effectColor.empty())
     color = gm->effectColor[std::min(static_cast<size_t>(std::clamp(currentNum, 0, 18)), gm->effectColor.size() - 1)];
   const size_t count = std::min(dotPoints.size(), dots.size());
+  // Placed positions are world positions: a new screen size places every dot again.
+  const engine::ScreenInfo& screen = scene().screen();
+  if (m_DotScreen != engine::Vec2{static_cast<float>(screen.width), static_cast<float>(screen.height)}) {
+    m_DotScreen = {static_cast<float>(screen.width), static_cast<float>(screen.height)};
+    m_DotShownAt.assign(dots.size(), engine::Vec2{1e9f, 1e9f});
+  }
+  m_DotShownAt.resize(dots.size(), engine::Vec2{1e9f, 1e9f});
   for (size_t i = 1; i < count; ++i) {
     engine::GameObject* dot = dots[i];
-    dot->transform().SetPosition(dotPoints[i]);
-    if (auto* img = dot->GetComponent<engine::Image>()) img->color = color;
-    dot->SetActive(true);
+    // A dot that stays where it was is not moved: moving any object makes the physics queries
+    // refresh every collider's shape before the next aim.
+    if (!(m_DotShownAt[i] == dotPoints[i])) {
+      dot->transform().SetPosition(dotPoints[i]);
+      m_DotShownAt[i] = dotPoints[i];
+    }
+    if (i < m_DotImages.size() && m_DotImages[i]) m_DotImages[i]->color = color;
+    if (!dot->activeSelf()) dot->SetActive(true);
   }
   // Dots left over from a longer line of an earlier frame.
   OffDot();
@@ -136,5 +148,6 @@ void Shooter::PrepareDot() {
     engine::GameObject* dot = scene().Instantiate(dotPrefab, gameObject());
     dot->SetActive(false);
     dots.push_back(dot);
+    m_DotImages.push_back(dot->GetComponent<engine::Image>());
   }
 }
