@@ -77,6 +77,17 @@ TEST_F(GameManagerTest, DeadLineEndsTheGameOnlyForARestingBlockInShoot) {
   }
 }
 
+// Through the physics step: the trigger under row 0 meets a resting odd-column block of row 0,
+// not an even-column one (half a row higher).
+TEST_F(GameManagerTest, DeadLineTriggerReachesRowZeroOfTheOddColumns) {
+  Board({{0, 0, 2}, {2, 0, 2}, {4, 0, 2}});
+  runner.Tick(2);
+  EXPECT_FALSE(gm->endGame);
+  Board({{3, 0, 2}});
+  runner.Tick(2);
+  EXPECT_TRUE(gm->endGame);
+}
+
 TEST_F(GameManagerTest, MapUpLiftsASunkBoardButNeverAboveRest) {
   gm->mapParent->SetAnchoredPosition({0, -500});
   gm->MapUp(60);
