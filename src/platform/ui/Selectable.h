@@ -1,0 +1,23 @@
+#pragma once
+// The base of the controls a touch can operate (button, toggle, text input).
+#include <string>
+
+#include "platform/Component.h"
+
+namespace engine {
+
+class Graphic;
+
+class Selectable : public Component {
+ public:
+  // A control that is not interactable takes no touches and ignores Click.
+  bool interactable = true;
+  // The picture that shows the control (the front end may tint it while not interactable).
+  Graphic* targetGraphic = nullptr;
+  // When set and the target graphic is an Image, the image shows this sprite while pressed.
+  std::string pressedSprite;
+  // Interactable, enabled and on an object active in the hierarchy.
+  bool IsInteractable() const { return interactable && isActiveAndEnabled(); }
+};
+
+}  // namespace engine
