@@ -10,13 +10,11 @@
 
 namespace {
 
-engine::PreferenceStore& Prefs() { return engine::Scene::Current()->prefs(); }
-
 // Replaces `record` with the stored one, or with a fresh record when the key is empty. A record
 // that cannot be read stays as a fresh record and the stored text is left alone.
 template <class Record>
-void LoadRecord(const char* key, Record& record) {
-  const std::string stored = Prefs().GetString(key, "");
+void LoadRecord(const engine::PreferenceStore& prefs, const char* key, Record& record) {
+  const std::string stored = prefs.GetString(key, "");
   if (stored.empty()) {
     record = Record();
     return;
@@ -38,16 +36,18 @@ void LoadRecord(const char* key, Record& record) {
 }
 
 template <class Record>
-void SaveRecord(const char* key, const Record& record) {
-  Prefs().SetString(key, EncDec::Encrypt(record.ToJson()));
+void SaveRecord(engine::PreferenceStore& prefs, const char* key, const Record& record) {
+  prefs.SetString(key, EncDec::Encrypt(record.ToJson()));
 }
 
-bool LoadFlag(const char* key) {
-  const std::string stored = Prefs().GetString(key, "");
+bool LoadFlag(const engine::PreferenceStore& prefs, const char* key) {
+  const std::string stored = prefs.GetString(key, "");
   return !stored.empty() && GameDataManager::ParseFlag(stored);
 }
 
 }  // namespace
+
+engine::PreferenceStore& GameDataManager::Prefs() { return scene().prefs(); }
 
 GameDataManager::~GameDataManager() {
   if (Instance == this) Instance = nullptr;
@@ -69,18 +69,18 @@ void GameDataManager::OnDestroy() {
   if (Instance == this) Instance = nullptr;
 }
 
-void GameDataManager::LoadGameData() { LoadRecord(kDataKey, gameData); }
-void GameDataManager::LoadRecordData() { LoadRecord(kRecordKey, recordData); }
-void GameDataManager::LoadPfData() { LoadRecord(kPfDataKey, pfData); }
-void GameDataManager::LoadWeeklyData() { LoadRecord(kWeeklyKey, weeklyData); }
-void GameDataManager::LoadRate() { rate = LoadFlag(kRateKey); }
+void GameDataManager::LoadGameData() { LoadRecord(Prefs(), kDataKey, gameData); }
+void GameDataManager::LoadRecordData() { LoadRecord(Prefs(), kRecordKey, recordData); }
+void GameDataManager::LoadPfData() { LoadRecord(Prefs(), kPfDataKey, pfData); }
+void GameDataManager::LoadWeeklyData() { LoadRecord(Prefs(), kWeeklyKey, weeklyData); }
+void GameDataManager::LoadRate() { rate = LoadFlag(Prefs(), kRateKey); }
 void GameDataManager::LoadRateCount() { rateCount = Prefs().GetInt(kRateCountKey, 0); }
-void GameDataManager::LoadTutorial() { tutorial = LoadFlag(kTutorialKey); }
+void GameDataManager::LoadTutorial() { tutorial = LoadFlag(Prefs(), kTutorialKey); }
 
-void GameDataManager::SaveGameData() { SaveRecord(kDataKey, gameData); }
-void GameDataManager::SaveRecordData() { SaveRecord(kRecordKey, recordData); }
-void GameDataManager::SavePfData() { SaveRecord(kPfDataKey, pfData); }
-void GameDataManager::SaveWeeklyData() { SaveRecord(kWeeklyKey, weeklyData); }
+void GameDataManager::SaveGameData() { SaveRecord(Prefs(), kDataKey, gameData); }
+void GameDataManager::SaveRecordData() { SaveRecord(Prefs(), kRecordKey, recordData); }
+void GameDataManager::SavePfData() { SaveRecord(Prefs(), kPfDataKey, pfData); }
+void GameDataManager::SaveWeeklyData() { SaveRecord(Prefs(), kWeeklyKey, weeklyData); }
 
 void GameDataManager::SaveRate() {
   rate = true;

@@ -16,6 +16,10 @@
 #include "data/WeeklyData.h"
 #include "platform/Component.h"
 
+namespace engine {
+class PreferenceStore;
+}
+
 class GameDataManager : public engine::Component {
  public:
   static inline GameDataManager* Instance = nullptr;
@@ -63,4 +67,7 @@ class GameDataManager : public engine::Component {
 
   // "True"/"False" in any letter case, white space around ignored; anything else is false.
   static bool ParseFlag(const std::string& text);
+
+ private:
+  engine::PreferenceStore& Prefs();
 };

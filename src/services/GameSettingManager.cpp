@@ -5,11 +5,9 @@
 #include "platform/Vibration.h"
 #include "platform/store/PreferenceStore.h"
 
-namespace {
-engine::PreferenceStore& Prefs() { return engine::Scene::Current()->prefs(); }
-bool Load(const char* key) { return Prefs().GetInt(key, 1) == 1; }
-void Store(const char* key, bool on) { Prefs().SetInt(key, on ? 1 : 0); }
-}  // namespace
+bool GameSettingManager::Load(const char* key) { return scene().prefs().GetInt(key, 1) == 1; }
+
+void GameSettingManager::Store(const char* key, bool on) { scene().prefs().SetInt(key, on ? 1 : 0); }
 
 GameSettingManager::~GameSettingManager() {
   if (Instance == this) Instance = nullptr;

@@ -47,4 +47,9 @@ class GameSettingManager : public engine::Component {
   // The rule of the block code for a landing or a merge: with vibration on and allowed, pulse
   // for 10 ms and pause the gate for 0.01 s. True when it pulsed.
   bool Vibrate();
+
+ private:
+  // A missing key reads as on; any stored value but 1 as off.
+  bool Load(const char* key);
+  void Store(const char* key, bool on);
 };
