@@ -63,11 +63,9 @@ int64_t Y2DataEncrypt::StoredData() const { return static_cast<uint32_t>(GetInt(
 
 int64_t Y2DataEncrypt::StoredCheck() const { return Checksum(static_cast<uint32_t>(GetInt())); }
 
-Y2DataEncrypt Y2DataEncrypt::FromStored(int64_t data, int64_t check) {
-  if (data < 0 || data > UINT32_MAX || check < 0 || check > UINT32_MAX)
-    throw std::invalid_argument("guarded value out of range");
+std::optional<Y2DataEncrypt> Y2DataEncrypt::FromStored(int64_t data, int64_t check) {
+  if (data < 0 || data > UINT32_MAX || check < 0 || check > UINT32_MAX) return std::nullopt;
   const uint32_t raw = static_cast<uint32_t>(data) ^ kStoredMask;
-  if (Checksum(raw) != static_cast<uint32_t>(check))
-    throw std::invalid_argument("guarded value does not match its check");
+  if (Checksum(raw) != static_cast<uint32_t>(check)) return std::nullopt;
   return Y2DataEncrypt(static_cast<int32_t>(raw));
 }

@@ -12,7 +12,8 @@
 // independent of the run, so a record written in one run reads back in the next. A stored pair
 // whose checksum does not match is refused as a whole (the record is then not loaded).
 #include <cstdint>
-#include <stdexcept>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 class Y2DataEncrypt {
@@ -27,15 +28,23 @@ class Y2DataEncrypt {
   // Plain decimal text, for the counters on screen.
   std::string ToString() const;
 
-  // The stored pair (see above). FromStored throws std::invalid_argument when they do not match.
+  // The stored pair (see above). FromStored is empty when they do not match.
   int64_t StoredData() const;
   int64_t StoredCheck() const;
-  static Y2DataEncrypt FromStored(int64_t data, int64_t check);
+  static std::optional<Y2DataEncrypt> FromStored(int64_t data, int64_t check);
 
  private:
   uint32_t m_Masked = 0;
   uint32_t m_Check = 0;
   mutable bool m_Reported = false;
+};
+
+// Thrown by from_json for a stored pair that does not match. It is a JSON exception, so every
+// reader that refuses a malformed record (engine::codec::RecordFromJson included) refuses this
+// one the same way.
+class Y2DataEncryptMismatch : public nlohmann::json::exception {
+ public:
+  Y2DataEncryptMismatch() : nlohmann::json::exception(0, "guarded value does not match its check") {}
 };
 
 // JSON of a holder: {"data":D,"check":C}. Works with nlohmann::json and nlohmann::ordered_json.
@@ -47,6 +56,8 @@ void to_json(Json& j, const Y2DataEncrypt& v) {
 }
 template <class Json>
 void from_json(const Json& j, Y2DataEncrypt& v) {
-  v = Y2DataEncrypt::FromStored(j.at("data").template get<int64_t>(),
-                                j.at("check").template get<int64_t>());
+  const auto stored = Y2DataEncrypt::FromStored(j.at("data").template get<int64_t>(),
+                                                j.at("check").template get<int64_t>());
+  if (!stored) throw Y2DataEncryptMismatch();
+  v = *stored;
 }

@@ -9,6 +9,7 @@
 #include "data/Y2DataEncrypt.h"
 #include "platform/HeadlessRunner.h"
 #include "platform/codec/Codec.h"
+#include "platform/codec/Json.h"
 
 using namespace engine;
 
@@ -131,7 +132,14 @@ TEST(Y2DataEncrypt, ValueIsNotInMemoryInClearAndAPokedValueReadsZero) {
 TEST(Y2DataEncrypt, StoredPairRoundTripsAndAnEditedPairIsRefused) {
   const Y2DataEncrypt v(-98765);
   const auto back = Y2DataEncrypt::FromStored(v.StoredData(), v.StoredCheck());
-  EXPECT_EQ(back.GetInt(), -98765);
-  EXPECT_THROW(Y2DataEncrypt::FromStored(v.StoredData() ^ 1, v.StoredCheck()), std::invalid_argument);
-  EXPECT_THROW(Y2DataEncrypt::FromStored(-1, v.StoredCheck()), std::invalid_argument);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->GetInt(), -98765);
+  EXPECT_FALSE(Y2DataEncrypt::FromStored(v.StoredData() ^ 1, v.StoredCheck()));
+  EXPECT_FALSE(Y2DataEncrypt::FromStored(-1, v.StoredCheck()));
+
+  // Inside a record read by the engine's JSON helpers, an edited pair refuses the record.
+  nlohmann::json edited = v;
+  edited["data"] = v.StoredData() ^ 1;
+  EXPECT_FALSE(engine::codec::RecordFromJson<Y2DataEncrypt>(edited.dump()));
+  EXPECT_EQ(engine::codec::RecordFromJson<Y2DataEncrypt>(nlohmann::json(v).dump())->GetInt(), -98765);
 }
