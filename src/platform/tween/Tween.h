@@ -171,7 +171,7 @@ class Sequence : public Tween {
   SequencePtr OnKill(std::function<void()> fn);
 
   // Sequences hold their children for the manager's target queries.
-  const std::vector<TweenPtr> children() const;
+  std::vector<TweenPtr> children() const;
 
   Sequence() : Tween(0) { m_Ease = Ease::Linear; }
 
