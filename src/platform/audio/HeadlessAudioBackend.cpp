@@ -1,0 +1,93 @@
+#include "platform/audio/HeadlessAudioBackend.h"
+
+#include <algorithm>
+
+namespace engine {
+
+int HeadlessAudioBackend::Play(const std::string& clip, float volume, float pitch, bool loop) {
+  Voice v;
+  v.clip = clip;
+  v.volume = volume;
+  v.pitch = pitch;
+  v.loop = loop;
+  return Start(v);
+}
+
+int HeadlessAudioBackend::Start(const Voice& v) {
+  if (v.clip.empty()) return 0;
+  VoiceState s;
+  s.id = m_NextId++;
+  s.request = v;
+  s.request.loop = v.loop && !v.oneShot;
+  s.volume = v.volume;
+  s.pitch = v.pitch;
+  s.mute = v.mute;
+  m_Voices.push_back(s);
+  return s.id;
+}
+
+void HeadlessAudioBackend::Set(int voice, float volume, float pitch, bool paused) {
+  if (VoiceState* s = Find(voice)) Change(voice, volume, pitch, s->mute, paused);
+}
+
+void HeadlessAudioBackend::Change(int voice, float volume, float pitch, bool mute, bool paused) {
+  VoiceState* s = Find(voice);
+  if (!s || !s->playing) return;
+  s->volume = volume;
+  s->pitch = pitch;
+  s->mute = mute;
+  s->paused = paused;
+}
+
+void HeadlessAudioBackend::Stop(int voice) {
+  VoiceState* s = Find(voice);
+  if (!s || !s->playing) return;
+  s->playing = false;
+  s->stopped = true;
+}
+
+bool HeadlessAudioBackend::IsPlaying(int voice) const {
+  const VoiceState* s = this->voice(voice);
+  return s && s->playing;
+}
+
+float HeadlessAudioBackend::ClipLength(const std::string& clip) const {
+  if (clip.empty()) return 0;
+  const auto it = m_Lengths.find(clip);
+  return it == m_Lengths.end() ? 1.0f : it->second;
+}
+
+void HeadlessAudioBackend::Advance(float dt) {
+  for (VoiceState& s : m_Voices) {
+    if (!s.playing || s.paused) continue;
+    s.position += dt * s.pitch;
+    const float length = ClipLength(s.request.clip);
+    if (s.position < length) continue;
+    if (s.request.loop && length > 0) s.position -= length * static_cast<float>(static_cast<int>(s.position / length));
+    else s.playing = false;
+  }
+}
+
+const HeadlessAudioBackend::VoiceState* HeadlessAudioBackend::voice(int id) const {
+  if (id <= 0 || id >= m_NextId) return nullptr;
+  const auto it = std::find_if(m_Voices.begin(), m_Voices.end(), [id](const VoiceState& s) { return s.id == id; });
+  return it == m_Voices.end() ? nullptr : &*it;
+}
+
+HeadlessAudioBackend::VoiceState* HeadlessAudioBackend::Find(int id) {
+  return const_cast<VoiceState*>(static_cast<const HeadlessAudioBackend*>(this)->voice(id));
+}
+
+int HeadlessAudioBackend::PlayingCount(const std::string& clip) const {
+  return static_cast<int>(std::count_if(m_Voices.begin(), m_Voices.end(), [&](const VoiceState& s) {
+    return s.playing && (clip.empty() || s.request.clip == clip);
+  }));
+}
+
+std::vector<std::string> HeadlessAudioBackend::PlayedClips() const {
+  std::vector<std::string> out;
+  for (const VoiceState& s : m_Voices) out.push_back(s.request.clip);
+  return out;
+}
+
+}  // namespace engine
