@@ -188,6 +188,18 @@ TEST_F(TweenFixture, SequenceLoopsReplayTheirCallbacks) {
   Run(1);
   EXPECT_FLOAT_EQ(a, 1);
   EXPECT_EQ(log, (std::vector<std::string>{"end of loop", "end of loop", "end of loop", "complete"}));
+
+  // Yoyo: the second loop plays the timeline backwards, children included, callbacks not.
+  log.clear();
+  float b = 0;
+  auto y = Sequence::Create();
+  y->Append(Linear(b, 1, 1))->InsertCallback(0.5f, Note("half"))->SetLoops(2, LoopType::Yoyo);
+  Run(1.25f);
+  EXPECT_FLOAT_EQ(b, 0.75f);
+  Run(1);
+  EXPECT_FLOAT_EQ(b, 0);
+  EXPECT_FALSE(y->IsActive());
+  EXPECT_EQ(log, (std::vector<std::string>{"half"}));
 }
 
 TEST_F(TweenFixture, SpeedBasedDurationIsDistanceOverSpeedFromTheStart) {
