@@ -9,8 +9,13 @@ TweenManager::TweenManager() = default;
 // The scene is going away: its tweens end silently (their callbacks would reach into objects
 // that are being torn down), and handles still held elsewhere see them as killed.
 TweenManager::~TweenManager() {
-  for (auto& t : m_Tweens) {
-    if (!t) continue;
+  std::vector<TweenPtr> all;
+  for (const TweenPtr& t : m_Tweens)
+    if (t) all.push_back(t);
+  for (size_t i = 0; i < all.size(); ++i)  // sequences' children, at any depth, join the end
+    if (auto* s = dynamic_cast<const Sequence*>(all[i].get()))
+      for (const TweenPtr& c : s->children()) all.push_back(c);
+  for (const TweenPtr& t : all) {
     t->m_Manager = nullptr;
     t->m_State = Tween::State::Killed;
   }
