@@ -133,7 +133,8 @@ TEST(AudioBackendDefaults, MuteIsVolumeZeroAndOneShotsNeverLoop) {
   struct Plain : AudioBackend {
     std::vector<std::string> calls;
     int Play(const std::string& clip, float volume, float pitch, bool loop) override {
-      calls.push_back("play " + clip + " " + std::to_string(volume) + " " + (loop ? "loop" : "once"));
+      calls.push_back("play " + clip + " " + std::to_string(volume) + " " +
+                      (loop ? "loop" : "once"));
       return static_cast<int>(calls.size());
     }
     void Set(int voice, float volume, float pitch, bool paused) override {

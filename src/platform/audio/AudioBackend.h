@@ -40,7 +40,9 @@ class AudioBackend {
     bool loop = false;
     bool oneShot = false;
   };
-  virtual int Start(const Voice& v) { return Play(v.clip, v.mute ? 0 : v.volume, v.pitch, v.loop && !v.oneShot); }
+  virtual int Start(const Voice& v) {
+    return Play(v.clip, v.mute ? 0 : v.volume, v.pitch, v.loop && !v.oneShot);
+  }
   virtual void Change(int voice, float volume, float pitch, bool mute, bool paused) {
     Set(voice, mute ? 0 : volume, pitch, paused);
   }

@@ -23,7 +23,9 @@ void AudioSystem::SetBackend(std::unique_ptr<AudioBackend> backend) {
   m_Backend = std::move(backend);
 }
 
-HeadlessAudioBackend* AudioSystem::headless() { return dynamic_cast<HeadlessAudioBackend*>(m_Backend.get()); }
+HeadlessAudioBackend* AudioSystem::headless() {
+  return dynamic_cast<HeadlessAudioBackend*>(m_Backend.get());
+}
 
 void AudioSystem::Update(float dt) {
   for (size_t i = 0; i < m_Sources.size(); ++i) m_Sources[i]->Sync(false);
@@ -31,7 +33,8 @@ void AudioSystem::Update(float dt) {
 }
 
 void AudioSystem::Track(AudioSource* source) {
-  if (std::find(m_Sources.begin(), m_Sources.end(), source) == m_Sources.end()) m_Sources.push_back(source);
+  if (std::find(m_Sources.begin(), m_Sources.end(), source) == m_Sources.end())
+    m_Sources.push_back(source);
 }
 
 void AudioSystem::Untrack(AudioSource* source) {

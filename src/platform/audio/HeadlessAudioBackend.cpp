@@ -63,14 +63,17 @@ void HeadlessAudioBackend::Advance(float dt) {
     s.position += dt * s.pitch;
     const float length = ClipLength(s.request.clip);
     if (s.position < length) continue;
-    if (s.request.loop && length > 0) s.position -= length * static_cast<float>(static_cast<int>(s.position / length));
-    else s.playing = false;
+    if (s.request.loop && length > 0)
+      s.position -= length * static_cast<float>(static_cast<int>(s.position / length));
+    else
+      s.playing = false;
   }
 }
 
 const HeadlessAudioBackend::VoiceState* HeadlessAudioBackend::voice(int id) const {
   if (id <= 0 || id >= m_NextId) return nullptr;
-  const auto it = std::find_if(m_Voices.begin(), m_Voices.end(), [id](const VoiceState& s) { return s.id == id; });
+  const auto it = std::find_if(m_Voices.begin(), m_Voices.end(),
+                               [id](const VoiceState& s) { return s.id == id; });
   return it == m_Voices.end() ? nullptr : &*it;
 }
 

@@ -9,20 +9,47 @@
 
 namespace engine {
 
-TweenPtr Tween::SetEase(Ease e) { m_Ease = e; return shared_from_this(); }
+TweenPtr Tween::SetEase(Ease e) {
+  m_Ease = e;
+  return shared_from_this();
+}
 TweenPtr Tween::SetLoops(int loops, LoopType type) {
   m_Loops = loops < 0 ? -1 : loops;
   m_LoopType = type;
   return shared_from_this();
 }
-TweenPtr Tween::SetDelay(float seconds) { m_Delay = seconds > 0 ? seconds : 0; return shared_from_this(); }
-TweenPtr Tween::SetSpeedBased(bool on) { m_SpeedBased = on; return shared_from_this(); }
-TweenPtr Tween::SetTarget(const void* target) { m_Target = target; return shared_from_this(); }
-TweenPtr Tween::SetId(std::string id) { m_Id = std::move(id); return shared_from_this(); }
-TweenPtr Tween::SetLink(const GameObject* object) { m_Link = object; return shared_from_this(); }
-TweenPtr Tween::OnComplete(std::function<void()> fn) { m_OnComplete = std::move(fn); return shared_from_this(); }
-TweenPtr Tween::OnUpdate(std::function<void()> fn) { m_OnUpdate = std::move(fn); return shared_from_this(); }
-TweenPtr Tween::OnKill(std::function<void()> fn) { m_OnKill = std::move(fn); return shared_from_this(); }
+TweenPtr Tween::SetDelay(float seconds) {
+  m_Delay = seconds > 0 ? seconds : 0;
+  return shared_from_this();
+}
+TweenPtr Tween::SetSpeedBased(bool on) {
+  m_SpeedBased = on;
+  return shared_from_this();
+}
+TweenPtr Tween::SetTarget(const void* target) {
+  m_Target = target;
+  return shared_from_this();
+}
+TweenPtr Tween::SetId(std::string id) {
+  m_Id = std::move(id);
+  return shared_from_this();
+}
+TweenPtr Tween::SetLink(const GameObject* object) {
+  m_Link = object;
+  return shared_from_this();
+}
+TweenPtr Tween::OnComplete(std::function<void()> fn) {
+  m_OnComplete = std::move(fn);
+  return shared_from_this();
+}
+TweenPtr Tween::OnUpdate(std::function<void()> fn) {
+  m_OnUpdate = std::move(fn);
+  return shared_from_this();
+}
+TweenPtr Tween::OnKill(std::function<void()> fn) {
+  m_OnKill = std::move(fn);
+  return shared_from_this();
+}
 
 float Tween::FullDuration() const {
   if (m_Loops < 0) return std::numeric_limits<float>::max();
@@ -196,14 +223,38 @@ SequencePtr Sequence::InsertCallback(float at, std::function<void()> fn) {
   return Self();
 }
 
-SequencePtr Sequence::SetLoops(int loops, LoopType type) { Tween::SetLoops(loops, type); return Self(); }
-SequencePtr Sequence::SetDelay(float seconds) { Tween::SetDelay(seconds); return Self(); }
-SequencePtr Sequence::SetTarget(const void* target) { Tween::SetTarget(target); return Self(); }
-SequencePtr Sequence::SetId(std::string id) { Tween::SetId(std::move(id)); return Self(); }
-SequencePtr Sequence::SetLink(const GameObject* object) { Tween::SetLink(object); return Self(); }
-SequencePtr Sequence::OnComplete(std::function<void()> fn) { Tween::OnComplete(std::move(fn)); return Self(); }
-SequencePtr Sequence::OnUpdate(std::function<void()> fn) { Tween::OnUpdate(std::move(fn)); return Self(); }
-SequencePtr Sequence::OnKill(std::function<void()> fn) { Tween::OnKill(std::move(fn)); return Self(); }
+SequencePtr Sequence::SetLoops(int loops, LoopType type) {
+  Tween::SetLoops(loops, type);
+  return Self();
+}
+SequencePtr Sequence::SetDelay(float seconds) {
+  Tween::SetDelay(seconds);
+  return Self();
+}
+SequencePtr Sequence::SetTarget(const void* target) {
+  Tween::SetTarget(target);
+  return Self();
+}
+SequencePtr Sequence::SetId(std::string id) {
+  Tween::SetId(std::move(id));
+  return Self();
+}
+SequencePtr Sequence::SetLink(const GameObject* object) {
+  Tween::SetLink(object);
+  return Self();
+}
+SequencePtr Sequence::OnComplete(std::function<void()> fn) {
+  Tween::OnComplete(std::move(fn));
+  return Self();
+}
+SequencePtr Sequence::OnUpdate(std::function<void()> fn) {
+  Tween::OnUpdate(std::move(fn));
+  return Self();
+}
+SequencePtr Sequence::OnKill(std::function<void()> fn) {
+  Tween::OnKill(std::move(fn));
+  return Self();
+}
 
 std::vector<TweenPtr> Sequence::children() const {
   std::vector<TweenPtr> out;
@@ -276,8 +327,10 @@ void Sequence::Rewind() {
 void Sequence::OnFinished(bool completed) {
   for (auto& item : m_Items) {
     if (!item.tween || item.tween->m_State != State::Active) continue;
-    if (completed) item.tween->m_State = State::Completed;
-    else item.tween->Finish(false);
+    if (completed)
+      item.tween->m_State = State::Completed;
+    else
+      item.tween->Finish(false);
   }
 }
 

@@ -30,10 +30,13 @@ void TweenManager::Add(TweenPtr t) {
 void TweenManager::Remove(Tween* t) {
   if (!t || t->m_Manager != this) return;
   t->m_Manager = nullptr;
-  auto it = std::find_if(m_Tweens.begin(), m_Tweens.end(), [&](const TweenPtr& p) { return p.get() == t; });
+  auto it = std::find_if(m_Tweens.begin(), m_Tweens.end(),
+                         [&](const TweenPtr& p) { return p.get() == t; });
   if (it == m_Tweens.end()) return;
-  if (m_Updating > 0) it->reset();  // Update compacts the list when it is done
-  else m_Tweens.erase(it);
+  if (m_Updating > 0)
+    it->reset();  // Update compacts the list when it is done
+  else
+    m_Tweens.erase(it);
 }
 
 void TweenManager::Update(float dt) {
@@ -91,7 +94,8 @@ void TweenManager::KillAll(bool complete) {
 
 int TweenManager::KillLinked(const GameObject* object) {
   if (!object) return 0;
-  return KillWhere([&](const Tween& t) { return t.link() == object || t.target() == object; }, false);
+  return KillWhere([&](const Tween& t) { return t.link() == object || t.target() == object; },
+                   false);
 }
 
 bool TweenManager::IsTweening(const void* target) const {
