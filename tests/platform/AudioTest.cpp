@@ -66,6 +66,11 @@ TEST_F(AudioFixture, PlayStopMuteAndPitchReachTheBackend) {
   jingle->Play();
   EXPECT_TRUE(jingle->isPlaying());
   EXPECT_EQ(rec.PlayedClips(), (std::vector<std::string>{"bgm", "jingle", "jingle"}));
+  rec.Clear();  // a new record; what plays goes on
+  EXPECT_TRUE(rec.PlayedClips().empty());
+  EXPECT_TRUE(jingle->isPlaying());
+  jingle->Stop();
+  EXPECT_EQ(rec.PlayingCount(), 0);
 }
 
 TEST_F(AudioFixture, OneShotsOverlapAndStopWithTheirSource) {
@@ -117,6 +122,8 @@ TEST_F(AudioFixture, SourcesFollowTheirObjectsLife) {
   const int first = music->voice();
   music->gameObject()->SetActive(false);
   EXPECT_TRUE(Voice(first).stopped);
+  music->PlayOneShot("Merge");  // switched off: nothing plays
+  EXPECT_EQ(rec.voices().size(), 1u);
   music->gameObject()->SetActive(true);
   EXPECT_TRUE(music->isPlaying());
   const int second = music->voice();

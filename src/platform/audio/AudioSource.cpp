@@ -12,8 +12,11 @@ AudioSource::~AudioSource() {
   if (m_System) m_System->Untrack(this);
 }
 
+// The system of the source's scene; none while the source is switched off, which plays nothing,
+// as the engine does it.
 AudioSystem* AudioSource::System() {
-  if (!m_System && gameObject()) {
+  if (!isActiveAndEnabled()) return nullptr;
+  if (!m_System) {
     m_System = &scene().audio();
     m_System->Track(this);
   }

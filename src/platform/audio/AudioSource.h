@@ -3,7 +3,8 @@
 //
 // The fields may be changed at any time; the audio system sends volume, pitch and mute to the
 // playing voices at the end of the frame (Scene::Tick). Play, Stop, Pause and PlayOneShot act at
-// once. Muting silences the output only: the voices keep running and keep their place.
+// once. Muting silences the output only: the voices keep running and keep their place. A source
+// that is switched off (or on an inactive object) plays nothing and stops what it played.
 #include <string>
 #include <vector>
 

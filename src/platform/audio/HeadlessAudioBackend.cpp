@@ -1,6 +1,8 @@
 #include "platform/audio/HeadlessAudioBackend.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
 
 namespace engine {
 
@@ -16,13 +18,14 @@ int HeadlessAudioBackend::Play(const std::string& clip, float volume, float pitc
 int HeadlessAudioBackend::Start(const Voice& v) {
   if (v.clip.empty()) return 0;
   VoiceState s;
-  s.id = m_NextId++;
+  s.id = static_cast<int>(m_Voices.size()) + 1;
   s.request = v;
   s.request.loop = v.loop && !v.oneShot;
   s.volume = v.volume;
   s.pitch = v.pitch;
   s.mute = v.mute;
   m_Voices.push_back(s);
+  m_Playing.push_back(s.id);
   return s.id;
 }
 
@@ -58,38 +61,43 @@ float HeadlessAudioBackend::ClipLength(const std::string& clip) const {
 }
 
 void HeadlessAudioBackend::Advance(float dt) {
-  for (VoiceState& s : m_Voices) {
+  for (const int id : m_Playing) {
+    VoiceState& s = *Find(id);
     if (!s.playing || s.paused) continue;
     s.position += dt * s.pitch;
     const float length = ClipLength(s.request.clip);
     if (s.position < length) continue;
-    if (s.request.loop && length > 0)
-      s.position -= length * static_cast<float>(static_cast<int>(s.position / length));
-    else
-      s.playing = false;
+    if (s.request.loop && length > 0) s.position = std::fmod(s.position, length);
+    else s.playing = false;
   }
+  m_Playing.erase(std::remove_if(m_Playing.begin(), m_Playing.end(),
+                                 [&](int id) { return !Find(id)->playing; }),
+                  m_Playing.end());
 }
 
 const HeadlessAudioBackend::VoiceState* HeadlessAudioBackend::voice(int id) const {
-  if (id <= 0 || id >= m_NextId) return nullptr;
-  const auto it = std::find_if(m_Voices.begin(), m_Voices.end(),
-                               [id](const VoiceState& s) { return s.id == id; });
-  return it == m_Voices.end() ? nullptr : &*it;
+  if (id <= 0 || static_cast<size_t>(id) > m_Voices.size()) return nullptr;
+  return &m_Voices[static_cast<size_t>(id) - 1];
 }
 
 HeadlessAudioBackend::VoiceState* HeadlessAudioBackend::Find(int id) {
   return const_cast<VoiceState*>(static_cast<const HeadlessAudioBackend*>(this)->voice(id));
 }
 
+std::vector<HeadlessAudioBackend::VoiceState> HeadlessAudioBackend::voices() const {
+  return {m_Voices.begin() + static_cast<std::ptrdiff_t>(m_RecordStart), m_Voices.end()};
+}
+
 int HeadlessAudioBackend::PlayingCount(const std::string& clip) const {
-  return static_cast<int>(std::count_if(m_Voices.begin(), m_Voices.end(), [&](const VoiceState& s) {
+  return static_cast<int>(std::count_if(m_Playing.begin(), m_Playing.end(), [&](int id) {
+    const VoiceState& s = *voice(id);
     return s.playing && (clip.empty() || s.request.clip == clip);
   }));
 }
 
 std::vector<std::string> HeadlessAudioBackend::PlayedClips() const {
   std::vector<std::string> out;
-  for (const VoiceState& s : m_Voices) out.push_back(s.request.clip);
+  for (size_t i = m_RecordStart; i < m_Voices.size(); ++i) out.push_back(m_Voices[i].request.clip);
   return out;
 }
 

@@ -35,20 +35,22 @@ class HeadlessAudioBackend : public AudioBackend {
 
   void SetClipLength(const std::string& clip, float seconds) { m_Lengths[clip] = seconds; }
 
-  // Every voice started, in order (ended ones included).
-  const std::vector<VoiceState>& voices() const { return m_Voices; }
+  // Every voice started since the last Clear, in order (ended ones included).
+  std::vector<VoiceState> voices() const;
   const VoiceState* voice(int id) const;
   // Voices of `clip` (every clip when empty) that are playing now.
   int PlayingCount(const std::string& clip = "") const;
-  // Names of the clips started, in order.
+  // Names of the clips started since the last Clear, in order.
   std::vector<std::string> PlayedClips() const;
-  void Clear() { m_Voices.clear(); }
+  // Starts a new record; voices keep playing and can still be changed and stopped.
+  void Clear() { m_RecordStart = m_Voices.size(); }
 
  private:
   VoiceState* Find(int id);
-  std::vector<VoiceState> m_Voices;
+  std::vector<VoiceState> m_Voices;  // m_Voices[i] has the id i + 1
+  std::vector<int> m_Playing;        // ids not yet ended, so a frame visits only those
+  size_t m_RecordStart = 0;
   std::map<std::string, float> m_Lengths;
-  int m_NextId = 1;
 };
 
 }  // namespace engine
