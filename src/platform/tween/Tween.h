@@ -142,8 +142,9 @@ class Tween : public std::enable_shared_from_this<Tween> {
   friend class TweenManager;
 };
 
-// A timeline of tweens and callbacks. Its length is fixed by what it holds when it starts.
-// Callbacks run when the timeline passes their time going forwards.
+// A timeline of tweens and callbacks. Its length is fixed by what it holds when it starts, so a
+// tween is set up (delay, loops, easing) before it is added; once the sequence has started it
+// takes nothing more. Callbacks run when the timeline passes their time going forwards.
 class Sequence : public Tween {
  public:
   static SequencePtr Create();
@@ -170,7 +171,7 @@ class Sequence : public Tween {
   SequencePtr OnUpdate(std::function<void()> fn);
   SequencePtr OnKill(std::function<void()> fn);
 
-  // Sequences hold their children for the manager's target queries.
+  // The tweens on the timeline, by start time.
   std::vector<TweenPtr> children() const;
 
   Sequence() : Tween(0) { m_Ease = Ease::Linear; }
