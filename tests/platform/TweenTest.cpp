@@ -290,6 +290,13 @@ TEST_F(TweenFixture, JumpShakeAndPunchEndWhereTheyShould) {
   EXPECT_NEAR(o->transform().anchoredPosition().y, 30, 1e-4);  // the top of the arc
   Run(0.5f);
   EXPECT_EQ(o->transform().anchoredPosition(), (Vec2{100, 0}));
+  // DOJump is in world units: an arc of 0.3 rises 0.3 x 128 canvas units at 16:9.
+  DOJump(o->transform(), {0, 0}, 0.3f, 1, 1)->SetEase(Ease::Linear);
+  Run(0.5f);
+  EXPECT_NEAR(o->transform().anchoredPosition().y, 38.4f, 1e-3);
+  Run(0.5f);
+  EXPECT_NEAR(o->transform().anchoredPosition().x, 0, 1e-3);
+  o->transform().SetAnchoredPosition({100, 0});
 
   auto shake = DOShakePosition(o->transform(), 0.5f, 10, 10, 0, true, true);
   bool moved = false, whole = true;
