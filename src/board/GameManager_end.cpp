@@ -13,6 +13,11 @@
 void GameManager::GameStart() {
   endGame = false;
   if (line1) line1->SetActive(false);
+  if (!TutorialDone()) {
+    tutorialPlay = true;
+    TutorialOneSet();
+    return;
+  }
   if (m_Mode == GameMode::TOURNAMENT) {
     if (touchImage) touchImage->gameObject()->SetActive(false);
     ClearGame();

@@ -16,6 +16,7 @@ struct ScenarioError : std::runtime_error {
 
 struct PlayerSetup {
   int coin = 0, hammer = 0, changer = 0, bestScore = 0;
+  bool tutorial = true;  // the lesson has been completed (false: a new player's first game is the lesson)
 };
 
 struct BlockSetup {
@@ -30,10 +31,14 @@ struct LauncherSetup {
 };
 
 struct Step {
-  enum class Kind { Shoot, ShootAt, Aim, Release, Wait, Back, Launcher, Autoplay };
+  enum class Kind {
+    Shoot, ShootAt, Aim, Release, Wait, Back, Launcher, Autoplay,
+    TapCell, Item, TapContinue, Skip, TutorialStart, Restart
+  };
   Kind kind = Kind::Wait;
   float degrees = 90;   // Shoot, Aim
-  int index = 0;        // ShootAt
+  int index = 0;        // ShootAt, TapCell
+  bool hammer = true;   // Item: the hammer's button (false: the number changer's)
   float seconds = 0;    // Wait
   int shots = 0;        // Autoplay
   LauncherSetup launcher;  // Launcher

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <stdexcept>
@@ -11,7 +12,11 @@
 #include "board/GameManager.h"
 #include "board/Map.h"
 #include "board/MapPoint.h"
+#include "board/ItemScreens.h"
 #include "board/Shooter.h"
+#include "data/GameDataManager.h"
+#include "platform/GameObject.h"
+#include "platform/ui/Button.h"
 #include "platform/HeadlessRunner.h"
 
 namespace sim {
@@ -38,22 +43,22 @@ const char* StateName(GameState s) {
 class Simulation {
  public:
   Simulation(const Scenario& s, engine::PreferenceStore& prefs, const std::string& dataDir)
-      : m_Scenario(s), m_Runner(&prefs), m_Random(s.seed ^ 0x9e3779b97f4a7c15ull) {
+      : m_Scenario(s), m_Prefs(prefs), m_DataDir(dataDir), m_Random(s.seed ^ 0x9e3779b97f4a7c15ull) {
     BoardServices::Reset();
     if (s.player) {
       BoardServices::AddCoin(s.player->coin);
       BoardServices::SetBestScore(s.player->bestScore);
     }
-    app::AppOptions options;
-    options.dataDir = dataDir;
-    options.language = s.lang;
-    options.seed = s.seed;
-    app::BuildScene(m_Runner.scene(), options);
-    m_Runner.scene().random().Seed(s.seed);
-    m_Runner.Boot();
-    m_Gm = GameManager::Instance;
-    m_Shooter = Shooter::Instance;
-    if (!m_Gm || !m_Shooter) throw std::runtime_error("the scene has no game controller or launcher");
+    // Unless the scenario plays a new player, the lesson is behind the player.
+    if (s.player)
+      prefs.SetString(GameDataManager::kTutorialKey, s.player->tutorial ? "True" : "False");
+    else if (!prefs.HasKey(GameDataManager::kTutorialKey))
+      prefs.SetString(GameDataManager::kTutorialKey, "True");
+    BootScene();
+    if (s.player && GameDataManager::Instance) {
+      GameDataManager::Instance->gameData.hammer.SetInt(s.player->hammer);
+      GameDataManager::Instance->gameData.changer.SetInt(s.player->changer);
+    }
   }
 
   void Play() {
@@ -65,8 +70,24 @@ class Simulation {
     }
     if (m_Scenario.launcher) SetLauncher(*m_Scenario.launcher);
     if (m_Scenario.board || m_Scenario.launcher) m_Gm->m_State = GameState::SHOOT;
-    m_Runner.Tick();
+    Runner().Tick();
     for (const Step& step : m_Scenario.steps) RunStep(step);
+  }
+
+  // A fresh scene on the same preferences: the app closed and started again.
+  void BootScene() {
+    m_Runner.reset();
+    m_Runner = std::make_unique<engine::HeadlessRunner>(&m_Prefs);
+    app::AppOptions options;
+    options.dataDir = m_DataDir;
+    options.language = m_Scenario.lang;
+    options.seed = m_Scenario.seed;
+    app::BuildScene(Runner().scene(), options);
+    Runner().scene().random().Seed(m_Scenario.seed);
+    Runner().Boot();
+    m_Gm = GameManager::Instance;
+    m_Shooter = Shooter::Instance;
+    if (!m_Gm || !m_Shooter) throw std::runtime_error("the scene has no game controller or launcher");
   }
 
   json Output() const {
@@ -80,8 +101,19 @@ class Simulation {
     out["score"] = m_Gm->score.GetInt();
     out["bestScore"] = BoardServices::BestScore();
     out["coins"] = BoardServices::Coins();
-    out["hammer"] = m_Scenario.player ? m_Scenario.player->hammer : 0;
-    out["changer"] = m_Scenario.player ? m_Scenario.player->changer : 0;
+    out["hammer"] = GameManager::HammerCount();
+    out["changer"] = GameManager::ChangerCount();
+    out["tutorialDone"] = GameManager::TutorialDone();
+    out["tutorialPlay"] = m_Gm->tutorialPlay;
+    out["praise"] = m_Gm->goodjob && m_Gm->goodjob->activeInHierarchy();
+    out["tutorialInfo"] = m_Gm->g_tutorialInfo && m_Gm->g_tutorialInfo->activeInHierarchy();
+    if (const ItemScreens* screens = ItemScreens::Instance) {
+      static const char* const kPanels[] = {"none", "hammer", "number"};
+      out["itemPanel"] = kPanels[static_cast<int>(screens->itemPanel())];
+      out["itemShop"] = screens->itemShopOpen();
+      out["numberSelect"] = screens->numberSelectOpen();
+      out["continue"] = screens->continueShown();
+    }
     out["board"] = board;
     out["launcher"] = {{"current", m_Shooter->currentNum},
                        {"next", m_Shooter->nextNum},
@@ -134,11 +166,27 @@ class Simulation {
     m_Shooter->Release();
     const bool fired = !CanAim();
     if (!fired || !settle) {
-      m_Runner.Tick();
+      Runner().Tick();
       return fired;
     }
-    m_Runner.RunUntil([&] { return m_Gm->settledTurns > turns || Lost(); }, kSettleLimit);
+    Runner().RunUntil([&] { return m_Gm->settledTurns > turns || Lost() || LessonSettled(); }, kSettleLimit);
     return true;
+  }
+
+  // The lesson does not end turns: a shot has settled once nothing moves and the lesson either
+  // took the shot back (FIRSTSHOOT again) or shows its info panel.
+  bool LessonSettled() const {
+    if (!m_Gm->tutorialPlay || m_Gm->AnyBlockBusy()) return false;
+    return m_Gm->m_State == GameState::FIRSTSHOOT ||
+           (m_Gm->g_tutorialInfo && m_Gm->g_tutorialInfo->activeInHierarchy());
+  }
+
+  // A press and release on the cell's centre, through the ordinary touch input (the armed block
+  // there takes it, if any).
+  void TapCell(int index) {
+    const MapPoint* cell = m_Gm->GetMapPoint(index);
+    if (!cell) return;
+    Runner().TapObject(*cell->gameObject());
   }
 
   bool AimReaches(int index) const {
@@ -171,12 +219,12 @@ class Simulation {
     while (fired < shots) {
       if (Lost()) {
         StartGame();
-        m_Runner.Tick();
+        Runner().Tick();
         continue;
       }
       if (!CanAim()) {
         // A screen or an effect holds the game; one that never lets go restarts it.
-        m_Runner.Tick();
+        Runner().Tick();
         waited += engine::HeadlessRunner::kStep;
         if (waited > kSettleLimit) StartGame();
         continue;
@@ -193,6 +241,13 @@ class Simulation {
     }
   }
 
+  // A tap on a button of the scene, as a touch would give it (nothing when it is hidden).
+  void ClickButton(const std::string& name) {
+    if (engine::GameObject* o = Runner().scene().FindObject(name))
+      if (auto* b = o->GetComponent<engine::Button>()) b->Click();
+    Runner().Tick();
+  }
+
   void RunStep(const Step& step) {
     switch (step.kind) {
       case Step::Kind::Shoot:
@@ -204,29 +259,59 @@ class Simulation {
         break;
       case Step::Kind::Aim:
         Aim(step.degrees);
-        m_Runner.Tick();
+        Runner().Tick();
         break;
       case Step::Kind::Release:
         Release(false);
         break;
       case Step::Kind::Wait:
-        m_Runner.RunSeconds(step.seconds);
+        Runner().RunSeconds(step.seconds);
         break;
       case Step::Kind::Back:
-        m_Runner.PressBack();
+        Runner().PressBack();
         break;
       case Step::Kind::Launcher:
         SetLauncher(step.launcher);
-        m_Runner.Tick();
+        Runner().Tick();
         break;
       case Step::Kind::Autoplay:
         Autoplay(step.shots);
         break;
+      case Step::Kind::TapCell:
+        TapCell(step.index);
+        break;
+      case Step::Kind::Item:
+        if (ItemScreens::Instance) {
+          if (step.hammer)
+            ItemScreens::Instance->HammerButton();
+          else
+            ItemScreens::Instance->NumberButton();
+        }
+        Runner().Tick();
+        break;
+      case Step::Kind::TapContinue:
+        if (ItemScreens::Instance) ItemScreens::Instance->TapContinue();
+        Runner().Tick();
+        break;
+      case Step::Kind::Skip:
+        ClickButton("SkipBtn");
+        break;
+      case Step::Kind::TutorialStart:
+        ClickButton("StartBtn");
+        break;
+      case Step::Kind::Restart:
+        BootScene();
+        Runner().Tick();
+        break;
     }
   }
 
+  engine::HeadlessRunner& Runner() { return *m_Runner; }
+
   const Scenario& m_Scenario;
-  engine::HeadlessRunner m_Runner;
+  engine::PreferenceStore& m_Prefs;
+  std::string m_DataDir;
+  std::unique_ptr<engine::HeadlessRunner> m_Runner;
   std::mt19937_64 m_Random;
   GameManager* m_Gm = nullptr;
   Shooter* m_Shooter = nullptr;
