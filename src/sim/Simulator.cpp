@@ -58,6 +58,7 @@ class Simulation {
     if (s.player && GameDataManager::Instance) {
       GameDataManager::Instance->gameData.hammer.SetInt(s.player->hammer);
       GameDataManager::Instance->gameData.changer.SetInt(s.player->changer);
+      GameDataManager::Instance->SaveGameData();
     }
   }
 
