@@ -55,6 +55,17 @@ TEST_F(GameManagerTest, NormalEndOffersReviveUntilFourAreUsed) {
   EXPECT_EQ(BoardServices::musicPitch(), 1);
 }
 
+TEST_F(GameManagerTest, ANewGameDropsTheEndStepsOfTheOldOne) {
+  Board({{2, 6, 1}});
+  gm->EndGame();
+  EXPECT_EQ(gm->m_State, GameState::REVIVE);
+  gm->StartNormalGame();
+  Board({{2, 6, 3}});
+  runner.RunSeconds(1);
+  EXPECT_EQ(gm->m_State, GameState::SHOOT);
+  EXPECT_EQ(LevelAt(2, 6), 3);
+}
+
 TEST_F(GameManagerTest, DeadLineEndsTheGameOnlyForARestingBlockInShoot) {
   auto* deadLine = runner.scene().FindObject("DeadLine")->GetComponent<DeadLine>();
   Board({{1, 0, 2}});
