@@ -137,7 +137,8 @@ class Simulation {
       m_Runner.Tick();
       return fired;
     }
-    m_Runner.RunUntil([&] { return m_Gm->settledTurns > turns || Lost(); }, kSettleLimit);
+    m_Runner.RunUntil([&] { return m_Gm->settledTurns > turns || Lost() || m_Gm->m_State != GameState::CHECK; },
+                      kSettleLimit);
     return true;
   }
 
@@ -170,7 +171,10 @@ class Simulation {
     float waited = 0;
     while (fired < shots) {
       if (Lost()) {
-        StartGame();
+        // The end of a game finishes its own steps first (the revive offer or the result come
+        // half a second later); a game still lost then is cleared and a new one started.
+        m_Runner.RunUntil([&] { return !m_Gm->endGame; }, 2);
+        if (Lost()) StartGame();
         m_Runner.Tick();
         continue;
       }
