@@ -2,12 +2,24 @@
 
 #include "app/BoardScene.h"
 #include "app/StartUp.h"
+#include "data/GameDataManager.h"
+#include "online/BackendManager.h"
 #include "platform/Scene.h"
+#include "services/GameSettingManager.h"
+#include "services/SequenceManager.h"
 
 namespace app {
 
+using engine::GameObject;
+
 void BuildScene(engine::Scene& scene, const AppOptions& options) {
   if (options.seed != 0) scene.random().Seed(options.seed);
+  // The managers first: their Awake loads what the board's start reads.
+  GameObject* managers = scene.CreateObject("Managers");
+  managers->AddComponent<GameDataManager>();
+  managers->AddComponent<GameSettingManager>();
+  managers->AddComponent<SequenceManager>();
+  managers->AddComponent<BackendManager>();
   auto* canvas = scene.CreateObject("Canvas");
   canvas->transform().StretchToParent();
   BuildBoardScene(scene, canvas);

@@ -211,3 +211,56 @@ TEST_F(GameManagerTest, BrokenBlocksLeaveDebrisPushedUpAndAside) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GameManagerTest, BestScoreIsStoredAtTheEndAndShownOncePerGame) {
+  // No stored best yet: passing 0 shows nothing, the end stores the score.
+  Board({{2, 6, 1}});
+  gm->bestScoreInit = 0;
+  Shoot(2, 5, 1);
+  EXPECT_FALSE(gm->bestScoreShow);
+  gm->EndGame();
+  EXPECT_EQ(BoardServices::BestScore(), 8);
+
+  // A stored best of 500: going past it shows the display once.
+  gm->StartNormalGame();
+  BoardServices::SetBestScore(500);
+  gm->bestScoreInit = 500;
+  Board({{2, 6, 8}});
+  gm->score.SetInt(0);
+  Shoot(2, 5, 8);  // 1024
+  EXPECT_TRUE(gm->bestScoreShow);
+  runner.Tick();
+  EXPECT_EQ(gm->m_State, GameState::SHOOT);  // the display has handed the state back
+}
+
+TEST_F(GameManagerTest, CollectionCountsOnlyInNormal) {
+  for (GameMode mode : {GameMode::NORMAL, GameMode::TOURNAMENT}) {
+    gm->m_Mode = mode;
+    gm->time = 180;  // a round in progress
+    gm->collectNum = 8;
+    const int before = BoardServices::CollectionCount(9);
+    Board({{2, 6, 8}});
+    Shoot(2, 5, 8);
+    EXPECT_EQ(LevelAt(2, 6), 9);
+    EXPECT_EQ(BoardServices::CollectionCount(9) - before, mode == GameMode::NORMAL ? 1 : 0);
+    EXPECT_EQ(gm->collectNum, mode == GameMode::NORMAL ? 9 : 8);
+  }
+}
+
+TEST_F(GameManagerTest, TournamentClockRunsInPlayAndEndsTheRound) {
+  gm->m_Mode = GameMode::TOURNAMENT;
+  gm->GameStart();
+  EXPECT_FLOAT_EQ(gm->time, 180);
+  gm->m_State = GameState::PAUSE;
+  runner.RunSeconds(10);
+  EXPECT_FLOAT_EQ(gm->time, 180);
+  gm->m_State = GameState::CHECK;
+  runner.RunSeconds(181);
+  EXPECT_FLOAT_EQ(gm->time, 0);
+  const auto& sounds = BoardServices::sounds();
+  EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "Game Over"), 1);
+}
+
+}  // namespace

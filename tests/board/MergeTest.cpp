@@ -90,15 +90,17 @@ TEST_F(MergeTest, TurnWithoutMergesPlaysNoComboSound) {
 TEST_F(MergeTest, CoinsArePaidOncePerCoin) {
   gm->SetUpBoard({{Index(2, 6), 1, true}});
   gm->m_State = GameState::SHOOT;
+  const int start = BoardServices::Coins();
   Shoot(2, 5, 1, true);  // the absorbed lower block and the survivor both carry one
-  EXPECT_EQ(BoardServices::Coins(), 20);
+  EXPECT_EQ(BoardServices::Coins() - start, 20);
+  EXPECT_TRUE(runner.prefs().HasKey("data"));  // saved at once
   const Hexagon* survivor = gm->GetMapPoint(2, 6)->m_Hexagon;
   ASSERT_NE(survivor, nullptr);
   EXPECT_FALSE(survivor->hasCoin);
   EXPECT_FALSE(survivor->coinImg->gameObject()->activeSelf());
   // A later merge of the survivor pays nothing more.
   Shoot(2, 5, 2);
-  EXPECT_EQ(BoardServices::Coins(), 20);
+  EXPECT_EQ(BoardServices::Coins() - start, 20);
 }
 
 TEST_F(MergeTest, BlocksMovingOrMergingAreNoPartners) {
