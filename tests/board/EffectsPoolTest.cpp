@@ -3,7 +3,9 @@
 
 #include <string>
 
+#include "board/BoardServices.h"
 #include "board/PoolManager.h"
+#include "board/effects/CoinEffect.h"
 #include "board/effects/BurstParticles.h"
 #include "board/effects/ComboEffect.h"
 #include "board/effects/ComboTxtEffect.h"
@@ -12,6 +14,7 @@
 #include "platform/GameObject.h"
 #include "platform/HeadlessRunner.h"
 #include "platform/ui/Graphic.h"
+#include "services/SequenceManager.h"
 
 namespace {
 
@@ -152,6 +155,38 @@ TEST_F(EffectsFixture, ScorePopupAndBurstsReturnAfterTheirTime) {
   ASSERT_EQ(again, boom);
   again->Init(nullptr);
   EXPECT_EQ(again->ps->startColor, engine::Color::Hex(0x123456));
+}
+
+TEST_F(EffectsFixture, CoinJumpsToTheCounterInARegisteredSequenceThenPlaysAndReturns) {
+  auto* registry = scene.CreateObject("Sequences")->AddComponent<SequenceManager>();
+  Recycler* tmpl = Template<CoinEffect>([](GameObject*, CoinEffect*) {});
+  GameObject* counter = scene.CreateObject("CoinCounter", canvas);
+  counter->transform().SetAnchoredPosition({250, 590});
+  scene.Boot();
+  BoardServices::Reset();
+  auto* coin = Take<CoinEffect>(tmpl, canvas);
+  const Vec2 start{1, -2};
+  coin->Init(start, &counter->transform());
+  ExpectNear(coin->transform().position(), start);
+  EXPECT_EQ(registry->m_Liset_Sequence.size(), 1u);
+  runner.RunSeconds(0.25f);
+  EXPECT_FALSE(coin->IsPrepared());
+  EXPECT_TRUE(BoardServices::sounds().empty());
+  runner.RunSeconds(0.3f);
+  EXPECT_TRUE(coin->IsPrepared());
+  ExpectNear(coin->transform().position(), counter->transform().position());
+  EXPECT_EQ(BoardServices::sounds(), std::vector<std::string>{"Get Gold"});
+  EXPECT_TRUE(registry->m_Liset_Sequence.empty());
+
+  // Leaving the game kills the registered flight: no sound, and the coin is back in its pool.
+  auto* second = Take<CoinEffect>(tmpl, canvas);
+  ASSERT_EQ(second, coin);
+  second->Init(start, &counter->transform());
+  registry->KillAllSequence();
+  EXPECT_TRUE(second->IsPrepared());
+  runner.RunSeconds(1);
+  EXPECT_EQ(BoardServices::sounds().size(), 1u);
+  EXPECT_EQ(pool->PoolSize(tmpl), 1u);
 }
 
 }  // namespace
