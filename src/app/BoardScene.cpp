@@ -20,6 +20,7 @@
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/physics/Physics2D.h"
+#include "platform/ui/EventTrigger.h"
 #include "platform/ui/Graphic.h"
 #include "screens/GameUI.h"
 
@@ -57,6 +58,7 @@ GameObject* MakeHexagon(GameObject* parent) {
   h->m_rectTran = &o->transform();
   h->m_Img = o->AddComponent<engine::Image>();
   h->m_Img->raycastTarget = false;
+  h->eventTrigger = &engine::EventTrigger::On(*o);
   h->m_TxtTmp = Label(s, "Num", o, {}, {120, 60}, 40);
   auto* coin = Make(s, "Coin", o, {40, 36}, {36, 36})->AddComponent<engine::Image>();
   coin->sprite = "coin";

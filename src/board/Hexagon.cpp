@@ -9,6 +9,7 @@
 #include "board/MapPoint.h"
 #include "platform/GameObject.h"
 #include "platform/physics/Physics2D.h"
+#include "platform/ui/EventTrigger.h"
 #include "platform/ui/Graphic.h"
 
 namespace {
@@ -81,5 +82,6 @@ void Hexagon::SizeEffect() {
 
 void Hexagon::DetachFromBoard() {
   if (m_Img) m_Img->raycastTarget = false;
+  if (eventTrigger) eventTrigger->RemoveAllListeners();
   BoardMotion::Stop(*this);
 }

@@ -9,6 +9,7 @@
 #include "board/Shooter.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
+#include "platform/ui/EventTrigger.h"
 #include "platform/ui/Graphic.h"
 
 namespace {
@@ -163,7 +164,12 @@ TEST_F(GameManagerTest, DrawnRowsFollowTheBlocks) {
 
 TEST_F(GameManagerTest, ClearRecyclesEveryBlockAndKeepsTheCeiling) {
   Board({{2, 6, 1}, {1, 5, 2}, {3, 0, 4}});
+  Hexagon* armed = gm->GetMapPoint(2, 6)->m_Hexagon;
+  armed->m_Img->raycastTarget = true;
+  armed->eventTrigger->AddListener(engine::EventTriggerType::PointerDown, [](const engine::PointerEventData&) {});
   gm->ClearGame();
+  EXPECT_TRUE(armed->eventTrigger->triggers.empty());
+  EXPECT_FALSE(armed->m_Img->raycastTarget);
   EXPECT_EQ(BlockCount(), 0);
   EXPECT_EQ(gm->m_State, GameState::NONE);
   EXPECT_EQ(gm->collectNum, 8);

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "BoardFixture.h"
+#include "services/SequenceManager.h"
 
 namespace {
 
@@ -77,6 +78,8 @@ TEST_F(MergeTest, ChainClimbsAndCountsItsCombo) {
   EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "Merge"), 3);
   EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "3Comb"), 1);
   EXPECT_EQ(gm->m_State, GameState::SHOOT);
+  // The merge pulses left the sequence registry as they ended.
+  EXPECT_TRUE(SequenceManager::s_SequenceManager->m_Liset_Sequence.empty());
 }
 
 TEST_F(MergeTest, TurnWithoutMergesPlaysNoComboSound) {
