@@ -14,8 +14,9 @@ struct ScenarioError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The members given replace the stored player's values; the others keep them.
 struct PlayerSetup {
-  int coin = 0, hammer = 0, changer = 0, bestScore = 0;
+  std::optional<int> coin, hammer, changer, bestScore;
 };
 
 struct BlockSetup {

@@ -8,6 +8,7 @@
 
 #include "app/App.h"
 #include "board/BoardServices.h"
+#include "data/GameDataManager.h"
 #include "board/GameManager.h"
 #include "board/Map.h"
 #include "board/MapPoint.h"
@@ -40,10 +41,6 @@ class Simulation {
   Simulation(const Scenario& s, engine::PreferenceStore& prefs, const std::string& dataDir)
       : m_Scenario(s), m_Runner(&prefs), m_Random(s.seed ^ 0x9e3779b97f4a7c15ull) {
     BoardServices::Reset();
-    if (s.player) {
-      BoardServices::AddCoin(s.player->coin);
-      BoardServices::SetBestScore(s.player->bestScore);
-    }
     app::AppOptions options;
     options.dataDir = dataDir;
     options.language = s.lang;
@@ -53,7 +50,9 @@ class Simulation {
     m_Runner.Boot();
     m_Gm = GameManager::Instance;
     m_Shooter = Shooter::Instance;
-    if (!m_Gm || !m_Shooter) throw std::runtime_error("the scene has no game controller or launcher");
+    if (!m_Gm || !m_Shooter || !GameDataManager::Instance)
+      throw std::runtime_error("the scene has no game controller, launcher or player data");
+    if (s.player) StorePlayer(*s.player);
   }
 
   void Play() {
@@ -80,8 +79,8 @@ class Simulation {
     out["score"] = m_Gm->score.GetInt();
     out["bestScore"] = BoardServices::BestScore();
     out["coins"] = BoardServices::Coins();
-    out["hammer"] = m_Scenario.player ? m_Scenario.player->hammer : 0;
-    out["changer"] = m_Scenario.player ? m_Scenario.player->changer : 0;
+    out["hammer"] = GameDataManager::Instance->gameData.hammer.GetInt();
+    out["changer"] = GameDataManager::Instance->gameData.changer.GetInt();
     out["board"] = board;
     out["launcher"] = {{"current", m_Shooter->currentNum},
                        {"next", m_Shooter->nextNum},
@@ -94,6 +93,16 @@ class Simulation {
   }
 
  private:
+  // Written into the player data and saved before the game starts.
+  static void StorePlayer(const PlayerSetup& p) {
+    GameData& data = GameDataManager::Instance->gameData;
+    if (p.coin) data.coin.SetInt(*p.coin);
+    if (p.hammer) data.hammer.SetInt(*p.hammer);
+    if (p.changer) data.changer.SetInt(*p.changer);
+    if (p.bestScore) data.bestScore.SetInt(*p.bestScore);
+    GameDataManager::Instance->SaveGameData();
+  }
+
   void StartGame() {
     if (m_Scenario.tournament) {
       m_Gm->ClearGame();
