@@ -183,6 +183,7 @@ class GameManager : public engine::Component {
   void BreakBlock(MapPoint* cell);
   Recycler* TakeEffect(Recycler* tmpl, engine::RectTransform* parent, engine::RectTransform* at);
   void ShowBestScore();
+  void StoreRoundBest();
   engine::RoutineHandle m_BestScoreRoutine = 0;
   engine::RoutineHandle m_CollectionRoutine = 0;
 };

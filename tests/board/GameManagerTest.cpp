@@ -5,6 +5,7 @@
 
 #include "board/BreakHexagon.h"
 #include "board/DeadLine.h"
+#include "online/BackendManager.h"
 #include "platform/physics/Physics2D.h"
 #include "board/Shooter.h"
 #include "platform/GameObject.h"
@@ -267,6 +268,23 @@ TEST_F(GameManagerTest, TournamentClockRunsInPlayAndEndsTheRound) {
   EXPECT_FLOAT_EQ(gm->time, 0);
   const auto& sounds = BoardServices::sounds();
   EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "Game Over"), 1);
+}
+
+TEST_F(GameManagerTest, TournamentEndKeepsTheRoundsBestAndBurstsEverything) {
+  auto* backend = BackendManager::Instance;
+  gm->m_Mode = GameMode::TOURNAMENT;
+  gm->round = 2;
+  backend->round2.SetInt(300);
+  for (int value : {200, 0, 450}) {
+    gm->endGame = false;
+    Board({{2, 6, 1}, {1, 0, 2}});
+    gm->score.SetInt(value);
+    gm->EndGame();
+    EXPECT_EQ(gm->m_State, GameState::GAMEOVER);
+    EXPECT_EQ(BlockCount(), 0);
+  }
+  EXPECT_EQ(backend->round2.GetInt(), 450);
+  EXPECT_EQ(backend->round1.GetInt(), 0);
 }
 
 }  // namespace
