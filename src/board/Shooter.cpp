@@ -162,6 +162,8 @@ void Shooter::TouchMove() {
 }
 
 void Shooter::AimAt(float degrees) {
+  // A finger on the board hides the hint, in the tutorial and out of it.
+  if (TouchHintShown()) SetTouchHint(false);
   degree = degrees;
   direction = {std::cos(degrees * engine::kDeg2Rad), std::sin(degrees * engine::kDeg2Rad)};
   AcceptAim();

@@ -245,3 +245,21 @@ TEST_F(ShooterFixture, ATouchThatBeginsOnAControlNeverAimsOrFires) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ShooterFixture, WithoutATouchTheLauncherAimsAtTheShownHintAndAFingerHidesIt) {
+  gm->touchTran->SetCanvasPosition(shooter->transform().canvasPosition() + Vec2{0, 300});
+  gm->touchImage->gameObject()->SetActive(true);
+  runner.Tick();
+  EXPECT_NEAR(shooter->direction.x, 0, 1e-4f);
+  EXPECT_EQ(Target(), 32);
+  EXPECT_GT(ShownDots(), 0);
+  runner.PressCanvas(shooter->transform().canvasPosition() + Vec2{-100, 300});
+  EXPECT_FALSE(gm->touchImage->gameObject()->activeSelf());
+  EXPECT_LT(shooter->direction.x, 0);
+  runner.ReleaseCanvas(shooter->transform().canvasPosition() + Vec2{-100, 300});
+  EXPECT_EQ(gm->m_State, GameState::CHECK);
+}
+
+}  // namespace
