@@ -90,6 +90,7 @@ void StoreBest(int score) {
 void GameManager::RetryGame() {
   const bool store = MustStoreBest(*this);
   const int kept = score.GetInt();
+  BoardServices::PlayMusic();
   endGame = false;
   ClearGame();
   GameStart();
@@ -130,7 +131,10 @@ void GameManager::GoRevive() {
   GoResult();
 }
 
-void GameManager::GoResult() { StartNormalGame(); }
+void GameManager::GoResult() {
+  BoardServices::PlayMusic();
+  StartNormalGame();
+}
 
 void GameManager::GoTournamentResult() {
   BoardServices::Sfx("New Record");
@@ -143,6 +147,7 @@ void GameManager::ReviveGame() {
   previousState = GameState::SHOOT;
   if (GameUI::Instance) GameUI::Instance->CoinItemReset();
   ++reviveCount;
+  BoardServices::PlayMusic();
   if (mapParent) mapParent->SetAnchoredPosition({0, 0});
   for (int y = 0; y <= 3; ++y) BreakLine(y);
   Invoke("CheckMove", 0.5f, [this] { CheckMove(); });

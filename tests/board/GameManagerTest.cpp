@@ -6,6 +6,8 @@
 #include "board/BreakHexagon.h"
 #include "board/DeadLine.h"
 #include "online/BackendManager.h"
+#include "platform/audio/AudioSource.h"
+#include "services/SoundManager.h"
 #include "platform/physics/Physics2D.h"
 #include "board/Shooter.h"
 #include "platform/GameObject.h"
@@ -136,6 +138,7 @@ TEST_F(GameManagerTest, WarningFollowsTheLowestDrawnRow) {
   runner.Tick();
   EXPECT_TRUE(gm->warning);
   EXPECT_FLOAT_EQ(BoardServices::musicPitch(), 1.5f);
+  EXPECT_FLOAT_EQ(SoundManager::Instance->bgmSource->pitch, 1.5f);
   EXPECT_TRUE(gm->waringObj->activeSelf());
   Board({{2, 6, 1}});
   runner.Tick();

@@ -1,6 +1,8 @@
 #include <algorithm>
 
 #include "BoardFixture.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/HeadlessAudioBackend.h"
 #include "services/SequenceManager.h"
 
 namespace {
@@ -78,6 +80,9 @@ TEST_F(MergeTest, ChainClimbsAndCountsItsCombo) {
   EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "Merge"), 3);
   EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "3Comb"), 1);
   EXPECT_EQ(gm->m_State, GameState::SHOOT);
+  // Heard, not only asked for.
+  const auto played = runner.scene().audio().headless()->PlayedClips();
+  EXPECT_EQ(std::count(played.begin(), played.end(), "3Comb"), 1);
   // The merge pulses left the sequence registry as they ended.
   EXPECT_TRUE(SequenceManager::s_SequenceManager->m_Liset_Sequence.empty());
 }
