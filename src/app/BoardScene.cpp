@@ -60,7 +60,9 @@ GameObject* MakeHexagon(GameObject* parent) {
   h->m_Img = o->AddComponent<engine::Image>();
   h->m_Img->raycastTarget = false;
   h->eventTrigger = &engine::EventTrigger::On(*o);
-  h->m_TxtTmp = Label(s, "Num", o, {}, {120, 60}, 40);
+  h->m_TxtTmp = Label(s, "Num", o, {}, {116, 60}, 40);
+  h->m_TxtTmp->autoSize = true;  // six-digit values still fit the block
+  h->m_TxtTmp->fontSizeMin = 20;
   auto* coin = Make(s, "Coin", o, {40, 36}, {36, 36})->AddComponent<engine::Image>();
   coin->sprite = engine::sprites::Icon("coin");
   coin->raycastTarget = false;
