@@ -20,7 +20,9 @@
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/physics/Physics2D.h"
+#include "platform/ui/EventTrigger.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Sprites.h"
 #include "screens/GameUI.h"
 
 namespace app {
@@ -57,14 +59,17 @@ GameObject* MakeHexagon(GameObject* parent) {
   h->m_rectTran = &o->transform();
   h->m_Img = o->AddComponent<engine::Image>();
   h->m_Img->raycastTarget = false;
-  h->m_TxtTmp = Label(s, "Num", o, {}, {120, 60}, 40);
+  h->eventTrigger = &engine::EventTrigger::On(*o);
+  h->m_TxtTmp = Label(s, "Num", o, {}, {116, 60}, 40);
+  h->m_TxtTmp->autoSize = true;  // six-digit values still fit the block
+  h->m_TxtTmp->fontSizeMin = 20;
   auto* coin = Make(s, "Coin", o, {40, 36}, {36, 36})->AddComponent<engine::Image>();
-  coin->sprite = "coin";
+  coin->sprite = engine::sprites::Icon("coin");
   coin->raycastTarget = false;
   coin->gameObject()->SetActive(false);
   h->coinImg = coin;
   h->effect = Make(s, "Effect", o, {}, {150, 132});
-  h->effect->AddComponent<engine::Image>()->sprite = "hex/glow";
+  h->effect->AddComponent<engine::Image>()->sprite = "glow";
   h->effect->SetActive(false);
   h->m_rb = o->AddComponent<engine::Rigidbody2D>();
   h->m_rb->bodyType = engine::BodyType::Kinematic;
@@ -102,7 +107,7 @@ GameObject* MakeMergeEffect(GameObject* parent) {
   auto* fx = o->AddComponent<MergeEffect>();
   fx->rectTransform = &o->transform();
   fx->m_Img = o->AddComponent<engine::Image>();
-  fx->m_Img->sprite = "streak";
+  fx->m_Img->sprite = "white";
   fx->m_Img->raycastTarget = false;
   return o;
 }
@@ -118,19 +123,21 @@ engine::Prefab BurstPrefab(const std::string& name, engine::Color color) {
   };
 }
 
+// The words are labels; the digit picture stays clear until the painter draws digits.
 GameObject* MakeComboTxtEffect(GameObject* parent) {
   engine::Scene& s = parent->scene();
-  GameObject* o = Make(s, "ComboTxtEffect", parent, {}, {360, 140});
+  GameObject* o = Make(s, "ComboTxtEffect", parent, {}, {420, 140});
   auto* fx = o->AddComponent<ComboTxtEffect>();
-  fx->comboObj = Make(s, "Combo", o, {}, {360, 140});
-  fx->comboObj->AddComponent<engine::Image>()->sprite = "word/combo";
-  fx->comboNum = Make(s, "Digit", fx->comboObj, {150, 0}, {70, 90})->AddComponent<engine::Image>();
-  fx->nice = Make(s, "Nice", o, {}, {300, 120});
-  fx->nice->AddComponent<engine::Image>()->sprite = "word/nice";
-  fx->wonderful = Make(s, "Wonderful", o, {}, {420, 120});
-  fx->wonderful->AddComponent<engine::Image>()->sprite = "word/wonderful";
+  fx->comboObj = Make(s, "Combo", o, {}, {420, 140});
+  Label(s, "Word", fx->comboObj, {}, {420, 140}, 84)->SetText("COMBO");
+  fx->comboNum = Make(s, "Digit", fx->comboObj, {190, 0}, {70, 90})->AddComponent<engine::Image>();
+  fx->comboNum->SetColor(engine::Color::Clear());
+  fx->comboNum->raycastTarget = false;
+  fx->nice = Make(s, "Nice", o, {}, {420, 140});
+  Label(s, "Word", fx->nice, {}, {420, 140}, 84)->SetText("NICE!");
+  fx->wonderful = Make(s, "Wonderful", o, {}, {520, 140});
+  Label(s, "Word", fx->wonderful, {}, {520, 140}, 84)->SetText("WONDERFUL!");
   fx->numSprite = {"digit/2", "digit/3"};
-  for (auto* img : o->GetComponentsInChildren<engine::Image>()) img->raycastTarget = false;
   return o;
 }
 
@@ -166,6 +173,14 @@ void BuildBoardScene(engine::Scene& s, GameObject* canvas) {
   GameObject* templates = s.CreateObject("Templates");
   templates->SetActive(false);
 
+  auto* background = Make(s, "Background", canvas, {}, {720, 1280})->AddComponent<engine::Image>();
+  background->gameObject()->transform().StretchToParent();
+  background->sprite = "bg";
+  background->raycastTarget = false;
+  // Under the cells, whose own canvases sort at -2 and -1.
+  auto* backgroundCanvas = background->gameObject()->AddComponent<engine::Canvas>();
+  backgroundCanvas->overrideSorting = true;
+  backgroundCanvas->sortingOrder = -10;
   GameObject* game = Make(s, "Game", canvas, {}, {720, 1280});
   auto* gm = game->AddComponent<GameManager>();
 
@@ -184,7 +199,7 @@ void BuildBoardScene(engine::Scene& s, GameObject* canvas) {
     p->m_Canvas->overrideSorting = true;
     p->m_Canvas->sortingOrder = -2;
     p->m_Img = cell->AddComponent<engine::Image>();
-    p->m_Img->sprite = "hex/empty";
+    p->m_Img->sprite = engine::sprites::kEmptyCell;
     p->m_Img->raycastTarget = false;
     p->m_Img->fillMethod = engine::FillMethod::Vertical;
     p->m_Img->fillAmount = y == v::kHeight - 2 ? 1 : 0;  // a new board shows row 6 only
@@ -195,8 +210,9 @@ void BuildBoardScene(engine::Scene& s, GameObject* canvas) {
   }
 
   // Ceiling, walls, dead line and warning line.
-  Make(s, "Ceiling", container, {0, v::kCeilingY}, {720, 40})->AddComponent<engine::Image>()->SetColor(
-      engine::Color::Hex(0x2A2F45));
+  auto* ceiling = Make(s, "Ceiling", container, {0, v::kCeilingY}, {600, 36})->AddComponent<engine::Image>();
+  ceiling->sprite = "panel/pill";
+  ceiling->SetColor(engine::Color::Hex(0x3A4266));
   for (int side : {-1, 1}) {
     GameObject* wall = Make(s, side < 0 ? "WallLeft" : "WallRight", board,
                             {side * (v::kWallInnerX + v::kWallWidth / 2), 0}, {v::kWallWidth, v::kWallHeight});
@@ -227,7 +243,7 @@ void BuildBoardScene(engine::Scene& s, GameObject* canvas) {
   GameObject* radiusPoint = Make(s, "RadiusPoint", canvas, {v::kRadiusPointX, 0}, {1, 1});
   GameObject* touch = Make(s, "TouchImage", game, {0, -420}, {160, 160});
   auto* touchImage = touch->AddComponent<engine::Image>();
-  touchImage->sprite = "hand";
+  touchImage->sprite = engine::sprites::Icon("hand");
   touchImage->raycastTarget = false;
   touch->SetActive(false);
 
@@ -240,7 +256,7 @@ void BuildBoardScene(engine::Scene& s, GameObject* canvas) {
   ui->timerTxt = Label(s, "Timer", hud, {0, 500}, {200, 50}, 36);
   ui->timerTxt->gameObject()->SetActive(false);
   GameObject* coinIcon = Make(s, "CoinIcon", hud, {170, 590}, {44, 44});
-  coinIcon->AddComponent<engine::Image>()->sprite = "coin";
+  coinIcon->AddComponent<engine::Image>()->sprite = engine::sprites::Icon("coin");
 
   // Templates.
   gm->hexagonObj = Template(templates, MakeHexagon);
@@ -250,7 +266,7 @@ void BuildBoardScene(engine::Scene& s, GameObject* canvas) {
   gm->comboEffect2Obj = Template(templates, BurstPrefab("ComboEffect2", engine::Color::White()));
   gm->comboTxtEffectObj = Template(templates, MakeComboTxtEffect);
   gm->scoreEffectObj = Template(templates, MakeScoreEffect);
-  gm->coinEffectObj = Template(templates, PicturePrefab("CoinEffect", "coin", {44, 44}));
+  gm->coinEffectObj = Template(templates, PicturePrefab("CoinEffect", engine::sprites::Icon("coin"), {44, 44}));
   gm->glowEffectObj = Template(templates, MakeGlowEffect);
 
   // The controller's references and values.
@@ -265,10 +281,10 @@ void BuildBoardScene(engine::Scene& s, GameObject* canvas) {
   gm->touchTran = &touch->transform();
   gm->normalPoint = &normalPoint->transform();
   gm->radiusPoint = &radiusPoint->transform();
-  gm->mapSprite = "hex/empty";
+  gm->mapSprite = engine::sprites::kEmptyCell;
   for (int level = 0; level < 19; ++level) {
-    gm->blockSprites.push_back("hex/" + std::to_string(level));
-    gm->effectColor.push_back(engine::Color::Hex(v::kLevelColours[level]));
+    gm->blockSprites.push_back(engine::sprites::Hex(level));
+    gm->effectColor.push_back(engine::sprites::BlockColor(level));
   }
   gm->firstUp = v::kFirstUp;
   gm->mergeUp = v::kMergeUp;

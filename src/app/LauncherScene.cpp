@@ -6,6 +6,7 @@
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Sprites.h"
 
 namespace app {
 namespace {
@@ -42,7 +43,7 @@ engine::Text* Label(GameObject* parent, Vec2 size, float fontSize) {
 
 GameObject* MakeDot(GameObject* parent) {
   GameObject* dot = Make(parent, "Dot", {}, kDotSize);
-  Picture(dot)->sprite = "circle";
+  Picture(dot)->sprite = "dot";
   return dot;
 }
 
@@ -55,7 +56,7 @@ Shooter* BuildLauncher(GameObject* launcher, GameObject* nextParent) {
   shooter->currentBlockImg = Picture(current);
   shooter->currentBlockTxtTmp = Label(current, {120, 60}, 40);
   GameObject* coin = Make(current, "Coin", {40, 36}, {36, 36});
-  Picture(coin)->sprite = "coin";
+  Picture(coin)->sprite = engine::sprites::Icon("coin");
   coin->SetActive(false);
   shooter->coinImg = coin;
 

@@ -1,8 +1,6 @@
 #pragma once
 // The board's scene values in one place, with what they mean and why they are what they are.
 // Canvas units are those of the 720 x 1280 reference canvas; one world unit is 128 of them.
-#include <array>
-
 #include "platform/Math.h"
 
 namespace app::values {
@@ -28,8 +26,8 @@ constexpr engine::Vec2 kBoardCentre{0, -40};
 constexpr float kWallInnerX = 2 * kColumnStep + kCellRadius;
 constexpr float kWallWidth = 100;
 constexpr float kWallHeight = 1400;
-// The ceiling bar above row 7.
-constexpr float kCeilingY = 7 * kRowStep + kEvenColumnLift + kRowZero + 70;
+// The ceiling bar, drawn where the (hidden) ceiling cells of row 7 are, just above row 6's tops.
+constexpr float kCeilingY = 7 * kRowStep + kRowZero + 25;
 
 // The dead line: a thin trigger under row 0 that a resting odd-column block of row 0 overlaps
 // (its bottom is 58 below -360), so the seventh row filled is the last.
@@ -57,11 +55,7 @@ constexpr float kDebrisGravityScale = 2;
 // Scale of the aiming circle against the block's radius.
 constexpr float kRadiusControl = 1;
 
-// The 19 level colours (levels 0 to 18; higher levels use the last), also used by the aim dots,
-// merge streaks and bursts: warm to cool to deep, so neighbouring levels never look alike.
-constexpr std::array<unsigned, 19> kLevelColours = {
-    0xF6C945, 0xF39A2B, 0xEE6A3A, 0xE84A5F, 0xD63384, 0xA855F7, 0x6366F1, 0x3B82F6, 0x06B6D4,
-    0x10B981, 0x84CC16, 0xEAB308, 0xF97316, 0xEF4444, 0xBE185D, 0x7C3AED, 0x1D4ED8, 0x0F766E,
-    0x111827};
+// The 19 level colours (aim dots, streaks, bursts) are the block pictures' own,
+// engine::sprites::BlockColor(level), so an effect always matches its block.
 
 }  // namespace app::values

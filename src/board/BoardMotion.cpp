@@ -5,6 +5,7 @@
 #include "platform/Scene.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Graphic.h"
+#include "services/SequenceManager.h"
 
 // Every tween started here has its owner as target, so killing the owner's tweens ends all of
 // them together, the label's scale included.
@@ -21,7 +22,16 @@ void MoveAtSpeed(engine::Component& owner, engine::RectTransform& t, engine::Vec
 
 void Pulse(engine::Component& owner, engine::RectTransform& t, engine::Vec2 size, float factor, float half,
            engine::RectTransform* label, float labelScale, std::function<void()> done) {
-  auto seq = engine::Sequence::Create();
+  // Registered, so that leaving a game can kill it; it leaves the registry however it ends.
+  SequenceManager* registry = SequenceManager::s_SequenceManager;
+  auto seq = registry ? registry->CreateSequence() : engine::Sequence::Create();
+  if (registry) {
+    std::weak_ptr<engine::Sequence> weak = seq;
+    seq->OnKill([weak] {
+      if (auto self = weak.lock(); self && SequenceManager::s_SequenceManager)
+        SequenceManager::s_SequenceManager->DeleteSequence(self);
+    });
+  }
   seq->Append(engine::DOSizeDelta(t, size * factor, half));
   if (label) seq->Join(engine::DOScale(*label, labelScale, half));
   seq->Append(engine::DOSizeDelta(t, size, half));

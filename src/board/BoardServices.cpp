@@ -1,44 +1,67 @@
 #include "board/BoardServices.h"
 
-#include <array>
+#include "data/GameDataManager.h"
+#include "online/BackendManager.h"
+#include "services/GameSettingManager.h"
+#include "services/SoundManager.h"
 
 namespace {
 
-// Stand-ins for the player data until its store is part of the game: what a fresh player has.
 struct State {
   std::vector<std::string> sounds;
   float pitch = 1;
-  int coins = 0;
-  int bestScore = 0;
-  std::array<int, 10> collection{};
 };
 State& S() {
   static State s;
   return s;
 }
+GameDataManager* Data() { return GameDataManager::Instance; }
 
 }  // namespace
 
-void BoardServices::Sfx(const std::string& name) { S().sounds.push_back(name); }
-void BoardServices::MusicPitch(float pitch) { S().pitch = pitch; }
-void BoardServices::StopMusic() {}
-void BoardServices::Vibrate() {}
+void BoardServices::Sfx(const std::string& name) {
+  S().sounds.push_back(name);
+  if (SoundManager::Instance) SoundManager::Instance->SfxPlay(name);
+}
+void BoardServices::MusicPitch(float pitch) {
+  S().pitch = pitch;
+  if (SoundManager::Instance) SoundManager::Instance->BgmPitch(pitch);
+}
+void BoardServices::StopMusic() {
+  if (SoundManager::Instance) SoundManager::Instance->BgmStop();
+}
+void BoardServices::PlayMusic() {
+  if (SoundManager::Instance) SoundManager::Instance->BgmPlay();
+}
+void BoardServices::Vibrate() {
+  if (GameSettingManager::Instance) GameSettingManager::Instance->Vibrate();
+}
 
-void BoardServices::AddCoin(int amount) { S().coins += amount; }
-int BoardServices::Coins() { return S().coins; }
+void BoardServices::AddCoin(int amount) {
+  if (BackendManager::Instance) BackendManager::Instance->AddCoin(amount, true);
+}
+int BoardServices::Coins() { return Data() ? Data()->gameData.coin.GetInt() : 0; }
 
-int BoardServices::BestScore() { return S().bestScore; }
-void BoardServices::SetBestScore(int score) { S().bestScore = score; }
-void BoardServices::SaveGameData() {}
+int BoardServices::BestScore() { return Data() ? Data()->gameData.bestScore.GetInt() : 0; }
+void BoardServices::SetBestScore(int score) {
+  if (Data()) Data()->gameData.bestScore.SetInt(score);
+}
+void BoardServices::SaveGameData() {
+  if (Data()) Data()->SaveGameData();
+}
+// The best score's online send comes with the leaderboards; until then it stays local.
 void BoardServices::SendBestScore(int) {}
 
 void BoardServices::CountCollection(int level) {
-  if (level >= 9 && level <= 18) ++S().collection[level - 9];
+  if (!Data() || level < 9 || level > 18) return;
+  ++Data()->recordData.collection[static_cast<size_t>(level - 9)];
+  Data()->SaveRecordData();
 }
 int BoardServices::CollectionCount(int level) {
-  return level >= 9 && level <= 18 ? S().collection[level - 9] : 0;
+  return Data() && level >= 9 && level <= 18 ? Data()->recordData.collection[static_cast<size_t>(level - 9)] : 0;
 }
 
+// The tutorial is not part of the game yet: every player starts with a normal game.
 bool BoardServices::TutorialDone() { return true; }
 
 std::vector<std::string>& BoardServices::sounds() { return S().sounds; }

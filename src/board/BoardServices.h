@@ -1,7 +1,7 @@
 #pragma once
 // The services the board calls that live in other folders (sound, vibration, player data,
-// coins). The board reaches them only through these calls, so each forwards to its manager once
-// that manager is part of the game; until then each does the least its callers rely on.
+// coins), in one place. Each forwards to its manager when that manager is in the scene and does
+// nothing (reads 0) otherwise.
 //
 // Every sound-effect name asked for is also kept, in order, for vorrel-sim and the tests.
 #include <string>
@@ -11,6 +11,8 @@ struct BoardServices {
   static void Sfx(const std::string& name);
   static void MusicPitch(float pitch);
   static void StopMusic();
+  // Volume back to 1 (a revive, a replay, the next game after a result).
+  static void PlayMusic();
   // 10 ms through the vibration gate (blocked for 0.01 s after each vibration).
   static void Vibrate();
 
@@ -38,13 +40,3 @@ struct BoardServices {
   static void Reset();
 };
 
-// The score's holder until the player data's guarded integer is part of the game (same calls).
-class BoardScore {
- public:
-  int GetInt() const { return m_Value; }
-  void SetInt(int v) { m_Value = v; }
-  void AddInt(int v) { m_Value += v; }
-
- private:
-  int m_Value = 0;
-};

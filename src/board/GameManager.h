@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "board/BoardServices.h"
+#include "data/Y2DataEncrypt.h"
 #include "board/GameTypes.h"
 #include "board/Vec3.h"
 #include "platform/Component.h"
@@ -45,7 +46,7 @@ class GameManager : public engine::Component {
   GameState m_State = GameState::NONE;
   GameState previousState = GameState::NONE;
   GameMode m_Mode = GameMode::NORMAL;
-  BoardScore score;
+  Y2DataEncrypt score{0};
   int reviveCount = 0;
   int bestScoreInit = 0;
   bool bestScoreShow = false;
@@ -226,6 +227,7 @@ class GameManager : public engine::Component {
   void BreakBlock(MapPoint* cell);
   Recycler* TakeEffect(Recycler* tmpl, engine::RectTransform* parent, engine::RectTransform* at);
   void ShowBestScore();
+  void StoreRoundBest();
   void HammerBlow(Hexagon* block, const std::vector<Hexagon*>& collected);
   void ChangeFlash(Hexagon* block);
   void DelayNumberItem();

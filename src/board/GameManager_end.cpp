@@ -5,6 +5,7 @@
 #include "board/Shooter.h"
 #include "board/Map.h"
 #include "board/MapPoint.h"
+#include "online/BackendManager.h"
 #include "platform/GameObject.h"
 #include "platform/RectTransform.h"
 #include "platform/ui/Graphic.h"
@@ -22,7 +23,10 @@ void GameManager::GameStart() {
     if (touchImage) touchImage->gameObject()->SetActive(false);
     ClearGame();
     time = 180;
-    if (GameUI::Instance) GameUI::Instance->Init();
+    if (GameUI::Instance) {
+      GameUI::Instance->ShowTimer(true);
+      GameUI::Instance->Init();
+    }
     if (m_Shooter) m_Shooter->nextNum = -1;
     if (m_Shooter) m_Shooter->numRange = 7;
     if (m_Shooter) m_Shooter->Init();
@@ -36,8 +40,21 @@ void GameManager::GameStart() {
   if (touchImage) touchImage->gameObject()->SetActive(true);
   bestScoreInit = BoardServices::BestScore();
   if (m_Map) m_Map->DrawMap();
-  if (GameUI::Instance) GameUI::Instance->Init();
+  if (GameUI::Instance) {
+    GameUI::Instance->ShowTimer(false);
+    GameUI::Instance->Init();
+  }
   if (m_Shooter) m_Shooter->Init();
+}
+
+// The round's best is kept in the backend manager's holder for the round; its online send and
+// the tournament total come with the tournament's own calls.
+void GameManager::StoreRoundBest() {
+  BackendManager* backend = BackendManager::Instance;
+  const int value = score.GetInt();
+  if (!backend || value == 0 || round < 1 || round > 3) return;
+  Y2DataEncrypt& best = round == 1 ? backend->round1 : round == 2 ? backend->round2 : backend->round3;
+  if (value > best.GetInt()) best.SetInt(value);
 }
 
 void GameManager::StartNormalGame() {
@@ -47,6 +64,9 @@ void GameManager::StartNormalGame() {
 }
 
 void GameManager::ClearGame() {
+  // The delayed steps of the game being cleared (its end screens, a revive's settling) belong to
+  // it: run later they would act on the next game.
+  for (const char* step : {"GoRevive", "GoResult", "GoTournamentResult", "CheckMove"}) CancelInvoke(step);
   if (m_Map) m_Map->Clear();
   if (m_Shooter) m_Shooter->Clear();
   m_State = previousState = GameState::NONE;
@@ -75,6 +95,7 @@ void StoreBest(int score) {
 void GameManager::RetryGame() {
   const bool store = MustStoreBest(*this);
   const int kept = score.GetInt();
+  BoardServices::PlayMusic();
   endGame = false;
   ClearGame();
   GameStart();
@@ -92,6 +113,7 @@ void GameManager::EndGame() {
     if (m_Shooter) m_Shooter->uiTouch = true;
     m_State = GameState::GAMEOVER;
     for (int y = 0; y <= 7; ++y) BreakLine(y);
+    StoreRoundBest();
     Invoke("GoTournamentResult", 0.5f, [this] { GoTournamentResult(); });
     return;
   }
@@ -114,7 +136,10 @@ void GameManager::GoRevive() {
   GoResult();
 }
 
-void GameManager::GoResult() { StartNormalGame(); }
+void GameManager::GoResult() {
+  BoardServices::PlayMusic();
+  StartNormalGame();
+}
 
 void GameManager::GoTournamentResult() {
   BoardServices::Sfx("New Record");
@@ -127,6 +152,7 @@ void GameManager::ReviveGame() {
   previousState = GameState::SHOOT;
   if (GameUI::Instance) GameUI::Instance->CoinItemReset();
   ++reviveCount;
+  BoardServices::PlayMusic();
   if (mapParent) mapParent->SetAnchoredPosition({0, 0});
   for (int y = 0; y <= 3; ++y) BreakLine(y);
   Invoke("CheckMove", 0.5f, [this] { CheckMove(); });

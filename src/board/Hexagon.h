@@ -18,6 +18,7 @@ class RectTransform;
 class Rigidbody2D;
 class CircleCollider2D;
 class GameObject;
+class EventTrigger;
 }  // namespace engine
 class MapPoint;
 
@@ -36,6 +37,7 @@ class Hexagon : public Recycler {
   bool hasCoin = false;
   engine::Image* coinImg = nullptr;
   engine::GameObject* effect = nullptr;  // the number changer's highlight
+  engine::EventTrigger* eventTrigger = nullptr;  // the items' touch handlers on the picture
   MapPoint* m_mapPoint = nullptr;
   int num = 0;
   int showNum = 2;

@@ -8,8 +8,9 @@
 
 namespace {
 void Arm(Hexagon& block, void (GameManager::*tap)(Hexagon*)) {
-  engine::GameObject* object = block.m_Img ? block.m_Img->gameObject() : block.gameObject();
-  engine::EventTrigger& trigger = engine::EventTrigger::On(*object);
+  if (!block.eventTrigger)
+    block.eventTrigger = &engine::EventTrigger::On(block.m_Img ? *block.m_Img->gameObject() : *block.gameObject());
+  engine::EventTrigger& trigger = *block.eventTrigger;
   trigger.RemoveAllListeners();
   Hexagon* self = &block;
   trigger.AddListener(engine::EventTriggerType::PointerDown, [self, tap](const engine::PointerEventData&) {
@@ -23,8 +24,7 @@ void Hexagon::AddHammerListner() { Arm(*this, &GameManager::HammerTap); }
 void Hexagon::AddNumberListner() { Arm(*this, &GameManager::NumberTap); }
 
 void Hexagon::RemoveListners() {
-  engine::GameObject* object = m_Img ? m_Img->gameObject() : gameObject();
-  if (auto* trigger = object->GetComponent<engine::EventTrigger>()) trigger->RemoveAllListeners();
+  if (eventTrigger) eventTrigger->RemoveAllListeners();
 }
 
 void Hexagon::SetTouchable(bool touchable) {

@@ -5,6 +5,7 @@
 
 #include "board/BoardServices.h"
 #include "board/GameManager.h"
+#include "platform/GameObject.h"
 #include "platform/ui/Graphic.h"
 
 void GameUI::Awake() { Instance = this; }
@@ -36,3 +37,7 @@ void GameUI::timerTxtUpdate(float seconds) {
 }
 
 void GameUI::CoinItemReset() { CoinTxtUpdate(); }
+
+void GameUI::ShowTimer(bool shown) {
+  if (timerTxt) timerTxt->gameObject()->SetActive(shown);
+}

@@ -26,4 +26,6 @@ class GameUI : public engine::Component {
   void CoinTxtUpdate();
   void timerTxtUpdate(float seconds);
   void CoinItemReset();
+  // The round clock is shown in TOURNAMENT only.
+  void ShowTimer(bool shown);
 };

@@ -14,9 +14,10 @@ struct ScenarioError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The members given replace the stored player's values; the others keep them.
 struct PlayerSetup {
-  int coin = 0, hammer = 0, changer = 0, bestScore = 0;
-  bool tutorial = true;  // the lesson has been completed (false: a new player's first game is the lesson)
+  std::optional<int> coin, hammer, changer, bestScore;
+  std::optional<bool> tutorial;  // the lesson is done (false: the first game is the lesson)
 };
 
 struct BlockSetup {

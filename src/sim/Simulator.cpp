@@ -9,12 +9,12 @@
 
 #include "app/App.h"
 #include "board/BoardServices.h"
+#include "data/GameDataManager.h"
 #include "board/GameManager.h"
 #include "board/Map.h"
 #include "board/MapPoint.h"
 #include "board/ItemScreens.h"
 #include "board/Shooter.h"
-#include "data/GameDataManager.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/HeadlessRunner.h"
@@ -45,21 +45,13 @@ class Simulation {
   Simulation(const Scenario& s, engine::PreferenceStore& prefs, const std::string& dataDir)
       : m_Scenario(s), m_Prefs(prefs), m_DataDir(dataDir), m_Random(s.seed ^ 0x9e3779b97f4a7c15ull) {
     BoardServices::Reset();
-    if (s.player) {
-      BoardServices::AddCoin(s.player->coin);
-      BoardServices::SetBestScore(s.player->bestScore);
-    }
     // Unless the scenario plays a new player, the lesson is behind the player.
-    if (s.player)
-      prefs.SetString(GameDataManager::kTutorialKey, s.player->tutorial ? "True" : "False");
+    if (s.player && s.player->tutorial)
+      prefs.SetString(GameDataManager::kTutorialKey, *s.player->tutorial ? "True" : "False");
     else if (!prefs.HasKey(GameDataManager::kTutorialKey))
       prefs.SetString(GameDataManager::kTutorialKey, "True");
     BootScene();
-    if (s.player && GameDataManager::Instance) {
-      GameDataManager::Instance->gameData.hammer.SetInt(s.player->hammer);
-      GameDataManager::Instance->gameData.changer.SetInt(s.player->changer);
-      GameDataManager::Instance->SaveGameData();
-    }
+    if (s.player) StorePlayer(*s.player);
   }
 
   void Play() {
@@ -88,7 +80,8 @@ class Simulation {
     Runner().Boot();
     m_Gm = GameManager::Instance;
     m_Shooter = Shooter::Instance;
-    if (!m_Gm || !m_Shooter) throw std::runtime_error("the scene has no game controller or launcher");
+    if (!m_Gm || !m_Shooter || !GameDataManager::Instance)
+      throw std::runtime_error("the scene has no game controller, launcher or player data");
   }
 
   json Output() const {
@@ -127,6 +120,16 @@ class Simulation {
   }
 
  private:
+  // Written into the player data and saved before the game starts.
+  static void StorePlayer(const PlayerSetup& p) {
+    GameData& data = GameDataManager::Instance->gameData;
+    if (p.coin) data.coin.SetInt(*p.coin);
+    if (p.hammer) data.hammer.SetInt(*p.hammer);
+    if (p.changer) data.changer.SetInt(*p.changer);
+    if (p.bestScore) data.bestScore.SetInt(*p.bestScore);
+    GameDataManager::Instance->SaveGameData();
+  }
+
   void StartGame() {
     if (m_Scenario.tournament) {
       m_Gm->ClearGame();
@@ -170,7 +173,12 @@ class Simulation {
       Runner().Tick();
       return fired;
     }
-    Runner().RunUntil([&] { return m_Gm->settledTurns > turns || Lost() || LessonSettled(); }, kSettleLimit);
+    Runner().RunUntil(
+        [&] {
+          return m_Gm->settledTurns > turns || Lost() || LessonSettled() ||
+                 (!m_Gm->tutorialPlay && m_Gm->m_State != GameState::CHECK);
+        },
+        kSettleLimit);
     return true;
   }
 
@@ -219,7 +227,10 @@ class Simulation {
     float waited = 0;
     while (fired < shots) {
       if (Lost()) {
-        StartGame();
+        // The end of a game finishes its own steps first (the revive offer or the result come
+        // half a second later); a game still lost then is cleared and a new one started.
+        Runner().RunUntil([&] { return !m_Gm->endGame; }, 2);
+        if (Lost()) StartGame();
         Runner().Tick();
         continue;
       }

@@ -1,10 +1,14 @@
 // The spline mover and the decorations that keep state from frame to frame.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "board/effects/ItemMoving.h"
 #include "board/effects/Laser.h"
 #include "board/effects/MyBezierSpline.h"
 #include "board/effects/MyBezierSplineWalker.h"
+#include "board/effects/Rotate.h"
+#include "board/effects/WoobleCam.h"
 #include "platform/GameObject.h"
 #include "platform/HeadlessRunner.h"
 
@@ -139,6 +143,42 @@ TEST(LaserTest, ScrollSpeedRaisedOnceAndKeptEveryFrame) {
   runner.Tick();
   EXPECT_EQ(material.vectors[Laser::kSpeedProperty], want);
   EXPECT_EQ(plain.vectors.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WoobleCamTest, ShearSwingsWithTimeTouchesStayOnWhatIsShownAndDisableRestores) {
+  engine::HeadlessRunner runner;
+  engine::Scene& scene = runner.scene();
+  auto* cam = scene.CreateObject("Camera")->AddComponent<WoobleCam>();
+  runner.Boot();
+  runner.RunSeconds(1);
+  // One frame of time passes before the first Update, so t is the time since Start.
+  const float t = static_cast<float>(scene.clock().time()) - engine::HeadlessRunner::kStep;
+  const Vec2 shear = scene.screen().cameraShear;
+  EXPECT_NEAR(shear.x, 0.1f * std::sin(1.2f * t), 2e-3f);
+  EXPECT_NEAR(shear.y, 0.1f * std::sin(1.5f * t), 2e-3f);
+  for (const Vec2 p : {Vec2{0, 0}, Vec2{300, 500}, Vec2{-250, -600}}) {
+    const Vec2 back = scene.ScreenToCanvas(scene.CanvasToScreen(p));
+    ExpectNear(back, p, 1e-2f);
+  }
+  EXPECT_NE(scene.CanvasToScreen({300, 500}).x, scene.CanvasToScreen({300, 0}).x);
+  cam->SetEnabled(false);
+  EXPECT_EQ(scene.screen().cameraShear, (Vec2{0, 0}));
+}
+
+TEST(RotateTest, TurnsAHundredDegreesPerSecondAboutTheVerticalAxis) {
+  engine::HeadlessRunner runner;
+  auto* o = runner.scene().CreateObject("Coin");
+  o->transform().SetLocalScale({2, 3});
+  auto* r = o->AddComponent<Rotate>();
+  runner.Boot();
+  runner.RunSeconds(0.9f);
+  EXPECT_NEAR(r->angle, 90, 1e-3f);
+  EXPECT_NEAR(o->transform().localScale().x, 2 * std::cos(r->angle * engine::kDeg2Rad), 1e-4f);
+  EXPECT_EQ(o->transform().localScale().y, 3);
 }
 
 }  // namespace

@@ -5,10 +5,14 @@
 
 #include "board/BreakHexagon.h"
 #include "board/DeadLine.h"
+#include "online/BackendManager.h"
+#include "platform/audio/AudioSource.h"
+#include "services/SoundManager.h"
 #include "platform/physics/Physics2D.h"
 #include "board/Shooter.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
+#include "platform/ui/EventTrigger.h"
 #include "platform/ui/Graphic.h"
 
 namespace {
@@ -53,6 +57,17 @@ TEST_F(GameManagerTest, NormalEndOffersReviveUntilFourAreUsed) {
     EXPECT_EQ(gm->m_State, GameState::SHOOT);
   }
   EXPECT_EQ(BoardServices::musicPitch(), 1);
+}
+
+TEST_F(GameManagerTest, ANewGameDropsTheEndStepsOfTheOldOne) {
+  Board({{2, 6, 1}});
+  gm->EndGame();
+  EXPECT_EQ(gm->m_State, GameState::REVIVE);
+  gm->StartNormalGame();
+  Board({{2, 6, 3}});
+  runner.RunSeconds(1);
+  EXPECT_EQ(gm->m_State, GameState::SHOOT);
+  EXPECT_EQ(LevelAt(2, 6), 3);
 }
 
 TEST_F(GameManagerTest, DeadLineEndsTheGameOnlyForARestingBlockInShoot) {
@@ -123,6 +138,7 @@ TEST_F(GameManagerTest, WarningFollowsTheLowestDrawnRow) {
   runner.Tick();
   EXPECT_TRUE(gm->warning);
   EXPECT_FLOAT_EQ(BoardServices::musicPitch(), 1.5f);
+  EXPECT_FLOAT_EQ(SoundManager::Instance->bgmSource->pitch, 1.5f);
   EXPECT_TRUE(gm->waringObj->activeSelf());
   Board({{2, 6, 1}});
   runner.Tick();
@@ -152,7 +168,12 @@ TEST_F(GameManagerTest, DrawnRowsFollowTheBlocks) {
 
 TEST_F(GameManagerTest, ClearRecyclesEveryBlockAndKeepsTheCeiling) {
   Board({{2, 6, 1}, {1, 5, 2}, {3, 0, 4}});
+  Hexagon* armed = gm->GetMapPoint(2, 6)->m_Hexagon;
+  armed->m_Img->raycastTarget = true;
+  armed->eventTrigger->AddListener(engine::EventTriggerType::PointerDown, [](const engine::PointerEventData&) {});
   gm->ClearGame();
+  EXPECT_TRUE(armed->eventTrigger->triggers.empty());
+  EXPECT_FALSE(armed->m_Img->raycastTarget);
   EXPECT_EQ(BlockCount(), 0);
   EXPECT_EQ(gm->m_State, GameState::NONE);
   EXPECT_EQ(gm->collectNum, 8);
@@ -197,6 +218,76 @@ TEST_F(GameManagerTest, BrokenBlocksLeaveDebrisPushedUpAndAside) {
   EXPECT_EQ(gm->score.GetInt(), 0);
   runner.RunSeconds(2.1f);
   EXPECT_TRUE(gm->transform().gameObject()->GetComponentsInChildren<BreakHexagon>(false).empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameManagerTest, BestScoreIsStoredAtTheEndAndShownOncePerGame) {
+  // No stored best yet: passing 0 shows nothing, the end stores the score.
+  Board({{2, 6, 1}});
+  gm->bestScoreInit = 0;
+  Shoot(2, 5, 1);
+  EXPECT_FALSE(gm->bestScoreShow);
+  gm->EndGame();
+  EXPECT_EQ(BoardServices::BestScore(), 8);
+
+  // A stored best of 500: going past it shows the display once.
+  gm->StartNormalGame();
+  BoardServices::SetBestScore(500);
+  gm->bestScoreInit = 500;
+  Board({{2, 6, 8}});
+  gm->score.SetInt(0);
+  Shoot(2, 5, 8);  // 1024
+  EXPECT_TRUE(gm->bestScoreShow);
+  runner.Tick();
+  EXPECT_EQ(gm->m_State, GameState::SHOOT);  // the display has handed the state back
+}
+
+TEST_F(GameManagerTest, CollectionCountsOnlyInNormal) {
+  for (GameMode mode : {GameMode::NORMAL, GameMode::TOURNAMENT}) {
+    gm->m_Mode = mode;
+    gm->time = 180;  // a round in progress
+    gm->collectNum = 8;
+    const int before = BoardServices::CollectionCount(9);
+    Board({{2, 6, 8}});
+    Shoot(2, 5, 8);
+    EXPECT_EQ(LevelAt(2, 6), 9);
+    EXPECT_EQ(BoardServices::CollectionCount(9) - before, mode == GameMode::NORMAL ? 1 : 0);
+    EXPECT_EQ(gm->collectNum, mode == GameMode::NORMAL ? 9 : 8);
+  }
+}
+
+TEST_F(GameManagerTest, TournamentClockRunsInPlayAndEndsTheRound) {
+  gm->m_Mode = GameMode::TOURNAMENT;
+  gm->GameStart();
+  EXPECT_FLOAT_EQ(gm->time, 180);
+  gm->m_State = GameState::PAUSE;
+  runner.RunSeconds(10);
+  EXPECT_FLOAT_EQ(gm->time, 180);
+  gm->m_State = GameState::CHECK;
+  runner.RunSeconds(181);
+  EXPECT_FLOAT_EQ(gm->time, 0);
+  const auto& sounds = BoardServices::sounds();
+  EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "Game Over"), 1);
+}
+
+TEST_F(GameManagerTest, TournamentEndKeepsTheRoundsBestAndBurstsEverything) {
+  auto* backend = BackendManager::Instance;
+  gm->m_Mode = GameMode::TOURNAMENT;
+  gm->round = 2;
+  backend->round2.SetInt(300);
+  for (int value : {200, 0, 450}) {
+    gm->endGame = false;
+    Board({{2, 6, 1}, {1, 0, 2}});
+    gm->score.SetInt(value);
+    gm->EndGame();
+    EXPECT_EQ(gm->m_State, GameState::GAMEOVER);
+    EXPECT_EQ(BlockCount(), 0);
+  }
+  EXPECT_EQ(backend->round2.GetInt(), 450);
+  EXPECT_EQ(backend->round1.GetInt(), 0);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <algorithm>
 
 #include "BoardFixture.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/HeadlessAudioBackend.h"
+#include "services/SequenceManager.h"
 
 namespace {
 
@@ -77,6 +80,11 @@ TEST_F(MergeTest, ChainClimbsAndCountsItsCombo) {
   EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "Merge"), 3);
   EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "3Comb"), 1);
   EXPECT_EQ(gm->m_State, GameState::SHOOT);
+  // Heard, not only asked for.
+  const auto played = runner.scene().audio().headless()->PlayedClips();
+  EXPECT_EQ(std::count(played.begin(), played.end(), "3Comb"), 1);
+  // The merge pulses left the sequence registry as they ended.
+  EXPECT_TRUE(SequenceManager::s_SequenceManager->m_Liset_Sequence.empty());
 }
 
 TEST_F(MergeTest, TurnWithoutMergesPlaysNoComboSound) {
@@ -90,15 +98,17 @@ TEST_F(MergeTest, TurnWithoutMergesPlaysNoComboSound) {
 TEST_F(MergeTest, CoinsArePaidOncePerCoin) {
   gm->SetUpBoard({{Index(2, 6), 1, true}});
   gm->m_State = GameState::SHOOT;
+  const int start = BoardServices::Coins();
   Shoot(2, 5, 1, true);  // the absorbed lower block and the survivor both carry one
-  EXPECT_EQ(BoardServices::Coins(), 20);
+  EXPECT_EQ(BoardServices::Coins() - start, 20);
+  EXPECT_TRUE(runner.prefs().HasKey("data"));  // saved at once
   const Hexagon* survivor = gm->GetMapPoint(2, 6)->m_Hexagon;
   ASSERT_NE(survivor, nullptr);
   EXPECT_FALSE(survivor->hasCoin);
   EXPECT_FALSE(survivor->coinImg->gameObject()->activeSelf());
   // A later merge of the survivor pays nothing more.
   Shoot(2, 5, 2);
-  EXPECT_EQ(BoardServices::Coins(), 20);
+  EXPECT_EQ(BoardServices::Coins() - start, 20);
 }
 
 TEST_F(MergeTest, BlocksMovingOrMergingAreNoPartners) {

@@ -219,3 +219,48 @@ TEST_F(ShooterFixture, DrawsLevelsBelowNumRangeAndAFreshPairAfterClear) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ShooterFixture, ATouchThatBeginsOnAControlNeverAimsOrFires) {
+  engine::GameObject* button = runner.scene().CreateObject("PauseButton", runner.scene().FindObject("Canvas"));
+  button->transform().SetAnchoredPosition({300, 560});
+  button->transform().SetSizeDelta({100, 100});
+  button->AddComponent<engine::Image>();
+  runner.Tick();
+  const auto sounds = BoardServices::sounds().size();
+  runner.PressCanvas({300, 560});
+  EXPECT_TRUE(shooter->uiTouch);
+  runner.MoveCanvas({0, 300});  // dragged onto the board, straight above the launcher
+  EXPECT_FALSE(shooter->canShoot);
+  EXPECT_EQ(ShownDots(), 0);
+  runner.ReleaseCanvas({0, 300});
+  EXPECT_FALSE(shooter->uiTouch);
+  EXPECT_EQ(gm->m_State, GameState::SHOOT);
+  EXPECT_EQ(BoardServices::sounds().size(), sounds);
+
+  // The next touch on the board aims again.
+  runner.PressCanvas({0, 300});
+  EXPECT_TRUE(shooter->canShoot);
+  EXPECT_GT(ShownDots(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShooterFixture, WithoutATouchTheLauncherAimsAtTheShownHintAndAFingerHidesIt) {
+  gm->touchTran->SetCanvasPosition(shooter->transform().canvasPosition() + Vec2{0, 300});
+  gm->touchImage->gameObject()->SetActive(true);
+  runner.Tick();
+  EXPECT_NEAR(shooter->direction.x, 0, 1e-4f);
+  EXPECT_EQ(Target(), 32);
+  EXPECT_GT(ShownDots(), 0);
+  runner.PressCanvas(shooter->transform().canvasPosition() + Vec2{-100, 300});
+  EXPECT_FALSE(gm->touchImage->gameObject()->activeSelf());
+  EXPECT_LT(shooter->direction.x, 0);
+  runner.ReleaseCanvas(shooter->transform().canvasPosition() + Vec2{-100, 300});
+  EXPECT_EQ(gm->m_State, GameState::CHECK);
+}
+
+}  // namespace
