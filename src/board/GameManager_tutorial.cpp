@@ -19,6 +19,7 @@
 #include "platform/Scene.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Graphic.h"
+#include "screens/GameUI.h"
 
 namespace {
 constexpr float kPulseSeconds = 1;
@@ -36,6 +37,15 @@ constexpr int kLessonTwoHint = 12;
 
 void Show(engine::GameObject* o, bool on) {
   if (o) o->SetActive(on);
+}
+
+// The HUD's groups the lesson hides (score, best score, coins, round clock) until its end.
+void ShowHud(bool lesson) {
+  const GameUI* ui = GameUI::Instance;
+  if (!ui) return;
+  for (engine::Text* t : {ui->scoreTxt, ui->bestScoreTxt, ui->coinTxt})
+    if (t) t->gameObject()->SetActive(!lesson);
+  if (lesson && ui->timerTxt) ui->timerTxt->gameObject()->SetActive(false);
 }
 
 template <size_t N>
@@ -82,6 +92,7 @@ void GameManager::PointHintAt(int index) {
 
 void GameManager::TutorialOneSet() {
   tutorialPlay = true;
+  ShowHud(true);
   Show(tutorial, true);
   Show(skipBtn, true);
   Show(g_tutorialInfo, false);
@@ -183,6 +194,7 @@ void GameManager::TutorialBtn() {
   Show(g_tutorialInfo, false);
   Show(goodjob, false);
   tutorialPlay = false;
+  ShowHud(false);
   if (touchTran && m_TouchRestKnown) touchTran->SetAnchoredPosition(m_TouchRest);
   RetryGame();
 }

@@ -17,6 +17,7 @@
 #include "platform/HeadlessRunner.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
+#include "screens/GameUI.h"
 
 namespace {
 
@@ -85,6 +86,7 @@ TEST_F(TutorialTest, ANewPlayersFirstGameIsTheLesson) {
   EXPECT_TRUE(Shown(gm->tutorial));
   EXPECT_TRUE(Shown(gm->skipBtn));
   EXPECT_FALSE(Shown(gm->g_tutorialInfo));
+  EXPECT_FALSE(Shown(GameUI::Instance->scoreTxt->gameObject())) << "no score in the lesson";
   // Markers 0 to 2 stand exactly on the target cells 25, 26, 27; 3 and 4 are hidden.
   const int targets[] = {25, 26, 27};
   for (int i = 0; i < 3; ++i) {
@@ -162,6 +164,7 @@ TEST_F(TutorialTest, OnlyTheStartButtonStoresTheLessonAsDone) {
   EXPECT_FALSE(Shown(gm->tutorial));
   EXPECT_EQ(gm->m_State, GameState::FIRSTSHOOT) << "a real game";
   EXPECT_TRUE(gm->RestingBlocks().empty());
+  EXPECT_TRUE(Shown(GameUI::Instance->scoreTxt->gameObject()));
   EXPECT_NE(gm->touchTran->position().y, gm->GetMapPoint(26)->transform().position().y)
       << "the hint is back at its own place";
   Start();
