@@ -86,20 +86,25 @@ void BuildTutorial(engine::Scene& s, GameObject* canvas, GameManager* gm) {
   skip->onClick.AddListener([gm] { gm->SkipBtn(); });
   gm->skipBtn = skip->gameObject();
 
-  gm->goodjob = Picture(s, "GoodJob", root, {0, 330}, {420, 140}, "word/nice")->gameObject();
-  gm->goodjob->SetActive(false);
+  // The praise: a star and a big caption above the info panel, clear of the merged block.
+  GameObject* praise = Make(s, "GoodJob", root, {0, 140}, {560, 110});
+  Picture(s, "Star", praise, {-240, 0}, {80, 80}, "icon/star");
+  Caption(s, "Label", praise, {40, 0}, {460, 100}, 56, "goodJob", "Great shot!");
+  gm->goodjob = praise;
+  praise->SetActive(false);
 
   // The info panel: it takes every touch while shown, so nothing is aimed through it.
-  GameObject* info = Make(s, "TutorialInfo", root, {0, -80}, {620, 420});
+  GameObject* info = Make(s, "TutorialInfo", root, {0, -170}, {620, 380});
   auto* panel = info->AddComponent<engine::Image>();
   panel->sprite = "panel";
+  panel->SetColor(engine::Color::Hex(0x2A2F45, 0.94f));
   gm->g_tutorialInfo = info;
-  gm->tutorialInfo1 = Caption(s, "Info1", info, {0, 80}, {560, 160}, 34, "tutorialMerge",
+  gm->tutorialInfo1 = Caption(s, "Info1", info, {0, 70}, {560, 160}, 34, "tutorialMerge",
                               "Match the same numbers to merge them\ninto a bigger number!");
   gm->tutorialInfo1->SetActive(false);
   gm->tutorialInfo2 =
-      Caption(s, "Info2", info, {0, 80}, {560, 160}, 36, "tutorialDone", "Well done!\nNow try the real game.");
-  engine::Button* start = MakeButton(s, "StartBtn", info, {0, -110}, {260, 90}, "button/green", "start", "Start");
+      Caption(s, "Info2", info, {0, 70}, {560, 160}, 36, "tutorialDone", "Well done!\nNow try the real game.");
+  engine::Button* start = MakeButton(s, "StartBtn", info, {0, -100}, {260, 90}, "button/green", "start", "Start");
   start->onClick.AddListener([gm] { gm->TutorialBtn(); });
   info->SetActive(false);
 
