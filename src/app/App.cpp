@@ -7,6 +7,7 @@
 #include "online/BackendManager.h"
 #include "platform/Scene.h"
 #include "services/GameSettingManager.h"
+#include "services/LanguageManager.h"
 #include "services/SequenceManager.h"
 #include "services/SoundManager.h"
 #include "platform/audio/AudioSource.h"
@@ -21,6 +22,8 @@ void BuildScene(engine::Scene& scene, const AppOptions& options) {
   GameObject* managers = scene.CreateObject("Managers");
   managers->AddComponent<GameDataManager>();
   managers->AddComponent<GameSettingManager>();
+  if (!options.language.empty()) scene.device().language = options.language;
+  managers->AddComponent<LanguageManager>();
   managers->AddComponent<SequenceManager>();
   managers->AddComponent<BackendManager>();
   auto* sound = managers->AddComponent<SoundManager>();
