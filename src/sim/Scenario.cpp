@@ -124,6 +124,9 @@ Step ParseStep(const json& j, size_t i) {
     s.kind = Step::Kind::Item;
     if (!value.is_string() || (value != "hammer" && value != "number")) Fail(at, "must be \"hammer\" or \"number\"");
     s.hammer = value == "hammer";
+  } else if (name == "changeNumber") {
+    s.kind = Step::Kind::ChangeNumber;
+    s.level = Int(value, at, 0, kMaxLevel);
   } else if (name == "tapContinue" || name == "skip" || name == "tutorialStart" || name == "restart") {
     s.kind = name == "tapContinue" ? Step::Kind::TapContinue
              : name == "skip"      ? Step::Kind::Skip

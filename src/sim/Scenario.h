@@ -34,12 +34,13 @@ struct LauncherSetup {
 struct Step {
   enum class Kind {
     Shoot, ShootAt, Aim, Release, Wait, Back, Launcher, Autoplay,
-    TapCell, Item, TapContinue, Skip, TutorialStart, Restart
+    TapCell, Item, ChangeNumber, TapContinue, Skip, TutorialStart, Restart
   };
   Kind kind = Kind::Wait;
   float degrees = 90;   // Shoot, Aim
   int index = 0;        // ShootAt, TapCell
   bool hammer = true;   // Item: the hammer's button (false: the number changer's)
+  int level = 0;        // ChangeNumber: the level chosen for the picked block
   float seconds = 0;    // Wait
   int shots = 0;        // Autoplay
   LauncherSetup launcher;  // Launcher

@@ -301,6 +301,12 @@ class Simulation {
         }
         Runner().Tick();
         break;
+      case Step::Kind::ChangeNumber:
+        // The number choice's pick for the block the last tap handed it (nothing without one).
+        if (ItemScreens::Instance && ItemScreens::Instance->numberTarget())
+          m_Gm->ChangeNumber(ItemScreens::Instance->numberTarget(), step.level);
+        Runner().Tick();
+        break;
       case Step::Kind::TapContinue:
         if (ItemScreens::Instance) ItemScreens::Instance->TapContinue();
         Runner().Tick();
