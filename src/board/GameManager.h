@@ -199,6 +199,9 @@ class GameManager : public engine::Component {
   bool AnyBlockBusy() const;
   static int HammerCount();
   static int ChangerCount();
+  // Ends an item's work in progress (the swing, the settling after a blow or a change) without
+  // its effect: a game being cleared takes no hammer blow and re-arms nothing.
+  void ClearItems();
 
   // Tutorial (GameManager_tutorial.cpp).
   enum class TutoState { NONE = 0, SHOOT = 1 };  // the values of tutorialState

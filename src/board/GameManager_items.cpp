@@ -62,6 +62,13 @@ void GameManager::ArmBlocks(bool hammer) {
   }
 }
 
+void GameManager::ClearItems() {
+  CancelInvoke("DelayHammerItem");
+  CancelInvoke("DelayNumberItem");
+  if (HammerSwing::Instance) HammerSwing::Instance->Stop();
+  itemUsing = false;
+}
+
 // ---- hammer ------------------------------------------------------------------------------------
 
 void GameManager::HammerTap(Hexagon* block) {

@@ -30,11 +30,17 @@ void HammerSwing::Start() {
   if (hammer) hammer->SetActive(false);
 }
 
-void HammerSwing::StartAnimation(Hexagon* hexagon, std::function<void()> done) {
+void HammerSwing::Stop() {
   if (m_Swing) {
     engine::SequencePtr old = std::move(m_Swing);
     old->Kill();
   }
+  callback = nullptr;
+  if (hammer) hammer->SetActive(false);
+}
+
+void HammerSwing::StartAnimation(Hexagon* hexagon, std::function<void()> done) {
+  Stop();
   callback = std::move(done);
   if (!hammer || !head) {
     // No view to animate: the swing ends at once.

@@ -37,6 +37,8 @@ class HammerSwing : public engine::Component {
   // swing once. A swing still running is cut short without its callback.
   void StartAnimation(Hexagon* hexagon, std::function<void()> done);
   bool playing() const { return m_Swing != nullptr; }
+  // Ends a running swing without its callback and hides the hammer.
+  void Stop();
 
  private:
   // The animation view's report that `name` has finished.

@@ -142,6 +142,23 @@ INSTANTIATE_TEST_SUITE_P(Cases, HammerRefusal,
                          ::testing::Values(Refusal::DuringSwing, Refusal::NoHammer, Refusal::BlockMoving,
                                            Refusal::NotArmed));
 
+// A game cleared while the hammer swings takes no blow: nothing is spent and nothing is armed.
+TEST_F(ItemsTest, ClearingTheGameMidSwingCancelsTheBlow) {
+  SetItems(2, 0);
+  Board({{0, 6, 0}, {2, 6, 1}});
+  screens->HammerButton();
+  Tap(2, 6);
+  ASSERT_TRUE(HammerSwing::Instance->playing());
+  gm->ClearGame();
+  Board({{2, 6, 1}});
+  runner.RunSeconds(2);
+  EXPECT_EQ(GameManager::HammerCount(), 2);
+  EXPECT_FALSE(gm->itemUsing);
+  EXPECT_EQ(LevelAt(2, 6), 1);
+  EXPECT_FALSE(gm->GetMapPoint(2, 6)->m_Hexagon->m_Img->raycastTarget);
+  EXPECT_FALSE(HammerSwing::Instance->hammer->activeSelf());
+}
+
 TEST_F(ItemsTest, ButtonWithNoItemLeftOpensTheShopInPause) {
   SetItems(0, 0);
   Board({{2, 6, 0}});
