@@ -184,6 +184,8 @@ TEST_F(TutorialTest, TheSecondLessonHasNoSkipAndNoStart) {
     const engine::Vec2 d = gm->targetRectTrans[i]->position() - gm->GetMapPoint(targets[i])->transform().position();
     EXPECT_LT(d.Length(), 0.01f) << "marker " << i;
   }
+  ASSERT_NE(Shooter::Instance->currentMapPoint, nullptr);
+  EXPECT_EQ(Shooter::Instance->currentMapPoint->index, 12) << "the hint aims at a target";
   gm->SkipBtn();
   gm->TutorialBtn();
   EXPECT_FALSE(Shown(gm->g_tutorialInfo));
