@@ -22,6 +22,7 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/ParticleSystem.h"
 #include "platform/ui/Sprites.h"
 #include "screens/GameUI.h"
 
@@ -230,9 +231,16 @@ void BuildBoardScene(engine::Scene& s, GameObject* canvas) {
   GameObject* warningObj = Make(s, "WaringObj", board, {0, v::kDeadLineY}, {720, 120});
   warningObj->AddComponent<engine::Image>()->SetColor(engine::Color::Hex(0xFF2D55, 0.25f));
   warningObj->SetActive(false);
-  GameObject* line1 = Make(s, "Line1", board, {0, v::kDeadLineY}, {560, 16});
-  line1->AddComponent<engine::Image>()->SetColor(engine::Color::Hex(0xFF2D55));
-  line1->SetActive(false);
+  auto* line1 = Make(s, "Line1", board, {0, v::kDeadLineY}, {560, 16})->AddComponent<engine::ParticleSystem>();
+  line1->playOnAwake = false;
+  line1->shapeRadius = 260;
+  line1->shapeAngle = 30;
+  line1->rateOverTime = 40;
+  line1->startSpeed = {40, 90};
+  line1->startSize = {6, 12};
+  line1->startLifetime = {0.5f, 0.9f};
+  line1->startColor = engine::Color::Hex(0xFF2D55);
+  line1->fadeOut = true;
 
   // The launcher at the bottom centre.
   GameObject* launcher = Make(s, "Shooter", game, v::kLauncherPosition, v::kCellPictureSize);

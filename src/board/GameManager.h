@@ -21,6 +21,7 @@ namespace engine {
 class RectTransform;
 class Image;
 class GameObject;
+class ParticleSystem;
 }  // namespace engine
 class Map;
 class MapPoint;
@@ -81,7 +82,7 @@ class GameManager : public engine::Component {
   engine::RectTransform* coinTran = nullptr;
   engine::RectTransform* waringLine = nullptr;
   engine::GameObject* waringObj = nullptr;
-  engine::GameObject* line1 = nullptr;  // the warning particles (shown while on)
+  engine::ParticleSystem* line1 = nullptr;  // the warning sparks along the dead line
   engine::Image* touchImage = nullptr;
   engine::RectTransform* touchTran = nullptr;
   engine::RectTransform* normalPoint = nullptr;

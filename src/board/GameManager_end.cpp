@@ -9,11 +9,15 @@
 #include "platform/GameObject.h"
 #include "platform/RectTransform.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/ParticleSystem.h"
 #include "screens/GameUI.h"
 
 void GameManager::GameStart() {
   endGame = false;
-  if (line1) line1->SetActive(false);
+  if (line1) {
+    line1->Stop();
+    line1->Clear();
+  }
   if (m_Mode == GameMode::TOURNAMENT) {
     if (touchImage) touchImage->gameObject()->SetActive(false);
     ClearGame();
