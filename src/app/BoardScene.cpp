@@ -12,6 +12,7 @@
 #include "board/MapPoint.h"
 #include "board/PoolManager.h"
 #include "board/effects/BurstParticles.h"
+#include "board/effects/CoinEffect.h"
 #include "board/effects/ComboEffect.h"
 #include "board/effects/ComboTxtEffect.h"
 #include "board/effects/GlowEffect.h"
@@ -91,16 +92,13 @@ GameObject* MakeBreakHexagon(GameObject* parent) {
   return o;
 }
 
-// A plain pooled picture (the coin until its flight is written).
-engine::Prefab PicturePrefab(const std::string& name, const std::string& sprite, Vec2 size) {
-  return [=](GameObject* parent) {
-    GameObject* o = Make(parent->scene(), name, parent, {}, size);
-    o->AddComponent<Recycler>();
-    auto* img = o->AddComponent<engine::Image>();
-    img->sprite = sprite;
-    img->raycastTarget = false;
-    return o;
-  };
+GameObject* MakeCoinEffect(GameObject* parent) {
+  GameObject* o = Make(parent->scene(), "CoinEffect", parent, {}, {44, 44});
+  o->AddComponent<CoinEffect>();
+  auto* img = o->AddComponent<engine::Image>();
+  img->sprite = engine::sprites::Icon("coin");
+  img->raycastTarget = false;
+  return o;
 }
 
 GameObject* MakeMergeEffect(GameObject* parent) {
@@ -274,7 +272,7 @@ void BuildBoardScene(engine::Scene& s, GameObject* canvas) {
   gm->comboEffect2Obj = Template(templates, BurstPrefab("ComboEffect2", engine::Color::White()));
   gm->comboTxtEffectObj = Template(templates, MakeComboTxtEffect);
   gm->scoreEffectObj = Template(templates, MakeScoreEffect);
-  gm->coinEffectObj = Template(templates, PicturePrefab("CoinEffect", engine::sprites::Icon("coin"), {44, 44}));
+  gm->coinEffectObj = Template(templates, MakeCoinEffect);
   gm->glowEffectObj = Template(templates, MakeGlowEffect);
 
   // The controller's references and values.
