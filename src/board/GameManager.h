@@ -1,8 +1,9 @@
 #pragma once
 // The game controller: state and mode, score, the turn counters, the game-end rules, and the
 // scene references the board shares (board, launcher, container, templates, pictures, colours,
-// world measures). Files by aspect: GameManager.cpp (creation, frame, board queries, blocks and
-// effects), GameManager_turn.cpp (settling), GameManager_end.cpp (start, clear, end, line breaks).
+// world measures). Files by aspect: GameManager.cpp (creation, frame, board queries, blocks),
+// GameManager_effects.cpp (effects, debris, shake), GameManager_turn.cpp (settling, score, the
+// reward displays), GameManager_end.cpp (start, clear, end, revive, line breaks).
 //
 // The board container `mapParent` drifts down while the game waits for a shot (state SHOOT) at
 // `downSpeed` canvas units per second; every landing lifts it by `firstUp` and every merge by
