@@ -138,6 +138,7 @@ void GameManager::GoRevive() {
 void GameManager::GoResult() {
   BoardServices::PlayMusic();
   StartNormalGame();
+  if (m_Shooter) m_Shooter->uiTouch = false;
 }
 
 void GameManager::GoTournamentResult() {

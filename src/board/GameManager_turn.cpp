@@ -137,12 +137,14 @@ engine::Routine WaitForFlag(GameManager* gm, std::function<void()> open) {
 }  // namespace
 
 // The reward screen is not part of the game yet; it is the one that clears the flags and hands
-// the state back, so until it exists the display hands back at once.
+// the state back, so until it exists the display hands back at once, and no screen holds the
+// finger either.
 void GameManager::ShowBestScore() {
   bestScoreFlag = true;
   m_BestScoreRoutine = StartCoroutine(WaitForShoot(this, [this] {
     bestScoreFlag = false;
     m_State = previousState;
+    if (m_Shooter) m_Shooter->uiTouch = false;
   }));
 }
 
@@ -152,6 +154,7 @@ void GameManager::ShowColletion() {
   auto handBack = [this] {
     collectionFlag = false;
     if (m_State == GameState::EFFECT) m_State = previousState;
+    if (m_Shooter) m_Shooter->uiTouch = false;
   };
   if (bestScoreFlag)
     m_CollectionRoutine = StartCoroutine(WaitForFlag(this, handBack));
