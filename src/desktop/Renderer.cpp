@@ -74,7 +74,9 @@ void Renderer::Draw(engine::Scene& scene, SDL_Rect viewport) {
   SDL_RenderClear(m_Renderer);
   SDL_RenderSetClipRect(m_Renderer, &viewport);
   SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, 255);
+  SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);  // an opaque fill needs no blending
   SDL_RenderFillRect(m_Renderer, &viewport);
+  SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
   Collect(scene);
   for (engine::GameObject* o : m_Order) {
     for (const auto& c : o->components()) {
@@ -258,15 +260,21 @@ void Renderer::DrawImage(const engine::GameObject& o, const engine::Image& img) 
   }
   w = std::min(w, 4096);
   h = std::min(h, 4096);
-  if (withShadow && w >= 4 && h >= 4) {
-    const int margin = std::max(1, static_cast<int>(std::lround(shadow.blur * screenScale * objectScale)));
-    if (const auto* e = m_Sprites->Shadow(img.sprite, recipe, w, h, margin, shadow.alpha)) {
-      const float mx = margin / pxPerX, my = margin / pxPerY, off = shadow.offset;
-      Quad(a, e->texture, {b.x0 - mx, b.y0 - my - off, b.x1 + mx, b.y1 + my - off}, {0, 0, 1, 1}, {255, 255, 255, mod.a});
-    }
+  SpriteCache::ShadowPx shadowPx;
+  const bool bake = withShadow && w >= 4 && h >= 4;
+  if (bake) {
+    shadowPx.margin = std::max(1, static_cast<int>(std::lround(shadow.blur * screenScale * objectScale)));
+    shadowPx.offset = std::max(1, static_cast<int>(std::lround(shadow.offset * screenScale * objectScale)));
+    shadowPx.alpha = shadow.alpha;
   }
-  const auto* e = m_Sprites->Picture(img.sprite, recipe, w, h);
+  const auto* e = m_Sprites->Picture(img.sprite, recipe, w, h, bake ? &shadowPx : nullptr);
   if (!e) return;
+  if (bake) {
+    const Box grown{b.x0 - e->pad.left / pxPerX, b.y0 - e->pad.bottom / pxPerY, b.x1 + e->pad.right / pxPerX,
+                    b.y1 + e->pad.top / pxPerY};
+    Quad(a, e->texture, grown, {0, 0, 1, 1}, mod);
+    return;
+  }
   if (radial) Radial(a, e->texture, b, mod, fill, img.fillOrigin);
   else Quad(a, e->texture, b, {0, 0, 1, 1}, mod, clip);
 }
@@ -297,27 +305,18 @@ void Renderer::DrawText(const engine::GameObject& o, const engine::Text& text) {
   req.px = std::max(1, static_cast<int>(std::lround(text.fontSize * k)));
   req.wrapPx = text.wordWrap && size.x > 1 ? static_cast<int>(size.x * k) : 0;
   req.align = col;
+  const SDL_Color colour = ToSdl(text.color);
+  req.color = colour;
   if (text.autoSize && size.x > 1 && size.y > 1) {
     const int minPx = std::max(1, static_cast<int>(std::lround(text.fontSizeMin * k)));
-    // Shrink on one line first: a number must not break in two.
-    const int wrapPx = req.wrapPx;
-    req.wrapPx = 0;
-    for (int i = 0; i < 6 && req.px > minPx; ++i) {
-      int w = 0, h = 0;
-      if (!m_Texts->Measure(req, w, h)) break;
-      const float fit = std::min(size.x * k / std::max(w, 1), size.y * k / std::max(h, 1));
-      if (fit >= 1) break;
-      req.px = std::max(minPx, static_cast<int>(req.px * std::max(fit, 0.5f)));
-    }
-    int w = 0, h = 0;
-    if (m_Texts->Measure(req, w, h) && w > size.x * k + 1) req.wrapPx = wrapPx;
+    req = m_Texts->Fit(req, static_cast<int>(size.x * k), static_cast<int>(size.y * k), minPx);
   }
   const auto* e = m_Texts->Get(req);
   if (!e) return;
   const float tw = e->w / k, th = e->h / k;
   const float x0 = b.x0 + (b.x1 - b.x0 - tw) * 0.5f * col;
   const float y0 = b.y0 + (b.y1 - b.y0 - th) * (row == 0 ? 1.0f : row == 1 ? 0.5f : 0.0f);
-  Quad(a, e->texture, {x0, y0, x0 + tw, y0 + th}, {0, 0, 1, 1}, ToSdl(text.color));
+  Quad(a, e->texture, {x0, y0, x0 + tw, y0 + th}, {0, 0, 1, 1}, {255, 255, 255, colour.a});
 }
 
 void Renderer::DrawParticles(const engine::GameObject& o) {

@@ -389,19 +389,6 @@ Pixmap PaintSprite(const Recipe& r, int w, int h) {
   return pm;
 }
 
-Pixmap PaintSpriteShadow(const Recipe& r, int w, int h, int m, float alpha) {
-  Pixmap pm(w + 2 * m, h + 2 * m);
-  const float u = pm.unit();
-  const Vec2 half{w / (2 * u), h / (2 * u)};
-  Sdf shape;
-  switch (r.kind) {
-    case Kind::HexBlock: shape = s::Hexagon(half, 0.16f * half.y); break;
-    default: shape = s::Circle({}, std::min(half.x, half.y) * 0.85f); break;
-  }
-  pm.Draw(shape, WithAlpha(Color::Black(), alpha), m / u);
-  return pm;
-}
-
 Pixmap PaintNineSlice(const Recipe& r, int corner, int lip, NineSlice& slices) {
   const int w = 2 * corner + 2, h = 2 * corner + 2 + lip;
   Pixmap pm(w, h);
