@@ -46,6 +46,11 @@ void HeadlessRunner::TapCanvas(Vec2 c) {
   ReleaseCanvas(c);
   Tick();
 }
+void HeadlessRunner::TapObject(const GameObject& object) {
+  const RectTransform& t = object.transform();
+  const Vec2 size = t.size(), pivot = t.pivot();
+  TapCanvas(t.LocalToCanvas({(0.5f - pivot.x) * size.x, (0.5f - pivot.y) * size.y}));
+}
 void HeadlessRunner::PressBack() {
   m_Scene->input().KeyDown(Key::Back);
   Tick();

@@ -32,6 +32,8 @@ class HeadlessRunner {
   void ReleaseCanvas(Vec2 canvas);
   // Press and release on the same point (two frames, and one more for the release to end).
   void TapCanvas(Vec2 canvas);
+  // A tap on the centre of the object's rectangle (whatever is on top there takes it).
+  void TapObject(const GameObject& object);
   void PressBack();
 
  private:

@@ -3,7 +3,8 @@
 namespace engine {
 
 void Input::BeginFrame() {
-  m_Back = m_R = false;
+  m_Keys.fill(false);
+  m_InputString.clear();
   // A touch that ended last frame is gone now.
   if (m_Active && (m_Touch.phase == TouchPhase::Ended || m_Touch.phase == TouchPhase::Canceled))
     m_Active = false;
@@ -11,10 +12,14 @@ void Input::BeginFrame() {
   bool phaseSet = false;
   if (m_Active) m_Touch.phase = TouchPhase::Stationary;
   while (!m_Events.empty() && !phaseSet) {
-    const Event e = m_Events.front();
+    const Event& e = m_Events.front();
     switch (e.kind) {
-      case EventKind::Back: m_Back = true; break;
-      case EventKind::R: m_R = true; break;
+      case EventKind::Key:
+        m_Keys[static_cast<size_t>(e.key)] = true;
+        if (e.key == Key::Backspace) m_InputString += '\b';
+        if (e.key == Key::Enter) m_InputString += '\n';
+        break;
+      case EventKind::Text: m_InputString += e.text; break;
       case EventKind::Move:
         if (m_Active) m_Touch.position = e.position;
         break;

@@ -1,10 +1,13 @@
 #pragma once
-// One touch (multi-touch is off), the Back key and the R key.
+// One touch (multi-touch is off), a few keys and typed text.
 //
-// The front end (or a test) pushes pointer events at any time; BeginFrame turns them into the
-// touch of this frame. One press or release is taken per frame, so a press and a release that
-// arrive in the same frame still give one frame of Began and one of Ended.
+// The front end (or a test) pushes pointer, key and text events at any time; BeginFrame turns
+// them into the touch of this frame. One press or release is taken per frame, so a press and a
+// release that arrive in the same frame still give one frame of Began and one of Ended; key and
+// text events queued behind a press or release wait for the next frame, so their order holds.
+#include <array>
 #include <deque>
+#include <string>
 
 #include "platform/Math.h"
 
@@ -19,23 +22,29 @@ struct Touch {
   int fingerId = 0;
 };
 
-enum class Key { Back, R };
+// Back is Escape and Android's back key; Backspace and Enter edit the focused text input.
+enum class Key { Back, R, Backspace, Enter };
 
 class Input {
  public:
   // Pushed by the front end; positions in screen pixels with the origin at the bottom left.
-  void PointerDown(Vec2 p) { m_Events.push_back({EventKind::Down, p}); }
-  void PointerMove(Vec2 p) { m_Events.push_back({EventKind::Move, p}); }
-  void PointerUp(Vec2 p) { m_Events.push_back({EventKind::Up, p}); }
-  void PointerCancel() { m_Events.push_back({EventKind::Cancel, m_Touch.position}); }
-  void KeyDown(Key k) { m_Events.push_back({k == Key::Back ? EventKind::Back : EventKind::R, {}}); }
+  void PointerDown(Vec2 p) { m_Events.push_back({EventKind::Down, p, Key::Back, {}}); }
+  void PointerMove(Vec2 p) { m_Events.push_back({EventKind::Move, p, Key::Back, {}}); }
+  void PointerUp(Vec2 p) { m_Events.push_back({EventKind::Up, p, Key::Back, {}}); }
+  void PointerCancel() { m_Events.push_back({EventKind::Cancel, m_Touch.position, Key::Back, {}}); }
+  // A key press: Back, R, Backspace or Enter.
+  void KeyDown(Key k) { m_Events.push_back({EventKind::Key, {}, k, {}}); }
+  // Text the user typed (UTF-8, already composed by the platform's text input).
+  void TextInput(std::string utf8) { m_Events.push_back({EventKind::Text, {}, Key::Back, std::move(utf8)}); }
 
   // Called by the scene at the start of each frame.
   void BeginFrame();
 
   int touchCount() const { return m_Active ? 1 : 0; }
   const Touch& GetTouch(int) const { return m_Touch; }
-  bool GetKeyDown(Key k) const { return k == Key::Back ? m_Back : m_R; }
+  bool GetKeyDown(Key k) const { return m_Keys[static_cast<size_t>(k)]; }
+  // The text typed this frame in order, with '\b' for each Backspace and '\n' for each Enter.
+  const std::string& inputString() const { return m_InputString; }
   // Mouse-style reading of the same pointer.
   bool GetMouseButtonDown() const { return m_Active && m_Touch.phase == TouchPhase::Began; }
   bool GetMouseButton() const { return m_Active && m_Touch.phase != TouchPhase::Ended && m_Touch.phase != TouchPhase::Canceled; }
@@ -44,15 +53,19 @@ class Input {
   bool multiTouchEnabled = false;
 
  private:
-  enum class EventKind { Down, Move, Up, Cancel, Back, R };
+  enum class EventKind { Down, Move, Up, Cancel, Key, Text };
   struct Event {
     EventKind kind;
     Vec2 position;
+    Key key = Key::Back;
+    std::string text;
   };
+  static constexpr size_t kKeyCount = 4;
   std::deque<Event> m_Events;
   Touch m_Touch;
   bool m_Active = false;
-  bool m_Back = false, m_R = false;
+  std::array<bool, kKeyCount> m_Keys{};
+  std::string m_InputString;
 };
 
 }  // namespace engine

@@ -61,6 +61,8 @@ GameObject* Scene::CreateObject(const std::string& name, GameObject* parent) {
 void Scene::Destroy(GameObject* object) {
   if (!object) return;
   while (!object->m_Children.empty()) Destroy(object->m_Children.back());
+  m_Tweens->KillLinked(object);
+  m_Events->Forget(object);
   for (auto& c : object->m_Components) {
     if (c->m_WasActive && c->m_Awoken) c->OnDisable();
     if (c->m_Awoken) c->OnDestroy();

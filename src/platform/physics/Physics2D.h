@@ -6,6 +6,12 @@
 // world position plus `offset` (scaled), its radius `radius` times the object's lossy x scale,
 // in the object's canvas units converted to world units. Boxes are axis-aligned in world space
 // (rotation is ignored); `size` is in canvas units, scaled likewise.
+//
+// A collider takes part while it is enabled on an active object of a booted scene (it registers
+// in OnEnable and leaves in OnDisable). The world shapes are cached and rebuilt only when
+// RectTransform::Version(), the screen or a collider's own offset/radius/size changed since the
+// last query; the layer (GameObject::layer) and isTrigger are read live at every query.
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -16,6 +22,7 @@
 namespace engine {
 
 class Scene;
+class Physics2D;
 
 // Layers the game names. A mask has bit n set for layer n.
 namespace Layers {
@@ -38,8 +45,14 @@ class Collider2D : public Component {
   void OnEnable() override;
   void OnDisable() override;
   ~Collider2D() override;
-  // World-space shape, refreshed from the transform when anything moved.
+  // Which shape the queries see: a circle or an axis-aligned box.
   virtual bool IsCircle() const = 0;
+  // The shape's centre in world units, from the transform as it stands now.
+  Vec2 worldCenter() const;
+
+ private:
+  friend class Physics2D;
+  Physics2D* m_Physics = nullptr;  // the world this collider is registered with, if any
 };
 
 class CircleCollider2D : public Collider2D {
@@ -67,39 +80,65 @@ struct RaycastHit2D {
 enum class BodyType { Dynamic, Kinematic, Static };
 enum class ForceMode { Force, Impulse };
 
+// A body moves its object's world position and z rotation each physics step. Dynamic bodies
+// feel gravity and forces; kinematic ones only move at their velocity; static ones stay. Bodies
+// do not collide. A body that is not simulating (not Dynamic, `simulated` false, or not enabled
+// on an active object) ignores forces, and going inactive stops it (velocities and pending
+// forces are cleared), so a pooled object starts at rest each time it is taken.
 class Rigidbody2D : public Component {
  public:
   BodyType bodyType = BodyType::Dynamic;
   bool simulated = true;
   float mass = 1;
+  float inertia = 1;  // rotational inertia about the centre, mass x world units squared
   float gravityScale = 1;
   float drag = 0, angularDrag = 0.05f;
   Vec2 velocity;          // world units per second
   float angularVelocity = 0;  // degrees per second
+  bool isKinematic() const { return bodyType == BodyType::Kinematic; }
+  void SetKinematic(bool k) { bodyType = k ? BodyType::Kinematic : BodyType::Dynamic; }
+  // Force: newtons, applied over the next step. Impulse: changes the velocity at once by
+  // force / mass. AddTorque likewise, in newton-metres about z (counter-clockwise positive).
   void AddForce(Vec2 force, ForceMode mode = ForceMode::Force);
   void AddTorque(float torque, ForceMode mode = ForceMode::Force);
   void OnEnable() override;
   void OnDisable() override;
   ~Rigidbody2D() override;
+
+ private:
+  friend class Physics2D;
+  bool Accepts() const;
+  void Integrate(Vec2 gravity, float dt);
+  Physics2D* m_Physics = nullptr;
+  Vec2 m_Force;
+  float m_Torque = 0;
 };
 
 class Physics2D {
  public:
   Physics2D();
   ~Physics2D();
+  Physics2D(const Physics2D&) = delete;
+  Physics2D& operator=(const Physics2D&) = delete;
   Vec2 gravity{0, -9.81f};
 
   // The first collider of the mask that a circle of `radius` meets moving from `origin` along
-  // `direction` up to `distance`. Trigger colliders are ignored. See the .cpp for the rule of a
-  // cast that starts inside a collider.
+  // `direction` up to `distance`. Trigger colliders are ignored. Nearest wins; equal distances go
+  // to the collider registered first. A cast that starts overlapping or touching a collider meets
+  // it at distance 0 only when it heads further into it, and ignores it when it heads out (the
+  // rule in full is in the .cpp). A zero direction meets nothing; a negative distance counts as 0.
   RaycastHit2D CircleCast(Vec2 origin, float radius, Vec2 direction, float distance, int layerMask);
   RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance, int layerMask);
-  // Every collider of the mask under the point / touching the circle.
+  // Every collider of the mask under the point / touching the circle (the first registered one).
+  // Overlap queries include trigger colliders; touching counts.
   std::vector<Collider2D*> OverlapPointAll(Vec2 point, int layerMask);
   Collider2D* OverlapCircle(Vec2 centre, float radius, int layerMask);
 
   // Moves dynamic bodies, then reports trigger stays (to both objects' components).
   void Step(Scene& scene, float dt);
+
+  // How many times the world shapes were rebuilt from the transforms (diagnostics and tests).
+  uint64_t shapeRebuilds() const;
 
   // The library's own use.
   void Add(Collider2D* c);
@@ -109,6 +148,10 @@ class Physics2D {
 
  private:
   struct Impl;
+  void EnsureShapes();
+  void ReportTriggerStays();
+  bool Registered(const Collider2D* c) const;
+  void NotifyStay(Collider2D* self, Collider2D* other, uint64_t removals);
   Impl* m_Impl;
 };
 

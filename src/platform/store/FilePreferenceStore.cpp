@@ -1,0 +1,165 @@
+#include "platform/store/FilePreferenceStore.h"
+
+#include <cstdint>
+#include <ctime>
+#include <limits>
+#include <optional>
+#include <system_error>
+#include <utility>
+
+#include "platform/Log.h"
+#include "platform/codec/Json.h"
+#include "platform/store/Files.h"
+#include "platform/store/Paths.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+namespace {
+// A JSON number that is a whole 32-bit integer; nothing for fractions or larger numbers.
+std::optional<int> AsInt(const nlohmann::json& value) {
+  if (value.is_number_unsigned()) {
+    const auto n = value.get<uint64_t>();
+    if (n <= static_cast<uint64_t>(std::numeric_limits<int>::max())) return static_cast<int>(n);
+    return std::nullopt;
+  }
+  if (value.is_number_integer()) {
+    const auto n = value.get<int64_t>();
+    if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max()) return static_cast<int>(n);
+  }
+  return std::nullopt;
+}
+
+void WarnIfNotUtf8(const std::string& key, const std::string& value) {
+  if (!codec::IsValidUtf8(key) || !codec::IsValidUtf8(value))
+    Log::Write("Preference \"" + key + "\" is not UTF-8 text; its bad bytes are stored as U+FFFD");
+}
+
+std::string TimeStamp() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+  return text;
+}
+
+// <file>.corrupt-<time>, with -2, -3 ... when an earlier one of the same second is there.
+fs::path AsideName(const fs::path& file) {
+  const std::string base = file.string() + ".corrupt-" + TimeStamp();
+  fs::path candidate = base;
+  std::error_code ec;
+  for (int n = 2; fs::exists(candidate, ec); ++n) candidate = base + "-" + std::to_string(n);
+  return candidate;
+}
+}  // namespace
+
+FilePreferenceStore::FilePreferenceStore(fs::path folder, std::string fileName)
+    : m_Folder(std::move(folder)), m_Path(m_Folder / fileName) {
+  paths::EnsureDir(m_Folder);
+  Load();
+}
+
+fs::path FilePreferenceStore::tempPath() const { return files::TempPathOf(m_Path); }
+
+bool FilePreferenceStore::HasKey(const std::string& key) const { return m_Values.count(key) != 0; }
+
+std::string FilePreferenceStore::GetString(const std::string& key, const std::string& fallback) const {
+  const auto it = m_Values.find(key);
+  if (it == m_Values.end() || !std::holds_alternative<std::string>(it->second)) return fallback;
+  return std::get<std::string>(it->second);
+}
+
+int FilePreferenceStore::GetInt(const std::string& key, int fallback) const {
+  const auto it = m_Values.find(key);
+  if (it == m_Values.end() || !std::holds_alternative<int>(it->second)) return fallback;
+  return std::get<int>(it->second);
+}
+
+void FilePreferenceStore::SetString(const std::string& key, const std::string& value) {
+  WarnIfNotUtf8(key, value);
+  m_Values[key] = value;
+  Save();
+}
+
+void FilePreferenceStore::SetInt(const std::string& key, int value) {
+  WarnIfNotUtf8(key, "");
+  m_Values[key] = value;
+  Save();
+}
+
+void FilePreferenceStore::DeleteKey(const std::string& key) {
+  if (m_Values.erase(key) != 0) Save();
+}
+
+void FilePreferenceStore::DeleteAll() {
+  m_Values.clear();
+  Save();
+}
+
+void FilePreferenceStore::Load() {
+  std::error_code ec;
+  const fs::path temp = tempPath();
+  if (fs::exists(temp, ec)) {
+    fs::remove(temp, ec);
+    Log::Write("Preference store: removed " + temp.string() + " left by an interrupted write");
+  }
+  if (!fs::exists(m_Path, ec)) return;
+
+  const std::optional<std::string> text = files::ReadText(m_Path);
+  if (!text) return MoveAside("it cannot be read");
+  std::string parseError;
+  const std::optional<nlohmann::json> root = codec::ParseJson(*text, &parseError);
+  if (!root) return MoveAside(parseError);
+  if (!root->is_object()) return MoveAside("it is not a JSON object");
+
+  std::map<std::string, Value> values;
+  for (const auto& [key, value] : root->items()) {
+    if (value.is_string()) {
+      values[key] = value.get<std::string>();
+    } else if (const std::optional<int> n = AsInt(value)) {
+      values[key] = *n;
+    } else {
+      return MoveAside("the value of \"" + key + "\" is neither a text nor a 32-bit integer");
+    }
+  }
+  m_Values = std::move(values);
+}
+
+void FilePreferenceStore::MoveAside(const std::string& reason) {
+  m_Values.clear();
+  const fs::path aside = AsideName(m_Path);
+  std::error_code ec;
+  fs::rename(m_Path, aside, ec);
+  if (ec) {
+    // Writing would replace the only copy of what the player had: keep changes in memory.
+    m_InMemoryOnly = true;
+    Log::Write("Preference store " + m_Path.string() + " is corrupt (" + reason + ") and could not be moved to " +
+               aside.string() + ": " + ec.message() + "; starting empty, changes are not written this run");
+    return;
+  }
+  files::SyncFolder(m_Folder);
+  Log::Write("Preference store " + m_Path.string() + " is corrupt (" + reason + "); moved to " + aside.string() +
+             ", starting empty");
+}
+
+void FilePreferenceStore::Save() {
+  if (m_InMemoryOnly) {
+    m_LastWriteOk = false;
+    return;
+  }
+  nlohmann::json root = nlohmann::json::object();
+  for (const auto& [key, value] : m_Values) {
+    if (const auto* text = std::get_if<std::string>(&value))
+      root[key] = *text;
+    else
+      root[key] = std::get<int>(value);
+  }
+  m_LastWriteOk = files::WriteDurably(m_Path, codec::DumpPretty(root) + "\n",
+                                      [this](const fs::path& temp, const fs::path& target) { return ReplaceFile(temp, target); });
+}
+
+bool FilePreferenceStore::ReplaceFile(const fs::path& temp, const fs::path& target) {
+  return files::RenameOver(temp, target);
+}
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+// The preference store as one JSON file in a folder: an object from key to value, texts as
+// JSON strings and integers as JSON numbers, indented for a person to read.
+//
+// Every Set and Delete writes the whole file through a temporary in the same folder (written,
+// flushed and synced), renamed over the old file, and the folder synced, so that a crash at any
+// moment leaves either the old or the new file. A missing file is an empty store. A file that
+// does not read as such an object is moved aside as <name>.corrupt-<time>, logged, and the store
+// starts empty; it is never overwritten (when it cannot be moved, changes stay in memory).
+#include <filesystem>
+#include <map>
+#include <string>
+#include <variant>
+
+#include "platform/store/PreferenceStore.h"
+
+namespace engine {
+
+class FilePreferenceStore : public PreferenceStore {
+ public:
+  using Value = std::variant<std::string, int>;
+  static constexpr const char* kDefaultFileName = "prefs.json";
+
+  // Opens the store in `folder` (created when missing) and removes a temporary left by an
+  // interrupted write.
+  explicit FilePreferenceStore(std::filesystem::path folder, std::string fileName = kDefaultFileName);
+
+  bool HasKey(const std::string& key) const override;
+  std::string GetString(const std::string& key, const std::string& fallback = "") const override;
+  int GetInt(const std::string& key, int fallback = 0) const override;
+  // A key or text that is not UTF-8 is kept as given while the store is open, but the file can
+  // only hold UTF-8: its bad bytes are written as U+FFFD, with a log line.
+  void SetString(const std::string& key, const std::string& value) override;
+  void SetInt(const std::string& key, int value) override;
+  void DeleteKey(const std::string& key) override;
+  void DeleteAll() override;
+
+  const std::filesystem::path& path() const { return m_Path; }
+  std::filesystem::path tempPath() const;
+  // False when the last write failed (logged); the value is kept in memory and the file holds
+  // what the last good write put there.
+  bool lastWriteOk() const { return m_LastWriteOk; }
+
+ protected:
+  // Puts the synced temporary in place of the store's file. A seam for tests, which make it
+  // fail to stand for a crash before the rename.
+  virtual bool ReplaceFile(const std::filesystem::path& temp, const std::filesystem::path& target);
+
+ private:
+  void Load();
+  void MoveAside(const std::string& reason);
+  void Save();
+
+  std::filesystem::path m_Folder;
+  std::filesystem::path m_Path;
+  std::map<std::string, Value> m_Values;
+  bool m_LastWriteOk = true;
+  bool m_InMemoryOnly = false;
+};
+
+}  // namespace engine

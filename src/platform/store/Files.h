@@ -1,0 +1,34 @@
+#pragma once
+// Whole-file reads and crash-safe writes for the data folder.
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace engine::files {
+
+// The bytes of `file`, or nothing when it cannot be opened or read.
+std::optional<std::string> ReadText(const std::filesystem::path& file);
+
+// The temporary that a durable write of `target` goes through: <target>.tmp, in the same
+// folder so that the rename stays on one file system.
+std::filesystem::path TempPathOf(const std::filesystem::path& target);
+
+// Writes `text` to `file` (created or truncated, owner-only), flushed and synced to the disk.
+// False, with a log line, on any failure.
+bool WriteSynced(const std::filesystem::path& file, const std::string& text);
+
+// Syncs the folder's entries, so that a rename in it survives a power loss.
+bool SyncFolder(const std::filesystem::path& folder);
+
+// Renames `temp` over `target` in one step. False, with a log line, on failure.
+bool RenameOver(const std::filesystem::path& temp, const std::filesystem::path& target);
+
+// Replaces `target` with `text` so that a crash at any moment leaves either the old or the new
+// file: writes and syncs the temporary, puts it over `target` (`replace`, RenameOver when
+// empty), syncs the folder. On failure (logged) the temporary is removed and `target` is
+// untouched.
+using ReplaceFn = std::function<bool(const std::filesystem::path& temp, const std::filesystem::path& target)>;
+bool WriteDurably(const std::filesystem::path& target, const std::string& text, const ReplaceFn& replace = {});
+
+}  // namespace engine::files

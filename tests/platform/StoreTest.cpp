@@ -1,0 +1,306 @@
+// The file preference store, the data and cache folders and text resources, each in a fresh
+// temporary folder.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Log.h"
+#include "platform/codec/Json.h"
+#include "platform/store/FilePreferenceStore.h"
+#include "platform/store/Files.h"
+#include "platform/store/Paths.h"
+#include "platform/store/Resources.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+struct TempFolderTest : ::testing::Test {
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "vorrel-store-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    folder = pattern;
+    Log::Clear();
+    Log::SetQuiet(true);
+  }
+  void TearDown() override {
+    Log::SetQuiet(false);
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+  }
+  void WriteFile(const fs::path& file, const std::string& text) const {
+    std::ofstream(file, std::ios::binary) << text;
+  }
+  std::string ReadFile(const fs::path& file) const { return files::ReadText(file).value_or("<missing>"); }
+  std::vector<fs::path> FilesStartingWith(const std::string& prefix) const {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(folder))
+      if (entry.path().filename().string().rfind(prefix, 0) == 0) found.push_back(entry.path());
+    return found;
+  }
+  fs::path folder;
+};
+
+using FilePreferenceStoreTest = TempFolderTest;
+
+// Stands for a crash between the synced temporary and the rename.
+struct CrashBeforeRename : FilePreferenceStore {
+  using FilePreferenceStore::FilePreferenceStore;
+  bool ReplaceFile(const fs::path&, const fs::path&) override { return false; }
+};
+
+const std::string kKorean = "\xEC\x95\x88\xEB\x85\x95\xED\x95\x98\xEC\x84\xB8\xEC\x9A\x94";  // 안녕하세요
+const std::string kBase64 = "q83vASNFZ4mrze8BI0VniQ+/8=";
+}  // namespace
+
+TEST_F(FilePreferenceStoreTest, ValuesSurviveAReopenWithTheirTypes) {
+  {
+    FilePreferenceStore store(folder);
+    EXPECT_FALSE(store.HasKey("data"));
+    store.SetString("data", kBase64);
+    store.SetString("name", kKorean);
+    store.SetString("empty", "");
+    store.SetString("quoted", "a \"b\"\n\\c\t");
+    store.SetInt("coins", 1234);
+    store.SetInt("low", INT_MIN);
+    store.SetInt("high", INT_MAX);
+    store.SetString("coins2", "5");
+    EXPECT_TRUE(store.lastWriteOk());
+  }
+  const FilePreferenceStore store(folder);
+  EXPECT_EQ(store.GetString("data"), kBase64);
+  EXPECT_EQ(store.GetString("name"), kKorean);
+  EXPECT_TRUE(store.HasKey("empty"));
+  EXPECT_EQ(store.GetString("empty", "fallback"), "");
+  EXPECT_EQ(store.GetString("quoted"), "a \"b\"\n\\c\t");
+  EXPECT_EQ(store.GetInt("coins"), 1234);
+  EXPECT_EQ(store.GetInt("low"), INT_MIN);
+  EXPECT_EQ(store.GetInt("high"), INT_MAX);
+  // A key keeps its kind: a text never reads as an integer, nor the other way round.
+  EXPECT_EQ(store.GetInt("coins2", -1), -1);
+  EXPECT_EQ(store.GetString("coins", "none"), "none");
+  EXPECT_EQ(store.GetInt("missing", 7), 7);
+  EXPECT_TRUE(Log::Lines().empty());
+}
+
+TEST_F(FilePreferenceStoreTest, FileIsIndentedJsonWithNumbersAndStrings) {
+  FilePreferenceStore store(folder);
+  store.SetInt("sfx", 1);
+  store.SetString("name", kKorean);
+  EXPECT_EQ(store.path(), folder / "prefs.json");
+  const std::string text = ReadFile(store.path());
+  EXPECT_EQ(text, "{\n  \"name\": \"" + kKorean + "\",\n  \"sfx\": 1\n}\n");
+  EXPECT_TRUE(FilesStartingWith("prefs.json.tmp").empty());
+}
+
+TEST_F(FilePreferenceStoreTest, DeletesAreDurable) {
+  {
+    FilePreferenceStore store(folder);
+    store.SetInt("a", 1);
+    store.SetString("b", "x");
+    store.SetInt("c", 3);
+    store.DeleteKey("a");
+    store.DeleteKey("never there");
+  }
+  {
+    FilePreferenceStore store(folder);
+    EXPECT_FALSE(store.HasKey("a"));
+    EXPECT_EQ(store.GetString("b"), "x");
+    store.DeleteAll();
+  }
+  const FilePreferenceStore store(folder);
+  EXPECT_FALSE(store.HasKey("b"));
+  EXPECT_FALSE(store.HasKey("c"));
+}
+
+TEST_F(FilePreferenceStoreTest, AWriteInterruptedBeforeTheRenameKeepsTheOldFile) {
+  {
+    FilePreferenceStore store(folder);
+    store.SetInt("coins", 10);
+  }
+  const std::string before = ReadFile(folder / "prefs.json");
+  {
+    CrashBeforeRename crashing(folder);
+    crashing.SetInt("coins", 99);
+    EXPECT_FALSE(crashing.lastWriteOk());
+    EXPECT_EQ(crashing.GetInt("coins"), 99);
+  }
+  EXPECT_EQ(ReadFile(folder / "prefs.json"), before);
+
+  // A crash leaves the temporary behind, possibly cut short.
+  WriteFile(folder / "prefs.json.tmp", "{\n  \"coins\": 9");
+  FilePreferenceStore store(folder);
+  EXPECT_EQ(store.GetInt("coins"), 10);
+  EXPECT_FALSE(fs::exists(folder / "prefs.json.tmp"));
+  EXPECT_TRUE(FilesStartingWith("prefs.json.corrupt").empty());
+  store.SetInt("coins", 11);
+  EXPECT_TRUE(store.lastWriteOk());
+  EXPECT_EQ(FilePreferenceStore(folder).GetInt("coins"), 11);
+}
+
+TEST_F(FilePreferenceStoreTest, ACorruptFileIsMovedAsideLoggedAndTheStoreStartsEmpty) {
+  for (const std::string& corrupt :
+       {std::string("{\"coins\": 5"), std::string("[1, 2]"), std::string("\"text\""), std::string(""),
+        std::string("{\"a\": 1.5}"), std::string("{\"a\": [1]}"), std::string("{\"a\": null}"),
+        std::string("{\"a\": true}"), std::string("{\"a\": 2147483648}"), std::string("{\"a\": -2147483649}"),
+        std::string("{\"a\": \"\xFF\"}")}) {
+    SCOPED_TRACE(corrupt);
+    for (const fs::path& old : FilesStartingWith("prefs.json")) fs::remove(old);
+    Log::Clear();
+    WriteFile(folder / "prefs.json", corrupt);
+
+    FilePreferenceStore store(folder);
+    EXPECT_FALSE(store.HasKey("a"));
+    EXPECT_FALSE(store.HasKey("coins"));
+    ASSERT_EQ(Log::Lines().size(), 1u);
+    EXPECT_TRUE(Log::Contains("corrupt"));
+    const auto aside = FilesStartingWith("prefs.json.corrupt-");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadFile(aside[0]), corrupt);
+
+    store.SetInt("coins", 1);
+    EXPECT_EQ(ReadFile(aside[0]), corrupt);
+    EXPECT_EQ(FilePreferenceStore(folder).GetInt("coins"), 1);
+  }
+}
+
+TEST_F(FilePreferenceStoreTest, TwoCorruptFilesInOneSecondAreBothKept) {
+  WriteFile(folder / "prefs.json", "first");
+  { FilePreferenceStore store(folder); }
+  WriteFile(folder / "prefs.json", "second");
+  { FilePreferenceStore store(folder); }
+  EXPECT_EQ(FilesStartingWith("prefs.json.corrupt-").size(), 2u);
+}
+
+TEST_F(FilePreferenceStoreTest, TextThatIsNotUtf8IsStoredWithReplacementsAndLogged) {
+  {
+    FilePreferenceStore store(folder);
+    store.SetString("bad", std::string("a\xFF", 2) + "b");
+    EXPECT_TRUE(store.lastWriteOk());
+    EXPECT_TRUE(Log::Contains("not UTF-8"));
+    Log::Clear();
+    store.SetInt("key\xC0", 4);
+    EXPECT_TRUE(Log::Contains("not UTF-8"));
+  }
+  const FilePreferenceStore reopened(folder);
+  EXPECT_EQ(reopened.GetString("bad"), "a\xEF\xBF\xBD" "b");
+  EXPECT_EQ(reopened.GetInt("key\xEF\xBF\xBD"), 4);
+}
+
+TEST_F(FilePreferenceStoreTest, MissingFolderIsCreated) {
+  const fs::path nested = folder / "a" / "b";
+  FilePreferenceStore store(nested, "other.json");
+  store.SetInt("x", 1);
+  EXPECT_TRUE(fs::is_regular_file(nested / "other.json"));
+}
+
+namespace {
+// Sets or unsets environment variables for one test and puts them back afterwards.
+struct EnvironmentTest : TempFolderTest {
+  void SetUp() override {
+    TempFolderTest::SetUp();
+    for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
+      const char* value = std::getenv(name);
+      saved.push_back({name, value ? std::optional<std::string>(value) : std::nullopt});
+    }
+    setenv("HOME", (folder / "home").c_str(), 1);
+    unsetenv("XDG_DATA_HOME");
+    unsetenv("XDG_CACHE_HOME");
+  }
+  void TearDown() override {
+    for (const auto& [name, value] : saved) value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
+    paths::SetDataDir({});
+    paths::SetCacheDir({});
+    SetAssetDir({});
+    TempFolderTest::TearDown();
+  }
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved;
+};
+using PathsTest = EnvironmentTest;
+using ResourcesTest = EnvironmentTest;
+}  // namespace
+
+TEST_F(PathsTest, FoldersFollowXdgThenHomeThenTheOverrideAndAreCreated) {
+  EXPECT_EQ(paths::DataDir(), folder / "home" / ".local" / "share" / "vorrel");
+  EXPECT_EQ(paths::CacheDir(), folder / "home" / ".cache" / "vorrel");
+  EXPECT_TRUE(fs::is_directory(folder / "home" / ".local" / "share" / "vorrel"));
+  EXPECT_TRUE(fs::is_directory(folder / "home" / ".cache" / "vorrel"));
+
+  setenv("XDG_DATA_HOME", (folder / "xdg-data").c_str(), 1);
+  setenv("XDG_CACHE_HOME", (folder / "xdg-cache").c_str(), 1);
+  EXPECT_EQ(paths::DataDir(), folder / "xdg-data" / "vorrel");
+  EXPECT_EQ(paths::CacheDir(), folder / "xdg-cache" / "vorrel");
+  EXPECT_TRUE(fs::is_directory(folder / "xdg-cache" / "vorrel"));
+
+  // Relative XDG values are not to be used.
+  setenv("XDG_DATA_HOME", "relative/data", 1);
+  EXPECT_EQ(paths::DefaultDataDir(), folder / "home" / ".local" / "share" / "vorrel");
+
+  paths::SetDataDir(folder / "chosen");
+  EXPECT_EQ(paths::DataDir(), folder / "chosen");
+  EXPECT_TRUE(fs::is_directory(folder / "chosen"));
+}
+
+TEST_F(PathsTest, FolderOptionsAreTakenFromTheArguments) {
+  const fs::path workingFolder = fs::current_path();
+  fs::current_path(folder);
+  const fs::path here = fs::current_path();  // the folder with any links resolved
+  std::vector<std::string> args = {"vorrel", "--data-dir", (folder / "d").string(), "--lang", "ko",
+                                   "--cache-dir=relative/c", "--asset-dir=" + (folder / "a").string(), "--script", "x"};
+  std::string error = "stale";
+  ASSERT_TRUE(paths::TakeFolderOptions(args, &error));
+  EXPECT_EQ(error, "");
+  EXPECT_EQ(args, (std::vector<std::string>{"vorrel", "--lang", "ko", "--script", "x"}));
+  EXPECT_EQ(paths::DataDir(), folder / "d");
+  fs::current_path(workingFolder);
+  EXPECT_EQ(paths::CacheDir(), here / "relative" / "c");
+  EXPECT_EQ(AssetDir(), folder / "a");
+
+  for (std::vector<std::string> bad : {std::vector<std::string>{"vorrel", "--data-dir"},
+                                       std::vector<std::string>{"vorrel", "--cache-dir=", "--data-dir", "x"}}) {
+    paths::SetDataDir({});
+    const std::vector<std::string> before = bad;
+    EXPECT_FALSE(paths::TakeFolderOptions(bad, &error));
+    EXPECT_NE(error.find("needs a folder"), std::string::npos);
+    EXPECT_EQ(bad, before);
+    EXPECT_EQ(paths::DataDir(), folder / "home" / ".local" / "share" / "vorrel");
+  }
+}
+
+TEST_F(PathsTest, AFileInTheWayIsLogged) {
+  WriteFile(folder / "taken", "x");
+  EXPECT_FALSE(paths::EnsureDir(folder / "taken"));
+  EXPECT_TRUE(Log::Contains("Cannot create the folder"));
+}
+
+TEST_F(ResourcesTest, LoadsByNameInExtensionOrderAndRefusesPathsOutside) {
+  SetAssetDir(folder);
+  WriteFile(folder / "Table.json", "json");
+  WriteFile(folder / "Table.txt", "txt");
+  EXPECT_EQ(LoadTextResource("Table"), "txt");
+  WriteFile(folder / "Table.csv", "\xEF\xBB\xBFkey,English\r\n");
+  EXPECT_EQ(LoadTextResource("Table"), "\xEF\xBB\xBFkey,English\r\n");
+  WriteFile(folder / "Only.json", "{}");
+  EXPECT_EQ(LoadTextResource("Only"), "{}");
+  EXPECT_EQ(LoadTextResource("Missing"), std::nullopt);
+  EXPECT_TRUE(Log::Lines().empty());
+
+  WriteFile(folder / "secret.txt", "no");
+  fs::create_directory(folder / "assets");
+  SetAssetDir(folder / "assets");
+  for (const std::string bad : {"../secret", "..", "a/b", "/etc/passwd", "a\\b", ""}) {
+    Log::Clear();
+    EXPECT_EQ(LoadTextResource(bad), std::nullopt) << bad;
+    EXPECT_TRUE(Log::Contains("Rejected the resource name")) << bad;
+  }
+}
+
+TEST_F(ResourcesTest, DefaultsToTheBuildsAssetFolder) {
+  EXPECT_EQ(AssetDir(), fs::path(VORREL_ASSET_DIR));
+}
