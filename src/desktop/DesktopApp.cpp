@@ -18,6 +18,7 @@
 #include "desktop/WindowEvents.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/ui/Graphic.h"
 
@@ -43,6 +44,23 @@ bool HasImages(const engine::Scene& scene) {
   return false;
 }
 
+// The scene's audio system owns its back end; this one hands everything to the mixer that the
+// front end keeps (and feeds to the device), so the mixer outlives any scene.
+class MixerLink : public engine::AudioBackend {
+ public:
+  explicit MixerLink(Mixer& mixer) : m_Mixer(mixer) {}
+  int Play(const std::string& clip, float volume, float pitch, bool loop) override {
+    return m_Mixer.Play(clip, volume, pitch, loop);
+  }
+  void Set(int voice, float volume, float pitch, bool paused) override { m_Mixer.Set(voice, volume, pitch, paused); }
+  void Stop(int voice) override { m_Mixer.Stop(voice); }
+  bool IsPlaying(int voice) const override { return m_Mixer.IsPlaying(voice); }
+  float ClipLength(const std::string& clip) const override { return m_Mixer.ClipLength(clip); }
+
+ private:
+  Mixer& m_Mixer;
+};
+
 // The game owns the scene's services; this keeps what the front end lends it.
 struct Session {
   engine::MemoryPreferenceStore prefs;
@@ -51,11 +69,7 @@ struct Session {
 
   // The game's scene, or the demo when the game builds nothing to look at yet.
   void Build(const Options& o) {
-    scene = std::make_unique<engine::Scene>();
-    scene->SetPrefs(&prefs);
-    scene->screen().width = o.width;
-    scene->screen().height = o.height;
-    scene->screen().matchWidthOrHeight = WidthOrHeightMatch(o.width, o.height);
+    NewScene(o);
     if (!o.demo) {
       app::AppOptions ao;
       ao.dataDir = o.dataDir;
@@ -64,15 +78,20 @@ struct Session {
       app::BuildScene(*scene, ao);
       if (HasImages(*scene)) return;
       scene.reset();
-      scene = std::make_unique<engine::Scene>();
-      scene->SetPrefs(&prefs);
-      scene->screen().width = o.width;
-      scene->screen().height = o.height;
-      scene->screen().matchWidthOrHeight = WidthOrHeightMatch(o.width, o.height);
+      NewScene(o);
     }
     DemoOptions demo;
-    demo.audio = &mixer;
+    demo.audio = &scene->audio().backend();
     BuildDemoScene(*scene, demo);
+  }
+
+  void NewScene(const Options& o) {
+    scene = std::make_unique<engine::Scene>();
+    scene->SetPrefs(&prefs);
+    scene->audio().SetBackend(std::make_unique<MixerLink>(mixer));
+    scene->screen().width = o.width;
+    scene->screen().height = o.height;
+    scene->screen().matchWidthOrHeight = WidthOrHeightMatch(o.width, o.height);
   }
 };
 

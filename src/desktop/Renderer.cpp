@@ -6,6 +6,8 @@
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/ParticleSystem.h"
+#include "platform/ui/RectMask.h"
 
 namespace desktop {
 namespace {
@@ -44,26 +46,25 @@ Renderer::Renderer(SDL_Renderer* renderer)
 
 Renderer::~Renderer() = default;
 
-void Renderer::Collect(engine::Scene& scene) {
-  struct Entry {
-    int order;
-    engine::GameObject* object;
-  };
-  std::vector<Entry> entries;
-  std::vector<std::pair<engine::GameObject*, int>> stack;
-  for (auto it = scene.roots().rbegin(); it != scene.roots().rend(); ++it) stack.push_back({*it, 0});
-  while (!stack.empty()) {
-    auto [o, inherited] = stack.back();
-    stack.pop_back();
-    if (!o->activeSelf()) continue;
-    int order = inherited;
-    if (const auto* c = o->GetComponent<engine::Canvas>(); c && c->enabled() && c->overrideSorting) order = c->sortingOrder;
-    entries.push_back({order, o});
-    for (auto it = o->children().rbegin(); it != o->children().rend(); ++it) stack.push_back({*it, order});
+bool Renderer::ClipFor(const engine::GameObject& o, SDL_Rect& clip) const {
+  clip = m_Viewport;
+  for (const engine::GameObject* p = o.parent(); p; p = p->parent()) {
+    const auto* mask = p->GetComponent<engine::RectMask>();
+    if (!mask || !mask->enabled()) continue;
+    const auto& t = p->transform();
+    const Vec2 size = t.size(), pv = t.pivot();
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}}) {
+      const Vec2 local{(corner.x - pv.x) * size.x, (corner.y - pv.y) * size.y};
+      const Vec2 s = m_Scene->CanvasToScreen(t.LocalToCanvas(local));
+      const float px = m_Viewport.x + s.x, py = m_Viewport.y + (m_Viewport.h - s.y);
+      x0 = std::min(x0, px), x1 = std::max(x1, px), y0 = std::min(y0, py), y1 = std::max(y1, py);
+    }
+    const SDL_Rect r{static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)),
+                     static_cast<int>(std::lround(x1) - std::lround(x0)), static_cast<int>(std::lround(y1) - std::lround(y0))};
+    if (!SDL_IntersectRect(&clip, &r, &clip)) return false;
   }
-  std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.order < b.order; });
-  m_Order.clear();
-  for (const auto& e : entries) m_Order.push_back(e.object);
+  return true;
 }
 
 void Renderer::Draw(engine::Scene& scene, SDL_Rect viewport) {
@@ -77,14 +78,27 @@ void Renderer::Draw(engine::Scene& scene, SDL_Rect viewport) {
   SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);  // an opaque fill needs no blending
   SDL_RenderFillRect(m_Renderer, &viewport);
   SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
-  Collect(scene);
+  m_Order = m_DrawOrder.Collect(scene);
+  SDL_Rect current = viewport;
   for (engine::GameObject* o : m_Order) {
+    bool clipped = false;
     for (const auto& c : o->components()) {
       if (!c->enabled()) continue;
-      if (const auto* img = dynamic_cast<const engine::Image*>(c.get())) DrawImage(*o, *img);
-      else if (const auto* txt = dynamic_cast<const engine::Text*>(c.get())) DrawText(*o, *txt);
+      const auto* img = dynamic_cast<const engine::Image*>(c.get());
+      const auto* txt = img ? nullptr : dynamic_cast<const engine::Text*>(c.get());
+      const auto* ps = img || txt ? nullptr : dynamic_cast<const engine::ParticleSystem*>(c.get());
+      if (!img && !txt && !(ps && ps->particleCount() > 0)) continue;
+      if (!clipped) {
+        SDL_Rect clip;
+        if (!ClipFor(*o, clip)) break;  // masked away entirely
+        if (!SDL_RectEquals(&clip, &current)) SDL_RenderSetClipRect(m_Renderer, &clip);
+        current = clip;
+        clipped = true;
+      }
+      if (img) DrawImage(*o, *img);
+      else if (txt) DrawText(*o, *txt);
+      else DrawParticles(*o, *ps);
     }
-    if (m_Particles) DrawParticles(*o);
   }
   SDL_RenderSetClipRect(m_Renderer, nullptr);
   m_Sprites->EndFrame();
@@ -319,24 +333,23 @@ void Renderer::DrawText(const engine::GameObject& o, const engine::Text& text) {
   Quad(a, e->texture, {x0, y0, x0 + tw, y0 + th}, {0, 0, 1, 1}, {255, 255, 255, colour.a});
 }
 
-void Renderer::DrawParticles(const engine::GameObject& o) {
-  m_ParticleScratch.clear();
-  m_Particles(o, m_ParticleScratch);
-  if (m_ParticleScratch.empty()) return;
-  const float s = m_Scene->screen().scaleFactor();
-  for (const Particle& p : m_ParticleScratch) {
-    const auto& recipe = m_Sprites->RecipeOf(p.sprite);
-    const int px = std::max(1, static_cast<int>(std::lround(p.size * s)));
-    const auto* e = recipe.kind == engine::sprites::Kind::Unknown ? nullptr : m_Sprites->Picture(p.sprite, recipe, px, px);
-    const Vec2 sc = m_Scene->CanvasToScreen(p.position);
-    Affine a;
-    a.o = {m_Viewport.x + sc.x, m_Viewport.y + (m_Viewport.h - sc.y)};
-    const float c = std::cos(p.rotation * engine::kDeg2Rad), sn = std::sin(p.rotation * engine::kDeg2Rad);
-    a.ex = {s * c, -s * sn};
-    a.ey = {-s * sn, -s * c};
-    a.axisAligned = std::fabs(p.rotation) < 1e-3f;
+void Renderer::DrawParticles(const engine::GameObject& o, const engine::ParticleSystem& ps) {
+  const auto& recipe = m_Sprites->RecipeOf(ps.sprite);
+  Affine a;
+  Frame(*m_Scene, o.transform(), m_Viewport, a.o, a.ex, a.ey);
+  a.axisAligned = std::fabs(a.ex.y) < 1e-3f && std::fabs(a.ey.x) < 1e-3f && a.ex.x > 0 && a.ey.y < 0;
+  const float pxPerUnit = a.ey.Length();
+  for (const engine::Particle& p : ps.particles()) {
+    if (p.color.a <= 0.002f || p.size <= 0) continue;
+    // Pictures come in a few sizes and are stretched to each particle's, since every particle
+    // has a size of its own.
+    const float want = p.size * pxPerUnit;
+    int px = 4;
+    while (px < want && px < 512) px = px * 3 / 2;
+    const auto* e = recipe.kind == engine::sprites::Kind::Unknown ? nullptr : m_Sprites->Picture(ps.sprite, recipe, px, px);
     const float h = p.size / 2;
-    Quad(a, e ? e->texture : nullptr, {-h, -h, h, h}, {0, 0, 1, 1}, ToSdl(p.color));
+    Quad(a, e ? e->texture : nullptr, {p.position.x - h, p.position.y - h, p.position.x + h, p.position.y + h},
+         {0, 0, 1, 1}, ToSdl(p.color));
   }
 }
 

@@ -331,6 +331,28 @@ void LevelIcon(Pixmap& pm, int n) {
   }
 }
 
+void PaintParticle(Pixmap& pm, const std::string& name) {
+  if (name == "glow") {
+    pm.Draw(s::Circle({}, 1), [](Vec2 p) {
+      const float t = std::max(0.0f, 1 - p.Length());
+      return WithAlpha(Color::White(), t * t);
+    });
+  } else if (name == "star") {
+    pm.Draw(s::Star({}, 0.95f, 0.42f, 5), Color::White());
+  } else if (name == "spark") {
+    pm.Draw(s::Star({}, 1.0f, 0.18f, 4), Color::White());
+    pm.Draw(s::Circle({}, 0.5f), WithAlpha(Color::White(), 0.5f), 0.3f);
+  } else if (name == "square") {
+    pm.Draw(s::Box({}, {0.8f, 0.8f}, 0.15f), Color::White());
+  } else if (name == "ring") {
+    pm.Draw(s::Ring(s::Circle({}, 0.8f), 0.12f), Color::White());
+  } else if (name == "hex") {
+    pm.Draw(s::Hexagon({1, 0.866f}, 0.1f), Color::White());
+  } else {  // dot
+    pm.Draw(s::Circle({}, 0.8f), Color::White(), 0.12f);
+  }
+}
+
 void PaintBackground(Pixmap& pm) {
   const float hy = pm.halfY(), hx = pm.halfX();
   pm.Draw(s::Box({}, {hx + 1, hy + 1}), VerticalGradient(Hex(0x4B3AA8), Hex(0x1C1B4D), hy, -hy));
@@ -384,6 +406,7 @@ Pixmap PaintSprite(const Recipe& r, int w, int h) {
       });
       break;
     case Kind::Background: PaintBackground(pm); break;
+    case Kind::Particle: PaintParticle(pm, r.variant); break;
     default: pm.Draw(s::Box({}, {pm.halfX() + 1, pm.halfY() + 1}), Color::White()); break;
   }
   return pm;
