@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "app/App.h"
 #include "desktop/AudioOut.h"
@@ -14,11 +15,14 @@
 #include "desktop/Mixer.h"
 #include "desktop/Offscreen.h"
 #include "desktop/Renderer.h"
+#include "desktop/Script.h"
 #include "desktop/Synth.h"
 #include "desktop/WindowEvents.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/store/FilePreferenceStore.h"
+#include "platform/store/Paths.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/ui/Graphic.h"
 
@@ -63,16 +67,20 @@ class MixerLink : public engine::AudioBackend {
 
 // The game owns the scene's services; this keeps what the front end lends it.
 struct Session {
-  engine::MemoryPreferenceStore prefs;
+  std::unique_ptr<engine::PreferenceStore> prefs;
   std::unique_ptr<engine::Scene> scene;
   Mixer mixer;
 
   // The game's scene, or the demo when the game builds nothing to look at yet.
   void Build(const Options& o) {
     NewScene(o);
+    if (o.gallery >= 0) {
+      BuildSpriteGallery(*scene, o.gallery);
+      return;
+    }
     if (!o.demo) {
       app::AppOptions ao;
-      ao.dataDir = o.dataDir;
+      ao.dataDir = engine::paths::DataDir().string();
       ao.language = o.language;
       ao.seed = o.seed;
       app::BuildScene(*scene, ao);
@@ -86,8 +94,12 @@ struct Session {
   }
 
   void NewScene(const Options& o) {
+    if (!prefs) {
+      if (o.screenshot.empty() || o.explicitDataDir) prefs = std::make_unique<engine::FilePreferenceStore>(engine::paths::DataDir());
+      else prefs = std::make_unique<engine::MemoryPreferenceStore>();
+    }
     scene = std::make_unique<engine::Scene>();
-    scene->SetPrefs(&prefs);
+    scene->SetPrefs(prefs.get());
     scene->audio().SetBackend(std::make_unique<MixerLink>(mixer));
     scene->screen().width = o.width;
     scene->screen().height = o.height;
@@ -102,9 +114,23 @@ int RunScreenshot(const Options& o) {
   session.Build(o);
   Offscreen out(o.width, o.height);
   if (!out.ok()) return 1;
-  for (int i = 0; i < std::max(o.frames, 1); ++i) {
+  auto tick = [&] {
     session.scene->Tick(kStep);
     audio.Pump(kStep);
+  };
+  for (int i = 0; i < std::max(o.frames, 1); ++i) tick();
+  if (!o.script.empty()) {
+    ScriptHost host;
+    host.tick = tick;
+    host.shot = [&](const std::string& file) {
+      out.Draw(*session.scene);
+      return out.SavePng(file);
+    };
+    std::string error;
+    if (!RunScript(ScriptText(o.script), *session.scene, host, error)) {
+      std::fprintf(stderr, "vorrel: %s\n", error.c_str());
+      return 2;
+    }
   }
   out.Draw(*session.scene);
   return out.SavePng(o.screenshot) ? 0 : 1;
@@ -279,10 +305,13 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
       o.quitAfter = static_cast<float>(std::atof(v.c_str()));
     } else if (a == "--demo") {
       o.demo = true;
+    } else if (a == "--gallery") {
+      if (!next(v)) return false;
+      o.gallery = std::atoi(v.c_str());
     } else if (a == "--lang") {
       if (!next(o.language)) return false;
-    } else if (a == "--data-dir") {
-      if (!next(o.dataDir)) return false;
+    } else if (a == "--script") {
+      if (!next(o.script)) return false;
     } else if (a == "--seed") {
       if (!next(v)) return false;
       o.seed = std::strtoull(v.c_str(), nullptr, 10);
@@ -307,7 +336,15 @@ float WidthOrHeightMatch(int w, int h) { return w > 0 && float(h) / w < 1.775f ?
 int RunMain(int argc, char** argv) {
   Options o;
   std::string error;
-  if (!ParseOptions(argc, argv, o, error)) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  for (const auto& a : args) o.explicitDataDir = o.explicitDataDir || a.rfind("--data-dir", 0) == 0;
+  if (!engine::paths::TakeFolderOptions(args, &error)) {
+    std::fprintf(stderr, "vorrel: %s\n", error.c_str());
+    return 2;
+  }
+  std::vector<char*> rest{argv[0]};
+  for (auto& a : args) rest.push_back(a.data());
+  if (!ParseOptions(static_cast<int>(rest.size()), rest.data(), o, error)) {
     std::fprintf(stderr, "vorrel: %s\n", error.c_str());
     return 2;
   }

@@ -206,7 +206,7 @@ void Trophy(Pixmap& pm) {
 
 void Gear(Pixmap& pm) {
   Sdf gear = s::Circle({}, 0.6f);
-  for (int i = 0; i < 8; ++i) gear = s::Union(gear, s::RotatedBox({}, {0.86f, 0.15f}, 22.5f * i, 0.05f));
+  for (int i = 0; i < 4; ++i) gear = s::Union(gear, s::RotatedBox({}, {0.88f, 0.2f}, 45.0f * i, 0.06f));
   gear = s::Subtract(gear, s::Circle({}, 0.26f));
   Outlined(pm, gear, ThreeStop(Hex(0xFFFFFF), Hex(0xE3E8EC), Hex(0xAAB6BE), 0.9f), Hex(0x37474F), 0.08f);
 }
@@ -319,15 +319,15 @@ void LevelIcon(Pixmap& pm, int n) {
   const Sdf shield = s::Offset(s::Polygon({{-0.72f, 0.78f}, {0.72f, 0.78f}, {0.76f, 0.05f}, {0, -0.9f}, {-0.76f, 0.05f}}), 0.06f);
   if (tier >= 3) {  // wings for the top tiers
     for (const float side : {-1.0f, 1.0f})
-      Outlined(pm, s::Polygon({{side * 0.6f, 0.5f}, {side * 0.98f, 0.62f}, {side * 0.9f, 0.0f}, {side * 0.55f, -0.2f}}),
+      Outlined(pm, s::Polygon({{side * 0.55f, 0.55f}, {side * 1.0f, 0.85f}, {side * 0.98f, 0.2f}, {side * 0.5f, -0.25f}}),
                Shade(mid, 1.3f), Shade(low, 0.6f), 0.06f);
   }
   Outlined(pm, shield, ThreeStop(top, mid, low, 0.9f), Shade(low, 0.55f), 0.08f);
   pm.Draw(s::Ring(s::Offset(shield, -0.14f), 0.04f), WithAlpha(Shade(top, 1.3f), 0.8f));
   for (int i = 0; i < grade; ++i) {
-    const float x = (i - (grade - 1) / 2.0f) * 0.36f;
-    const Vec2 at{x, 0.1f - (grade == 3 && i == 1 ? -0.12f : 0.0f)};
-    Outlined(pm, s::Star(at, 0.2f, 0.09f, 5), Hex(0xFFFFFF), Shade(low, 0.6f), 0.04f);
+    const float x = (i - (grade - 1) / 2.0f) * 0.4f;
+    const Vec2 at{x, 0.12f + (grade == 3 && i == 1 ? 0.14f : 0.0f)};
+    Outlined(pm, s::Star(at, 0.18f, 0.08f, 5), Hex(0xFFFFFF), Shade(low, 0.6f), 0.04f);
   }
 }
 
