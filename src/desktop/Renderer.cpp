@@ -212,7 +212,21 @@ void Renderer::DrawImage(const engine::GameObject& o, const engine::Image& img) 
   Frame(*m_Scene, t, m_Viewport, a.o, a.ex, a.ey);
   a.axisAligned = std::fabs(a.ex.y) < 1e-3f && std::fabs(a.ey.x) < 1e-3f && a.ex.x > 0 && a.ey.y < 0;
   const Vec2 pv = t.pivot();
-  const Box b{-pv.x * size.x, -pv.y * size.y, (1 - pv.x) * size.x, (1 - pv.y) * size.y};
+  Box b{-pv.x * size.x, -pv.y * size.y, (1 - pv.x) * size.x, (1 - pv.y) * size.y};
+  const auto& recipe = m_Sprites->RecipeOf(img.sprite);
+  if (img.preserveAspect && !img.sprite.empty()) {
+    // The picture's own shape centred in the rectangle: hexagons are 2 : sqrt 3, the other
+    // pictures square (panels and buttons have no shape of their own and fill it).
+    const bool hex = recipe.kind == engine::sprites::Kind::HexBlock || recipe.kind == engine::sprites::Kind::HexEmpty ||
+                     recipe.kind == engine::sprites::Kind::HexGhost;
+    const float aspect = hex ? 1.1547f : 1.0f;
+    if (!IsNineSlice(recipe) && recipe.kind != engine::sprites::Kind::Background) {
+      const float w = std::min(size.x, size.y * aspect), h = w / aspect;
+      const Vec2 c{(b.x0 + b.x1) / 2, (b.y0 + b.y1) / 2};
+      b = {c.x - w / 2, c.y - h / 2, c.x + w / 2, c.y + h / 2};
+    }
+  }
+  const Vec2 shown{b.x1 - b.x0, b.y1 - b.y0};
   const float pxPerX = a.ex.Length(), pxPerY = a.ey.Length();
   const float screenScale = m_Scene->screen().scaleFactor();
   const SDL_Color mod = ToSdl(img.color);
@@ -237,7 +251,6 @@ void Renderer::DrawImage(const engine::GameObject& o, const engine::Image& img) 
     else Quad(a, nullptr, b, {0, 0, 1, 1}, mod, clip);
     return;
   }
-  const auto& recipe = m_Sprites->RecipeOf(img.sprite);
   if (recipe.kind == engine::sprites::Kind::Unknown) {
     Quad(a, nullptr, b, {0, 0, 1, 1}, mod, clip);
     return;
@@ -265,8 +278,8 @@ void Renderer::DrawImage(const engine::GameObject& o, const engine::Image& img) 
   }
 
   // Exact-size pictures: the size they cover on screen, to the pixel when axis-aligned.
-  int w = std::max(1, static_cast<int>(std::lround(pxPerX * size.x)));
-  int h = std::max(1, static_cast<int>(std::lround(pxPerY * size.y)));
+  int w = std::max(1, static_cast<int>(std::lround(pxPerX * shown.x)));
+  int h = std::max(1, static_cast<int>(std::lround(pxPerY * shown.y)));
   if (a.axisAligned) {
     const Vec2 p0 = a.Map({b.x0, b.y1}), p1 = a.Map({b.x1, b.y0});
     w = std::max(1, static_cast<int>(std::lround(p1.x) - std::lround(p0.x)));

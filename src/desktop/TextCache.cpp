@@ -142,8 +142,10 @@ SDL_Surface* TextCache::Paint(const TextRequest& r, int font) {
   const int wrapAlign = r.align == 0 ? TTF_WRAPPED_ALIGN_LEFT : r.align == 2 ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_CENTER;
   auto render = [&](TTF_Font* font_, SDL_Color c) {
     TTF_SetFontWrappedAlign(font_, wrapAlign);
-    return r.wrapPx > 0 ? TTF_RenderUTF8_Blended_Wrapped(font_, r.text.c_str(), c, r.wrapPx)
-                        : TTF_RenderUTF8_Blended(font_, r.text.c_str(), c);
+    // A wrap width of 0 breaks at the text's own new lines only.
+    const bool lines = r.wrapPx > 0 || r.text.find('\n') != std::string::npos;
+    return lines ? TTF_RenderUTF8_Blended_Wrapped(font_, r.text.c_str(), c, std::max(r.wrapPx, 0))
+                 : TTF_RenderUTF8_Blended(font_, r.text.c_str(), c);
   };
   SDL_Surface* fill = render(f, ink);
   if (!fill) return nullptr;

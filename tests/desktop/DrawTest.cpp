@@ -255,3 +255,15 @@ TEST_F(Draw, ParticlesDrawWhileAlive) {
   ps->Clear();
   EXPECT_EQ(Snapshot(), empty);
 }
+
+TEST_F(Draw, PreserveAspectKeepsTheHexagonRegular) {
+  GameObject* canvas = scene->CreateObject("Canvas");
+  canvas->transform().StretchToParent();
+  GameObject* cell = Rect("Cell", canvas, {}, {240, 240}, Color::White(), sprites::Hex(6));
+  Snapshot();
+  EXPECT_FALSE(HasColour(At({0, 112}), Color::Black(), 30)) << "stretched to the square";
+  cell->GetComponent<Image>()->preserveAspect = true;
+  Snapshot();
+  EXPECT_TRUE(HasColour(At({0, 112}), Color::Black(), 30)) << "a regular hexagon is less tall than wide";
+  EXPECT_TRUE(HasColour(At({0, 0}), sprites::BlockColor(6), 10));
+}
