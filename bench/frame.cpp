@@ -61,6 +61,27 @@ void BM_FrameWithScaling(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWithScaling)->Unit(benchmark::kMillisecond);
 
+// A pop-up over the board: the board dimmed by a full-screen shade, a large panel with a
+// title, a text and two buttons.
+void BM_FrameWithPopup(benchmark::State& state) {
+  engine::Scene scene;
+  desktop::DemoOptions options;
+  options.blocks = 35;
+  options.labels = 12;
+  desktop::DemoScene demo = desktop::BuildDemoScene(scene, options);
+  desktop::AddDemoPopup(scene, demo);
+  desktop::Offscreen out(540, 960);
+  out.Draw(scene);
+  double seconds = 0;
+  for (auto _ : state) {
+    const auto t0 = std::chrono::steady_clock::now();
+    out.Draw(scene);
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  }
+  Report(state, seconds);
+}
+BENCHMARK(BM_FrameWithPopup)->Unit(benchmark::kMillisecond);
+
 // The first frame: every picture and label painted from nothing.
 void BM_FirstFrame(benchmark::State& state) {
   engine::Scene scene;

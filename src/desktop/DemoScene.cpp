@@ -160,6 +160,26 @@ DemoScene BuildDemoScene(engine::Scene& scene, const DemoOptions& options) {
   return demo;
 }
 
+void AddDemoPopup(engine::Scene& scene, DemoScene& demo) {
+  GameObject* shade = AddImage(scene, "Shade", demo.canvas, "", {}, {}, Color::Hex(0x000000, 0.6f));
+  shade->transform().StretchToParent();
+  GameObject* panel = AddImage(scene, "Panel", demo.canvas, "panel", {0, 20}, {600, 700});
+  GameObject* header = AddImage(scene, "Header", panel, "panel/pill", {0, 350}, {420, 96}, Color::Hex(0xFF9F1C));
+  AddText(scene, "Title", header, "NEW RECORD!", {0, 2}, {400, 80}, 48, 0, 3);
+  AddImage(scene, "Crown", panel, "icon/crown", {0, 190}, {180, 160});
+  AddText(scene, "Score", panel, "12,345", {0, 60}, {500, 90}, 80, 0, 2, Color::Hex(0xFF6B3D));
+  AddText(scene, "Message", panel, "최고 기록을 세웠어요!\n보상을 받으세요.", {0, -50}, {520, 110}, 34, 1, 0,
+          Color::Hex(0x5A4A6A));
+  GameObject* reward = AddImage(scene, "Reward", panel, "panel/pill", {0, -150}, {260, 70}, Color::Hex(0xF1ECF8));
+  AddImage(scene, "Coin", reward, "icon/coin", {-80, 0}, {60, 60});
+  AddText(scene, "Amount", reward, "x 100", {20, 0}, {150, 60}, 36, 0, 0, Color::Hex(0x5A4A6A));
+  GameObject* ok = AddImage(scene, "Claim", panel, "button/green", {-135, -270}, {240, 100});
+  AddText(scene, "Label", ok, "CLAIM", {0, 4}, {220, 80}, 40, 0, 2);
+  GameObject* ad = AddImage(scene, "Double", panel, "button/purple", {135, -270}, {240, 100});
+  AddImage(scene, "Icon", ad, "icon/ad", {-75, 4}, {60, 60});
+  AddText(scene, "Label", ad, "x2", {25, 4}, {120, 80}, 40, 0, 2);
+}
+
 void BuildSpriteGallery(engine::Scene& scene, int page) {
   GameObject* canvas = scene.CreateObject("Canvas");
   canvas->transform().StretchToParent();

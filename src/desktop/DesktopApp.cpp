@@ -90,7 +90,8 @@ struct Session {
     }
     DemoOptions demo;
     demo.audio = &scene->audio().backend();
-    BuildDemoScene(*scene, demo);
+    DemoScene built = BuildDemoScene(*scene, demo);
+    if (o.popup) AddDemoPopup(*scene, built);
   }
 
   void NewScene(const Options& o) {
@@ -305,6 +306,8 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
       o.quitAfter = static_cast<float>(std::atof(v.c_str()));
     } else if (a == "--demo") {
       o.demo = true;
+    } else if (a == "--popup") {
+      o.demo = o.popup = true;
     } else if (a == "--gallery") {
       if (!next(v)) return false;
       o.gallery = std::atoi(v.c_str());

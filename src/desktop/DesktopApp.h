@@ -27,6 +27,7 @@ struct Options {
   float quitAfter = -1;       // window: quit after this many seconds
   bool demo = false;          // the demo scene instead of the game's
   int gallery = -1;           // a page of every sprite instead of the game's
+  bool popup = false;         // the demo with a pop-up over it
   std::string language;
   bool explicitDataDir = false;  // --data-dir was given
   unsigned long long seed = 0;

@@ -71,8 +71,12 @@ void Renderer::Draw(engine::Scene& scene, SDL_Rect viewport) {
   m_Scene = &scene;
   m_Viewport = viewport;
   SDL_RenderSetClipRect(m_Renderer, nullptr);
-  SDL_SetRenderDrawColor(m_Renderer, 12, 10, 30, 255);
-  SDL_RenderClear(m_Renderer);
+  int tw = 0, th = 0;
+  SDL_GetRendererOutputSize(m_Renderer, &tw, &th);
+  if (viewport.x > 0 || viewport.y > 0 || viewport.w < tw || viewport.h < th) {
+    SDL_SetRenderDrawColor(m_Renderer, 12, 10, 30, 255);  // the bars
+    SDL_RenderClear(m_Renderer);
+  }
   SDL_RenderSetClipRect(m_Renderer, &viewport);
   SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, 255);
   SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);  // an opaque fill needs no blending
@@ -122,8 +126,11 @@ void Renderer::Quad(const Affine& a, SDL_Texture* tex, Box b, Box uv, SDL_Color 
     dst.h = static_cast<int>(std::lround(std::max(p0.y, p1.y))) - dst.y;
     if (dst.w <= 0 || dst.h <= 0) return;
     if (!tex) {
+      if (mod.a == 0) return;
       SDL_SetRenderDrawColor(m_Renderer, mod.r, mod.g, mod.b, mod.a);
+      if (mod.a == 255) SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);  // a copy, not a blend
       SDL_RenderFillRect(m_Renderer, &dst);
+      if (mod.a == 255) SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
       return;
     }
     int tw = 0, th = 0;
@@ -170,8 +177,8 @@ void Renderer::Radial(const Affine& a, SDL_Texture* tex, Box b, SDL_Color mod, f
   SDL_RenderGeometry(m_Renderer, tex, verts.data(), static_cast<int>(verts.size()), idx.data(), static_cast<int>(idx.size()));
 }
 
-void Renderer::NineSliced(const Affine& a, const SpriteCache::Entry& e, Box b, float cornerPx, float scale, SDL_Color mod,
-                          const Box* clip) {
+void Renderer::NineSliced(const Affine& a, const SpriteCache::Entry& e, Box b, float scale, SDL_Color mod,
+                          const Box* clip, bool skipCentre) {
   // Slice sizes in local units; squeezed when the box is smaller than its corners.
   float l = e.slices.left / scale, r = e.slices.right / scale, t = e.slices.top / scale, bt = e.slices.bottom / scale;
   const float w = b.x1 - b.x0, h = b.y1 - b.y0;
@@ -185,6 +192,13 @@ void Renderer::NineSliced(const Affine& a, const SpriteCache::Entry& e, Box b, f
     for (int col = 0; col < 3; ++col) {
       const Box cell{xs[col], ys[row + 1], xs[col + 1], ys[row]};
       if (cell.x1 - cell.x0 <= 1e-4f || cell.y1 - cell.y0 <= 1e-4f) continue;
+      if (row == 1 && col == 1 && skipCentre) continue;
+      if (row == 1 && col == 1 && e.flatCentre && a.axisAligned) {
+        auto m = [](Uint8 x, Uint8 y) { return static_cast<Uint8>((x * y + 127) / 255); };
+        Quad(a, nullptr, cell, {}, {m(e.centre.r, mod.r), m(e.centre.g, mod.g), m(e.centre.b, mod.b), m(e.centre.a, mod.a)},
+             clip);
+        continue;
+      }
       Quad(a, e.texture, cell, {us[col], vs[row], us[col + 1], vs[row + 1]}, mod, clip);
     }
 }
@@ -264,16 +278,19 @@ void Renderer::DrawImage(const engine::GameObject& o, const engine::Image& img) 
     NineSliceMetrics(recipe, size, corner, lip);
     const int cornerPx = std::max(1, static_cast<int>(std::lround(corner * screenScale)));
     const int lipPx = static_cast<int>(std::lround(lip * screenScale));
+    const auto* picture = m_Sprites->NineSlicePicture(img.sprite, recipe, cornerPx, lipPx);
     if (withShadow) {
       const int margin = std::max(1, static_cast<int>(std::lround(shadow.blur * screenScale)));
       if (const auto* e = m_Sprites->NineSliceShadow(cornerPx, margin, shadow.alpha)) {
         const float m = margin / screenScale, off = shadow.offset;
-        NineSliced(a, *e, {b.x0 - m, b.y0 - m - off, b.x1 + m, b.y1 + m - off}, cornerPx, screenScale,
-                   {255, 255, 255, mod.a}, nullptr);
+        // Under an opaque panel the middle of its shadow cannot be seen: a large pop-up saves
+        // blending its whole area.
+        const bool hidden = picture && picture->flatCentre && picture->centre.a == 255 && mod.a == 255 && !clip;
+        NineSliced(a, *e, {b.x0 - m, b.y0 - m - off, b.x1 + m, b.y1 + m - off}, screenScale, {255, 255, 255, mod.a},
+                   nullptr, hidden);
       }
     }
-    if (const auto* e = m_Sprites->NineSlicePicture(img.sprite, recipe, cornerPx, lipPx))
-      NineSliced(a, *e, b, cornerPx, screenScale, mod, clip);
+    if (picture) NineSliced(a, *picture, b, screenScale, mod, clip);
     return;
   }
 

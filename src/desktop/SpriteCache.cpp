@@ -1,5 +1,6 @@
 #include "desktop/SpriteCache.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace desktop {
@@ -33,7 +34,14 @@ const SpriteCache::Entry* SpriteCache::Store(const std::string& key, const Pixma
   if (!tex) return nullptr;
   // Opaque pictures (the background) are copied, not blended: several times faster.
   SDL_SetTextureBlendMode(tex, pm.Opaque() ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  Entry e{tex, pm.width(), pm.height(), slices, pad, m_Frame};
+  Entry e{tex, pm.width(), pm.height(), slices, pad, false, {}, m_Frame};
+  if (slices.left > 0 && slices.left + 1 < pm.width() && slices.top + 1 < pm.height()) {
+    const Color c = pm.At(slices.left, slices.top);
+    e.flatCentre = c == pm.At(slices.left + 1, slices.top) && c == pm.At(slices.left, slices.top + 1) &&
+                   c == pm.At(slices.left + 1, slices.top + 1);
+    auto b = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    e.centre = {b(c.r), b(c.g), b(c.b), b(c.a)};
+  }
   return &(m_Entries[key] = e);
 }
 

@@ -16,6 +16,10 @@ class SpriteCache {
     int w = 0, h = 0;
     NineSlice slices;
     NineSlice pad;  // pixels of shadow around the picture itself
+    // A nine-slice picture whose middle is one colour: drawn as a fill, far cheaper than
+    // stretching two texels over a large panel.
+    bool flatCentre = false;
+    SDL_Color centre{};
     mutable uint64_t lastUsed = 0;
   };
   // A soft shadow in pixels: blur margin, downward offset, darkness.
