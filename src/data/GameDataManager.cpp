@@ -1,0 +1,108 @@
+#include "data/GameDataManager.h"
+
+#include <cctype>
+#include <exception>
+
+#include "data/EncDec.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/store/PreferenceStore.h"
+
+namespace {
+
+// Replaces `record` with the stored one, or with a fresh record when the key is empty. A record
+// that cannot be read stays as a fresh record and the stored text is left alone.
+template <class Record>
+void LoadRecord(const engine::PreferenceStore& prefs, const char* key, Record& record) {
+  const std::string stored = prefs.GetString(key, "");
+  if (stored.empty()) {
+    record = Record();
+    return;
+  }
+  const auto plain = EncDec::TryDecrypt(stored);
+  if (!plain) {
+    record = Record();
+    engine::Log::Write(std::string("GameDataManager: stored \"") + key +
+                       "\" is not valid cipher text; using defaults until it is saved again");
+    return;
+  }
+  try {
+    record = Record::FromJson(*plain);
+  } catch (const std::exception& e) {
+    record = Record();
+    engine::Log::Write(std::string("GameDataManager: stored \"") + key + "\" is not a valid record (" +
+                       e.what() + "); using defaults until it is saved again");
+  }
+}
+
+template <class Record>
+void SaveRecord(engine::PreferenceStore& prefs, const char* key, const Record& record) {
+  prefs.SetString(key, EncDec::Encrypt(record.ToJson()));
+}
+
+bool LoadFlag(const engine::PreferenceStore& prefs, const char* key) {
+  const std::string stored = prefs.GetString(key, "");
+  return !stored.empty() && GameDataManager::ParseFlag(stored);
+}
+
+}  // namespace
+
+engine::PreferenceStore& GameDataManager::Prefs() { return scene().prefs(); }
+
+GameDataManager::~GameDataManager() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void GameDataManager::Awake() {
+  if (Instance && Instance != this) engine::Log::Write("GameDataManager: a second store replaces the first");
+  Instance = this;
+  LoadGameData();
+  LoadPfData();
+  LoadRecordData();
+  LoadRate();
+  LoadRateCount();
+  LoadTutorial();
+  LoadWeeklyData();
+}
+
+void GameDataManager::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void GameDataManager::LoadGameData() { LoadRecord(Prefs(), kDataKey, gameData); }
+void GameDataManager::LoadRecordData() { LoadRecord(Prefs(), kRecordKey, recordData); }
+void GameDataManager::LoadPfData() { LoadRecord(Prefs(), kPfDataKey, pfData); }
+void GameDataManager::LoadWeeklyData() { LoadRecord(Prefs(), kWeeklyKey, weeklyData); }
+void GameDataManager::LoadRate() { rate = LoadFlag(Prefs(), kRateKey); }
+void GameDataManager::LoadRateCount() { rateCount = Prefs().GetInt(kRateCountKey, 0); }
+void GameDataManager::LoadTutorial() { tutorial = LoadFlag(Prefs(), kTutorialKey); }
+
+void GameDataManager::SaveGameData() { SaveRecord(Prefs(), kDataKey, gameData); }
+void GameDataManager::SaveRecordData() { SaveRecord(Prefs(), kRecordKey, recordData); }
+void GameDataManager::SavePfData() { SaveRecord(Prefs(), kPfDataKey, pfData); }
+void GameDataManager::SaveWeeklyData() { SaveRecord(Prefs(), kWeeklyKey, weeklyData); }
+
+void GameDataManager::SaveRate() {
+  rate = true;
+  Prefs().SetString(kRateKey, "True");
+}
+
+void GameDataManager::SaveRateCount() {
+  ++rateCount;
+  Prefs().SetInt(kRateCountKey, rateCount);
+  if (rateCount == kRateCountLimit) SaveRate();
+}
+
+void GameDataManager::SaveTutorial() {
+  tutorial = true;
+  Prefs().SetString(kTutorialKey, "True");
+}
+
+bool GameDataManager::ParseFlag(const std::string& text) {
+  size_t b = 0, e = text.size();
+  while (b < e && std::isspace(static_cast<unsigned char>(text[b]))) ++b;
+  while (e > b && std::isspace(static_cast<unsigned char>(text[e - 1]))) --e;
+  std::string word = text.substr(b, e - b);
+  for (auto& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return word == "true";
+}

@@ -1,0 +1,73 @@
+#pragma once
+// The player's persistent records, loaded from the preference store when the scene's components
+// are awoken (before any Start), and saved only when a caller asks for it.
+//
+// Keys: "data" GameData, "record" RecordData, "pfdata" PfData, "weekly" WeeklyData (each the
+// EncDec cipher text of the record's JSON); "rate" and "tutorial" ("True"/"False" in clear);
+// "ratecount" (integer preference).
+//
+// A stored record that does not decrypt or parse is left at its defaults with one log line; the
+// other records still load, and the stored text stays as it was until that record is saved.
+#include <string>
+
+#include "data/GameData.h"
+#include "data/PfData.h"
+#include "data/RecordData.h"
+#include "data/WeeklyData.h"
+#include "platform/Component.h"
+
+namespace engine {
+class PreferenceStore;
+}
+
+class GameDataManager : public engine::Component {
+ public:
+  static inline GameDataManager* Instance = nullptr;
+
+  static constexpr const char* kDataKey = "data";
+  static constexpr const char* kRecordKey = "record";
+  static constexpr const char* kPfDataKey = "pfdata";
+  static constexpr const char* kWeeklyKey = "weekly";
+  static constexpr const char* kRateKey = "rate";
+  static constexpr const char* kRateCountKey = "ratecount";
+  static constexpr const char* kTutorialKey = "tutorial";
+  // The rate prompt is over for good once the counter reaches this.
+  static constexpr int kRateCountLimit = 13;
+
+  GameData gameData;
+  PfData pfData;
+  RecordData recordData;
+  WeeklyData weeklyData;
+  bool rate = false;
+  int rateCount = 0;
+  bool tutorial = false;
+  // Not stored: set by the weekly attendance check.
+  int resultDay = 0;
+  int nowDay = 0;
+
+  ~GameDataManager() override;
+  void Awake() override;
+  void OnDestroy() override;
+
+  void LoadGameData();
+  void LoadRecordData();
+  void LoadPfData();
+  void LoadWeeklyData();
+  void LoadRate();
+  void LoadRateCount();
+  void LoadTutorial();
+
+  void SaveGameData();
+  void SaveRecordData();
+  void SavePfData();
+  void SaveWeeklyData();
+  void SaveRate();
+  void SaveRateCount();
+  void SaveTutorial();
+
+  // "True"/"False" in any letter case, white space around ignored; anything else is false.
+  static bool ParseFlag(const std::string& text);
+
+ private:
+  engine::PreferenceStore& Prefs();
+};

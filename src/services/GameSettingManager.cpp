@@ -1,0 +1,55 @@
+#include "services/GameSettingManager.h"
+
+#include "online/BackendManager.h"
+#include "platform/Scene.h"
+#include "platform/Vibration.h"
+#include "platform/store/PreferenceStore.h"
+
+bool GameSettingManager::Load(const char* key) { return scene().prefs().GetInt(key, 1) == 1; }
+
+void GameSettingManager::Store(const char* key, bool on) { scene().prefs().SetInt(key, on ? 1 : 0); }
+
+GameSettingManager::~GameSettingManager() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void GameSettingManager::Awake() {
+  Instance = this;
+  canVib = true;
+  LoadPush();
+  LoadSfx();
+  LoadBgm();
+  LoadVib();
+}
+
+void GameSettingManager::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void GameSettingManager::SaveBgm() { Store(PPKEY_BGM, bgm = !bgm); }
+void GameSettingManager::SaveSfx() { Store(PPKEY_SFX, sfx = !sfx); }
+void GameSettingManager::SaveVib() { Store(PPKEY_VIB, vib = !vib); }
+
+void GameSettingManager::SavePush() {
+  Store(PPKEY_PUSH, push = !push);
+  if (BackendManager::Instance) BackendManager::Instance->ChangePushTag(push);
+}
+
+void GameSettingManager::LoadBgm() { bgm = Load(PPKEY_BGM); }
+void GameSettingManager::LoadSfx() { sfx = Load(PPKEY_SFX); }
+void GameSettingManager::LoadVib() { vib = Load(PPKEY_VIB); }
+void GameSettingManager::LoadPush() { push = Load(PPKEY_PUSH); }
+
+void GameSettingManager::Delay(float time) {
+  canVib = false;
+  Invoke("CanVib", time, [this] { CanVib(); });
+}
+
+void GameSettingManager::CanVib() { canVib = true; }
+
+bool GameSettingManager::Vibrate() {
+  if (!vib || !canVib) return false;
+  if (vibration) vibration->Vibrate(kVibrationMs);
+  Delay(kVibrationMs / 1000.0f);
+  return true;
+}
