@@ -26,6 +26,8 @@ void ResultUI::OnDestroy() {
 void ResultUI::Init() {
   GameControl* game = GameControl::Instance;
   const int score = game ? game->Score() : 0;
+  // A count-up of an earlier result must not overwrite this one's labels.
+  if (m_CountTween) m_CountTween->Kill();
 
   ScreenParts::Show(rankObj, true);
   ScreenLinks::Run(ScreenLinks::Current().backendGetMyRank);
