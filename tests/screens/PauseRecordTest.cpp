@@ -1,0 +1,100 @@
+// The pause screen's ways out and switches, and where the records screen returns to.
+#include "screens/GameScreensFixture.h"
+
+namespace {
+
+struct PauseAndRecords : GameScreens {
+  void Pause() {
+    game.previous = GameState::SHOOT;
+    game.state = GameState::PAUSE;
+    Open(ui->pauseUI);
+    pause->Init();
+  }
+};
+
+TEST_F(PauseAndRecords, HomeSavesANormalGameAndEndsATournamentRound) {
+  Open(ui->gameUI);
+  Pause();
+  EXPECT_FALSE(pause->Lock->activeSelf());
+  bool completed = false;
+  engine::SequencePtr running = SequenceManager::s_SequenceManager->CreateSequence();
+  running->AppendInterval(5)->OnComplete([&] { completed = true; });
+  calls.clear();
+  pause->Home();
+  EXPECT_EQ(calls, (Names{"Sfx Button Exit", "SaveProgress", "TitleUI.Init"}));
+  EXPECT_EQ(ui->uiList, (Names{"TitleUI"}));
+  runner.RunSeconds(6);
+  EXPECT_FALSE(completed);  // every registered sequence was killed
+
+  ui->uiList.clear();
+  game.mode = GameMode::TOURNAMENT;
+  Open(ui->gameUI);
+  Pause();
+  EXPECT_TRUE(pause->Lock->activeSelf());
+  EXPECT_EQ(pause->homeState, "home/tm-pressed");
+  calls.clear();
+  pause->Home();
+  EXPECT_EQ(calls, (Names{"Sfx Button Exit", "EndGame"}));
+  EXPECT_EQ(ui->uiList, (Names{"GameUI"}));
+}
+
+TEST_F(PauseAndRecords, ResumeGoesThroughTheOverlayAndReplayRestarts) {
+  Open(ui->gameUI);
+  Pause();
+  pause->Exit();
+  EXPECT_EQ(ui->uiList, (Names{"GameUI", "ContinueUI"}));
+  EXPECT_EQ(game.state, GameState::PAUSE);
+  UIExtension::DeactivateUI(ui->continueUI);
+  Pause();
+  calls.clear();
+  pause->Replay();
+  EXPECT_EQ(calls, (Names{"Sfx Button Play", "RetryGame"}));
+  EXPECT_EQ(ui->uiList, (Names{"GameUI"}));
+}
+
+TEST_F(PauseAndRecords, SoundSwitchClicksBeforeFlippingAndIsStored) {
+  bool onWhenClicked = false;
+  ScreenLinks::Current().sfxPlay = [&](const std::string&) { onWhenClicked = GameSettingManager::Instance->sfx; };
+  Pause();
+  auto* picture = dynamic_cast<engine::Image*>(pause->sfxBtn->targetGraphic);
+  EXPECT_EQ(picture->sprite, "sfx/on");
+  pause->Sfx();
+  EXPECT_TRUE(onWhenClicked);
+  EXPECT_FALSE(GameSettingManager::Instance->sfx);
+  EXPECT_EQ(runner.prefs().GetInt("sfx", 1), 0);
+  EXPECT_EQ(picture->sprite, "sfx/off");
+  EXPECT_EQ(pause->sfxBtn->pressedSprite, "sfx/off-pressed");
+}
+
+TEST_F(PauseAndRecords, RecordsShowTheStoredRecordsAndReturnWhereTheyCameFrom) {
+  data->recordData.play = 17;
+  SetCoins(230);
+  Open(ui->recordUI);
+  record->Init();
+  EXPECT_EQ(record->playTxt->text, "17");
+  EXPECT_EQ(record->coinTxt->text, "230");
+
+  const struct {
+    const char* under;  // the screen left open below the records ("" for none)
+    Names after;
+    bool titleActivated;
+  } cases[] = {
+      {"GameUI", {"GameUI", "ContinueUI"}, false},
+      {"", {"TitleUI"}, true},
+      {"ResultUI", {"ResultUI"}, false},
+  };
+  for (const auto& c : cases) {
+    ui->uiList.clear();
+    bool activated = false;
+    ScreenLinks::Current().titleUIActivate = [&](bool on) { activated = on; };
+    if (std::string(c.under) == "GameUI") Open(ui->gameUI);
+    if (std::string(c.under) == "ResultUI") Open(ui->resultUI);
+    Open(ui->recordUI);
+    record->Exit();
+    EXPECT_EQ(ui->uiList, c.after) << "over " << c.under;
+    EXPECT_EQ(activated, c.titleActivated);
+    EXPECT_FALSE(Called("TitleUI.Init"));
+  }
+}
+
+}  // namespace
