@@ -1,4 +1,5 @@
 // The pause screen's ways out and switches, and where the records screen returns to.
+#include "screens/GameScreenBacks.h"
 #include "screens/GameScreensFixture.h"
 
 namespace {
@@ -95,6 +96,45 @@ TEST_F(PauseAndRecords, RecordsShowTheStoredRecordsAndReturnWhereTheyCameFrom) {
     EXPECT_EQ(activated, c.titleActivated);
     EXPECT_FALSE(Called("TitleUI.Init"));
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Back through the real input path acts on the screen on top, and never closes the reward
+// pop-up or the boost offer.
+TEST_F(GameScreens, BackOnEachScreenRunsItsOwnExit) {
+  BindGameScreenBacks(ui->operations);
+  const struct {
+    engine::GameObject* UIManager::*screen;
+    bool hud;  // the HUD is open under it
+    Names after;
+  } cases[] = {
+      {&UIManager::pauseUI, true, {"GameUI", "ContinueUI"}},
+      {&UIManager::reviveUI, true, {"ResultUI"}},  // gives up: the HUD closes too
+      {&UIManager::resultUI, false, {"TitleUI"}},
+      {&UIManager::recordUI, true, {"GameUI", "ContinueUI"}},
+      {&UIManager::coinShopUI, true, {"GameUI", "ContinueUI"}},
+      {&UIManager::rewardUI, true, {"GameUI", "RewardUI"}},
+      {&UIManager::boostUI, true, {"GameUI", "BoostUI"}},
+  };
+  for (const auto& c : cases) {
+    ui->uiList.clear();
+    for (engine::GameObject* s : {ui->titleUI, ui->continueUI, ui->resultUI, ui->reviveUI}) s->SetActive(false);
+    if (c.hud) Open(ui->gameUI);
+    Open(ui->*c.screen);
+    runner.PressBack();
+    EXPECT_EQ(ui->uiList, c.after) << (ui->*c.screen)->name();
+  }
+
+  ui->uiList.clear();
+  Open(ui->resultUI);
+  result->RayCastOff();
+  Open(ui->rateUI);
+  runner.PressBack();
+  EXPECT_EQ(ui->uiList, (Names{"ResultUI"}));
+  EXPECT_TRUE(result->adIcon->raycastTarget);  // the count-up went on
 }
 
 }  // namespace
