@@ -116,4 +116,14 @@ TEST_F(ReviveAndResult, ResultAdPaysOnceAndHidesItsButton) {
   EXPECT_FALSE(result->adBtn->activeSelf());
 }
 
+TEST_F(ReviveAndResult, LeaderboardButtonDoesNothingOffline) {
+  Open(ui->resultUI);
+  BackendManager::Instance->loginState = LoginStates::OffLine;
+  result->Rank();
+  EXPECT_EQ(ui->Peek(), "ResultUI");
+  BackendManager::Instance->loginState = LoginStates::OnLine;
+  result->Rank();
+  EXPECT_EQ(ui->Peek(), "RankUI");
+}
+
 }  // namespace

@@ -31,8 +31,10 @@ TEST_F(RewardAndBoost, BestScoreRewardComesFirstThenTheCollectionInTheSamePopUp)
   EXPECT_EQ(Coins(), 20);
   EXPECT_FALSE(reward->coinButton[0]->interactable);  // one claim per reward
   EXPECT_FALSE(reward->coinButton[1]->interactable);
-  runner.RunSeconds(1.05f);
-  EXPECT_TRUE(Called("GameUI.CoinTxtUpdate"));  // the coin landed on the counter
+  runner.RunSeconds(0.5f);
+  EXPECT_FALSE(Called("GameUI.CoinTxtUpdate"));  // the coin is still flying
+  runner.RunSeconds(0.55f);
+  EXPECT_TRUE(Called("GameUI.CoinTxtUpdate"));  // it landed on the counter
   EXPECT_FALSE(game.bestScoreFlag);
   EXPECT_TRUE(game.collectionFlag);
   EXPECT_EQ(ui->uiList, (Names{"GameUI", "RewardUI"}));  // still open, no overlay yet
