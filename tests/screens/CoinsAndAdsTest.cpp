@@ -17,6 +17,11 @@ TEST_F(CoinsAndAds, FreeCoinsGoThroughTheEconomyOncePerOpening) {
   EXPECT_EQ(coinShop->coinTxt->text, "40");
   EXPECT_EQ(coinShop->scrollTrns->localPosition().y, 37);
   ads->SetRewardedAvailable(true);
+  ads->SetRewardedWatched(false);  // left early: nothing
+  coinShop->PurchaseFreeCoin();
+  EXPECT_EQ(Coins(), 40);
+  EXPECT_TRUE(coinShop->coinFree->activeSelf());
+  ads->SetRewardedWatched(true);
   coinShop->PurchaseFreeCoin();
   EXPECT_EQ(Coins(), 140);
   EXPECT_EQ(coinShop->coinTxt->text, "140");
