@@ -12,6 +12,7 @@
 #include "board/MapPoint.h"
 #include "board/PoolManager.h"
 #include "board/effects/BurstParticles.h"
+#include "board/effects/CoinEffect.h"
 #include "board/effects/ComboEffect.h"
 #include "board/effects/ComboTxtEffect.h"
 #include "board/effects/GlowEffect.h"
@@ -22,7 +23,9 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/ParticleSystem.h"
 #include "platform/ui/Sprites.h"
+#include "screens/GameManagerControl.h"
 #include "screens/GameUI.h"
 
 namespace app {
@@ -90,16 +93,13 @@ GameObject* MakeBreakHexagon(GameObject* parent) {
   return o;
 }
 
-// A plain pooled picture (the coin until its flight is written).
-engine::Prefab PicturePrefab(const std::string& name, const std::string& sprite, Vec2 size) {
-  return [=](GameObject* parent) {
-    GameObject* o = Make(parent->scene(), name, parent, {}, size);
-    o->AddComponent<Recycler>();
-    auto* img = o->AddComponent<engine::Image>();
-    img->sprite = sprite;
-    img->raycastTarget = false;
-    return o;
-  };
+GameObject* MakeCoinEffect(GameObject* parent) {
+  GameObject* o = Make(parent->scene(), "CoinEffect", parent, {}, {44, 44});
+  o->AddComponent<CoinEffect>();
+  auto* img = o->AddComponent<engine::Image>();
+  img->sprite = engine::sprites::Icon("coin");
+  img->raycastTarget = false;
+  return o;
 }
 
 GameObject* MakeMergeEffect(GameObject* parent) {
@@ -183,6 +183,7 @@ void BuildBoardScene(engine::Scene& s, GameObject* canvas) {
   backgroundCanvas->sortingOrder = -10;
   GameObject* game = Make(s, "Game", canvas, {}, {720, 1280});
   auto* gm = game->AddComponent<GameManager>();
+  game->AddComponent<GameManagerControl>();  // the screens reach the controller through it
 
   // Board and cells.
   GameObject* board = Make(s, "Board", game, v::kBoardCentre, {720, 1100});
@@ -230,9 +231,16 @@ void BuildBoardScene(engine::Scene& s, GameObject* canvas) {
   GameObject* warningObj = Make(s, "WaringObj", board, {0, v::kDeadLineY}, {720, 120});
   warningObj->AddComponent<engine::Image>()->SetColor(engine::Color::Hex(0xFF2D55, 0.25f));
   warningObj->SetActive(false);
-  GameObject* line1 = Make(s, "Line1", board, {0, v::kDeadLineY}, {560, 16});
-  line1->AddComponent<engine::Image>()->SetColor(engine::Color::Hex(0xFF2D55));
-  line1->SetActive(false);
+  auto* line1 = Make(s, "Line1", board, {0, v::kDeadLineY}, {560, 16})->AddComponent<engine::ParticleSystem>();
+  line1->playOnAwake = false;
+  line1->shapeRadius = 260;
+  line1->shapeAngle = 30;
+  line1->rateOverTime = 40;
+  line1->startSpeed = {40, 90};
+  line1->startSize = {6, 12};
+  line1->startLifetime = {0.5f, 0.9f};
+  line1->startColor = engine::Color::Hex(0xFF2D55);
+  line1->fadeOut = true;
 
   // The launcher at the bottom centre.
   GameObject* launcher = Make(s, "Shooter", game, v::kLauncherPosition, v::kCellPictureSize);
@@ -266,7 +274,7 @@ void BuildBoardScene(engine::Scene& s, GameObject* canvas) {
   gm->comboEffect2Obj = Template(templates, BurstPrefab("ComboEffect2", engine::Color::White()));
   gm->comboTxtEffectObj = Template(templates, MakeComboTxtEffect);
   gm->scoreEffectObj = Template(templates, MakeScoreEffect);
-  gm->coinEffectObj = Template(templates, PicturePrefab("CoinEffect", engine::sprites::Icon("coin"), {44, 44}));
+  gm->coinEffectObj = Template(templates, MakeCoinEffect);
   gm->glowEffectObj = Template(templates, MakeGlowEffect);
 
   // The controller's references and values.

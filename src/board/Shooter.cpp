@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "board/BoardServices.h"
 #include "board/GameManager.h"
 #include "board/MapPoint.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
-#include "board/BoardServices.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"

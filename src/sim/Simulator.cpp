@@ -18,6 +18,7 @@
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/HeadlessRunner.h"
+#include "screens/UIManager.h"
 
 namespace sim {
 
@@ -116,6 +117,8 @@ class Simulation {
     out["lastRow"] = m_Gm->m_Map ? m_Gm->m_Map->lastRow : 0;
     out["combos"] = m_Gm->turnCombos;
     out["sounds"] = BoardServices::sounds();
+    // The screen stack, bottom first, once the scene has one.
+    if (UIManager::Instance) out["screens"] = UIManager::Instance->uiList;
     return out;
   }
 

@@ -13,6 +13,7 @@
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/ui/EventTrigger.h"
+#include "platform/ui/ParticleSystem.h"
 #include "platform/ui/Graphic.h"
 
 namespace {
@@ -140,6 +141,7 @@ TEST_F(GameManagerTest, WarningFollowsTheLowestDrawnRow) {
   EXPECT_FLOAT_EQ(BoardServices::musicPitch(), 1.5f);
   EXPECT_FLOAT_EQ(SoundManager::Instance->bgmSource->pitch, 1.5f);
   EXPECT_TRUE(gm->waringObj->activeSelf());
+  EXPECT_TRUE(gm->line1->isPlaying());
   Board({{2, 6, 1}});
   runner.Tick();
   EXPECT_FALSE(gm->warning);
@@ -149,6 +151,8 @@ TEST_F(GameManagerTest, WarningFollowsTheLowestDrawnRow) {
 TEST_F(GameManagerTest, DrawnRowsFollowTheBlocks) {
   Board({});
   EXPECT_EQ(gm->m_Map->lastRow, 6);
+  EXPECT_FLOAT_EQ(gm->GetMapPoint(0, 6)->m_Img->fillAmount, 1);  // a new board shows row 6 only
+  EXPECT_FLOAT_EQ(gm->GetMapPoint(0, 5)->m_Img->fillAmount, 0);
   Shoot(2, 6, 1);
   EXPECT_EQ(gm->m_Map->lastRow, 5);
   runner.RunSeconds(0.5f);

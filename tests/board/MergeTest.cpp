@@ -3,6 +3,7 @@
 #include "BoardFixture.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/HeadlessAudioBackend.h"
+#include "screens/GameUI.h"
 #include "services/SequenceManager.h"
 
 namespace {
@@ -102,6 +103,10 @@ TEST_F(MergeTest, CoinsArePaidOncePerCoin) {
   Shoot(2, 5, 1, true);  // the absorbed lower block and the survivor both carry one
   EXPECT_EQ(BoardServices::Coins() - start, 20);
   EXPECT_TRUE(runner.prefs().HasKey("data"));  // saved at once
+  runner.RunSeconds(0.6f);  // the two coins' flights to the counter
+  const auto& sounds = BoardServices::sounds();
+  EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "Get Gold"), 2);
+  EXPECT_EQ(GameUI::Instance->coinTxt->text, std::to_string(start + 20));
   const Hexagon* survivor = gm->GetMapPoint(2, 6)->m_Hexagon;
   ASSERT_NE(survivor, nullptr);
   EXPECT_FALSE(survivor->hasCoin);

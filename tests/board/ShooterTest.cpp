@@ -264,3 +264,26 @@ TEST_F(ShooterFixture, WithoutATouchTheLauncherAimsAtTheShownHintAndAFingerHides
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ShooterFixture, TheTutorialLoadsTwosInItsFirstLessonAndEightsInItsSecond) {
+  shooter->numRange = 7;
+  gm->tutorialPlay = true;
+  for (const auto& [lesson, level] : {std::pair{0, 0}, std::pair{1, 2}}) {
+    gm->tutorialState = lesson;
+    for (int i = 0; i < 20; ++i) {
+      shooter->SetHexagon();
+      ASSERT_EQ(shooter->currentNum, level);
+      ASSERT_EQ(shooter->nextNum, level);
+      ASSERT_FALSE(shooter->hasCoin);
+    }
+  }
+  // A refused release in the tutorial brings the hand hint back.
+  gm->touchImage->gameObject()->SetActive(false);
+  shooter->AimAt(10);
+  shooter->Release();
+  EXPECT_TRUE(gm->touchImage->gameObject()->activeSelf());
+}
+
+}  // namespace

@@ -1,0 +1,29 @@
+#include "screens/ExitUI.h"
+
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "screens/ScreenLinks.h"
+#include "screens/UIExtension.h"
+#include "screens/UIManager.h"
+
+ExitUI::~ExitUI() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void ExitUI::Awake() { Instance = this; }
+
+void ExitUI::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void ExitUI::Stay() {
+  UIManager* ui = UIManager::Instance;
+  if (!ui) return;
+  ScreenLinks& links = ScreenLinks::Current();
+  links.Sfx("Button Exit");
+  UIExtension::DeactivateUI(gameObject());
+  UIExtension::ActivateUI(ui->titleUI);
+  ScreenLinks::Run(links.titleUIInit);
+}
+
+void ExitUI::Exit() { scene().RequestQuit(); }
