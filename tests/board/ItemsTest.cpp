@@ -169,13 +169,20 @@ TEST_F(ItemsTest, ButtonWithNoItemLeftOpensTheShopInPause) {
   EXPECT_FALSE(gm->GetMapPoint(2, 6)->m_Hexagon->m_Img->raycastTarget);
 }
 
+// Arming for the changer replaces the hammer's handler, and switching keeps the state to return to.
 TEST_F(ItemsTest, NumberTapHandsTheBlockToTheNumberChoice) {
-  SetItems(0, 2);
+  SetItems(2, 2);
   Board({{1, 6, 3}, {2, 6, 1}});
+  screens->HammerButton();
   screens->NumberButton();
   ASSERT_EQ(screens->itemPanel(), ItemScreens::Panel::Number);
+  EXPECT_EQ(gm->previousState, GameState::SHOOT);
   Tap(2, 6);
   EXPECT_EQ(screens->numberTarget(), gm->GetMapPoint(2, 6)->m_Hexagon);
+  EXPECT_FALSE(HammerSwing::Instance->playing());
+  runner.RunSeconds(1);
+  EXPECT_EQ(LevelAt(2, 6), 1);
+  EXPECT_EQ(GameManager::HammerCount(), 2);
   EXPECT_EQ(GameManager::ChangerCount(), 2) << "tapping chooses nothing yet";
 }
 
