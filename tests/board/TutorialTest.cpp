@@ -119,6 +119,17 @@ TEST_F(TutorialTest, TheHandHintAimsAtTheLessonsTarget) {
   EXPECT_FALSE(shooter->movePoint.empty()) << "the dotted path is drawn to it";
 }
 
+// The player's own drag towards the hint, through the touch input, lands where the hint aimed.
+TEST_F(TutorialTest, ADragWhereTheHintPointsPassesTheLesson) {
+  const engine::Vec2 target = gm->GetMapPoint(26)->transform().LocalToCanvas({0, 0});
+  runner->PressCanvas(target);
+  EXPECT_FALSE(HintShown()) << "the hint gives way to the finger";
+  runner->MoveCanvas(target + engine::Vec2{0, 1});
+  runner->ReleaseCanvas(target + engine::Vec2{0, 1});
+  EXPECT_TRUE(runner->RunUntil([&] { return Shown(gm->goodjob); }, 10));
+  EXPECT_EQ(LevelAt(31), 1);
+}
+
 TEST_F(TutorialTest, AMissIsTakenBackAndTheNextShotIsAgainATwo) {
   ShootInto(28);
   EXPECT_EQ(LevelAt(28), -1);
