@@ -56,15 +56,16 @@ engine::Button* MakeButton(engine::Scene& s, const std::string& name, GameObject
   return b;
 }
 
-// The hammer: the view's own transform is placed and mirrored; the head pivots near its handle's
-// end, so a rotation swings the head over the block.
+// The hammer: the view's own transform is placed on the block and mirrored; the picture (head up
+// and to the right, handle down to the left) pivots at its handle's end, left of the block, so
+// turning it clockwise brings the head down onto the block.
 void BuildHammer(engine::Scene& s, GameObject* canvas) {
   GameObject* root = s.CreateObject("HammerSwing", canvas);
   root->transform().StretchToParent();
   auto* swing = root->AddComponent<HammerSwing>();
   GameObject* view = Make(s, "Hammer", root, {}, {10, 10});
-  GameObject* head = Make(s, "Head", view, {70, 40}, {150, 150});
-  head->transform().SetPivot({0.9f, 0.1f});
+  GameObject* head = Make(s, "Head", view, {-140, -10}, {150, 150});
+  head->transform().SetPivot({0.1f, 0.1f});
   Picture(s, "Picture", head, {}, {150, 150}, "icon/hammer");
   swing->hammer = view;
   swing->head = &head->transform();

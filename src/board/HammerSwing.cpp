@@ -8,9 +8,10 @@
 #include "platform/RectTransform.h"
 
 namespace {
-// The swing's keys: wind up to 35 degrees (0.25 s), strike down to -50 (0.15 s, fast at the end),
-// recoil to -40 and settle (0.2 s): kSwingSeconds in all. Rotations are the head's local z rotation in degrees.
-constexpr float kWindUp = 35, kStrike = -50, kRecoil = -40;
+// The swing's keys: wind up to 30 degrees (0.25 s), strike down to -45 (0.15 s, fast at the end),
+// recoil to -38 and settle (0.2 s): kSwingSeconds in all. Rotations are the head's local rotation
+// in degrees, counter-clockwise.
+constexpr float kWindUp = 30, kStrike = -45, kRecoil = -38;
 constexpr float kWindUpTime = 0.25f, kStrikeTime = 0.15f, kRecoilTime = 0.2f;
 }  // namespace
 
