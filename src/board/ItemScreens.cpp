@@ -4,6 +4,7 @@
 #include "board/GameManager.h"
 #include "board/Hexagon.h"
 #include "platform/Log.h"
+#include "screens/GameUI.h"
 
 namespace {
 constexpr const char* kItemInfoUI = "ItemInfoUI";
@@ -59,7 +60,10 @@ void ItemScreens::OpenContinue() {
 }
 
 void ItemScreens::ItemCountsChanged() {
-  if (hooks.itemCountsChanged) hooks.itemCountsChanged();
+  if (hooks.itemCountsChanged)
+    hooks.itemCountsChanged();
+  else if (GameUI::Instance)
+    GameUI::Instance->CoinItemReset();
 }
 
 std::string ItemScreens::Peek() const {
