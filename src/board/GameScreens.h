@@ -4,7 +4,7 @@
 // board's tests and the simulator).
 namespace GameScreens {
 
-// The HUD (Part of every game).
+// The in-game HUD, open for the whole of a game.
 void OpenHud();
 void CloseHud();
 // Each opens its screen and runs its Init; false (nothing done) when the screen is not there.
