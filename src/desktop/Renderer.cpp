@@ -39,7 +39,7 @@ struct Renderer::Affine {
 Renderer::Renderer(SDL_Renderer* renderer)
     : m_Renderer(renderer),
       m_Fonts(std::make_unique<Fonts>()),
-      m_Sprites(std::make_unique<SpriteCache>(renderer)),
+      m_Sprites(std::make_unique<SpriteCache>(renderer, m_Fonts.get())),
       m_Texts(std::make_unique<TextCache>(renderer, *m_Fonts)) {
   SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
 }
