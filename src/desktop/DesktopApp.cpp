@@ -210,6 +210,8 @@ class WindowLoop {
     Uint64 last = start;
     double accumulator = 0;
     bool shotTaken = false;
+    int frames = 0;
+    Uint64 nextFrame = 0;
     while (!m_Events->quit()) {
       SDL_Event e;
       if (m_Events->paused()) {
@@ -245,11 +247,19 @@ class WindowLoop {
         quit.type = SDL_QUIT;
         m_Events->Handle(quit);
       }
-      if (!m_Vsync) {
-        const double spent = double(SDL_GetPerformanceCounter() - now) / freq;
-        if (spent < kStep) SDL_Delay(static_cast<Uint32>((kStep - spent) * 1000));
-      }
+      ++frames;
+      // Pace to 60 frames a second even where vsync is only claimed (virtual displays, some
+      // drivers): with real vsync the present has already waited and this sleeps nothing.
+      const Uint64 frameTicks = freq / 60;
+      nextFrame = nextFrame ? nextFrame + frameTicks : now + frameTicks;
+      const Uint64 after = SDL_GetPerformanceCounter();
+      if (after + freq / 1000 < nextFrame) SDL_Delay(static_cast<Uint32>((nextFrame - after) * 1000 / freq));
+      else if (after > nextFrame + frameTicks) nextFrame = after;  // behind: do not race to catch up
     }
+    const double seconds = double(SDL_GetPerformanceCounter() - start) / freq;
+    char line[96];
+    std::snprintf(line, sizeof line, "window: %d frames in %.1f s (%s)", frames, seconds, m_Vsync ? "vsync" : "timed");
+    engine::Log::Write(line);
   }
 
   void SaveWindowShot() {
