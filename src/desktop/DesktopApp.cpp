@@ -15,6 +15,7 @@
 #include "desktop/Mixer.h"
 #include "desktop/Offscreen.h"
 #include "desktop/Renderer.h"
+#include "desktop/RumbleVibration.h"
 #include "desktop/Script.h"
 #include "desktop/Synth.h"
 #include "desktop/WindowEvents.h"
@@ -68,6 +69,7 @@ class MixerLink : public engine::AudioBackend {
 // The game owns the scene's services; this keeps what the front end lends it.
 struct Session {
   std::unique_ptr<engine::PreferenceStore> prefs;
+  RumbleVibration vibration;
   std::unique_ptr<engine::Scene> scene;
   Mixer mixer;
 
@@ -83,6 +85,7 @@ struct Session {
       ao.dataDir = engine::paths::DataDir().string();
       ao.language = o.language;
       ao.seed = o.seed;
+      ao.vibration = &vibration;
       app::BuildScene(*scene, ao);
       if (HasImages(*scene)) return;
       scene.reset();
