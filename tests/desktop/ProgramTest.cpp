@@ -25,7 +25,7 @@ int RunVorrel(const std::string& args) {
 TEST(Program, ScreenshotWithoutADisplay) {
   if (!std::filesystem::exists(kProgram)) GTEST_SKIP() << "vorrel is not built";
   const auto file = std::filesystem::temp_directory_path() / ("vorrel-shot-" + std::to_string(::getpid()) + ".png");
-  ASSERT_EQ(RunVorrel("--screenshot " + file.string() + " --demo --frames 3 --size 360x640 --script 'tap Cell20'"), 0);
+  ASSERT_EQ(RunVorrel("--screenshot " + file.string() + " --frames 3 --size 360x640 --script 'tap MapPoint20'"), 0);
   SDL_Surface* s = IMG_Load(file.string().c_str());
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->w, 360);
