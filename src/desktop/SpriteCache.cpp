@@ -1,6 +1,7 @@
 #include "desktop/SpriteCache.h"
 
 #include "desktop/TextCache.h"
+#include "platform/Log.h"
 
 #include <algorithm>
 #include <vector>
@@ -17,7 +18,12 @@ SpriteCache::~SpriteCache() {
 
 const engine::sprites::Recipe& SpriteCache::RecipeOf(const std::string& name) {
   auto it = m_Recipes.find(name);
-  if (it == m_Recipes.end()) it = m_Recipes.emplace(name, engine::sprites::Parse(name)).first;
+  if (it == m_Recipes.end()) {
+    it = m_Recipes.emplace(name, engine::sprites::Parse(name)).first;
+    // Once per name: a picture the painter does not know shows as a plain rectangle.
+    if (it->second.kind == engine::sprites::Kind::Unknown && !name.empty())
+      engine::Log::Write("sprites: no recipe for \"" + name + "\"");
+  }
   return it->second;
 }
 
