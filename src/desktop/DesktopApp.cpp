@@ -66,12 +66,13 @@ class MixerLink : public engine::AudioBackend {
   Mixer& m_Mixer;
 };
 
-// The game owns the scene's services; this keeps what the front end lends it.
+// The game owns the scene's services; this keeps what the front end lends it. The scene is
+// the last member, so it goes first and its sources can still stop their voices.
 struct Session {
   std::unique_ptr<engine::PreferenceStore> prefs;
   RumbleVibration vibration;
-  std::unique_ptr<engine::Scene> scene;
   Mixer mixer;
+  std::unique_ptr<engine::Scene> scene;
 
   // The game's scene, or the demo when the game builds nothing to look at yet.
   void Build(const Options& o) {
@@ -99,8 +100,10 @@ struct Session {
 
   void NewScene(const Options& o) {
     if (!prefs) {
-      if (o.screenshot.empty() || o.explicitDataDir) prefs = std::make_unique<engine::FilePreferenceStore>(engine::paths::DataDir());
-      else prefs = std::make_unique<engine::MemoryPreferenceStore>();
+      if (o.screenshot.empty() || o.explicitDataDir)
+        prefs = std::make_unique<engine::FilePreferenceStore>(engine::paths::DataDir());
+      else
+        prefs = std::make_unique<engine::MemoryPreferenceStore>();
     }
     scene = std::make_unique<engine::Scene>();
     scene->SetPrefs(prefs.get());
