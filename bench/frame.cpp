@@ -4,11 +4,13 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <vector>
 
 #include "desktop/DemoScene.h"
 #include "desktop/Offscreen.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
+#include "platform/ui/ParticleSystem.h"
 
 namespace {
 
@@ -81,6 +83,43 @@ void BM_FrameWithPopup(benchmark::State& state) {
   Report(state, seconds);
 }
 BENCHMARK(BM_FrameWithPopup)->Unit(benchmark::kMillisecond);
+
+// Three bursts of merge particles over the board (120 particles of assorted sizes).
+void BM_FrameWithParticles(benchmark::State& state) {
+  engine::Scene scene;
+  desktop::DemoOptions options;
+  options.blocks = 35;
+  options.labels = 12;
+  desktop::DemoScene demo = desktop::BuildDemoScene(scene, options);
+  std::vector<engine::ParticleSystem*> bursts;
+  for (int i = 0; i < 3; ++i) {
+    engine::GameObject* o = scene.CreateObject("Burst", demo.board);
+    o->transform().SetAnchoredPosition(desktop::DemoCellPosition(1 + i, 5));
+    auto* ps = o->AddComponent<engine::ParticleSystem>();
+    ps->playOnAwake = false;
+    ps->startSize = engine::MinMax(8, 30);
+    ps->startSpeed = engine::MinMax(0, 120);
+    ps->shapeAngle = 180;
+    ps->startColor = engine::Color::Hex(0xFFD23F);
+    ps->sprite = "particle/star";
+    bursts.push_back(ps);
+  }
+  scene.Boot();
+  for (auto* ps : bursts) {
+    ps->Emit(40);
+    ps->Simulate(0.2f);
+  }
+  desktop::Offscreen out(540, 960);
+  out.Draw(scene);
+  double seconds = 0;
+  for (auto _ : state) {
+    const auto t0 = std::chrono::steady_clock::now();
+    out.Draw(scene);
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  }
+  Report(state, seconds);
+}
+BENCHMARK(BM_FrameWithParticles)->Unit(benchmark::kMillisecond);
 
 // The first frame: every picture and label painted from nothing.
 void BM_FirstFrame(benchmark::State& state) {

@@ -4,11 +4,13 @@
 // board's tests and the simulator).
 namespace GameScreens {
 
-// The HUD (Part of every game).
+// The in-game HUD, open for the whole of a game.
 void OpenHud();
 void CloseHud();
 // Each opens its screen and runs its Init; false (nothing done) when the screen is not there.
 bool OpenRevive();
+// The tap-to-continue overlay, whose tap gives the state back once every block rests.
+bool OpenContinue();
 bool OpenResult();
 bool OpenBoost();
 bool OpenRewardBestScore();

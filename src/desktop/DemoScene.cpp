@@ -192,7 +192,7 @@ void BuildSpriteGallery(engine::Scene& scene, int page) {
                           "icon/lock", "icon/plus", "icon/heart", "icon/gift", "icon/ad", "panel", "panel/small",
                           "panel/pill", "panel/frame", "button", "button/green", "button/blue", "button/orange",
                           "button/red", "button/purple", "button/grey", "button/yellow", "circle", "ring", "glow",
-                          "particle/star", "particle/spark"})
+                          "particle/star", "particle/spark", "digit/2", "digit/5", "digit/12"})
       names.push_back(n);
   } else {
     for (int i = 0; i < engine::sprites::kAvatars; ++i) names.push_back(engine::sprites::Avatar(i));

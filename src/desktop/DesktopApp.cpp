@@ -15,6 +15,7 @@
 #include "desktop/Mixer.h"
 #include "desktop/Offscreen.h"
 #include "desktop/Renderer.h"
+#include "desktop/RumbleVibration.h"
 #include "desktop/Script.h"
 #include "desktop/Synth.h"
 #include "desktop/WindowEvents.h"
@@ -65,11 +66,13 @@ class MixerLink : public engine::AudioBackend {
   Mixer& m_Mixer;
 };
 
-// The game owns the scene's services; this keeps what the front end lends it.
+// The game owns the scene's services; this keeps what the front end lends it. The scene is
+// the last member, so it goes first and its sources can still stop their voices.
 struct Session {
   std::unique_ptr<engine::PreferenceStore> prefs;
-  std::unique_ptr<engine::Scene> scene;
+  RumbleVibration vibration;
   Mixer mixer;
+  std::unique_ptr<engine::Scene> scene;
 
   // The game's scene, or the demo when the game builds nothing to look at yet.
   void Build(const Options& o) {
@@ -83,6 +86,7 @@ struct Session {
       ao.dataDir = engine::paths::DataDir().string();
       ao.language = o.language;
       ao.seed = o.seed;
+      ao.vibration = &vibration;
       app::BuildScene(*scene, ao);
       if (HasImages(*scene)) return;
       scene.reset();
@@ -96,8 +100,10 @@ struct Session {
 
   void NewScene(const Options& o) {
     if (!prefs) {
-      if (o.screenshot.empty() || o.explicitDataDir) prefs = std::make_unique<engine::FilePreferenceStore>(engine::paths::DataDir());
-      else prefs = std::make_unique<engine::MemoryPreferenceStore>();
+      if (o.screenshot.empty() || o.explicitDataDir)
+        prefs = std::make_unique<engine::FilePreferenceStore>(engine::paths::DataDir());
+      else
+        prefs = std::make_unique<engine::MemoryPreferenceStore>();
     }
     scene = std::make_unique<engine::Scene>();
     scene->SetPrefs(prefs.get());
@@ -210,6 +216,8 @@ class WindowLoop {
     Uint64 last = start;
     double accumulator = 0;
     bool shotTaken = false;
+    int frames = 0;
+    Uint64 nextFrame = 0;
     while (!m_Events->quit()) {
       SDL_Event e;
       if (m_Events->paused()) {
@@ -245,11 +253,19 @@ class WindowLoop {
         quit.type = SDL_QUIT;
         m_Events->Handle(quit);
       }
-      if (!m_Vsync) {
-        const double spent = double(SDL_GetPerformanceCounter() - now) / freq;
-        if (spent < kStep) SDL_Delay(static_cast<Uint32>((kStep - spent) * 1000));
-      }
+      ++frames;
+      // Pace to 60 frames a second even where vsync is only claimed (virtual displays, some
+      // drivers): with real vsync the present has already waited and this sleeps nothing.
+      const Uint64 frameTicks = freq / 60;
+      nextFrame = nextFrame ? nextFrame + frameTicks : now + frameTicks;
+      const Uint64 after = SDL_GetPerformanceCounter();
+      if (after + freq / 1000 < nextFrame) SDL_Delay(static_cast<Uint32>((nextFrame - after) * 1000 / freq));
+      else if (after > nextFrame + frameTicks) nextFrame = after;  // behind: do not race to catch up
     }
+    const double seconds = double(SDL_GetPerformanceCounter() - start) / freq;
+    char line[96];
+    std::snprintf(line, sizeof line, "window: %d frames in %.1f s (%s)", frames, seconds, m_Vsync ? "vsync" : "timed");
+    engine::Log::Write(line);
   }
 
   void SaveWindowShot() {
@@ -352,6 +368,7 @@ int RunMain(int argc, char** argv) {
     return 2;
   }
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");  // stretched particles and labels stay smooth on the GPU
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   const Uint32 systems = o.screenshot.empty() ? SDL_INIT_VIDEO | SDL_INIT_EVENTS : 0;
   if (SDL_Init(systems) != 0) {

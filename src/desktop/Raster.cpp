@@ -37,6 +37,16 @@ void Pixmap::Draw(const Sdf& shape, Color color, float blur) {
   Draw(shape, [color](Vec2) { return color; }, blur);
 }
 
+void Pixmap::Put(int x, int y, Color c) {
+  if (x < 0 || y < 0 || x >= m_W || y >= m_H || c.a <= 0) return;
+  float* d = &m_Px[(static_cast<size_t>(y) * m_W + x) * 4];
+  const float keep = 1 - c.a;
+  d[0] = c.r * c.a + d[0] * keep;
+  d[1] = c.g * c.a + d[1] * keep;
+  d[2] = c.b * c.a + d[2] * keep;
+  d[3] = c.a + d[3] * keep;
+}
+
 void Pixmap::Blit(const Pixmap& src, int x, int y) {
   for (int sy = 0; sy < src.m_H; ++sy) {
     const int dy = y + sy;

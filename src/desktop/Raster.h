@@ -34,6 +34,8 @@ class Pixmap {
   // over that distance on both sides; 0 gives a one-pixel anti-aliased edge.
   void Draw(const Sdf& shape, const Paint& paint, float blur = 0);
   void Draw(const Sdf& shape, Color color, float blur = 0);
+  // Composites a straight colour over pixel (x, y) (y down); outside pixels are ignored.
+  void Put(int x, int y, Color c);
   // Composites `src` over this pixmap with its top-left corner at pixel (x, y).
   void Blit(const Pixmap& src, int x, int y);
   // True when every pixel is fully opaque (drawn without blending).

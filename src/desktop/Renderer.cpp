@@ -39,7 +39,7 @@ struct Renderer::Affine {
 Renderer::Renderer(SDL_Renderer* renderer)
     : m_Renderer(renderer),
       m_Fonts(std::make_unique<Fonts>()),
-      m_Sprites(std::make_unique<SpriteCache>(renderer)),
+      m_Sprites(std::make_unique<SpriteCache>(renderer, m_Fonts.get())),
       m_Texts(std::make_unique<TextCache>(renderer, *m_Fonts)) {
   SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
 }
@@ -335,6 +335,9 @@ void Renderer::DrawText(const engine::GameObject& o, const engine::Text& text) {
   float q = a.ey.Length() / screenScale;
   if (q <= 0.01f) return;
   if (std::fabs(q - 1) > 0.02f) q = std::max(0.1f, std::round(q * 10) / 10);
+  // Huge labels (a title scaled up by a tween) are painted at most this large and stretched.
+  constexpr float kMaxPx = 320;
+  if (text.fontSize * screenScale * q > kMaxPx) q = kMaxPx / (std::max(text.fontSize, 1.0f) * screenScale);
   const float k = screenScale * q;  // picture pixels per local unit
   const Vec2 size = t.size();
   const Vec2 pv = t.pivot();

@@ -378,6 +378,7 @@ void NineSliceMetrics(const Recipe& r, engine::Vec2 size, float& corner, float& 
 ShadowStyle ShadowOf(const Recipe& r) {
   switch (r.kind) {
     case Kind::HexBlock: return {true, 5, 4, 0.32f};
+    case Kind::Digit: return {true, 4, 4, 0.35f};
     case Kind::Panel: return r.variant == "frame" ? ShadowStyle{} : ShadowStyle{true, 14, 8, 0.35f};
     case Kind::Button: return {true, 6, 5, 0.3f};
     case Kind::Icon: return r.variant == "pause" || r.variant == "play" ? ShadowStyle{} : ShadowStyle{true, 4, 3, 0.25f};

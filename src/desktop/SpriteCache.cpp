@@ -1,5 +1,8 @@
 #include "desktop/SpriteCache.h"
 
+#include "desktop/TextCache.h"
+#include "platform/Log.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -15,7 +18,12 @@ SpriteCache::~SpriteCache() {
 
 const engine::sprites::Recipe& SpriteCache::RecipeOf(const std::string& name) {
   auto it = m_Recipes.find(name);
-  if (it == m_Recipes.end()) it = m_Recipes.emplace(name, engine::sprites::Parse(name)).first;
+  if (it == m_Recipes.end()) {
+    it = m_Recipes.emplace(name, engine::sprites::Parse(name)).first;
+    // Once per name: a picture the painter does not know shows as a plain rectangle.
+    if (it->second.kind == engine::sprites::Kind::Unknown && !name.empty())
+      engine::Log::Write("sprites: no recipe for \"" + name + "\"");
+  }
   return it->second;
 }
 
@@ -45,14 +53,56 @@ const SpriteCache::Entry* SpriteCache::Store(const std::string& key, const Pixma
   return &(m_Entries[key] = e);
 }
 
+// Straight ARGB of a surface pixel.
+static Color SurfacePixel(SDL_Surface* s, int x, int y) {
+  const Uint32 p = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch)[x];
+  return {((p >> 16) & 0xFF) / 255.0f, ((p >> 8) & 0xFF) / 255.0f, (p & 0xFF) / 255.0f, ((p >> 24) & 0xFF) / 255.0f};
+}
+
+Pixmap SpriteCache::Paint(const engine::sprites::Recipe& r, int w, int h) {
+  if (r.kind != engine::sprites::Kind::Digit) return PaintSprite(r, w, h);
+  // A number in the English font: a golden gradient inside a dark outline, fitted to the box.
+  Pixmap pm(w, h);
+  const int px = std::max(4, static_cast<int>(h * 1.05f));
+  const int outline = std::max(1, px / 12);
+  TTF_Font* fill = m_Fonts ? m_Fonts->Get(0, px) : nullptr;
+  TTF_Font* ring = m_Fonts ? m_Fonts->Get(0, px, outline) : nullptr;
+  if (!fill || !ring) return pm;
+  const std::string text = std::to_string(r.index);
+  SDL_Surface* a = TTF_RenderUTF8_Blended(ring, text.c_str(), {0, 0, 0, 255});
+  SDL_Surface* b = TTF_RenderUTF8_Blended(fill, text.c_str(), {255, 255, 255, 255});
+  if (a && b) {
+    SDL_Surface* ca = SDL_ConvertSurfaceFormat(a, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_Surface* cb = SDL_ConvertSurfaceFormat(b, SDL_PIXELFORMAT_ARGB8888, 0);
+    const float k = std::min({1.0f, float(w) / ca->w, float(h) / ca->h});  // shrink to fit
+    const int ox = (w - static_cast<int>(ca->w * k)) / 2, oy = (h - static_cast<int>(ca->h * k)) / 2;
+    const Color top = Color::Hex(0xFFF6B0), bottom = Color::Hex(0xFF8A1C), dark = Color::Hex(0x5A2A00);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const int sx = static_cast<int>((x - ox) / k), sy = static_cast<int>((y - oy) / k);
+        if (sx < 0 || sy < 0 || sx >= ca->w || sy >= ca->h) continue;
+        pm.Put(x, y, WithAlpha(dark, SurfacePixel(ca, sx, sy).a));
+        const int fx = sx - outline, fy = sy - outline;
+        if (fx < 0 || fy < 0 || fx >= cb->w || fy >= cb->h) continue;
+        const Color c = engine::LerpColor(top, bottom, std::clamp(float(fy) / cb->h, 0.0f, 1.0f));
+        pm.Put(x, y, WithAlpha(c, SurfacePixel(cb, fx, fy).a));
+      }
+    SDL_FreeSurface(ca);
+    SDL_FreeSurface(cb);
+  }
+  SDL_FreeSurface(a);
+  SDL_FreeSurface(b);
+  return pm;
+}
+
 const SpriteCache::Entry* SpriteCache::Picture(const std::string& name, const engine::sprites::Recipe& r, int w, int h,
                                                const ShadowPx* shadow) {
   std::string key = name + "@" + std::to_string(w) + "x" + std::to_string(h);
   if (shadow) key += "+" + std::to_string(shadow->margin) + "/" + std::to_string(shadow->offset);
   if (const Entry* e = Find(key)) return e;
-  if (!shadow) return Store(key, PaintSprite(r, w, h), {});
+  if (!shadow) return Store(key, Paint(r, w, h), {});
   const int m = shadow->margin, off = shadow->offset;
-  return Store(key, WithDropShadow(PaintSprite(r, w, h), m, off, shadow->alpha), {}, {m, m, m, m + off});
+  return Store(key, WithDropShadow(Paint(r, w, h), m, off, shadow->alpha), {}, {m, m, m, m + off});
 }
 
 const SpriteCache::Entry* SpriteCache::NineSlicePicture(const std::string& name, const engine::sprites::Recipe& r,

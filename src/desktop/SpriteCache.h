@@ -28,7 +28,8 @@ class SpriteCache {
     float alpha = 0;
   };
 
-  explicit SpriteCache(SDL_Renderer* renderer) : m_Renderer(renderer) {}
+  // `fonts` paints the pictures made of glyphs (digits); without it they stay empty.
+  SpriteCache(SDL_Renderer* renderer, class Fonts* fonts = nullptr) : m_Renderer(renderer), m_Fonts(fonts) {}
   ~SpriteCache();
   SpriteCache(const SpriteCache&) = delete;
   SpriteCache& operator=(const SpriteCache&) = delete;
@@ -51,7 +52,10 @@ class SpriteCache {
   const Entry* Store(const std::string& key, const Pixmap& pm, NineSlice slices, NineSlice pad = {});
   const Entry* Find(const std::string& key);
 
+  Pixmap Paint(const engine::sprites::Recipe& r, int w, int h);
+
   SDL_Renderer* m_Renderer;
+  class Fonts* m_Fonts;
   std::unordered_map<std::string, engine::sprites::Recipe> m_Recipes;
   std::unordered_map<std::string, Entry> m_Entries;
   uint64_t m_Frame = 1;

@@ -75,6 +75,11 @@ Recipe Parse(const std::string& name) {
   } else if ((head == "icon" || head == "particle") && hasTail && !tail.empty()) {
     r.kind = head == "icon" ? Kind::Icon : Kind::Particle;
     r.variant = tail;
+  } else if (head == "digit") {
+    if (const int n = ReadIndex(tail); n >= 0) {
+      r.kind = Kind::Digit;
+      r.index = n;
+    }
   } else if (head == "avatar" || head == "level") {
     const int n = ReadIndex(tail);
     const int count = head == "avatar" ? kAvatars : kLevelIcons;
