@@ -24,6 +24,8 @@
 namespace {
 constexpr float kPulseSeconds = 1;
 constexpr engine::Color kPulseColor{1, 1, 1, 0.5f};
+constexpr float kHintPress = 0.88f;
+constexpr float kHintBeat = 0.45f;
 
 // Target cells and their markers (anchored positions in the lesson overlay, in the board's grid).
 constexpr int kLessonOneTargets[] = {25, 26, 27};
@@ -88,6 +90,10 @@ void GameManager::PointHintAt(int index) {
   }
   if (const MapPoint* cell = GetMapPoint(index)) touchTran->SetPosition(cell->transform().position());
   if (touchImage) Show(touchImage->gameObject(), true);
+  // A press-like beat of the hand; it never moves, so the aim it gives stays on the target.
+  scene().tweens().Kill(touchTran);
+  touchTran->SetLocalScale(1);
+  engine::DOScale(*touchTran, kHintPress, kHintBeat)->SetLoops(-1, engine::LoopType::Yoyo);
 }
 
 void GameManager::TutorialOneSet() {
@@ -195,6 +201,10 @@ void GameManager::TutorialBtn() {
   Show(goodjob, false);
   tutorialPlay = false;
   ShowHud(false);
-  if (touchTran && m_TouchRestKnown) touchTran->SetAnchoredPosition(m_TouchRest);
+  if (touchTran) {
+    scene().tweens().Kill(touchTran);
+    touchTran->SetLocalScale(1);
+    if (m_TouchRestKnown) touchTran->SetAnchoredPosition(m_TouchRest);
+  }
   RetryGame();
 }

@@ -15,6 +15,7 @@
 #include "data/GameDataManager.h"
 #include "platform/GameObject.h"
 #include "platform/HeadlessRunner.h"
+#include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "screens/GameUI.h"
@@ -178,6 +179,8 @@ TEST_F(TutorialTest, OnlyTheStartButtonStoresTheLessonAsDone) {
   EXPECT_TRUE(Shown(GameUI::Instance->scoreTxt->gameObject()));
   EXPECT_NE(gm->touchTran->position().y, gm->GetMapPoint(26)->transform().position().y)
       << "the hint is back at its own place";
+  EXPECT_FALSE(runner->scene().tweens().IsTweening(gm->touchTran)) << "and still";
+  EXPECT_EQ(gm->touchTran->localScale().x, 1);
   Start();
   EXPECT_FALSE(gm->tutorialPlay);
 }
