@@ -285,6 +285,7 @@ TEST_F(GameManagerTest, TournamentClockRunsInPlayAndEndsTheRound) {
   gm->m_Mode = GameMode::TOURNAMENT;
   gm->GameStart();
   EXPECT_FLOAT_EQ(gm->time, 180);
+  EXPECT_EQ(gm->m_Shooter->numRange, 7);  // a tournament starts with the full range
   gm->m_State = GameState::PAUSE;
   runner.RunSeconds(10);
   EXPECT_FLOAT_EQ(gm->time, 180);
