@@ -4,6 +4,7 @@
 
 #include "platform/OpenLink.h"
 #include "rewards/DailyCount.h"
+#include "screens/MenuBackActions.h"
 #include "screens/MenuFixture.h"
 
 using menu_test::Names;
@@ -218,6 +219,33 @@ TEST_F(Title, SupportMailCarriesTheDeviceAndIdEscaped) {
   EXPECT_EQ(link.find(' '), std::string::npos);
   EXPECT_EQ(sounds, (Names{"Button Click"}));
   EXPECT_EQ(TitleUI::EscapeURL("a b+c"), "a%20b%2Bc");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Title, BackKeyOnTheMenuScreens) {
+  BindMenuBackActions(ui->operations);
+  title->loading->SetActive(true);
+  runner->PressBack();
+  EXPECT_EQ(ui->uiList, (Names{"TitleUI"}));  // the login is still running
+
+  title->loading->SetActive(false);
+  runner->PressBack();
+  EXPECT_EQ(ui->uiList, (Names{"ExitUI"}));
+
+  UIExtension::DeactivateUI(ui->exitUI);
+  UIExtension::ActivateUI(ui->titleUI);
+  title->Setting();
+  runner->PressBack();
+  EXPECT_EQ(ui->uiList, (Names{"TitleUI"}));
+  EXPECT_TRUE(title->TitleUIActivate());
+
+  backendManager->loginState = LoginStates::OffLine;
+  title->Rank();
+  runner->PressBack();
+  EXPECT_EQ(ui->uiList, (Names{"TitleUI"}));
 }
 
 }  // namespace
