@@ -1,19 +1,30 @@
 #include "app/App.h"
 
+#include "app/BoardScene.h"
+#include "app/StartUp.h"
+#include "data/GameDataManager.h"
+#include "online/BackendManager.h"
 #include "platform/Scene.h"
-#include "platform/ui/Graphic.h"
+#include "services/GameSettingManager.h"
+#include "services/SequenceManager.h"
 
 namespace app {
 
-// Until the game's screens exist: a title on an empty canvas.
-void BuildScene(engine::Scene& scene, const AppOptions&) {
+using engine::GameObject;
+
+void BuildScene(engine::Scene& scene, const AppOptions& options) {
+  if (options.seed != 0) scene.random().Seed(options.seed);
+  // The managers first: their Awake loads what the board's start reads.
+  GameObject* managers = scene.CreateObject("Managers");
+  managers->AddComponent<GameDataManager>();
+  managers->AddComponent<GameSettingManager>();
+  managers->AddComponent<SequenceManager>();
+  managers->AddComponent<BackendManager>();
   auto* canvas = scene.CreateObject("Canvas");
   canvas->transform().StretchToParent();
-  auto* title = scene.CreateObject("Title", canvas);
-  title->transform().SetSizeDelta({600, 120});
-  auto* text = title->AddComponent<engine::Text>();
-  text->text = "Vorrel 2048";
-  text->fontSize = 72;
+  BuildBoardScene(scene, canvas);
+  // Created last, so it starts after every manager has started.
+  scene.CreateObject("StartUp")->AddComponent<StartUp>()->startGame = options.startGame;
 }
 
 }  // namespace app

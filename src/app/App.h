@@ -13,6 +13,7 @@ struct AppOptions {
   std::string dataDir;     // player data folder (preferences)
   std::string language;    // "en", "ko", or empty for the device's
   uint64_t seed = 0;       // 0: from the clock
+  bool startGame = true;   // start a NORMAL game when the scene starts
 };
 
 // Creates every object and component of the game in `scene` (not booted yet).

@@ -2,17 +2,18 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdint>
 #include <cstdlib>
 #include <exception>
 #include <limits>
-#include <nlohmann/json.hpp>
 #include <set>
 #include <stdexcept>
 
+#include "data/RecordJson.h"
+
 namespace {
 
-using Json = nlohmann::ordered_json;
+using record_json::Json;
+using record_json::ReadInt;
 
 // The float's shortest decimal form as a double, so that 0.1f is written "0.1" rather than the
 // digits of its binary value, and reads back as the same float.
@@ -27,24 +28,9 @@ double JsonFloat(float f) {
   throw std::invalid_argument(name + " " + what);
 }
 
-int ToInt(const Json& v, const std::string& name) {
-  if (!v.is_number_integer()) Fail(name, "is not an integer");
-  if (v.is_number_unsigned()) {
-    if (v.get<uint64_t>() > INT32_MAX) Fail(name, "is out of range");
-    return static_cast<int>(v.get<uint64_t>());
-  }
-  const int64_t n = v.get<int64_t>();
-  if (n < INT32_MIN || n > INT32_MAX) Fail(name, "is out of range");
-  return static_cast<int>(n);
-}
-
 const Json* Member(const Json& j, const char* name) {
   const auto it = j.find(name);
   return it == j.end() ? nullptr : &*it;
-}
-
-void ReadInt(const Json& j, const char* name, int& out) {
-  if (const Json* v = Member(j, name)) out = ToInt(*v, name);
 }
 
 void ReadFlag(const Json& j, const char* name, bool& out) {
@@ -57,7 +43,7 @@ void ReadFlag(const Json& j, const char* name, bool& out) {
 template <class Enum>
 void ReadEnum(const Json& j, const char* name, Enum& out, Enum last) {
   if (const Json* v = Member(j, name)) {
-    const int n = ToInt(*v, name);
+    const int n = record_json::ToInt(*v, name);
     if (n < 0 || n > static_cast<int>(last)) Fail(name, "is not a known value");
     out = static_cast<Enum>(n);
   }
@@ -122,20 +108,16 @@ std::string GameProgressData::ToJson() const {
   j["currentNum"] = currentNum;
   j["nextNum"] = nextNum;
   j["numRange"] = numRange;
-  return j.dump();
+  return record_json::Dump(j);
 }
 
 std::optional<GameProgressData> GameProgressData::FromJson(const std::string& text, std::string* error) {
   try {
-    const Json j = Json::parse(text);
-    RequireObject(j, "the snapshot");
+    const Json j = record_json::ParseObject(text);
     GameProgressData d;
     ReadEnum(j, "state", d.state, GameState::GAMEOVER);
     ReadEnum(j, "previousState", d.previousState, GameState::GAMEOVER);
-    if (const Json* v = Member(j, "score")) {
-      RequireObject(*v, "score");
-      d.score = v->get<Y2DataEncrypt>();
-    }
+    record_json::ReadObject(j, "score", d.score);
     ReadInt(j, "reviveCount", d.reviveCount);
     ReadInt(j, "bestScoreInit", d.bestScoreInit);
     ReadFlag(j, "bestScoreShow", d.bestScoreShow);
@@ -161,21 +143,23 @@ std::optional<GameProgressData> GameProgressData::FromJson(const std::string& te
   }
 }
 
-bool GameProgressData::FitsBoard(int playableCells, std::string* error) const {
+bool GameProgressData::FitsBoard(int width, int height, std::string* error) const {
+  const auto refuse = [error](const std::string& why) {
+    if (error) *error = why;
+    return false;
+  };
+  const int playableCells = width * (height - 1);
   std::set<int> used;
   for (const HexagonData& h : list_Hexagon) {
-    std::string why;
-    if (h.index < 0 || h.index >= playableCells)
-      why = "names cell " + std::to_string(h.index) + ", which is not on the board";
-    else if (!used.insert(h.index).second)
-      why = "puts two blocks on cell " + std::to_string(h.index);
-    else if (h.num < 0)
-      why = "gives cell " + std::to_string(h.index) + " the level " + std::to_string(h.num);
-    if (!why.empty()) {
-      if (error) *error = why;
-      return false;
-    }
+    const std::string cell = "cell " + std::to_string(h.index);
+    if (h.index < 0 || h.index >= playableCells) return refuse("names " + cell + ", which is not on the board");
+    if (!used.insert(h.index).second) return refuse("puts two blocks on " + cell);
+    if (h.num < 0) return refuse("gives " + cell + " the level " + std::to_string(h.num));
   }
+  if (lastRow < 0 || lastRow > height - 2) return refuse("has lastRow " + std::to_string(lastRow));
+  if (currentNum < 0 || nextNum < -1 || numRange < 1)
+    return refuse("has the launcher levels " + std::to_string(currentNum) + ", " + std::to_string(nextNum) +
+                  " of " + std::to_string(numRange));
   return true;
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "data/ProgressTypes.h"
+#include "data/Y2DataEncrypt.h"
 #include "platform/Math.h"
 
 // One block on the board.
@@ -48,10 +49,12 @@ struct GameProgressData {
   // Empty, with the reason in `error`, when the text is unreadable (see above).
   static std::optional<GameProgressData> FromJson(const std::string& text, std::string* error = nullptr);
 
-  // True when every block stands on its own cell among the `playableCells` cells a block may
-  // hold (indices 0 to playableCells - 1) with a level of 0 or more; otherwise the reason goes to
-  // `error`. Such a snapshot cannot be put back on the board.
-  bool FitsBoard(int playableCells, std::string* error = nullptr) const;
+  // True when the snapshot can be put back on a board of `width` columns and `height` rows (the
+  // top one the ceiling): every block on its own cell below the ceiling (index 0 to
+  // width * (height - 1) - 1) with a level of 0 or more, lastRow a playable row, the launcher's
+  // levels 0 or more (the next one -1 for none) and its range at least 1. Otherwise the reason
+  // goes to `error`.
+  bool FitsBoard(int width, int height, std::string* error = nullptr) const;
 
   // A snapshot in NONE, REVIVE or GAMEOVER starts a fresh game; any other is resumed.
   bool Resumable() const;

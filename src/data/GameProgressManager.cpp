@@ -1,6 +1,6 @@
 #include "data/GameProgressManager.h"
 
-#include "data/ProgressCipher.h"
+#include "data/EncDec.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/store/PreferenceStore.h"
@@ -17,10 +17,10 @@ void GameProgressManager::OnDestroy() {
   if (Instance == this) Instance = nullptr;
 }
 
-std::optional<GameProgressData> GameProgressManager::ReadStored(const std::string& stored, int playableCells,
-                                                                std::string* error) {
+std::optional<GameProgressData> GameProgressManager::ReadStored(const std::string& stored, int width,
+                                                                int height, std::string* error) {
   if (stored.empty()) return GameProgressData();
-  const auto plain = ProgressCipher::TryDecrypt(stored);
+  const auto plain = EncDec::TryDecrypt(stored);
   if (!plain) {
     if (error) *error = "it is not valid cipher text";
     return std::nullopt;
@@ -31,7 +31,7 @@ std::optional<GameProgressData> GameProgressManager::ReadStored(const std::strin
     if (error) *error = "it is not a valid snapshot (" + why + ")";
     return std::nullopt;
   }
-  if (!data->FitsBoard(playableCells, &why)) {
+  if (!data->FitsBoard(width, height, &why)) {
     if (error) *error = "it " + why;
     return std::nullopt;
   }
@@ -42,7 +42,7 @@ void GameProgressManager::LoadProgress() {
   const std::string stored = scene().prefs().GetString(kProgressKey, "");
   if (stored.empty()) return;
   std::string why;
-  if (auto data = ReadStored(stored, playableCells, &why)) {
+  if (auto data = ReadStored(stored, boardWidth, boardHeight, &why)) {
     progressData = std::move(*data);
     return;
   }
@@ -52,7 +52,7 @@ void GameProgressManager::LoadProgress() {
 }
 
 void GameProgressManager::SaveProgress(const GameProgressData& data) {
-  scene().prefs().SetString(kProgressKey, ProgressCipher::Encrypt(data.ToJson()));
+  scene().prefs().SetString(kProgressKey, EncDec::Encrypt(data.ToJson()));
 }
 
 void GameProgressManager::ClearProgress() {

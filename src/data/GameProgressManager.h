@@ -19,8 +19,9 @@ class GameProgressManager : public engine::Component {
 
   // The scene's initial record: defaults, state NONE, no blocks.
   GameProgressData progressData;
-  // Cells a block may stand on: the board's cells below the ceiling row (Map::playableCells).
-  int playableCells = 35;
+  // The board's size (Map::width, Map::height, the top row the ceiling), to check a snapshot with.
+  int boardWidth = 5;
+  int boardHeight = 8;
 
   ~GameProgressManager() override;
   void Awake() override;
@@ -35,7 +36,7 @@ class GameProgressManager : public engine::Component {
 
   // The snapshot held by `stored` (the preference's text), or empty with the reason in `error`.
   // The empty text holds the default record.
-  static std::optional<GameProgressData> ReadStored(const std::string& stored, int playableCells,
+  static std::optional<GameProgressData> ReadStored(const std::string& stored, int width, int height,
                                                     std::string* error = nullptr);
   // Only a NORMAL game in progress outside the tutorial is saved.
   static bool ShouldSave(GameState state, bool tutorialPlay, GameMode mode);

@@ -37,7 +37,7 @@ void AdManager::ShowRewardedAd(std::function<void()> AddEvent) {
 void AdManager::ShowRewardedAd() {
   if (!IsRewardedReady()) return;
   ++rewardedShown;
-  RewardReceived();
+  if (m_RewardedWatched) RewardReceived();
 }
 
 void AdManager::RewardReceived() {

@@ -9,7 +9,8 @@
 //
 // Until the mediation network is part of the build no ad is ever ready, so the ad buttons do
 // nothing. SetRewardedAvailable(true) (tests and the simulator) makes every rewarded request show
-// an ad that is watched to the end at once.
+// an ad that is watched to the end at once; SetRewardedWatched(false) makes the player leave each
+// shown ad early, which grants nothing.
 #include <functional>
 
 #include "platform/Component.h"
@@ -39,6 +40,7 @@ class AdManager : public engine::Component {
 
   // Test and simulator hooks.
   void SetRewardedAvailable(bool available) { m_RewardedAvailable = available; }
+  void SetRewardedWatched(bool watched) { m_RewardedWatched = watched; }
   void SetInterstitialAvailable(bool available) { m_InterstitialAvailable = available; }
 
  private:
@@ -46,5 +48,6 @@ class AdManager : public engine::Component {
   void RewardReceived();
 
   bool m_RewardedAvailable = false;
+  bool m_RewardedWatched = true;
   bool m_InterstitialAvailable = false;
 };

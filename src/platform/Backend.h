@@ -1,7 +1,7 @@
 #pragma once
 // The game backend service as the game sees it. Every call is asynchronous; its reply runs on
 // the main thread, once, later than the call returns. The real service (in-process on SQLite or
-// over HTTP) comes with the online issues; FakeBackend records calls for tests.
+// over HTTP) comes later; FakeBackend records calls for tests.
 #include <functional>
 #include <map>
 #include <string>

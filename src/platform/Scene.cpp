@@ -157,11 +157,20 @@ void Scene::SendApplicationPause(bool paused) {
 
 Vec2 Scene::ScreenToCanvas(Vec2 px) const {
   const float s = m_Screen.scaleFactor();
-  return {(px.x - m_Screen.width / 2.0f) / s, (px.y - m_Screen.height / 2.0f) / s};
+  const float hw = m_Screen.width / 2.0f, hh = m_Screen.height / 2.0f;
+  const Vec2 k = m_Screen.cameraShear;
+  if (k == Vec2{}) return {(px.x - hw) / s, (px.y - hh) / s};
+  const Vec2 n{(px.x - hw) / hw, (px.y - hh) / hh};
+  const float det = 1 - k.x * k.y;
+  return {(n.x - k.x * n.y) / det * hw / s, (n.y - k.y * n.x) / det * hh / s};
 }
 Vec2 Scene::CanvasToScreen(Vec2 c) const {
   const float s = m_Screen.scaleFactor();
-  return {c.x * s + m_Screen.width / 2.0f, c.y * s + m_Screen.height / 2.0f};
+  const float hw = m_Screen.width / 2.0f, hh = m_Screen.height / 2.0f;
+  const Vec2 k = m_Screen.cameraShear;
+  if (k == Vec2{}) return {c.x * s + hw, c.y * s + hh};
+  const Vec2 n{c.x * s / hw, c.y * s / hh};
+  return {(n.x + k.x * n.y) * hw + hw, (n.y + k.y * n.x) * hh + hh};
 }
 Vec2 Scene::ScreenToWorld(Vec2 px) const { return ScreenToCanvas(px) * m_Screen.canvasToWorld(); }
 Vec2 Scene::WorldToScreen(Vec2 w) const { return CanvasToScreen(w / m_Screen.canvasToWorld()); }

@@ -46,6 +46,10 @@ struct ScreenInfo {
   int width = 540, height = 960;  // pixels
   Vec2 referenceResolution{720, 1280};
   float matchWidthOrHeight = 0;  // 0 scale by width, 1 by height
+  // The camera's projection shear (the WoobleCam decoration): in normalised screen coordinates
+  // (-1 to 1 on both axes, centre 0) a canvas point is shown at x + shear.x * y, y + shear.y * x.
+  // ScreenToCanvas and CanvasToScreen apply it, so what is drawn and what is touched agree.
+  Vec2 cameraShear{};
   // Screen pixels per canvas unit.
   float scaleFactor() const;
   // The canvas's size in canvas units (it fills the screen).

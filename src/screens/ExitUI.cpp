@@ -2,6 +2,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
+#include "screens/ScreenLinks.h"
 #include "screens/UIExtension.h"
 #include "screens/UIManager.h"
 
@@ -18,10 +19,11 @@ void ExitUI::OnDestroy() {
 void ExitUI::Stay() {
   UIManager* ui = UIManager::Instance;
   if (!ui) return;
-  ui->operations.Sfx("Button Exit");
+  ScreenLinks& links = ScreenLinks::Current();
+  links.Sfx("Button Exit");
   UIExtension::DeactivateUI(gameObject());
   UIExtension::ActivateUI(ui->titleUI);
-  ScreenOperations::Run(ui->operations.titleInit);
+  ScreenLinks::Run(links.titleUIInit);
 }
 
 void ExitUI::Exit() { scene().RequestQuit(); }

@@ -1,9 +1,8 @@
 #pragma once
-// The operations of other screens, of the game controller and of the sound service that the
-// screen stack reaches without owning them. The scene binds each one to its owner; one that is
+// The operations of other screens and of the game controller that the screen stack reaches
+// without owning them (sound and the title's Init go through ScreenLinks). The scene binds each one to its owner; one that is
 // not bound does nothing, and a query that is not bound reads false.
 #include <functional>
-#include <string>
 
 struct ScreenOperations {
   using Action = std::function<void()>;
@@ -15,10 +14,6 @@ struct ScreenOperations {
 
   // Title screen.
   Query titleLoading;  // TitleUI.loading is shown
-  Action titleInit;    // TitleUI.Init
-
-  // SoundManager.SfxPlay
-  std::function<void(const std::string&)> sfxPlay;
 
   // What Back calls on the screens of the table.
   Action gameUIPause;
@@ -47,7 +42,4 @@ struct ScreenOperations {
     if (action) action();
   }
   static bool Ask(const Query& query) { return query && query(); }
-  void Sfx(const std::string& name) const {
-    if (sfxPlay) sfxPlay(name);
-  }
 };

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "data/GameProgressManager.h"
-#include "data/ProgressCipher.h"
+#include "data/EncDec.h"
 #include "platform/HeadlessRunner.h"
 #include "platform/Log.h"
 
@@ -105,6 +105,7 @@ TEST(ProgressJson, UnreadableTexts) {
       R"({"mapPos":[0,0]})",
       R"({"mapPos":{"x":1e300}})",
       R"({"score":7})",
+      R"({"score":{"data":1,"check":2}})",  // an edited guarded pair
       R"({"state":2)",
   };
   for (const char* text : texts) {
@@ -114,25 +115,42 @@ TEST(ProgressJson, UnreadableTexts) {
   }
 }
 
-TEST(ProgressBoard, BlocksMustStandOnTheirOwnPlayableCell) {
-  GameProgressData d;
+TEST(ProgressBoard, BlocksOnTheirOwnPlayableCellAndRowsAndLevelsInRange) {
+  GameProgressData d = TwoBlockGame();
   d.list_Hexagon = {{0, 0, true, false, HexagonState::NONE}, {34, 17, true, false, HexagonState::NONE}};
-  EXPECT_TRUE(d.FitsBoard(35));
+  EXPECT_TRUE(d.FitsBoard(5, 8));
+  d.lastRow = 0;
+  d.nextNum = -1;
+  EXPECT_TRUE(d.FitsBoard(5, 8));
+  const HexagonData* none = nullptr;
+  const HexagonData offLow{-1, 0, true, false, HexagonState::NONE}, ceiling{35, 0, true, false, HexagonState::NONE},
+      offHigh{40, 0, true, false, HexagonState::NONE}, twice{34, 2, true, false, HexagonState::NONE},
+      negative{7, -3, true, false, HexagonState::NONE};
   const struct {
-    HexagonData block;
+    const HexagonData* block;
+    int lastRow, currentNum, nextNum, numRange;
     const char* reason;
   } cases[] = {
-      {{-1, 0, true, false, HexagonState::NONE}, "cell -1"},
-      {{35, 0, true, false, HexagonState::NONE}, "cell 35"},  // the ceiling row
-      {{40, 0, true, false, HexagonState::NONE}, "cell 40"},
-      {{34, 2, true, false, HexagonState::NONE}, "two blocks on cell 34"},
-      {{7, -3, true, false, HexagonState::NONE}, "level -3"},
+      {&offLow, 6, 0, -1, 5, "cell -1"},
+      {&ceiling, 6, 0, -1, 5, "cell 35"},
+      {&offHigh, 6, 0, -1, 5, "cell 40"},
+      {&twice, 6, 0, -1, 5, "two blocks on cell 34"},
+      {&negative, 6, 0, -1, 5, "level -3"},
+      {none, 7, 0, -1, 5, "lastRow 7"},
+      {none, -1, 0, -1, 5, "lastRow -1"},
+      {none, 6, -1, -1, 5, "launcher levels -1, -1 of 5"},
+      {none, 6, 0, -2, 5, "launcher levels 0, -2 of 5"},
+      {none, 6, 0, -1, 0, "launcher levels 0, -1 of 0"},
   };
   for (const auto& c : cases) {
     GameProgressData bad = d;
-    bad.list_Hexagon.push_back(c.block);
+    if (c.block) bad.list_Hexagon.push_back(*c.block);
+    bad.lastRow = c.lastRow;
+    bad.currentNum = c.currentNum;
+    bad.nextNum = c.nextNum;
+    bad.numRange = c.numRange;
     std::string error;
-    EXPECT_FALSE(bad.FitsBoard(35, &error)) << c.reason;
+    EXPECT_FALSE(bad.FitsBoard(5, 8, &error)) << c.reason;
     EXPECT_NE(error.find(c.reason), std::string::npos) << error;
   }
 }
@@ -189,7 +207,7 @@ TEST_F(ProgressStore, SavedEncryptedLoadedNextRunAndCleared) {
   m->SaveProgress(TwoBlockGame());
   const std::string stored = prefs.GetString("progress");
   EXPECT_EQ(stored.find("list_Hexagon"), std::string::npos);
-  EXPECT_EQ(ProgressCipher::TryDecrypt(stored), TwoBlockGame().ToJson());
+  EXPECT_EQ(EncDec::TryDecrypt(stored), TwoBlockGame().ToJson());
 
   m = Boot();
   EXPECT_EQ(m->GetProgress().ToJson(), TwoBlockGame().ToJson());
@@ -207,8 +225,8 @@ TEST_F(ProgressStore, UnusableSnapshotIsDiscardedWithALogLine) {
     const char* reason;
   } cases[] = {
       {"not*base64", "not valid cipher text"},
-      {ProgressCipher::Encrypt("{\"state\":"), "not a valid snapshot"},
-      {ProgressCipher::Encrypt(offBoard.ToJson()), "cell 41"},
+      {EncDec::Encrypt("{\"state\":"), "not a valid snapshot"},
+      {EncDec::Encrypt(offBoard.ToJson()), "cell 41"},
   };
   for (const auto& c : cases) {
     engine::Log::Clear();

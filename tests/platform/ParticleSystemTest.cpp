@@ -113,6 +113,22 @@ TEST(ParticleSystemTest, StopLetsParticlesFinishClearRemovesThemAndChildrenFollo
   EXPECT_FALSE(ps->IsAlive());
 }
 
+TEST(ParticleSystemTest, PlayOnAwakeIsReadAfterARunTimeBuilderHasSetIt) {
+  HeadlessRunner runner;
+  runner.Boot();
+  ParticleSystem* quiet = MakeEmitter(runner.scene(), false);
+  ParticleSystem* lively = MakeEmitter(runner.scene(), true);
+  runner.Tick();
+  EXPECT_FALSE(quiet->isPlaying());
+  EXPECT_TRUE(lively->isPlaying());
+  lively->Stop();
+  lively->Clear();
+  lively->gameObject()->SetActive(false);
+  lively->gameObject()->SetActive(true);  // shown again: plays again
+  runner.Tick();
+  EXPECT_TRUE(lively->isPlaying());
+}
+
 TEST(ParticleSystemTest, OneShotEndsAfterItsCycleAndLastParticle) {
   HeadlessRunner runner;
   ParticleSystem* ps = MakeEmitter(runner.scene(), true);

@@ -69,9 +69,11 @@ const CastCase kCastCases[] = {
     // Inflated radius 2, one unit off the line: the centroid is sqrt(3) below the centre.
     {"circle off centre", false, {1, 5}, {1, 0}, {0, 0}, {0, 1}, 1, {0.5f, 5 - kS3 / 2},
      {-0.5f, -kS3 / 2}, {0, 5 - kS3}, 5 - kS3},
-    {"circle by ray", false, {0.6f, 5}, {1, 0}, {0, 0}, {0, 1}, 0, {0, 4.2f}, {-0.6f, -0.8f}, {0, 4.2f}, 4.2f},
+    {"circle by ray", false, {0.6f, 5}, {1, 0}, {0, 0}, {0, 1}, 0, {0, 4.2f}, {-0.6f, -0.8f},
+     {0, 4.2f}, 4.2f},
     {"box bottom side", true, {0, 5}, {1, 1}, {0, 0}, {0, 1}, 0.5f, {0, 4}, {0, -1}, {0, 3.5f}, 3.5f},
-    {"box left side", true, {5, 0}, {1, 1}, {0, 0.5f}, {1, 0}, 0.5f, {4, 0.5f}, {-1, 0}, {3.5f, 0.5f}, 3.5f},
+    {"box left side", true, {5, 0}, {1, 1}, {0, 0.5f}, {1, 0}, 0.5f, {4, 0.5f}, {-1, 0},
+     {3.5f, 0.5f}, 3.5f},
     {"box by ray", true, {0, 5}, {1, 1}, {0.3f, 0}, {0, 1}, 0, {0.3f, 4}, {0, -1}, {0.3f, 4}, 4},
     // Straight at the corner (2, 2): 2 sqrt 2 to the corner less the cast's radius.
     {"box corner diagonal", true, {3, 3}, {1, 1}, {0, 0}, {1, 1}, 1, {2, 2}, {-kS2 / 2, -kS2 / 2},

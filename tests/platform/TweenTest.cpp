@@ -32,16 +32,19 @@ struct TweenFixture : ::testing::Test {
 }  // namespace
 
 TEST(Easing, KnownValues) {
-  struct Case { Ease ease; float t, want; };
+  struct Case {
+    Ease ease;
+    float t, want;
+  };
   const Case cases[] = {
-      {Ease::Linear, 0.25f, 0.25f},      {Ease::InQuad, 0.5f, 0.25f},
-      {Ease::OutQuad, 0.5f, 0.75f},      {Ease::InOutQuad, 0.25f, 0.125f},
-      {Ease::InOutQuad, 0.75f, 0.875f},  {Ease::OutCubic, 0.5f, 0.875f},
-      {Ease::InOutCubic, 0.25f, 0.0625f}, {Ease::InOutSine, 0.25f, 0.1464466f},
-      {Ease::InOutSine, 0.5f, 0.5f},     {Ease::InCirc, 0.5f, 0.1339746f},
-      {Ease::OutExpo, 0.5f, 0.96875f},   {Ease::InBack, 0.5f, -0.0876975f},
-      {Ease::OutBack, 0.5f, 1.0876975f}, {Ease::OutBounce, 0.25f, 0.47265625f},
-      {Ease::OutBounce, 0.5f, 0.765625f}, {Ease::InBounce, 0.5f, 0.234375f},
+      {Ease::Linear, 0.25f, 0.25f},        {Ease::InQuad, 0.5f, 0.25f},
+      {Ease::OutQuad, 0.5f, 0.75f},        {Ease::InOutQuad, 0.25f, 0.125f},
+      {Ease::InOutQuad, 0.75f, 0.875f},    {Ease::OutCubic, 0.5f, 0.875f},
+      {Ease::InOutCubic, 0.25f, 0.0625f},  {Ease::InOutSine, 0.25f, 0.1464466f},
+      {Ease::InOutSine, 0.5f, 0.5f},       {Ease::InCirc, 0.5f, 0.1339746f},
+      {Ease::OutExpo, 0.5f, 0.96875f},     {Ease::InBack, 0.5f, -0.0876975f},
+      {Ease::OutBack, 0.5f, 1.0876975f},   {Ease::OutBounce, 0.25f, 0.47265625f},
+      {Ease::OutBounce, 0.5f, 0.765625f},  {Ease::InBounce, 0.5f, 0.234375f},
       {Ease::OutElastic, 0.5f, 1.015625f},
   };
   for (const Case& c : cases)
@@ -55,7 +58,9 @@ TEST(Easing, KnownValues) {
 
 TEST_F(TweenFixture, DefaultEaseIsOutQuadAndStartIsReadAfterTheDelay) {
   float v = 0;
-  auto t = To([&v] { return v; }, [&v](float x) { v = x; }, 10, 1)->SetDelay(0.5f)->OnComplete(Note("done"));
+  auto t = To([&v] { return v; }, [&v](float x) { v = x; }, 10, 1)
+               ->SetDelay(0.5f)
+               ->OnComplete(Note("done"));
   v = 2;  // changed after creation: the tween starts from here
   Run(0.5f);
   EXPECT_FLOAT_EQ(v, 2);
@@ -99,8 +104,11 @@ TEST_F(TweenFixture, SequenceTimingWithJoinInsertAndCallbacks) {
 TEST_F(TweenFixture, PrependAndIntervalsShiftTheTimeline) {
   float a = 0, b = 0;
   auto s = Sequence::Create();
-  s->Append(Linear(a, 1, 0.5f))->AppendInterval(0.5f)->AppendCallback(Note("after gap"))
-      ->Prepend(Linear(b, 1, 0.25f))->PrependInterval(0.25f);
+  s->Append(Linear(a, 1, 0.5f))
+      ->AppendInterval(0.5f)
+      ->AppendCallback(Note("after gap"))
+      ->Prepend(Linear(b, 1, 0.25f))
+      ->PrependInterval(0.25f);
   EXPECT_FLOAT_EQ(s->Duration(), 1.5f);
   Run(0.25f);
   EXPECT_FLOAT_EQ(b, 0);
@@ -117,7 +125,10 @@ TEST_F(TweenFixture, PrependAndIntervalsShiftTheTimeline) {
 TEST_F(TweenFixture, KilledSequenceNeverRunsItsCompletion) {
   float a = 0;
   auto s = Sequence::Create();
-  s->Append(Linear(a, 1, 1))->AppendCallback(Note("callback"))->OnComplete(Note("complete"))->OnKill(Note("kill"));
+  s->Append(Linear(a, 1, 1))
+      ->AppendCallback(Note("callback"))
+      ->OnComplete(Note("complete"))
+      ->OnKill(Note("kill"));
   Run(0.5f);
   s->Kill();
   Run(2);
@@ -129,8 +140,10 @@ TEST_F(TweenFixture, KilledSequenceNeverRunsItsCompletion) {
   // Killed by its own callback in the middle of a frame: what comes after never runs.
   log.clear();
   SequencePtr self = Sequence::Create();
-  self->InsertCallback(0.5f, [&] { self->Kill(); })->InsertCallback(0.5f, Note("same time"))
-      ->AppendInterval(1)->OnComplete(Note("complete"));
+  self->InsertCallback(0.5f, [&] { self->Kill(); })
+      ->InsertCallback(0.5f, Note("same time"))
+      ->AppendInterval(1)
+      ->OnComplete(Note("complete"));
   Run(2);
   EXPECT_TRUE(log.empty());
 
@@ -150,13 +163,15 @@ TEST_F(TweenFixture, KilledSequenceNeverRunsItsCompletion) {
 }
 
 TEST_F(TweenFixture, LoopsEndWhereTheirTypeSays) {
-  struct Case { int loops; LoopType type; float mid, end; };
+  struct Case {
+    int loops;
+    LoopType type;
+    float mid, end;
+  };
   // 0 -> 10 over 1 s, linear; `mid` is the value at 1.25 s.
   const Case cases[] = {
-      {2, LoopType::Restart, 2.5f, 10},
-      {2, LoopType::Yoyo, 7.5f, 0},
-      {3, LoopType::Yoyo, 7.5f, 10},
-      {2, LoopType::Incremental, 12.5f, 20},
+      {2, LoopType::Restart, 2.5f, 10}, {2, LoopType::Yoyo, 7.5f, 0},
+      {3, LoopType::Yoyo, 7.5f, 10},    {2, LoopType::Incremental, 12.5f, 20},
       {12, LoopType::Yoyo, 7.5f, 0},
   };
   for (const Case& c : cases) {
@@ -182,12 +197,28 @@ TEST_F(TweenFixture, LoopsEndWhereTheirTypeSays) {
 TEST_F(TweenFixture, SequenceLoopsReplayTheirCallbacks) {
   float a = 0;
   auto s = Sequence::Create();
-  s->Append(Linear(a, 1, 0.5f))->AppendCallback(Note("end of loop"))->SetLoops(3)->OnComplete(Note("complete"));
+  s->Append(Linear(a, 1, 0.5f))
+      ->AppendCallback(Note("end of loop"))
+      ->SetLoops(3)
+      ->OnComplete(Note("complete"));
   Run(0.75f);
   EXPECT_FLOAT_EQ(a, 0.5f);  // second loop, restarted from 0
   Run(1);
   EXPECT_FLOAT_EQ(a, 1);
-  EXPECT_EQ(log, (std::vector<std::string>{"end of loop", "end of loop", "end of loop", "complete"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"end of loop", "end of loop", "end of loop", "complete"}));
+
+  // Yoyo: the second loop plays the timeline backwards, children included, callbacks not.
+  log.clear();
+  float b = 0;
+  auto y = Sequence::Create();
+  y->Append(Linear(b, 1, 1))->InsertCallback(0.5f, Note("half"))->SetLoops(2, LoopType::Yoyo);
+  Run(1.25f);
+  EXPECT_FLOAT_EQ(b, 0.75f);
+  Run(1);
+  EXPECT_FLOAT_EQ(b, 0);
+  EXPECT_FALSE(y->IsActive());
+  EXPECT_EQ(log, (std::vector<std::string>{"half"}));
 }
 
 TEST_F(TweenFixture, SpeedBasedDurationIsDistanceOverSpeedFromTheStart) {
@@ -234,7 +265,9 @@ TEST_F(TweenFixture, DestroyedTargetsKillTheirTweensAndInactiveOnesKeepGoing) {
   auto fill = DOFillAmount(*img, 0, 1)->OnComplete(Note("fill done"))->OnKill(Note("fill killed"));
   float x = 0;
   auto s = Sequence::Create();
-  s->Append(DOScale(o->transform(), 3, 1))->Join(Linear(x, 1, 1))->OnComplete(Note("sequence done"));
+  s->Append(DOScale(o->transform(), 3, 1))
+      ->Join(Linear(x, 1, 1))
+      ->OnComplete(Note("sequence done"));
   auto* other = scene.CreateObject("other");
   other->SetActive(false);
   auto move = DOAnchorPosX(other->transform(), 50, 1);
@@ -257,6 +290,13 @@ TEST_F(TweenFixture, JumpShakeAndPunchEndWhereTheyShould) {
   EXPECT_NEAR(o->transform().anchoredPosition().y, 30, 1e-4);  // the top of the arc
   Run(0.5f);
   EXPECT_EQ(o->transform().anchoredPosition(), (Vec2{100, 0}));
+  // DOJump is in world units: an arc of 0.3 rises 0.3 x 128 canvas units at 16:9.
+  DOJump(o->transform(), {0, 0}, 0.3f, 1, 1)->SetEase(Ease::Linear);
+  Run(0.5f);
+  EXPECT_NEAR(o->transform().anchoredPosition().y, 38.4f, 1e-3);
+  Run(0.5f);
+  EXPECT_NEAR(o->transform().anchoredPosition().x, 0, 1e-3);
+  o->transform().SetAnchoredPosition({100, 0});
 
   auto shake = DOShakePosition(o->transform(), 0.5f, 10, 10, 0, true, true);
   bool moved = false, whole = true;

@@ -123,7 +123,6 @@ TEST_F(UiFixture, PressThatLeavesTheButtonBeforeReleaseIsNoClick) {
   button->onUp.AddListener([&] { ++ups; });
   auto* image = button->gameObject()->GetComponent<Image>();
   image->sprite = "button/home";
-  button->targetGraphic = image;
   button->pressedSprite = "button/home-pressed";
   runner.Boot();
   runner.PressCanvas({0, 0});
@@ -198,7 +197,8 @@ TEST_F(UiFixture, EventTriggerTakesPointerDownOnAnyImageAndCanBeReplaced) {
     log.push_back("first");
     // A handler that rearms the block: the new list serves the next touch.
     trigger.RemoveAllListeners();
-    trigger.AddListener(EventTriggerType::PointerDown, [&](const PointerEventData&) { log.push_back("second"); });
+    trigger.AddListener(EventTriggerType::PointerDown,
+                        [&](const PointerEventData&) { log.push_back("second"); });
   });
   runner.PressCanvas({10, 10});
   EXPECT_EQ(log, (std::vector<std::string>{"first"}));
@@ -239,7 +239,8 @@ TEST_F(UiFixture, ToggleGroupKeepsExactlyOneOn) {
     auto* t = o->AddComponent<Toggle>();
     t->graphic = MakeImage("check", {0, 0}, o)->GetComponent<Image>();
     t->SetGroup(group);
-    t->onValueChanged.AddListener([&changes, i](bool on) { changes.push_back(std::to_string(i) + (on ? "+" : "-")); });
+    t->onValueChanged.AddListener(
+        [&changes, i](bool on) { changes.push_back(std::to_string(i) + (on ? "+" : "-")); });
     toggles.push_back(t);
   }
   runner.Boot();  // a group that may not be empty switches its first toggle on
@@ -325,6 +326,7 @@ TEST_F(UiFixture, InputFieldTakesTypedTextWhileFocusedAndEndsOnEnterOrATouchElse
 
   runner.TapCanvas({0, 0});
   ASSERT_TRUE(field->isFocused());
+  EXPECT_TRUE(scene.events().WantsTextInput());
   input.TextInput("\xED\x95\x9C\tab");  // a Korean syllable counts one; the tab is dropped
   input.TextInput("cdef");
   runner.Tick();
@@ -340,6 +342,7 @@ TEST_F(UiFixture, InputFieldTakesTypedTextWhileFocusedAndEndsOnEnterOrATouchElse
   runner.Tick(4);
   EXPECT_EQ(ended, (std::vector<std::string>{"x"}));
   EXPECT_FALSE(field->isFocused());
+  EXPECT_FALSE(scene.events().WantsTextInput());
 
   runner.TapCanvas({0, 0});
   input.TextInput("y");
@@ -421,6 +424,28 @@ TEST_F(ScrollFixture, AFlickGlidesOnAndSlowsToAStop) {
   runner.ReleaseCanvas({0, 60});
   runner.RunSeconds(1);
   EXPECT_NEAR(content->anchoredPosition().y, rest + 150, 1);
+}
+
+TEST_F(ScrollFixture, HorizontalListKeepsItsEnds) {
+  scroll->vertical = false;
+  scroll->horizontal = true;
+  content->SetAnchors({0, 0}, {0, 1});
+  content->SetPivot({0, 0.5f});
+  content->SetSizeDelta({900, 0});  // 600 wider than the viewport
+  content->SetAnchoredPosition({});
+  EXPECT_FLOAT_EQ(scroll->horizontalNormalizedPosition(), 0);
+  scroll->SetHorizontalNormalizedPosition(1);
+  EXPECT_NEAR(content->anchoredPosition().x, -600, 1e-3);
+  Drag(0, 300, 3);  // vertical moves do nothing here
+  EXPECT_NEAR(content->anchoredPosition().x, -600, 1e-3);
+  EXPECT_NEAR(content->anchoredPosition().y, 0, 1e-3);
+  runner.PressCanvas({-100, 0});
+  runner.MoveCanvas({100, 0});
+  runner.ReleaseCanvas({100, 0});
+  EXPECT_GT(content->anchoredPosition().x, -400);
+  runner.RunSeconds(2);
+  EXPECT_LE(content->anchoredPosition().x, 0);
+  EXPECT_NEAR(scroll->velocity().x, 0, 1e-6);
 }
 
 TEST_F(ScrollFixture, ContentThatFitsDoesNotMove) {

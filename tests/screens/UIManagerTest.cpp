@@ -1,11 +1,13 @@
 // The screen stack: the list, opening and closing, and the Back key through the real input path.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/HeadlessRunner.h"
 #include "screens/ExitUI.h"
+#include "screens/ScreenLinks.h"
 #include "screens/UIExtension.h"
 #include "screens/UIManager.h"
 
@@ -15,6 +17,7 @@ using Names = std::vector<std::string>;
 namespace {
 
 struct ScreenStack : ::testing::Test {
+  void TearDown() override { ScreenLinks::Current() = ScreenLinks(); }
   void SetUp() override {
     engine::Scene& scene = runner.scene();
     canvas = scene.CreateObject("Canvas");
@@ -27,12 +30,14 @@ struct ScreenStack : ::testing::Test {
     exit = ui->exitUI->AddComponent<ExitUI>();
     ui->nativeAdUI0 = scene.CreateObject("NativeAd", canvas);
 
+    ScreenLinks& links = ScreenLinks::Current();
+    links = ScreenLinks();
+    links.titleUIInit = Record("TitleUI.Init");
+    links.sfxPlay = [this](const std::string& name) { calls.push_back("Sfx " + name); };
     ScreenOperations& ops = ui->operations;
     ops.tutorialPlay = [this] { return tutorial; };
     ops.titleLoading = [this] { return loading; };
     ops.setLauncherUiTouch = Record("Shooter.uiTouch");
-    ops.titleInit = Record("TitleUI.Init");
-    ops.sfxPlay = [this](const std::string& name) { calls.push_back("Sfx " + name); };
     ops.gameUIPause = Record("GameUI.Pause");
     ops.pauseUIExit = Record("PauseUI.Exit");
     ops.reviveUIExit = Record("ReviveUI.Exit");
@@ -62,7 +67,7 @@ struct ScreenStack : ::testing::Test {
     o->SetActive(false);
     return o;
   }
-  ScreenOperations::Action Record(const std::string& call) {
+  std::function<void()> Record(const std::string& call) {
     return [this, call] { calls.push_back(call); };
   }
 

@@ -228,7 +228,8 @@ void Physics2D::ReportTriggerStays() {
     for (size_t j = 0; j < list.size(); ++j) {
       if (j == i || list[j].object == list[i].object) continue;
       if (j < i && list[j].collider->isTrigger) continue;
-      if (shapes::Overlap(list[i].shape, list[j].shape)) pairs.emplace_back(list[i].collider, list[j].collider);
+      if (shapes::Overlap(list[i].shape, list[j].shape))
+        pairs.emplace_back(list[i].collider, list[j].collider);
     }
   }
   const uint64_t removals = im.removals;

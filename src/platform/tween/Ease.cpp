@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 
-constexpr float kBack = 1.70158f;            // overshoot of the back curves (about 10%)
+constexpr float kBack = 1.70158f;  // overshoot of the back curves (about 10%)
 constexpr float kBackInOut = kBack * 1.525f;
 constexpr float kElasticPeriod = 2 * kPi / 3;
 constexpr float kElasticPeriodInOut = 2 * kPi / 4.5f;
@@ -13,8 +13,14 @@ constexpr float kElasticPeriodInOut = 2 * kPi / 4.5f;
 float OutBounce(float t) {
   constexpr float n = 7.5625f, d = 2.75f;
   if (t < 1 / d) return n * t * t;
-  if (t < 2 / d) { t -= 1.5f / d; return n * t * t + 0.75f; }
-  if (t < 2.5f / d) { t -= 2.25f / d; return n * t * t + 0.9375f; }
+  if (t < 2 / d) {
+    t -= 1.5f / d;
+    return n * t * t + 0.75f;
+  }
+  if (t < 2.5f / d) {
+    t -= 2.25f / d;
+    return n * t * t + 0.9375f;
+  }
   t -= 2.625f / d;
   return n * t * t + 0.984375f;
 }
@@ -49,7 +55,8 @@ float Evaluate(Ease ease, float t) {
     case Ease::InOutQuart: return InOut(t, [](float x) { return Power(x, 4); });
     case Ease::InExpo: return std::pow(2.0f, 10 * t - 10);
     case Ease::OutExpo: return 1 - std::pow(2.0f, -10 * t);
-    case Ease::InOutExpo: return InOut(t, [](float x) { return x <= 0 ? 0 : std::pow(2.0f, 10 * x - 10); });
+    case Ease::InOutExpo:
+      return InOut(t, [](float x) { return x <= 0 ? 0 : std::pow(2.0f, 10 * x - 10); });
     case Ease::InCirc: return 1 - std::sqrt(1 - t * t);
     case Ease::OutCirc: return std::sqrt(1 - u * u);
     case Ease::InOutCirc: return InOut(t, [](float x) { return 1 - std::sqrt(1 - x * x); });
@@ -63,7 +70,8 @@ float Evaluate(Ease ease, float t) {
       return std::pow(2.0f, -10 * t) * std::sin((10 * t - 0.75f) * kElasticPeriod) + 1;
     case Ease::InOutElastic: {
       const float s = std::sin((20 * t - 11.125f) * kElasticPeriodInOut);
-      return t < 0.5f ? -std::pow(2.0f, 20 * t - 10) * s / 2 : std::pow(2.0f, -20 * t + 10) * s / 2 + 1;
+      return t < 0.5f ? -std::pow(2.0f, 20 * t - 10) * s / 2
+                      : std::pow(2.0f, -20 * t + 10) * s / 2 + 1;
     }
     case Ease::InBounce: return 1 - OutBounce(u);
     case Ease::OutBounce: return OutBounce(t);

@@ -4,24 +4,52 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/Log.h"
 #include "platform/Scene.h"
 
 namespace engine {
 
-TweenPtr Tween::SetEase(Ease e) { m_Ease = e; return shared_from_this(); }
+TweenPtr Tween::SetEase(Ease e) {
+  m_Ease = e;
+  return shared_from_this();
+}
 TweenPtr Tween::SetLoops(int loops, LoopType type) {
   m_Loops = loops < 0 ? -1 : loops;
   m_LoopType = type;
   return shared_from_this();
 }
-TweenPtr Tween::SetDelay(float seconds) { m_Delay = seconds > 0 ? seconds : 0; return shared_from_this(); }
-TweenPtr Tween::SetSpeedBased(bool on) { m_SpeedBased = on; return shared_from_this(); }
-TweenPtr Tween::SetTarget(const void* target) { m_Target = target; return shared_from_this(); }
-TweenPtr Tween::SetId(std::string id) { m_Id = std::move(id); return shared_from_this(); }
-TweenPtr Tween::SetLink(const GameObject* object) { m_Link = object; return shared_from_this(); }
-TweenPtr Tween::OnComplete(std::function<void()> fn) { m_OnComplete = std::move(fn); return shared_from_this(); }
-TweenPtr Tween::OnUpdate(std::function<void()> fn) { m_OnUpdate = std::move(fn); return shared_from_this(); }
-TweenPtr Tween::OnKill(std::function<void()> fn) { m_OnKill = std::move(fn); return shared_from_this(); }
+TweenPtr Tween::SetDelay(float seconds) {
+  m_Delay = seconds > 0 ? seconds : 0;
+  return shared_from_this();
+}
+TweenPtr Tween::SetSpeedBased(bool on) {
+  m_SpeedBased = on;
+  return shared_from_this();
+}
+TweenPtr Tween::SetTarget(const void* target) {
+  m_Target = target;
+  return shared_from_this();
+}
+TweenPtr Tween::SetId(std::string id) {
+  m_Id = std::move(id);
+  return shared_from_this();
+}
+TweenPtr Tween::SetLink(const GameObject* object) {
+  m_Link = object;
+  return shared_from_this();
+}
+TweenPtr Tween::OnComplete(std::function<void()> fn) {
+  m_OnComplete = std::move(fn);
+  return shared_from_this();
+}
+TweenPtr Tween::OnUpdate(std::function<void()> fn) {
+  m_OnUpdate = std::move(fn);
+  return shared_from_this();
+}
+TweenPtr Tween::OnKill(std::function<void()> fn) {
+  m_OnKill = std::move(fn);
+  return shared_from_this();
+}
 
 float Tween::FullDuration() const {
   if (m_Loops < 0) return std::numeric_limits<float>::max();
@@ -127,7 +155,11 @@ double Sequence::Length(const Tween& t) {
 // Takes a tween out of its manager into this sequence. A tween that already plays somewhere
 // else, or has ended, is refused.
 bool Sequence::Adopt(const TweenPtr& t) {
-  if (!t || t.get() == this || t->m_InSequence || !t->IsActive() || t->m_Started || m_Started) return false;
+  if (!t) return false;
+  if (t.get() == this || t->m_InSequence || !t->IsActive() || t->m_Started || m_Started) {
+    Log::Write("tween: a sequence was given a tween that already plays or has ended; ignored");
+    return false;
+  }
   if (t->m_Manager) t->m_Manager->Remove(t.get());
   t->m_InSequence = true;
   if (t->m_Loops < 0) t->m_Loops = 1;  // an endless child would make an endless timeline
@@ -191,16 +223,40 @@ SequencePtr Sequence::InsertCallback(float at, std::function<void()> fn) {
   return Self();
 }
 
-SequencePtr Sequence::SetLoops(int loops, LoopType type) { Tween::SetLoops(loops, type); return Self(); }
-SequencePtr Sequence::SetDelay(float seconds) { Tween::SetDelay(seconds); return Self(); }
-SequencePtr Sequence::SetTarget(const void* target) { Tween::SetTarget(target); return Self(); }
-SequencePtr Sequence::SetId(std::string id) { Tween::SetId(std::move(id)); return Self(); }
-SequencePtr Sequence::SetLink(const GameObject* object) { Tween::SetLink(object); return Self(); }
-SequencePtr Sequence::OnComplete(std::function<void()> fn) { Tween::OnComplete(std::move(fn)); return Self(); }
-SequencePtr Sequence::OnUpdate(std::function<void()> fn) { Tween::OnUpdate(std::move(fn)); return Self(); }
-SequencePtr Sequence::OnKill(std::function<void()> fn) { Tween::OnKill(std::move(fn)); return Self(); }
+SequencePtr Sequence::SetLoops(int loops, LoopType type) {
+  Tween::SetLoops(loops, type);
+  return Self();
+}
+SequencePtr Sequence::SetDelay(float seconds) {
+  Tween::SetDelay(seconds);
+  return Self();
+}
+SequencePtr Sequence::SetTarget(const void* target) {
+  Tween::SetTarget(target);
+  return Self();
+}
+SequencePtr Sequence::SetId(std::string id) {
+  Tween::SetId(std::move(id));
+  return Self();
+}
+SequencePtr Sequence::SetLink(const GameObject* object) {
+  Tween::SetLink(object);
+  return Self();
+}
+SequencePtr Sequence::OnComplete(std::function<void()> fn) {
+  Tween::OnComplete(std::move(fn));
+  return Self();
+}
+SequencePtr Sequence::OnUpdate(std::function<void()> fn) {
+  Tween::OnUpdate(std::move(fn));
+  return Self();
+}
+SequencePtr Sequence::OnKill(std::function<void()> fn) {
+  Tween::OnKill(std::move(fn));
+  return Self();
+}
 
-const std::vector<TweenPtr> Sequence::children() const {
+std::vector<TweenPtr> Sequence::children() const {
   std::vector<TweenPtr> out;
   for (const auto& item : m_Items)
     if (item.tween) out.push_back(item.tween);
@@ -209,14 +265,15 @@ const std::vector<TweenPtr> Sequence::children() const {
 
 void Sequence::Goto(double local, int loop, bool forward) {
   const double s = forward ? local : m_Duration - local;
+  if (loop < m_Loop) m_Loop = loop;  // rewound by an outer sequence
   // Loops passed since the last frame are played out, so their callbacks run in order.
-  for (int guard = 0; m_Loop < loop && guard < 100000 && m_State != State::Killed; ++guard) {
+  for (int guard = 0; m_Loop < loop && guard < 100000 && m_State == State::Active; ++guard) {
     const bool wasForward = !(m_LoopType == LoopType::Yoyo && m_Loop % 2 == 1);
     MoveTo(wasForward ? m_Duration : 0);
     ++m_Loop;
     if (m_LoopType != LoopType::Yoyo) Rewind();
   }
-  if (m_State != State::Killed) MoveTo(s);
+  if (m_State == State::Active) MoveTo(s);
 }
 
 // Puts the timeline at `s`: forwards, children and callbacks in time order; backwards, the
@@ -226,7 +283,7 @@ void Sequence::MoveTo(double s) {
   const double from = m_Pos;
   m_Pos = s;
   if (s >= from) {
-    for (size_t i = 0; i < m_Items.size() && m_State != State::Killed; ++i) {
+    for (size_t i = 0; i < m_Items.size() && m_State == State::Active; ++i) {
       Item& item = m_Items[i];
       if (item.at > s) break;
       if (item.call) {
@@ -234,21 +291,21 @@ void Sequence::MoveTo(double s) {
         continue;
       }
       Tween& child = *item.tween;
-      if (child.m_State == State::Killed) continue;
+      if (child.m_State != State::Active) continue;
       if (child.m_ReachedEnd && from >= item.at + Length(child)) continue;
       const bool done = child.Seek(s - item.at);
       if (done && !child.m_ReachedEnd) {
         child.m_ReachedEnd = true;
-        if (child.m_OnComplete && child.m_State != State::Killed) child.m_OnComplete();
+        if (child.m_OnComplete && child.m_State == State::Active) child.m_OnComplete();
       } else if (!done) {
         child.m_ReachedEnd = false;
       }
     }
     return;
   }
-  for (size_t i = m_Items.size(); i-- > 0 && m_State != State::Killed;) {
+  for (size_t i = m_Items.size(); i-- > 0 && m_State == State::Active;) {
     Item& item = m_Items[i];
-    if (!item.tween || item.at > from || item.tween->m_State == State::Killed) continue;
+    if (!item.tween || item.at > from || item.tween->m_State != State::Active) continue;
     if (s >= item.at + Length(*item.tween)) continue;  // was and stays at its end
     item.tween->m_ReachedEnd = false;
     item.tween->Seek(std::max(0.0, s - item.at));
@@ -260,7 +317,7 @@ void Sequence::MoveTo(double s) {
 void Sequence::Rewind() {
   for (size_t i = m_Items.size(); i-- > 0;) {
     Tween* child = m_Items[i].tween.get();
-    if (!child || !child->m_Started || child->m_State == State::Killed) continue;
+    if (!child || !child->m_Started || child->m_State != State::Active) continue;
     child->m_ReachedEnd = false;
     child->Seek(child->m_Delay);
   }
@@ -270,8 +327,10 @@ void Sequence::Rewind() {
 void Sequence::OnFinished(bool completed) {
   for (auto& item : m_Items) {
     if (!item.tween || item.tween->m_State != State::Active) continue;
-    if (completed) item.tween->m_State = State::Completed;
-    else item.tween->Finish(false);
+    if (completed)
+      item.tween->m_State = State::Completed;
+    else
+      item.tween->Finish(false);
   }
 }
 

@@ -142,8 +142,9 @@ class Tween : public std::enable_shared_from_this<Tween> {
   friend class TweenManager;
 };
 
-// A timeline of tweens and callbacks. Its length is fixed by what it holds when it starts.
-// Callbacks run when the timeline passes their time going forwards.
+// A timeline of tweens and callbacks. Its length is fixed by what it holds when it starts, so a
+// tween is set up (delay, loops, easing) before it is added; once the sequence has started it
+// takes nothing more. Callbacks run when the timeline passes their time going forwards.
 class Sequence : public Tween {
  public:
   static SequencePtr Create();
@@ -170,8 +171,8 @@ class Sequence : public Tween {
   SequencePtr OnUpdate(std::function<void()> fn);
   SequencePtr OnKill(std::function<void()> fn);
 
-  // Sequences hold their children for the manager's target queries.
-  const std::vector<TweenPtr> children() const;
+  // The tweens on the timeline, by start time.
+  std::vector<TweenPtr> children() const;
 
   Sequence() : Tween(0) { m_Ease = Ease::Linear; }
 
@@ -241,8 +242,8 @@ TweenPtr To(std::function<Color()> get, std::function<void(Color)> set, Color en
 template <class Get, class Set, class E, class V = std::decay_t<std::invoke_result_t<Get>>>
   requires std::is_convertible_v<E, V>
 TweenPtr To(Get get, Set set, E end, float duration) {
-  return To(std::function<V()>(std::move(get)), std::function<void(V)>(std::move(set)), static_cast<V>(end),
-            duration);
+  return To(std::function<V()>(std::move(get)), std::function<void(V)>(std::move(set)),
+            static_cast<V>(end), duration);
 }
 
 // Transforms. Positions ending in Move are world units; AnchorPos and Local are canvas units.
@@ -274,7 +275,8 @@ TweenPtr DOShakeScale(RectTransform& t, float duration, float strength = 1, int 
                       float randomness = 90, bool fadeOut = true);
 // Swings the scale by `punch` and back, `vibrato` swings per second, dying down to the start;
 // `elasticity` (0..1) is how far the swings go past the start on the way back.
-TweenPtr DOPunchScale(RectTransform& t, Vec2 punch, float duration, int vibrato = 10, float elasticity = 1);
+TweenPtr DOPunchScale(RectTransform& t, Vec2 punch, float duration, int vibrato = 10,
+                      float elasticity = 1);
 
 // Graphics.
 TweenPtr DOColor(Graphic& g, Color end, float duration);

@@ -9,8 +9,13 @@ TweenManager::TweenManager() = default;
 // The scene is going away: its tweens end silently (their callbacks would reach into objects
 // that are being torn down), and handles still held elsewhere see them as killed.
 TweenManager::~TweenManager() {
-  for (auto& t : m_Tweens) {
-    if (!t) continue;
+  std::vector<TweenPtr> all;
+  for (const TweenPtr& t : m_Tweens)
+    if (t) all.push_back(t);
+  for (size_t i = 0; i < all.size(); ++i)  // sequences' children, at any depth, join the end
+    if (auto* s = dynamic_cast<const Sequence*>(all[i].get()))
+      for (const TweenPtr& c : s->children()) all.push_back(c);
+  for (const TweenPtr& t : all) {
     t->m_Manager = nullptr;
     t->m_State = Tween::State::Killed;
   }
@@ -25,10 +30,13 @@ void TweenManager::Add(TweenPtr t) {
 void TweenManager::Remove(Tween* t) {
   if (!t || t->m_Manager != this) return;
   t->m_Manager = nullptr;
-  auto it = std::find_if(m_Tweens.begin(), m_Tweens.end(), [&](const TweenPtr& p) { return p.get() == t; });
+  auto it = std::find_if(m_Tweens.begin(), m_Tweens.end(),
+                         [&](const TweenPtr& p) { return p.get() == t; });
   if (it == m_Tweens.end()) return;
-  if (m_Updating > 0) it->reset();  // Update compacts the list when it is done
-  else m_Tweens.erase(it);
+  if (m_Updating > 0)
+    it->reset();  // Update compacts the list when it is done
+  else
+    m_Tweens.erase(it);
 }
 
 void TweenManager::Update(float dt) {
@@ -86,7 +94,8 @@ void TweenManager::KillAll(bool complete) {
 
 int TweenManager::KillLinked(const GameObject* object) {
   if (!object) return 0;
-  return KillWhere([&](const Tween& t) { return t.link() == object || t.target() == object; }, false);
+  return KillWhere([&](const Tween& t) { return t.link() == object || t.target() == object; },
+                   false);
 }
 
 bool TweenManager::IsTweening(const void* target) const {

@@ -11,7 +11,9 @@ namespace engine {
 namespace {
 
 float Mix(float a, float b, float f) { return a + (b - a) * f; }
-int Mix(int a, int b, float f) { return static_cast<int>(std::lround(a + (b - a) * static_cast<double>(f))); }
+int Mix(int a, int b, float f) {
+  return static_cast<int>(std::lround(a + (b - a) * static_cast<double>(f)));
+}
 Vec2 Mix(Vec2 a, Vec2 b, float f) { return a + (b - a) * f; }
 Color Mix(Color a, Color b, float f) { return LerpColor(a, b, f); }
 
@@ -32,7 +34,9 @@ class ValueTween : public Tween {
 
  protected:
   void Begin() override { m_Start = m_Get(); }
-  float Distance(bool fromCurrent) const override { return Span(fromCurrent ? m_Get() : m_Start, m_End); }
+  float Distance(bool fromCurrent) const override {
+    return Span(fromCurrent ? m_Get() : m_Start, m_End);
+  }
   void Apply(float, float eased, int loop) override {
     m_Set(Mix(m_Start, m_End, eased + static_cast<float>(loop)));
   }
@@ -47,13 +51,20 @@ class ValueTween : public Tween {
 // Travels to `end` along the easing while hopping `jumps` arcs of height `power` in plain time.
 class JumpTween : public Tween {
  public:
-  JumpTween(std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 end, float power, int jumps, float duration)
-      : Tween(duration), m_Get(std::move(get)), m_Set(std::move(set)), m_End(end), m_Power(power),
+  JumpTween(std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 end, float power,
+            int jumps, float duration)
+      : Tween(duration),
+        m_Get(std::move(get)),
+        m_Set(std::move(set)),
+        m_End(end),
+        m_Power(power),
         m_Jumps(std::max(1, jumps)) {}
 
  protected:
   void Begin() override { m_Start = m_Get(); }
-  float Distance(bool fromCurrent) const override { return Span(fromCurrent ? m_Get() : m_Start, m_End); }
+  float Distance(bool fromCurrent) const override {
+    return Span(fromCurrent ? m_Get() : m_Start, m_End);
+  }
   void Apply(float raw, float eased, int) override {
     const float hop = raw * static_cast<float>(m_Jumps);
     const float g = raw >= 1 ? 0 : hop - std::floor(hop);
@@ -81,8 +92,13 @@ class ShakeTween : public Tween {
     bool snapping = false;
     bool fadeOut = true;
   };
-  ShakeTween(std::function<Vec2()> get, std::function<void(Vec2)> set, float duration, Options o, Random* random)
-      : Tween(duration), m_Get(std::move(get)), m_Set(std::move(set)), m_Options(o), m_Random(random) {}
+  ShakeTween(std::function<Vec2()> get, std::function<void(Vec2)> set, float duration, Options o,
+             Random* random)
+      : Tween(duration),
+        m_Get(std::move(get)),
+        m_Set(std::move(set)),
+        m_Options(o),
+        m_Random(random) {}
 
  protected:
   void Begin() override {
@@ -91,9 +107,11 @@ class ShakeTween : public Tween {
     float angle = m_Random ? m_Random->Range(0.0f, 360.0f) : 0;
     m_Points.assign(1, Vec2{});
     for (int i = 0; i < shakes; ++i) {
-      const float fade = m_Options.fadeOut ? 1 - static_cast<float>(i) / static_cast<float>(shakes) : 1;
+      const float fade =
+          m_Options.fadeOut ? 1 - static_cast<float>(i) / static_cast<float>(shakes) : 1;
       m_Points.push_back(Rotate({m_Options.strength * fade, 0}, angle));
-      const float turn = m_Random ? m_Random->Range(-m_Options.randomness, m_Options.randomness) : 0;
+      const float turn =
+          m_Random ? m_Random->Range(-m_Options.randomness, m_Options.randomness) : 0;
       angle += 180 + turn;
     }
     m_Points.push_back(Vec2{});
@@ -119,9 +137,14 @@ class ShakeTween : public Tween {
 // the elasticity.
 class PunchTween : public Tween {
  public:
-  PunchTween(std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 punch, float duration, int vibrato, float elasticity)
-      : Tween(duration), m_Get(std::move(get)), m_Set(std::move(set)), m_Punch(punch),
-        m_Swings(std::max(1.0f, vibrato * duration)), m_Elasticity(Clamp01(elasticity)) {}
+  PunchTween(std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 punch, float duration,
+             int vibrato, float elasticity)
+      : Tween(duration),
+        m_Get(std::move(get)),
+        m_Set(std::move(set)),
+        m_Punch(punch),
+        m_Swings(std::max(1.0f, vibrato * duration)),
+        m_Elasticity(Clamp01(elasticity)) {}
 
  protected:
   void Begin() override { m_Start = m_Get(); }
@@ -155,11 +178,13 @@ TweenPtr Register(TweenPtr t, const void* target, const GameObject* link) {
 template <class T>
 TweenPtr MakeValue(std::function<T()> get, std::function<void(T)> set, T end, float duration,
                    const void* target, const GameObject* link) {
-  return Register(std::make_shared<ValueTween<T>>(std::move(get), std::move(set), end, duration), target, link);
+  return Register(std::make_shared<ValueTween<T>>(std::move(get), std::move(set), end, duration),
+                  target, link);
 }
 
 template <class T>
-TweenPtr On(RectTransform& t, std::function<T()> get, std::function<void(T)> set, T end, float duration) {
+TweenPtr On(RectTransform& t, std::function<T()> get, std::function<void(T)> set, T end,
+            float duration) {
   return MakeValue<T>(std::move(get), std::move(set), end, duration, &t, t.gameObject());
 }
 
@@ -189,91 +214,137 @@ TweenPtr To(std::function<Color()> get, std::function<void(Color)> set, Color en
 }
 
 TweenPtr DOAnchorPos(RectTransform& t, Vec2 end, float duration) {
-  return On<Vec2>(t, [&t] { return t.anchoredPosition(); }, [&t](Vec2 v) { t.SetAnchoredPosition(v); }, end, duration);
+  return On<Vec2>(
+      t, [&t] { return t.anchoredPosition(); }, [&t](Vec2 v) { t.SetAnchoredPosition(v); }, end,
+      duration);
 }
 TweenPtr DOAnchorPosX(RectTransform& t, float end, float duration) {
-  return On<float>(t, [&t] { return t.anchoredPosition().x; },
-                   [&t](float x) { t.SetAnchoredPosition({x, t.anchoredPosition().y}); }, end, duration);
+  return On<float>(
+      t, [&t] { return t.anchoredPosition().x; },
+      [&t](float x) {
+        t.SetAnchoredPosition({x, t.anchoredPosition().y});
+      },
+      end, duration);
 }
 TweenPtr DOAnchorPosY(RectTransform& t, float end, float duration) {
-  return On<float>(t, [&t] { return t.anchoredPosition().y; },
-                   [&t](float y) { t.SetAnchoredPosition({t.anchoredPosition().x, y}); }, end, duration);
+  return On<float>(
+      t, [&t] { return t.anchoredPosition().y; },
+      [&t](float y) {
+        t.SetAnchoredPosition({t.anchoredPosition().x, y});
+      },
+      end, duration);
 }
 TweenPtr DOMove(RectTransform& t, Vec2 end, float duration) {
-  return On<Vec2>(t, [&t] { return t.position(); }, [&t](Vec2 v) { t.SetPosition(v); }, end, duration);
+  return On<Vec2>(
+      t, [&t] { return t.position(); }, [&t](Vec2 v) { t.SetPosition(v); }, end, duration);
 }
 TweenPtr DOMoveX(RectTransform& t, float end, float duration) {
-  return On<float>(t, [&t] { return t.position().x; }, [&t](float x) { t.SetPosition({x, t.position().y}); }, end, duration);
+  return On<float>(
+      t, [&t] { return t.position().x; },
+      [&t](float x) {
+        t.SetPosition({x, t.position().y});
+      },
+      end, duration);
 }
 TweenPtr DOMoveY(RectTransform& t, float end, float duration) {
-  return On<float>(t, [&t] { return t.position().y; }, [&t](float y) { t.SetPosition({t.position().x, y}); }, end, duration);
+  return On<float>(
+      t, [&t] { return t.position().y; },
+      [&t](float y) {
+        t.SetPosition({t.position().x, y});
+      },
+      end, duration);
 }
 TweenPtr DOLocalMove(RectTransform& t, Vec2 end, float duration) {
-  return On<Vec2>(t, [&t] { return t.localPosition(); }, [&t](Vec2 v) { t.SetLocalPosition(v); }, end, duration);
+  return On<Vec2>(
+      t, [&t] { return t.localPosition(); }, [&t](Vec2 v) { t.SetLocalPosition(v); }, end,
+      duration);
 }
 TweenPtr DOLocalMoveX(RectTransform& t, float end, float duration) {
-  return On<float>(t, [&t] { return t.localPosition().x; },
-                   [&t](float x) { t.SetLocalPosition({x, t.localPosition().y}); }, end, duration);
+  return On<float>(
+      t, [&t] { return t.localPosition().x; },
+      [&t](float x) {
+        t.SetLocalPosition({x, t.localPosition().y});
+      },
+      end, duration);
 }
 TweenPtr DOLocalMoveY(RectTransform& t, float end, float duration) {
-  return On<float>(t, [&t] { return t.localPosition().y; },
-                   [&t](float y) { t.SetLocalPosition({t.localPosition().x, y}); }, end, duration);
+  return On<float>(
+      t, [&t] { return t.localPosition().y; },
+      [&t](float y) {
+        t.SetLocalPosition({t.localPosition().x, y});
+      },
+      end, duration);
 }
-TweenPtr DOScale(RectTransform& t, float end, float duration) { return DOScale(t, Vec2{end, end}, duration); }
+TweenPtr DOScale(RectTransform& t, float end, float duration) {
+  return DOScale(t, Vec2{end, end}, duration);
+}
 TweenPtr DOScale(RectTransform& t, Vec2 end, float duration) {
-  return On<Vec2>(t, [&t] { return t.localScale(); }, [&t](Vec2 v) { t.SetLocalScale(v); }, end, duration);
+  return On<Vec2>(
+      t, [&t] { return t.localScale(); }, [&t](Vec2 v) { t.SetLocalScale(v); }, end, duration);
 }
 TweenPtr DOSizeDelta(RectTransform& t, Vec2 end, float duration) {
-  return On<Vec2>(t, [&t] { return t.sizeDelta(); }, [&t](Vec2 v) { t.SetSizeDelta(v); }, end, duration);
+  return On<Vec2>(
+      t, [&t] { return t.sizeDelta(); }, [&t](Vec2 v) { t.SetSizeDelta(v); }, end, duration);
 }
 TweenPtr DORotate(RectTransform& t, float endDegrees, float duration) {
-  return On<float>(t, [&t] { return t.localRotation(); }, [&t](float r) { t.SetLocalRotation(r); }, endDegrees, duration);
+  return On<float>(
+      t, [&t] { return t.localRotation(); }, [&t](float r) { t.SetLocalRotation(r); }, endDegrees,
+      duration);
 }
 
 TweenPtr DOJump(RectTransform& t, Vec2 end, float power, int numJumps, float duration) {
-  auto tw = std::make_shared<JumpTween>([&t] { return t.position(); }, [&t](Vec2 v) { t.SetPosition(v); }, end,
+  auto tw =
+      std::make_shared<JumpTween>([&t] { return t.position(); }, [&t](Vec2 v) { t.SetPosition(v); },
+                                  end, power, numJumps, duration);
+  return Register(tw, &t, t.gameObject());
+}
+TweenPtr DOLocalJump(RectTransform& t, Vec2 endAnchored, float power, int numJumps,
+                     float duration) {
+  auto tw = std::make_shared<JumpTween>([&t] { return t.anchoredPosition(); },
+                                        [&t](Vec2 v) { t.SetAnchoredPosition(v); }, endAnchored,
                                         power, numJumps, duration);
   return Register(tw, &t, t.gameObject());
 }
-TweenPtr DOLocalJump(RectTransform& t, Vec2 endAnchored, float power, int numJumps, float duration) {
-  auto tw = std::make_shared<JumpTween>([&t] { return t.anchoredPosition(); },
-                                        [&t](Vec2 v) { t.SetAnchoredPosition(v); }, endAnchored, power, numJumps,
-                                        duration);
-  return Register(tw, &t, t.gameObject());
-}
 
-TweenPtr DOShakePosition(RectTransform& t, float duration, float strength, int vibrato, float randomness,
-                         bool snapping, bool fadeOut) {
-  auto tw = std::make_shared<ShakeTween>([&t] { return t.anchoredPosition(); },
-                                         [&t](Vec2 v) { t.SetAnchoredPosition(v); }, duration,
-                                         ShakeTween::Options{strength, vibrato, randomness, snapping, fadeOut},
-                                         ShakeRandom(t.gameObject()));
+TweenPtr DOShakePosition(RectTransform& t, float duration, float strength, int vibrato,
+                         float randomness, bool snapping, bool fadeOut) {
+  auto tw = std::make_shared<ShakeTween>(
+      [&t] { return t.anchoredPosition(); }, [&t](Vec2 v) { t.SetAnchoredPosition(v); }, duration,
+      ShakeTween::Options{strength, vibrato, randomness, snapping, fadeOut},
+      ShakeRandom(t.gameObject()));
   return Register(tw, &t, t.gameObject());
 }
-TweenPtr DOShakeAnchorPos(RectTransform& t, float duration, float strength, int vibrato, float randomness,
-                          bool snapping, bool fadeOut) {
+TweenPtr DOShakeAnchorPos(RectTransform& t, float duration, float strength, int vibrato,
+                          float randomness, bool snapping, bool fadeOut) {
   return DOShakePosition(t, duration, strength, vibrato, randomness, snapping, fadeOut);
 }
-TweenPtr DOShakeScale(RectTransform& t, float duration, float strength, int vibrato, float randomness, bool fadeOut) {
-  auto tw = std::make_shared<ShakeTween>([&t] { return t.localScale(); }, [&t](Vec2 v) { t.SetLocalScale(v); },
-                                         duration, ShakeTween::Options{strength, vibrato, randomness, false, fadeOut},
-                                         ShakeRandom(t.gameObject()));
+TweenPtr DOShakeScale(RectTransform& t, float duration, float strength, int vibrato,
+                      float randomness, bool fadeOut) {
+  auto tw = std::make_shared<ShakeTween>(
+      [&t] { return t.localScale(); }, [&t](Vec2 v) { t.SetLocalScale(v); }, duration,
+      ShakeTween::Options{strength, vibrato, randomness, false, fadeOut},
+      ShakeRandom(t.gameObject()));
   return Register(tw, &t, t.gameObject());
 }
 TweenPtr DOPunchScale(RectTransform& t, Vec2 punch, float duration, int vibrato, float elasticity) {
-  auto tw = std::make_shared<PunchTween>([&t] { return t.localScale(); }, [&t](Vec2 v) { t.SetLocalScale(v); },
-                                         punch, duration, vibrato, elasticity);
+  auto tw = std::make_shared<PunchTween>([&t] { return t.localScale(); },
+                                         [&t](Vec2 v) { t.SetLocalScale(v); }, punch, duration,
+                                         vibrato, elasticity);
   return Register(tw, &t, t.gameObject());
 }
 
 TweenPtr DOColor(Graphic& g, Color end, float duration) {
-  return On<Color>(g, [&g] { return g.color; }, [&g](Color c) { g.SetColor(c); }, end, duration);
+  return On<Color>(
+      g, [&g] { return g.color; }, [&g](Color c) { g.SetColor(c); }, end, duration);
 }
 TweenPtr DOFade(Graphic& g, float endAlpha, float duration) {
-  return On<float>(g, [&g] { return g.color.a; }, [&g](float a) { g.SetAlpha(a); }, endAlpha, duration);
+  return On<float>(
+      g, [&g] { return g.color.a; }, [&g](float a) { g.SetAlpha(a); }, endAlpha, duration);
 }
 TweenPtr DOFillAmount(Image& img, float end, float duration) {
-  return On<float>(img, [&img] { return img.fillAmount; }, [&img](float f) { img.fillAmount = f; }, end, duration);
+  return On<float>(
+      img, [&img] { return img.fillAmount; }, [&img](float f) { img.fillAmount = f; }, end,
+      duration);
 }
 
 }  // namespace engine

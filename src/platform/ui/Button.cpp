@@ -11,7 +11,7 @@ void Button::Click() {
 void Button::OnPointerDown(const PointerEventData&) {
   if (!IsInteractable()) return;
   m_Pressed = true;
-  if (auto* image = dynamic_cast<Image*>(targetGraphic); image && !pressedSprite.empty()) {
+  if (auto* image = dynamic_cast<Image*>(shownGraphic()); image && !pressedSprite.empty()) {
     m_ReleasedSprite = image->sprite;
     image->sprite = pressedSprite;
   }
@@ -27,7 +27,7 @@ void Button::Release() {
   if (!m_Pressed) return;
   m_Pressed = false;
   // A picture the game changed during the press stays as the game set it.
-  auto* image = dynamic_cast<Image*>(targetGraphic);
+  auto* image = dynamic_cast<Image*>(shownGraphic());
   if (image && !pressedSprite.empty() && image->sprite == pressedSprite) image->sprite = m_ReleasedSprite;
   onUp.Invoke();
 }

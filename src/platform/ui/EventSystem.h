@@ -14,7 +14,8 @@
 //   Ended      a last Drag for the final move; PointerUp to the pressed object; PointerClick when
 //              the release is over the same object; EndDrag.
 //   Canceled   as Ended, without the click.
-// Handlers run only on enabled components of objects active in the hierarchy.
+// Handlers run only on enabled components of objects active in the hierarchy; a handler that
+// destroys its object ends the delivery to that object, and the touch lets go of it.
 #include <vector>
 
 #include "platform/Math.h"

@@ -23,11 +23,15 @@ void ParticleSystem::ForEach(bool withChildren, Fn fn) {
 }
 
 void ParticleSystem::Play(bool withChildren) {
-  ForEach(withChildren, [](ParticleSystem& p) { p.PlaySelf(); });
+  ForEach(withChildren, [](ParticleSystem& p) {
+    p.m_AutoPlayDue = false;
+    p.PlaySelf();
+  });
 }
 
 void ParticleSystem::Stop(bool withChildren) {
   ForEach(withChildren, [](ParticleSystem& p) {
+    p.m_AutoPlayDue = false;
     p.m_Emitting = false;
     p.m_Playing = false;
   });
@@ -53,11 +57,17 @@ void ParticleSystem::Awake() {
   m_Random.Seed(static_cast<uint64_t>(scene().random().Range(0, INT_MAX)));
 }
 
-void ParticleSystem::OnEnable() {
-  if (playOnAwake) PlaySelf();
-}
+// An emitter built at run time is enabled the moment it is added, before its builder has set
+// playOnAwake: the setting is read at its first frame instead.
+void ParticleSystem::OnEnable() { m_AutoPlayDue = true; }
 
-void ParticleSystem::Update() { Simulate(scene().clock().deltaTime()); }
+void ParticleSystem::Update() {
+  if (m_AutoPlayDue) {
+    m_AutoPlayDue = false;
+    if (playOnAwake) PlaySelf();
+  }
+  Simulate(scene().clock().deltaTime());
+}
 
 void ParticleSystem::Simulate(float dt) {
   if (dt <= 0) return;

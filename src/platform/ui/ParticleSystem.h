@@ -51,6 +51,7 @@ class ParticleSystem : public Component {
 
   float duration = 1;
   bool loop = true;
+  // Plays from the first frame after the object becomes active (and each time it does again).
   bool playOnAwake = true;
   MinMax startLifetime{1};
   MinMax startSpeed{5};
@@ -103,6 +104,7 @@ class ParticleSystem : public Component {
   bool m_Emitting = false;
   float m_Time = 0;
   float m_RateCarry = 0;  // the fraction of a particle owed by the rate so far
+  bool m_AutoPlayDue = false;  // enabled since the last frame: playOnAwake decides
 };
 
 }  // namespace engine

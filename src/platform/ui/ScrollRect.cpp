@@ -47,8 +47,12 @@ void ScrollRect::SetNormalizedPosition(Vec2 p) {
   if (!(normalizedPosition() == before)) onValueChanged.Invoke(normalizedPosition());
 }
 
-void ScrollRect::SetVerticalNormalizedPosition(float y) { SetNormalizedPosition({normalizedPosition().x, y}); }
-void ScrollRect::SetHorizontalNormalizedPosition(float x) { SetNormalizedPosition({x, normalizedPosition().y}); }
+void ScrollRect::SetVerticalNormalizedPosition(float y) {
+  SetNormalizedPosition({normalizedPosition().x, y});
+}
+void ScrollRect::SetHorizontalNormalizedPosition(float x) {
+  SetNormalizedPosition({x, normalizedPosition().y});
+}
 
 Vec2 ScrollRect::MoveContent(Vec2 d) {
   if (!content) return {};

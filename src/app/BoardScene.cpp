@@ -1,0 +1,294 @@
+#include "app/BoardScene.h"
+
+#include <string>
+
+#include "app/LauncherScene.h"
+#include "app/SceneValues.h"
+#include "board/BreakHexagon.h"
+#include "board/DeadLine.h"
+#include "board/GameManager.h"
+#include "board/Hexagon.h"
+#include "board/Map.h"
+#include "board/MapPoint.h"
+#include "board/PoolManager.h"
+#include "board/effects/BurstParticles.h"
+#include "board/effects/ComboEffect.h"
+#include "board/effects/ComboTxtEffect.h"
+#include "board/effects/GlowEffect.h"
+#include "board/effects/MergeEffect.h"
+#include "board/effects/ScoreEffect.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/ui/EventTrigger.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Sprites.h"
+#include "screens/GameUI.h"
+
+namespace app {
+namespace {
+
+using engine::GameObject;
+using engine::Vec2;
+namespace v = values;
+
+GameObject* Make(engine::Scene& s, const std::string& name, GameObject* parent, Vec2 pos, Vec2 size) {
+  GameObject* o = s.CreateObject(name, parent);
+  o->transform().SetAnchoredPosition(pos);
+  o->transform().SetSizeDelta(size);
+  return o;
+}
+
+engine::Text* Label(engine::Scene& s, const std::string& name, GameObject* parent, Vec2 pos, Vec2 size, float fontSize) {
+  auto* t = Make(s, name, parent, pos, size)->AddComponent<engine::Text>();
+  t->fontSize = fontSize;
+  t->materialStyle = 1;
+  return t;
+}
+
+Vec2 CellPosition(int x, int y) {
+  return {(x - 2) * v::kColumnStep, y * v::kRowStep + (x % 2 == 0 ? v::kEvenColumnLift : 0) + v::kRowZero};
+}
+
+// A block: picture, value label, coin marker, and the changer's highlight.
+GameObject* MakeHexagon(GameObject* parent) {
+  engine::Scene& s = parent->scene();
+  GameObject* o = Make(s, "Hexagon", parent, {}, v::kCellPictureSize);
+  o->tag = "Hexagon";
+  auto* h = o->AddComponent<Hexagon>();
+  h->m_rectTran = &o->transform();
+  h->m_Img = o->AddComponent<engine::Image>();
+  h->m_Img->raycastTarget = false;
+  h->eventTrigger = &engine::EventTrigger::On(*o);
+  h->m_TxtTmp = Label(s, "Num", o, {}, {120, 60}, 40);
+  auto* coin = Make(s, "Coin", o, {40, 36}, {36, 36})->AddComponent<engine::Image>();
+  coin->sprite = engine::sprites::Icon("coin");
+  coin->raycastTarget = false;
+  coin->gameObject()->SetActive(false);
+  h->coinImg = coin;
+  h->effect = Make(s, "Effect", o, {}, {150, 132});
+  h->effect->AddComponent<engine::Image>()->sprite = "glow";
+  h->effect->SetActive(false);
+  h->m_rb = o->AddComponent<engine::Rigidbody2D>();
+  h->m_rb->bodyType = engine::BodyType::Kinematic;
+  h->m_col = o->AddComponent<engine::CircleCollider2D>();
+  h->m_col->radius = v::kBlockRadius;
+  return o;
+}
+
+GameObject* MakeBreakHexagon(GameObject* parent) {
+  engine::Scene& s = parent->scene();
+  GameObject* o = Make(s, "BreakHexagon", parent, {}, v::kCellPictureSize);
+  auto* b = o->AddComponent<BreakHexagon>();
+  b->m_Img = o->AddComponent<engine::Image>();
+  b->m_Img->raycastTarget = false;
+  b->m_TxtTmp = Label(s, "Num", o, {}, {120, 60}, 40);
+  b->m_rb = o->AddComponent<engine::Rigidbody2D>();
+  b->m_rb->gravityScale = v::kDebrisGravityScale;
+  return o;
+}
+
+// A plain pooled picture (the coin until its flight is written).
+engine::Prefab PicturePrefab(const std::string& name, const std::string& sprite, Vec2 size) {
+  return [=](GameObject* parent) {
+    GameObject* o = Make(parent->scene(), name, parent, {}, size);
+    o->AddComponent<Recycler>();
+    auto* img = o->AddComponent<engine::Image>();
+    img->sprite = sprite;
+    img->raycastTarget = false;
+    return o;
+  };
+}
+
+GameObject* MakeMergeEffect(GameObject* parent) {
+  GameObject* o = Make(parent->scene(), "MergeEffect", parent, {}, {24, 110});
+  auto* fx = o->AddComponent<MergeEffect>();
+  fx->rectTransform = &o->transform();
+  fx->m_Img = o->AddComponent<engine::Image>();
+  fx->m_Img->sprite = "white";
+  fx->m_Img->raycastTarget = false;
+  return o;
+}
+
+// A burst; `name` tells the board's (burst 1, template colour) from the HUD's (burst 2).
+engine::Prefab BurstPrefab(const std::string& name, engine::Color color) {
+  return [=](GameObject* parent) {
+    GameObject* o = Make(parent->scene(), name, parent, {}, {1, 1});
+    auto* fx = o->AddComponent<ComboEffect>();
+    fx->ps = o->AddComponent<BurstParticles>();
+    fx->ps->startColor = color;
+    return o;
+  };
+}
+
+// The words are labels; the digit picture stays clear until the painter draws digits.
+GameObject* MakeComboTxtEffect(GameObject* parent) {
+  engine::Scene& s = parent->scene();
+  GameObject* o = Make(s, "ComboTxtEffect", parent, {}, {420, 140});
+  auto* fx = o->AddComponent<ComboTxtEffect>();
+  fx->comboObj = Make(s, "Combo", o, {}, {420, 140});
+  Label(s, "Word", fx->comboObj, {}, {420, 140}, 84)->SetText("COMBO");
+  fx->comboNum = Make(s, "Digit", fx->comboObj, {190, 0}, {70, 90})->AddComponent<engine::Image>();
+  fx->comboNum->SetColor(engine::Color::Clear());
+  fx->comboNum->raycastTarget = false;
+  fx->nice = Make(s, "Nice", o, {}, {420, 140});
+  Label(s, "Word", fx->nice, {}, {420, 140}, 84)->SetText("NICE!");
+  fx->wonderful = Make(s, "Wonderful", o, {}, {520, 140});
+  Label(s, "Word", fx->wonderful, {}, {520, 140}, 84)->SetText("WONDERFUL!");
+  fx->numSprite = {"digit/2", "digit/3"};
+  return o;
+}
+
+GameObject* MakeScoreEffect(GameObject* parent) {
+  GameObject* o = Make(parent->scene(), "ScoreEffect", parent, {}, {240, 60});
+  auto* fx = o->AddComponent<ScoreEffect>();
+  fx->m_Txt = Label(parent->scene(), "Label", o, {}, {240, 60}, 36);
+  return o;
+}
+
+GameObject* MakeGlowEffect(GameObject* parent) {
+  GameObject* o = Make(parent->scene(), "GlowEffect", parent, {}, {1.5f, 1.5f});
+  o->AddComponent<GlowEffect>();
+  auto* img = o->AddComponent<engine::Image>();
+  img->sprite = "glow";
+  img->raycastTarget = false;
+  return o;
+}
+
+Recycler* Template(GameObject* templates, const engine::Prefab& prefab) {
+  GameObject* o = prefab(templates);
+  auto* r = o->GetComponent<Recycler>();
+  r->prefab = prefab;
+  return r;
+}
+
+}  // namespace
+
+void BuildBoardScene(engine::Scene& s, GameObject* canvas) {
+  GameObject* poolObj = s.CreateObject("PoolManager");
+  poolObj->AddComponent<PoolManager>();
+
+  GameObject* templates = s.CreateObject("Templates");
+  templates->SetActive(false);
+
+  auto* background = Make(s, "Background", canvas, {}, {720, 1280})->AddComponent<engine::Image>();
+  background->gameObject()->transform().StretchToParent();
+  background->sprite = "bg";
+  background->raycastTarget = false;
+  // Under the cells, whose own canvases sort at -2 and -1.
+  auto* backgroundCanvas = background->gameObject()->AddComponent<engine::Canvas>();
+  backgroundCanvas->overrideSorting = true;
+  backgroundCanvas->sortingOrder = -10;
+  GameObject* game = Make(s, "Game", canvas, {}, {720, 1280});
+  auto* gm = game->AddComponent<GameManager>();
+
+  // Board and cells.
+  GameObject* board = Make(s, "Board", game, v::kBoardCentre, {720, 1100});
+  auto* map = board->AddComponent<Map>();
+  map->width = v::kWidth;
+  map->height = v::kHeight;
+  GameObject* container = Make(s, "MapParent", board, {}, {720, 1100});
+  for (int i = 0; i < v::kWidth * v::kHeight; ++i) {
+    const int x = i % v::kWidth, y = i / v::kWidth;
+    GameObject* cell = Make(s, "MapPoint" + std::to_string(i), container, CellPosition(x, y), v::kCellPictureSize);
+    cell->tag = "Map";
+    auto* p = cell->AddComponent<MapPoint>();
+    p->m_Canvas = cell->AddComponent<engine::Canvas>();
+    p->m_Canvas->overrideSorting = true;
+    p->m_Canvas->sortingOrder = -2;
+    p->m_Img = cell->AddComponent<engine::Image>();
+    p->m_Img->sprite = engine::sprites::kEmptyCell;
+    p->m_Img->raycastTarget = false;
+    p->m_Img->fillMethod = engine::FillMethod::Vertical;
+    p->m_Img->fillAmount = y == v::kHeight - 2 ? 1 : 0;  // a new board shows row 6 only
+    p->m_TxtTmp = Label(s, "Num", cell, {}, {120, 60}, 40);
+    cell->AddComponent<engine::CircleCollider2D>()->radius = v::kCellRadius;
+    cell->layer = MapPoint::kFreeLayer;
+    map->mapPoints.push_back(p);
+  }
+
+  // Ceiling, walls, dead line and warning line.
+  auto* ceiling = Make(s, "Ceiling", container, {0, v::kCeilingY}, {600, 36})->AddComponent<engine::Image>();
+  ceiling->sprite = "panel/pill";
+  ceiling->SetColor(engine::Color::Hex(0x3A4266));
+  for (int side : {-1, 1}) {
+    GameObject* wall = Make(s, side < 0 ? "WallLeft" : "WallRight", board,
+                            {side * (v::kWallInnerX + v::kWallWidth / 2), 0}, {v::kWallWidth, v::kWallHeight});
+    wall->tag = "Wall";
+    wall->layer = MapPoint::kOccupiedLayer;
+    wall->AddComponent<engine::BoxCollider2D>()->size = {v::kWallWidth, v::kWallHeight};
+  }
+  GameObject* deadLine = Make(s, "DeadLine", board, {0, v::kDeadLineY}, v::kDeadLineSize);
+  deadLine->AddComponent<DeadLine>();
+  auto* deadLineCol = deadLine->AddComponent<engine::BoxCollider2D>();
+  deadLineCol->size = v::kDeadLineSize;
+  deadLineCol->isTrigger = true;
+  deadLine->AddComponent<engine::Image>()->SetColor(engine::Color::Hex(0xFF4D6D, 0.6f));
+  GameObject* warningLine = Make(s, "WaringLine", board, {0, v::kWarningLineY}, {10, 10});
+  GameObject* warningObj = Make(s, "WaringObj", board, {0, v::kDeadLineY}, {720, 120});
+  warningObj->AddComponent<engine::Image>()->SetColor(engine::Color::Hex(0xFF2D55, 0.25f));
+  warningObj->SetActive(false);
+  GameObject* line1 = Make(s, "Line1", board, {0, v::kDeadLineY}, {560, 16});
+  line1->AddComponent<engine::Image>()->SetColor(engine::Color::Hex(0xFF2D55));
+  line1->SetActive(false);
+
+  // The launcher at the bottom centre.
+  GameObject* launcher = Make(s, "Shooter", game, v::kLauncherPosition, v::kCellPictureSize);
+  gm->m_Shooter = BuildLauncher(launcher, nullptr);
+
+  // World-measure markers and the touch hint.
+  GameObject* normalPoint = Make(s, "NormalPoint", canvas, {v::kNormalPointX, 0}, {1, 1});
+  GameObject* radiusPoint = Make(s, "RadiusPoint", canvas, {v::kRadiusPointX, 0}, {1, 1});
+  GameObject* touch = Make(s, "TouchImage", game, {0, -420}, {160, 160});
+  auto* touchImage = touch->AddComponent<engine::Image>();
+  touchImage->sprite = engine::sprites::Icon("hand");
+  touchImage->raycastTarget = false;
+  touch->SetActive(false);
+
+  // The plain display of score, best score and coins.
+  GameObject* hud = Make(s, "GameUI", canvas, {}, {720, 1280});
+  auto* ui = hud->AddComponent<GameUI>();
+  ui->scoreTxt = Label(s, "Score", hud, {0, 560}, {400, 80}, 64);
+  ui->bestScoreTxt = Label(s, "BestScore", hud, {-250, 590}, {220, 50}, 30);
+  ui->coinTxt = Label(s, "Coin", hud, {250, 590}, {200, 50}, 30);
+  ui->timerTxt = Label(s, "Timer", hud, {0, 500}, {200, 50}, 36);
+  ui->timerTxt->gameObject()->SetActive(false);
+  GameObject* coinIcon = Make(s, "CoinIcon", hud, {170, 590}, {44, 44});
+  coinIcon->AddComponent<engine::Image>()->sprite = engine::sprites::Icon("coin");
+
+  // Templates.
+  gm->hexagonObj = Template(templates, MakeHexagon);
+  gm->breakHexagonObj = Template(templates, MakeBreakHexagon);
+  gm->mergeEffectObj = Template(templates, MakeMergeEffect);
+  gm->comboEffectObj = Template(templates, BurstPrefab("ComboEffect", engine::Color::Hex(0xFFD45C)));
+  gm->comboEffect2Obj = Template(templates, BurstPrefab("ComboEffect2", engine::Color::White()));
+  gm->comboTxtEffectObj = Template(templates, MakeComboTxtEffect);
+  gm->scoreEffectObj = Template(templates, MakeScoreEffect);
+  gm->coinEffectObj = Template(templates, PicturePrefab("CoinEffect", engine::sprites::Icon("coin"), {44, 44}));
+  gm->glowEffectObj = Template(templates, MakeGlowEffect);
+
+  // The controller's references and values.
+  gm->m_Map = map;
+  gm->mapParent = &container->transform();
+  gm->gameUITran = &hud->transform();
+  gm->coinTran = &coinIcon->transform();
+  gm->waringLine = &warningLine->transform();
+  gm->waringObj = warningObj;
+  gm->line1 = line1;
+  gm->touchImage = touchImage;
+  gm->touchTran = &touch->transform();
+  gm->normalPoint = &normalPoint->transform();
+  gm->radiusPoint = &radiusPoint->transform();
+  gm->mapSprite = engine::sprites::kEmptyCell;
+  for (int level = 0; level < 19; ++level) {
+    gm->blockSprites.push_back(engine::sprites::Hex(level));
+    gm->effectColor.push_back(engine::sprites::BlockColor(level));
+  }
+  gm->firstUp = v::kFirstUp;
+  gm->mergeUp = v::kMergeUp;
+  gm->downSpeed = v::kDownSpeed;
+  gm->radiusControl = v::kRadiusControl;
+  gm->hexagonSize = v::kCellPictureSize;
+}
+
+}  // namespace app

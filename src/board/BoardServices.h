@@ -1,0 +1,40 @@
+#pragma once
+// The services the board calls that live in other folders (sound, vibration, player data,
+// coins), in one place. Each forwards to its manager when that manager is in the scene and does
+// nothing (reads 0) otherwise; sound forwards once the sound manager is part of the game.
+//
+// Every sound-effect name asked for is also kept, in order, for vorrel-sim and the tests.
+#include <string>
+#include <vector>
+
+struct BoardServices {
+  static void Sfx(const std::string& name);
+  static void MusicPitch(float pitch);
+  static void StopMusic();
+  // 10 ms through the vibration gate (blocked for 0.01 s after each vibration).
+  static void Vibrate();
+
+  // Coins: the guarded counter of the player data (BackendManager.AddCoin).
+  static void AddCoin(int amount);
+  static int Coins();
+
+  // The stored best score (GameData.bestScore), its save and its online send.
+  static int BestScore();
+  static void SetBestScore(int score);
+  static void SaveGameData();
+  static void SendBestScore(int score);
+
+  // NORMAL collection records: one more block of `level` (9 to 18) made; saved at once.
+  static void CountCollection(int level);
+  static int CollectionCount(int level);
+
+  // Whether the tutorial has been completed (GameDataManager.tutorial).
+  static bool TutorialDone();
+
+  // The names played since the last reset, and the music pitch last asked for.
+  static std::vector<std::string>& sounds();
+  static float musicPitch();
+  // Back to a fresh start (tests and vorrel-sim start each run from here).
+  static void Reset();
+};
+

@@ -1,0 +1,17 @@
+#include "board/DeadLine.h"
+
+#include "board/GameManager.h"
+#include "board/Hexagon.h"
+#include "platform/GameObject.h"
+#include "platform/physics/Physics2D.h"
+
+void DeadLine::OnTriggerStay(engine::Collider2D* other) {
+  if (other) Touch(other->gameObject());
+}
+
+void DeadLine::Touch(engine::GameObject* other) {
+  GameManager* gm = GameManager::Instance;
+  if (!other || !gm || other->tag != "Hexagon") return;
+  const Hexagon* h = other->GetComponent<Hexagon>();
+  if (h && h->m_State == HexagonState::NONE && gm->m_State == GameState::SHOOT) gm->EndGame();
+}

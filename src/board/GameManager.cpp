@@ -1,0 +1,205 @@
+#include "board/GameManager.h"
+
+#include <algorithm>
+
+#include "board/BreakHexagon.h"
+#include "board/Hexagon.h"
+#include "board/Shooter.h"
+#include "board/Map.h"
+#include "board/MapPoint.h"
+#include "board/PoolManager.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/Scene.h"
+#include "platform/ui/Graphic.h"
+#include "screens/GameUI.h"
+
+void GameManager::Awake() {
+  if (Instance && Instance != this) engine::Log::Write("GameManager: a second instance replaces the first");
+  itemUsing = false;
+  Instance = this;
+  scene().input().multiTouchEnabled = false;
+  scene().targetFrameRate = 60;
+}
+
+void GameManager::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+GameManager::~GameManager() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void GameManager::Start() {
+  RefreshMeasures();
+  if (m_Map) m_Map->SetMap();
+  if (m_Shooter) m_Shooter->PrepareDot();
+}
+
+void GameManager::RefreshMeasures() {
+  if (normalPoint) normal = normalPoint->position().x;
+  if (radiusPoint) radius = radiusPoint->position().x;
+}
+
+// Frame: measures, then (outside the tutorial) the drift, the sunk-board rule and the
+// tournament clock, then the dead-line warning.
+void GameManager::Update() {
+  RefreshMeasures();
+  const float dt = scene().clock().deltaTime();
+  if (!tutorialPlay) {
+    Drift(dt);
+    if (m_State == GameState::SHOOT && MapOffset() <= kSunkOffset) EndGame();
+    const bool clockRuns = m_State == GameState::FIRSTSHOOT || m_State == GameState::SHOOT ||
+                           m_State == GameState::CHECK;
+    if (m_Mode == GameMode::TOURNAMENT && clockRuns) {
+      time -= dt;
+      if (time > 0) {
+        if (GameUI::Instance) GameUI::Instance->timerTxtUpdate(time);
+      } else {
+        time = 0;
+        if (GameUI::Instance) GameUI::Instance->timerTxtUpdate(0);
+        EndGame();
+      }
+    }
+  }
+  UpdateWarning();
+}
+
+// The board sinks only while the game waits for the player's shot: a turn in flight or merging
+// never loses ground, and a stalled board reaches the sunk offset after |kSunkOffset| / downSpeed
+// seconds of waiting.
+void GameManager::Drift(float dt) {
+  if (!mapParent || m_State != GameState::SHOOT || downSpeed <= 0) return;
+  const engine::Vec2 p = mapParent->anchoredPosition();
+  mapParent->SetAnchoredPosition({p.x, p.y - downSpeed * dt});
+}
+
+void GameManager::UpdateWarning() {
+  if (!m_Map || !waringLine) return;
+  MapPoint* cell = m_Map->GetMapPoint(m_Map->lastRow * m_Map->width + 1);
+  if (!cell) return;
+  const bool below = cell->transform().position().y < waringLine->position().y;
+  if (below && !warning) {
+    if (line1) line1->SetActive(true);
+    if (waringObj) waringObj->SetActive(true);
+    warning = true;
+    BoardServices::MusicPitch(1.5f);
+  } else if (!below && warning) {
+    if (line1) line1->SetActive(false);
+    if (waringObj) waringObj->SetActive(false);
+    warning = false;
+    BoardServices::MusicPitch(1);
+  }
+}
+
+MapPoint* GameManager::GetMapPoint(int index) const { return m_Map ? m_Map->GetMapPoint(index) : nullptr; }
+MapPoint* GameManager::GetMapPoint(int x, int y) const { return m_Map ? m_Map->GetMapPoint(x, y) : nullptr; }
+
+// Even columns (0, 2, 4) sit half a row higher than odd ones, so their side neighbours share
+// their row number upward and the odd columns' share it downward.
+MapPoint* GameManager::GetTargetMapPoint(int x, int y, MergeCheck mergeCheck) const {
+  const bool even = x % 2 == 0;
+  switch (mergeCheck) {
+    case MergeCheck::TOPLEFT: return GetMapPoint(x - 1, even ? y + 1 : y);
+    case MergeCheck::TOP: return GetMapPoint(x, y + 1);
+    case MergeCheck::TOPRIGHT: return GetMapPoint(x + 1, even ? y + 1 : y);
+    case MergeCheck::BOTTOMLEFT: return GetMapPoint(x - 1, even ? y : y - 1);
+    case MergeCheck::BOTTOM: return GetMapPoint(x, y - 1);
+    case MergeCheck::BOTTOMRIGHT: return GetMapPoint(x + 1, even ? y : y - 1);
+  }
+  return nullptr;
+}
+
+// A lift that does not reach the rest position still lifts: with the drift, a board sunk by more
+// than one lift must be able to climb back shot by shot.
+void GameManager::MapUp(float upScale) {
+  if (!mapParent) return;
+  const float y = mapParent->anchoredPosition().y + upScale;
+  mapParent->SetAnchoredPosition({0, std::min(0.0f, y)});
+}
+
+float GameManager::MapOffset() const { return mapParent ? mapParent->anchoredPosition().y : 0; }
+
+const std::string& GameManager::BlockSprite(int level) const {
+  static const std::string kNone;
+  if (blockSprites.empty()) return kNone;
+  return blockSprites[std::clamp(level, 0, static_cast<int>(blockSprites.size()) - 1)];
+}
+
+engine::Color GameManager::EffectColor(int level) const {
+  if (effectColor.empty()) return engine::Color::White();
+  return effectColor[std::clamp(level, 0, static_cast<int>(effectColor.size()) - 1)];
+}
+
+Hexagon* GameManager::CreateHexagon(MapPoint* mapPoint, int num, engine::Vec2, const std::vector<Vec3>& movePos,
+                                    bool hasCoin) {
+  if (!mapPoint || !PoolManager::Instance) return nullptr;
+  m_State = GameState::CHECK;
+  auto* h = PoolManager::Instance->GetObject<Hexagon>(hexagonObj, mapParent);
+  if (!h) return nullptr;
+  lastHexagon = h;
+  h->transform().SetLocalScale(1);
+  h->transform().SetSizeDelta(hexagonSize);
+  h->transform().SetPosition(m_Shooter ? m_Shooter->transform().position() : engine::Vec2{});
+  h->first = false;
+  if (h->m_col) h->m_col->isTrigger = false;
+  h->m_mapPoint = mapPoint;
+  h->ShowLabel(true);
+  h->SetImage(num);
+  h->Shoot(movePos);
+  h->SetCoin(hasCoin);
+  mapPoint->m_Hexagon = h;
+  return h;
+}
+
+Hexagon* GameManager::PlaceBlock(int index, int num, bool hasCoin) {
+  MapPoint* cell = GetMapPoint(index);
+  if (!cell || index >= m_Map->playableCells() || !PoolManager::Instance) return nullptr;
+  if (cell->m_Hexagon) cell->RecycleHexagon();
+  auto* h = PoolManager::Instance->GetObject<Hexagon>(hexagonObj, mapParent);
+  if (!h) return nullptr;
+  h->transform().SetLocalScale(1);
+  h->transform().SetSizeDelta(hexagonSize);
+  h->transform().SetPosition(cell->transform().position());
+  h->first = true;
+  h->m_State = HexagonState::NONE;
+  h->DeactivateRb();
+  if (h->m_col) h->m_col->isTrigger = true;
+  h->ShowLabel(true);
+  h->SetImage(num);
+  h->SetCoin(hasCoin);
+  h->x = cell->x;
+  h->y = cell->y;
+  h->m_mapPoint = cell;
+  cell->m_Hexagon = h;
+  cell->SetUse(true);
+  return h;
+}
+
+void GameManager::SetUpBoard(const std::vector<BoardBlock>& blocks) {
+  if (!m_Map) return;
+  m_Map->Clear();
+  for (const BoardBlock& b : blocks) PlaceBlock(b.index, b.num, b.hasCoin);
+  m_Map->lastRow = m_Map->GetLastRow();
+  m_Map->DrawMap();
+}
+
+std::vector<BoardBlock> GameManager::RestingBlocks() const {
+  std::vector<BoardBlock> out;
+  if (!m_Map) return out;
+  for (int i = 0; i < m_Map->playableCells(); ++i) {
+    const MapPoint* cell = GetMapPoint(i);
+    if (!cell || !cell->m_Hexagon || !cell->Use()) continue;
+    const Hexagon* h = cell->m_Hexagon;
+    out.push_back({i, h->num, h->hasCoin, h->m_State});
+  }
+  return out;
+}
+
+bool GameManager::IsAtRest() const {
+  if (m_State == GameState::CHECK || !m_Map) return false;
+  for (int i = 0; i < m_Map->playableCells(); ++i)
+    if (const MapPoint* cell = GetMapPoint(i); cell && cell->m_Hexagon && cell->m_Hexagon->m_State != HexagonState::NONE)
+      return false;
+  return true;
+}

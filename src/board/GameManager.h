@@ -1,0 +1,189 @@
+#pragma once
+// The game controller: state and mode, score, the turn counters, the game-end rules, and the
+// scene references the board shares (board, launcher, container, templates, pictures, colours,
+// world measures). Files by aspect: GameManager.cpp (creation, frame, board queries, blocks and
+// effects), GameManager_turn.cpp (settling), GameManager_end.cpp (start, clear, end, line breaks).
+//
+// The board container `mapParent` drifts down while the game waits for a shot (state SHOOT) at
+// `downSpeed` canvas units per second; every landing lifts it by `firstUp` and every merge by
+// `mergeUp` (MapUp). An offset of -724 or lower in SHOOT ends the game.
+#include <string>
+#include <vector>
+
+#include "board/BoardServices.h"
+#include "data/Y2DataEncrypt.h"
+#include "board/GameTypes.h"
+#include "board/Vec3.h"
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+namespace engine {
+class RectTransform;
+class Image;
+class GameObject;
+}  // namespace engine
+class Map;
+class MapPoint;
+class Hexagon;
+class Recycler;
+class Shooter;
+
+// A resting block as the simulator and the tests see the board.
+struct BoardBlock {
+  int index = 0;
+  int num = 0;
+  bool hasCoin = false;
+  HexagonState state = HexagonState::NONE;
+  bool operator==(const BoardBlock&) const = default;
+};
+
+class GameManager : public engine::Component {
+ public:
+  static inline GameManager* Instance = nullptr;
+  static constexpr float kSunkOffset = -724;  // container offset that ends the game in SHOOT
+
+  // Game.
+  GameState m_State = GameState::NONE;
+  GameState previousState = GameState::NONE;
+  GameMode m_Mode = GameMode::NORMAL;
+  Y2DataEncrypt score{0};
+  int reviveCount = 0;
+  int bestScoreInit = 0;
+  bool bestScoreShow = false;
+  bool nextBlock = false;
+  int collectNum = 8;
+  bool bestScoreFlag = false;
+  bool collectionFlag = false;
+  bool b_ShowAd = true;
+  int round = 1;
+  float time = 0;
+  bool endGame = false;
+  bool warning = false;
+  bool itemUsing = false;
+  bool tutorialPlay = false;
+  int tutorialState = 0;
+
+  // Turn counters.
+  int combo = 0;
+  engine::RectTransform* comboTran = nullptr;
+  bool stateFlag = false;
+  Hexagon* lastHexagon = nullptr;
+  // Counted for the simulator and the tests: settled turns and the combo each one ended with.
+  int settledTurns = 0;
+  int lastTurnCombo = 0;
+  std::vector<int> turnCombos;
+
+  // Scene references.
+  Shooter* m_Shooter = nullptr;
+  Map* m_Map = nullptr;
+  engine::RectTransform* mapParent = nullptr;
+  engine::RectTransform* gameUITran = nullptr;
+  engine::RectTransform* coinTran = nullptr;
+  engine::RectTransform* waringLine = nullptr;
+  engine::GameObject* waringObj = nullptr;
+  engine::GameObject* line1 = nullptr;  // the warning particles (shown while on)
+  engine::Image* touchImage = nullptr;
+  engine::RectTransform* touchTran = nullptr;
+  engine::RectTransform* normalPoint = nullptr;
+  engine::RectTransform* radiusPoint = nullptr;
+  // Templates (inactive scene objects the pools copy).
+  Recycler* hexagonObj = nullptr;
+  Recycler* breakHexagonObj = nullptr;
+  Recycler* mergeEffectObj = nullptr;
+  Recycler* comboEffectObj = nullptr;   // burst 1, on the board
+  Recycler* comboEffect2Obj = nullptr;  // burst 2, on the HUD
+  Recycler* comboTxtEffectObj = nullptr;
+  Recycler* scoreEffectObj = nullptr;
+  Recycler* coinEffectObj = nullptr;
+  Recycler* glowEffectObj = nullptr;
+  // Pictures and colours: level n uses entry min(n, 18).
+  std::string mapSprite;
+  std::vector<std::string> blockSprites;
+  std::vector<engine::Color> effectColor;
+  // Scene values (see app/SceneValues.h for what they are set to and why).
+  float firstUp = 0;
+  float mergeUp = 0;
+  float radiusControl = 1;
+  float downSpeed = 0;
+  engine::Vec2 hexagonSize{134, 116};
+  // World measures, refreshed every frame from the scene markers.
+  float normal = 1;
+  float radius = 0.45f;
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+  ~GameManager() override;
+
+  // Board queries.
+  MapPoint* GetMapPoint(int index) const;
+  MapPoint* GetMapPoint(int x, int y) const;
+  MapPoint* GetTargetMapPoint(int x, int y, MergeCheck mergeCheck) const;
+  // Lifts the container by `upScale` canvas units, never above its rest position (0, 0).
+  void MapUp(float upScale);
+  // The container's vertical offset (0 at rest, negative when sunk).
+  float MapOffset() const;
+
+  const std::string& BlockSprite(int level) const;
+  engine::Color EffectColor(int level) const;
+
+  // Blocks and effects.
+  Hexagon* CreateHexagon(MapPoint* mapPoint, int num, engine::Vec2 force, const std::vector<Vec3>& movePos,
+                         bool hasCoin);
+  void CreateBreakHexagon(engine::RectTransform* hexaTran, int num, int showNum);
+  void CreateMergeEffect(engine::RectTransform* hexaTran, MergeCheck mergeCheck, int num);
+  void CreateComboEffect2(engine::RectTransform* hexaTran);
+  void CreateComboEffect(engine::RectTransform* hexaTran);
+  void CreateBoomEffect(engine::RectTransform* hexaTran, int num);
+  void CreateComboTxtEffect(engine::RectTransform* hexaTran, int combo);
+  void CreateScoreEffet(engine::RectTransform* hexaTran, int score);
+  void CreateCoinEffect(engine::Vec2 startWorldPos);
+  void CreateGlowEffect(engine::RectTransform* hexaTran);
+  void ShakeMap();
+
+  // Turn (GameManager_turn.cpp).
+  void CheckMove();
+  void CheckTop(int x, int y);
+  void CheckTop2(int x, int y);
+  void SetRightTop(int x, int y);
+  void SetLeftTop(int x, int y);
+  // The connectivity marking of CheckMove alone (steps 3 to 6), for the tests.
+  void MarkHanging();
+  void AddScore(int i);
+  void NumRangeChange(int num);
+  void ShowColletion();
+
+  // Start and end (GameManager_end.cpp).
+  void GameStart();
+  void ClearGame();
+  void RetryGame();
+  void EndGame();
+  void ReviveGame();
+  void GoResult();
+  void GoRevive();
+  void GoTournamentResult();
+  void BreakLine(int y);
+  void BreakLine(int x, int y);
+  void FindBreakLine();
+  void ShowAdDelay();
+  // A fresh NORMAL game straight into FIRSTSHOOT (what the boost screen's play will do).
+  void StartNormalGame();
+
+  // Direct board set-up (before play) and reading, for the simulator and the tests.
+  Hexagon* PlaceBlock(int index, int num, bool hasCoin);
+  void SetUpBoard(const std::vector<BoardBlock>& blocks);
+  std::vector<BoardBlock> RestingBlocks() const;
+  bool IsAtRest() const;
+
+ private:
+  void RefreshMeasures();
+  void UpdateWarning();
+  void Drift(float dt);
+  void BreakBlock(MapPoint* cell);
+  Recycler* TakeEffect(Recycler* tmpl, engine::RectTransform* parent, engine::RectTransform* at);
+  void ShowBestScore();
+  void StoreRoundBest();
+  engine::RoutineHandle m_BestScoreRoutine = 0;
+  engine::RoutineHandle m_CollectionRoutine = 0;
+};

@@ -1,0 +1,181 @@
+// Starting, clearing and ending games, and the line breaks that end and revive use.
+#include "board/BoardServices.h"
+#include "board/GameManager.h"
+#include "board/Hexagon.h"
+#include "board/Shooter.h"
+#include "board/Map.h"
+#include "board/MapPoint.h"
+#include "online/BackendManager.h"
+#include "platform/GameObject.h"
+#include "platform/RectTransform.h"
+#include "platform/ui/Graphic.h"
+#include "screens/GameUI.h"
+
+void GameManager::GameStart() {
+  endGame = false;
+  if (line1) line1->SetActive(false);
+  if (m_Mode == GameMode::TOURNAMENT) {
+    if (touchImage) touchImage->gameObject()->SetActive(false);
+    ClearGame();
+    time = 180;
+    if (GameUI::Instance) {
+      GameUI::Instance->ShowTimer(true);
+      GameUI::Instance->Init();
+    }
+    if (m_Shooter) m_Shooter->nextNum = -1;
+    if (m_Shooter) m_Shooter->numRange = 7;
+    if (m_Shooter) m_Shooter->Init();
+    // The boost screen's play sets PAUSE and the HUD's countdown FIRSTSHOOT; until those screens
+    // exist the round starts at once.
+    m_State = GameState::FIRSTSHOOT;
+    return;
+  }
+  // NORMAL, fresh: what the boost screen's play does (the saved game's resume comes later).
+  m_State = GameState::FIRSTSHOOT;
+  if (touchImage) touchImage->gameObject()->SetActive(true);
+  bestScoreInit = BoardServices::BestScore();
+  if (m_Map) m_Map->DrawMap();
+  if (GameUI::Instance) {
+    GameUI::Instance->ShowTimer(false);
+    GameUI::Instance->Init();
+  }
+  if (m_Shooter) m_Shooter->Init();
+}
+
+// The round's best is kept in the backend manager's holder for the round; its online send and
+// the tournament total come with the tournament's own calls.
+void GameManager::StoreRoundBest() {
+  BackendManager* backend = BackendManager::Instance;
+  const int value = score.GetInt();
+  if (!backend || value == 0 || round < 1 || round > 3) return;
+  Y2DataEncrypt& best = round == 1 ? backend->round1 : round == 2 ? backend->round2 : backend->round3;
+  if (value > best.GetInt()) best.SetInt(value);
+}
+
+void GameManager::StartNormalGame() {
+  m_Mode = GameMode::NORMAL;
+  ClearGame();
+  GameStart();
+}
+
+void GameManager::ClearGame() {
+  // The delayed steps of the game being cleared (its end screens, a revive's settling) belong to
+  // it: run later they would act on the next game.
+  for (const char* step : {"GoRevive", "GoResult", "GoTournamentResult", "CheckMove"}) CancelInvoke(step);
+  if (m_Map) m_Map->Clear();
+  if (m_Shooter) m_Shooter->Clear();
+  m_State = previousState = GameState::NONE;
+  score.SetInt(0);
+  reviveCount = 0;
+  bestScoreShow = false;
+  nextBlock = false;
+  collectNum = 8;
+  combo = 0;
+  comboTran = nullptr;
+  lastHexagon = nullptr;
+  if (mapParent) mapParent->SetAnchoredPosition({0, 0});
+}
+
+namespace {
+bool MustStoreBest(const GameManager& gm) {
+  return gm.bestScoreShow || (gm.bestScoreInit == 0 && gm.score.GetInt() > 0);
+}
+void StoreBest(int score) {
+  BoardServices::SetBestScore(score);
+  BoardServices::SaveGameData();
+  BoardServices::SendBestScore(score);
+}
+}  // namespace
+
+void GameManager::RetryGame() {
+  const bool store = MustStoreBest(*this);
+  const int kept = score.GetInt();
+  endGame = false;
+  ClearGame();
+  GameStart();
+  if (store) StoreBest(kept);
+}
+
+void GameManager::EndGame() {
+  if (endGame) return;
+  endGame = true;
+  BoardServices::MusicPitch(1);
+  BoardServices::StopMusic();
+  BoardServices::Sfx("Game Over");
+  if (m_Mode == GameMode::TOURNAMENT) {
+    if (touchImage) touchImage->gameObject()->SetActive(false);
+    if (m_Shooter) m_Shooter->uiTouch = true;
+    m_State = GameState::GAMEOVER;
+    for (int y = 0; y <= 7; ++y) BreakLine(y);
+    StoreRoundBest();
+    Invoke("GoTournamentResult", 0.5f, [this] { GoTournamentResult(); });
+    return;
+  }
+  if (MustStoreBest(*this)) StoreBest(score.GetInt());
+  FindBreakLine();
+  if (m_Shooter) m_Shooter->uiTouch = true;
+  if (reviveCount >= 4) {
+    m_State = GameState::GAMEOVER;
+    Invoke("GoResult", 0.5f, [this] { GoResult(); });
+  } else {
+    m_State = GameState::REVIVE;
+    Invoke("GoRevive", 0.5f, [this] { GoRevive(); });
+  }
+}
+
+// The revive and result screens come with their own issue. Until then the offer is declined at
+// once (the revive screen's exit: GAMEOVER and the result) and the result starts the next game.
+void GameManager::GoRevive() {
+  m_State = GameState::GAMEOVER;
+  GoResult();
+}
+
+void GameManager::GoResult() { StartNormalGame(); }
+
+void GameManager::GoTournamentResult() {
+  BoardServices::Sfx("New Record");
+  ClearGame();
+}
+
+void GameManager::ReviveGame() {
+  endGame = false;
+  m_State = GameState::PAUSE;
+  previousState = GameState::SHOOT;
+  if (GameUI::Instance) GameUI::Instance->CoinItemReset();
+  ++reviveCount;
+  if (mapParent) mapParent->SetAnchoredPosition({0, 0});
+  for (int y = 0; y <= 3; ++y) BreakLine(y);
+  Invoke("CheckMove", 0.5f, [this] { CheckMove(); });
+}
+
+void GameManager::BreakBlock(MapPoint* cell) {
+  if (!cell || !cell->m_Hexagon) return;
+  Hexagon* h = cell->m_Hexagon;
+  CreateBoomEffect(&h->transform(), h->num);
+  CreateBreakHexagon(&h->transform(), h->num, h->showNum);
+  cell->RecycleHexagon();
+}
+
+void GameManager::BreakLine(int y) {
+  for (int x = 0; x < 5; ++x) BreakBlock(GetMapPoint(x, y));
+}
+
+void GameManager::BreakLine(int x, int y) {
+  for (int c = x; c <= 4; c += 2) BreakBlock(GetMapPoint(c, y));
+}
+
+// The lowest half-row: odd columns sit half a row lower than even ones of the same row number.
+void GameManager::FindBreakLine() {
+  static constexpr int kColumns[] = {1, 3, 0, 2, 4};
+  for (int y = 0; y <= 5; ++y)
+    for (int x : kColumns)
+      if (const MapPoint* p = GetMapPoint(x, y); p && p->m_Hexagon) {
+        BreakLine(x, y);
+        return;
+      }
+}
+
+void GameManager::ShowAdDelay() {
+  b_ShowAd = false;
+  Invoke("ShowAdDelay", 180, [this] { b_ShowAd = true; });
+}

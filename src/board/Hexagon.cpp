@@ -1,0 +1,87 @@
+#include "board/Hexagon.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "board/BoardMotion.h"
+#include "board/BoardServices.h"
+#include "board/GameManager.h"
+#include "board/MapPoint.h"
+#include "platform/GameObject.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/ui/EventTrigger.h"
+#include "platform/ui/Graphic.h"
+
+namespace {
+int ShowValue(int level) {
+  // 2^(level + 1); past the range of the label's integer the value stays at its largest.
+  if (level >= 30) return INT32_MAX;
+  return 1 << (std::max(level, 0) + 1);
+}
+}  // namespace
+
+void Hexagon::SetImage(int level) {
+  num = changeNum = level;
+  showNum = ShowValue(level);
+  if (m_TxtTmp) m_TxtTmp->SetText(std::to_string(showNum));
+  if (m_Img && GameManager::Instance) m_Img->sprite = GameManager::Instance->BlockSprite(level);
+}
+
+void Hexagon::SetCoin(bool coin) {
+  hasCoin = coin;
+  if (coinImg) coinImg->gameObject()->SetActive(coin);
+}
+
+void Hexagon::ShowLabel(bool show) {
+  if (m_TxtTmp) m_TxtTmp->gameObject()->SetActive(show);
+}
+
+void Hexagon::Shoot(const std::vector<Vec3>& list) {
+  movePos = list;
+  m_State = HexagonState::MOVE;
+  listCount = 0;
+  Move();
+}
+
+void Hexagon::Move() {
+  if (listCount >= static_cast<int>(movePos.size())) {
+    Land();
+    return;
+  }
+  BoardMotion::MoveAtSpeed(*this, transform(), movePos[listCount].xy(), kFlightSpeed, [this] {
+    ++listCount;
+    if (listCount < static_cast<int>(movePos.size()))
+      Move();
+    else
+      Land();
+  });
+}
+
+void Hexagon::Land() {
+  GameManager* gm = GameManager::Instance;
+  if (gm) gm->MapUp(gm->firstUp);
+  first = true;
+  DeactivateRb();
+  if (m_col) m_col->isTrigger = true;
+  BoardServices::Sfx("Block");
+  if (m_mapPoint) m_mapPoint->SetHexagon();
+  BoardServices::Vibrate();
+}
+
+void Hexagon::DeactivateRb() {
+  if (!m_rb) return;
+  m_rb->velocity = {};
+  m_rb->bodyType = engine::BodyType::Kinematic;
+}
+
+void Hexagon::SizeEffect() {
+  const engine::Vec2 size = GameManager::Instance ? GameManager::Instance->hexagonSize : engine::Vec2{134, 116};
+  engine::RectTransform& rect = m_rectTran ? *m_rectTran : transform();
+  BoardMotion::Pulse(*this, rect, size, 1.05f, 0.15f, m_TxtTmp ? &m_TxtTmp->transform() : nullptr, 1.05f, {});
+}
+
+void Hexagon::DetachFromBoard() {
+  if (m_Img) m_Img->raycastTarget = false;
+  if (eventTrigger) eventTrigger->RemoveAllListeners();
+  BoardMotion::Stop(*this);
+}

@@ -1,0 +1,77 @@
+#pragma once
+// A numbered block: the launcher's projectile and, once landed, the content of a cell. Level
+// `num` shows 2^(num + 1); pictures and colours stop changing above level 18, the value does not.
+//
+// States: MOVE while flying to its cell or rising to a new one, MERGE while a merge step
+// involves it, NONE at rest. Only resting blocks are merge partners, and only resting blocks on
+// the dead line end the game.
+#include <vector>
+
+#include "board/GameTypes.h"
+#include "board/Recycler.h"
+#include "board/Vec3.h"
+
+namespace engine {
+class Image;
+class Text;
+class RectTransform;
+class Rigidbody2D;
+class CircleCollider2D;
+class GameObject;
+class EventTrigger;
+}  // namespace engine
+class MapPoint;
+
+class Hexagon : public Recycler {
+ public:
+  static constexpr float kFlightSpeed = 30;  // world units per second
+  static constexpr float kRiseSpeed = 15;
+  static constexpr int kCoinValue = 10;
+
+  HexagonState m_State = HexagonState::NONE;
+  engine::Image* m_Img = nullptr;
+  engine::Text* m_TxtTmp = nullptr;
+  engine::RectTransform* m_rectTran = nullptr;
+  engine::Rigidbody2D* m_rb = nullptr;
+  engine::CircleCollider2D* m_col = nullptr;
+  bool hasCoin = false;
+  engine::Image* coinImg = nullptr;
+  engine::GameObject* effect = nullptr;  // the number changer's highlight
+  engine::EventTrigger* eventTrigger = nullptr;  // the items' touch handlers on the picture
+  MapPoint* m_mapPoint = nullptr;
+  int num = 0;
+  int showNum = 2;
+  int changeNum = 0;
+  bool first = false;
+  int x = 0, y = 0;
+  bool topLeft = false, top = false, topRight = false, bottomLeft = false, bottom = false, bottomRight = false;
+  int listCount = 0;
+  std::vector<Vec3> movePos;
+
+  void SetImage(int level);
+  // Shows the coin marker exactly when the block carries a coin.
+  void SetCoin(bool coin);
+  void Shoot(const std::vector<Vec3>& list);
+  void Move();
+  void DeactivateRb();
+  // The small bump of a shot that landed without merging.
+  void SizeEffect();
+
+  // The merge check from this block; see Hexagon_merge.cpp.
+  void Merge();
+  int CheckM2();
+  void Change();
+  // Rises to the free cell under whatever is above, for a block that no longer hangs.
+  void FindTop();
+
+  // Off the board (before going back to the pool): ignores touches, loses its touch handlers
+  // and stops its animations.
+  void DetachFromBoard();
+  void ShowLabel(bool show);
+
+ private:
+  void Land();
+  bool& Flag(MergeCheck direction);
+  Hexagon* Partner(MergeCheck direction) const;
+  MapPoint* FindRiseCell();
+};

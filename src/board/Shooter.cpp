@@ -1,0 +1,197 @@
+#include "board/Shooter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "board/GameManager.h"
+#include "board/MapPoint.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "board/BoardServices.h"
+#include "board/ShooterEngine.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Graphic.h"
+
+namespace {
+
+constexpr float kRadToDegree = 57.29578f;
+constexpr int kLastPicture = 18;
+const std::string kNoSprite;
+
+int Picture(int level) { return std::clamp(level, 0, kLastPicture); }
+
+}  // namespace
+
+Shooter::~Shooter() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void Shooter::Awake() {
+  Instance = this;
+  if (!m_camera) m_camera = &scene();
+}
+
+void Shooter::Update() {
+  timeStamp += scene().clock().deltaTime();
+  dotMove = std::fmod(timeStamp, kDotSpacing);
+  if (scene().input().GetKeyDown(engine::Key::R)) SetHexagon();
+  GameManager* gm = GameManager::Instance;
+  if (gm && (gm->m_State == GameState::FIRSTSHOOT || gm->m_State == GameState::SHOOT))
+    HandleTouch();
+  else
+    ClearLine();
+}
+
+// ---- the pair --------------------------------------------------------------------------------
+
+void Shooter::Init() {
+  if (nextNum == -1)
+    SetHexagon();
+  else
+    ShowPair();
+}
+
+void Shooter::SetHexagon() {
+  GameManager* gm = GameManager::Instance;
+  if (gm && gm->tutorialPlay) {
+    // The first lesson fires 2s, the second 8s.
+    const int level = gm->tutorialState == 0 ? 0 : 2;
+    currentNum = nextNum = level;
+    hasCoin = false;
+  } else {
+    engine::Random& random = scene().random();
+    if (nextNum == -1) nextNum = random.Range(0, numRange);
+    currentNum = nextNum;
+    nextNum = random.Range(0, numRange);
+    hasCoin = random.Range(0, 1000) < 5;
+  }
+  if (coinImg) coinImg->SetActive(hasCoin);
+  ShowPair();
+}
+
+void Shooter::ShowPair() {
+  currentShowNum = ShowNum(currentNum);
+  nextShowNum = nextNum < 0 ? 0 : ShowNum(nextNum);
+  if (currentBlockRectTran) {
+    // The loaded block slides up into the launcher.
+    ShooterEngine::KillSlide(*currentBlockRectTran);
+    currentBlockRectTran->SetAnchoredPosition({0, -120});
+    ShooterEngine::Slide(*currentBlockRectTran, {0, 0}, 0.2f);
+  }
+  if (currentBlockImg) currentBlockImg->sprite = BlockSprite(currentNum);
+  if (currentBlockTxtTmp) currentBlockTxtTmp->text = std::to_string(currentShowNum);
+  if (nextBlockImg) nextBlockImg->sprite = BlockSprite(std::max(nextNum, 0));
+  if (nextBlockTxtTmp) nextBlockTxtTmp->text = std::to_string(nextShowNum);
+}
+
+void Shooter::Clear() {
+  nextNum = -1;
+  numRange = kStartNumRange;
+  if (currentBlockRectTran) ShooterEngine::KillSlide(*currentBlockRectTran);
+  ClearLine();
+}
+
+const std::string& Shooter::BlockSprite(int level) const {
+  const GameManager* gm = GameManager::Instance;
+  if (!gm || gm->blockSprites.empty()) return kNoSprite;
+  const size_t i = std::min(static_cast<size_t>(Picture(level)), gm->blockSprites.size() - 1);
+  return gm->blockSprites[i];
+}
+
+// ---- touch -----------------------------------------------------------------------------------
+
+bool Shooter::TouchHintShown() const {
+  const GameManager* gm = GameManager::Instance;
+  return gm && gm->touchImage && gm->touchImage->gameObject()->activeSelf();
+}
+
+void Shooter::SetTouchHint(bool shown) {
+  const GameManager* gm = GameManager::Instance;
+  if (gm && gm->touchImage) gm->touchImage->gameObject()->SetActive(shown);
+}
+
+void Shooter::HandleTouch() {
+  const GameManager* gm = GameManager::Instance;
+  const bool tutorial = gm->tutorialPlay;
+  const engine::Input& input = scene().input();
+  if (input.touchCount() == 0) {
+    if (TouchHintShown() && gm->touchTran) {
+      direction = (gm->touchTran->position() - transform().position()).Normalized();
+      DrawLine();
+    } else if (tutorial) {
+      ClearLine();
+    }
+    return;
+  }
+  const engine::Touch& touch = input.GetTouch(0);
+  if (touch.phase == engine::TouchPhase::Began && ShooterEngine::TouchOverControl(scene())) {
+    uiTouch = true;
+    if (!tutorial && TouchHintShown()) {
+      SetTouchHint(false);
+      ClearLine();
+    }
+  }
+  if (uiTouch) {
+    if (touch.phase == engine::TouchPhase::Ended || touch.phase == engine::TouchPhase::Canceled)
+      uiTouch = false;
+    return;
+  }
+  switch (touch.phase) {
+    case engine::TouchPhase::Began:
+    case engine::TouchPhase::Moved:
+    case engine::TouchPhase::Stationary:
+      if (!tutorial && TouchHintShown()) SetTouchHint(false);
+      TouchMove();
+      break;
+    case engine::TouchPhase::Ended:
+      Release();
+      break;
+    case engine::TouchPhase::Canceled:
+      break;
+  }
+}
+
+void Shooter::TouchMove() {
+  const GameManager* gm = GameManager::Instance;
+  if (gm && gm->tutorialPlay) SetTouchHint(false);
+  engine::Scene& camera = m_camera ? *m_camera : scene();
+  const engine::Vec2 world = camera.ScreenToWorld(scene().input().GetTouch(0).position);
+  direction = (world - transform().position()).Normalized();
+  degree = std::atan2(direction.y, direction.x) * kRadToDegree;
+  AcceptAim();
+}
+
+void Shooter::AimAt(float degrees) {
+  degree = degrees;
+  direction = {std::cos(degrees * engine::kDeg2Rad), std::sin(degrees * engine::kDeg2Rad)};
+  AcceptAim();
+}
+
+void Shooter::AcceptAim() {
+  if (degree > kMinDegree && degree < kMaxDegree) {
+    canShoot = true;
+    DrawLine();
+  } else {
+    canShoot = false;
+    ClearLine();
+  }
+}
+
+void Shooter::Release() {
+  if (canShoot && !(arrivalPoint == Vec3{})) {
+    TouchUp();
+    return;
+  }
+  const GameManager* gm = GameManager::Instance;
+  if (gm && gm->tutorialPlay && !canShoot) SetTouchHint(true);
+}
+
+void Shooter::TouchUp() {
+  ClearLine();
+  if (!canShoot || !currentMapPoint || currentMapPoint->m_Hexagon || movePoint.empty()) return;
+  GameManager* gm = GameManager::Instance;
+  if (!gm) return;
+  BoardServices::Sfx("Shoot");
+  gm->CreateHexagon(currentMapPoint, currentNum, direction * (power * gm->normal), movePoint, hasCoin);
+  SetHexagon();
+}

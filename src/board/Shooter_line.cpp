@@ -1,0 +1,153 @@
+// The trajectory: the circle sweep with its wall bounces, the target cell and the dots.
+#include <algorithm>
+
+#include "board/GameManager.h"
+#include "board/MapPoint.h"
+#include "board/Shooter.h"
+#include "platform/GameObject.h"
+#include "board/ShooterEngine.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/ui/Graphic.h"
+
+namespace {
+
+const int kRayMask = engine::Layers::Mask({engine::Layers::Ray});
+const int kFreeCellMask = engine::Layers::Mask({engine::Layers::Ray2});
+// How far a sweep after a bounce starts out of the wall it touches: a cast that starts touching a
+// collider meets it at once.
+constexpr float kWallSkin = 1e-4f;
+
+}  // namespace
+
+void Shooter::DrawLine() {
+  const GameManager* gm = GameManager::Instance;
+  if (!gm) return;
+  const engine::Vec2 launcher = transform().position();
+  engine::Vec2 origin = launcher, rayDirection = direction;
+  dotPoints.clear();
+  movePoint.clear();
+  lineCount = 0;
+  const float r = gm->radius * gm->radiusControl;
+  bool bounced = false;
+
+  for (int sweep = 0; sweep < kMaxSweeps; ++sweep) {
+    const engine::RaycastHit2D hit = ShooterEngine::CircleCast(scene(), origin, r, rayDirection, kSweepLength, kRayMask);
+    // Nothing in reach: the aim state of the last frame stays as it is, no dots are drawn.
+    if (!hit) return;
+    const std::string& tag = hit.collider->gameObject()->tag;
+    const engine::Vec2 segmentStart = bounced ? previousHitPoint : launcher;
+    if (tag == "Wall") {
+      const engine::Vec2 p = hit.point + hit.normal * r;
+      SetDotPoint(segmentStart, p);
+      movePoint.emplace_back(p, 90.0f);
+      previousHitPoint = p;
+      bounced = true;
+      // The next sweep starts just clear of the wall it touches.
+      origin = p + hit.normal * kWallSkin;
+      rayDirection = engine::Reflect(rayDirection, hit.normal);
+      continue;
+    }
+    if (tag != "Map") continue;
+
+    arrivalPoint = Vec3(hit.point + hit.normal * r, 0);
+    const engine::Vec2 cellCentre = hit.collider->transform().position();
+    const engine::RaycastHit2D free = ShooterEngine::Raycast(scene(), cellCentre, hit.normal, kCellRayLength, kFreeCellMask);
+    if (free) {
+      currentMapPoint = free.collider->gameObject()->GetComponent<MapPoint>();
+      if (currentMapPoint && !currentMapPoint->m_Hexagon) {
+        movePoint.emplace_back(currentMapPoint->transform().position(), 0.0f);
+        currentMapPoint->SetImage(BlockSprite(currentNum), currentShowNum);
+        if (previousMapPoint && previousMapPoint != currentMapPoint) previousMapPoint->ResetImage();
+        previousMapPoint = currentMapPoint;
+        SetDotPoint(segmentStart, arrivalPoint.xy());
+        OffDot();
+      } else {
+        // The free cell is reserved by a block on its way.
+        canShoot = false;
+        ClearLine();
+      }
+    } else if (currentMapPoint) {
+      // No free cell beside the one met: the block keeps the target of the last aim.
+      movePoint.emplace_back(currentMapPoint->transform().position(), 0.0f);
+    } else {
+      canShoot = false;
+      ClearLine();
+    }
+    break;
+  }
+  DrawDotLine();
+}
+
+void Shooter::SetDotPoint(engine::Vec2 start, engine::Vec2 end) {
+  const engine::Vec2 u = (end - start).Normalized();
+  // The first segment's dots crawl with the time; a later one carries the spacing on across the
+  // bounce.
+  float phase = dotMove;
+  if (lineCount > 0 && !dotPoints.empty()) phase = kDotSpacing - engine::Distance(dotPoints.back(), start);
+  const float length = engine::Distance(start, end);
+  engine::Vec2 p = start;
+  while (engine::Distance(start, p) < length) {
+    if (static_cast<int>(dotPoints.size()) >= kDotCount) return;
+    const engine::Vec2 q = p + u * phase;
+    if (q.y > end.y) break;
+    dotPoints.push_back(q);
+    p += u * kDotSpacing;
+  }
+  ++lineCount;
+}
+
+void Shooter::DrawDotLine() {
+  const GameManager* gm = GameManager::Instance;
+  engine::Color color = engine::Color::White();
+  if (gm && !gm->effectColor.empty())
+    color = gm->effectColor[std::min(static_cast<size_t>(std::clamp(currentNum, 0, 18)), gm->effectColor.size() - 1)];
+  const size_t count = std::min(dotPoints.size(), dots.size());
+  // Placed positions are world positions: a new screen size places every dot again.
+  const engine::ScreenInfo& screen = scene().screen();
+  if (m_DotScreen != engine::Vec2{static_cast<float>(screen.width), static_cast<float>(screen.height)}) {
+    m_DotScreen = {static_cast<float>(screen.width), static_cast<float>(screen.height)};
+    m_DotShownAt.assign(dots.size(), engine::Vec2{1e9f, 1e9f});
+  }
+  m_DotShownAt.resize(dots.size(), engine::Vec2{1e9f, 1e9f});
+  for (size_t i = 1; i < count; ++i) {
+    engine::GameObject* dot = dots[i];
+    // A dot that stays where it was is not moved: moving any object makes the physics queries
+    // refresh every collider's shape before the next aim.
+    if (!(m_DotShownAt[i] == dotPoints[i])) {
+      dot->transform().SetPosition(dotPoints[i]);
+      m_DotShownAt[i] = dotPoints[i];
+    }
+    if (i < m_DotImages.size() && m_DotImages[i]) m_DotImages[i]->color = color;
+    if (!dot->activeSelf()) dot->SetActive(true);
+  }
+  // Dots left over from a longer line of an earlier frame.
+  OffDot();
+}
+
+void Shooter::OffDot() {
+  for (size_t i = dotPoints.size(); i < dots.size(); ++i)
+    if (dots[i]->activeSelf()) dots[i]->SetActive(false);
+}
+
+void Shooter::ClearDotLine() {
+  for (engine::GameObject* dot : dots)
+    if (dot->activeSelf()) dot->SetActive(false);
+  dotPoints.clear();
+}
+
+void Shooter::ClearLine() {
+  ClearDotLine();
+  previousMapPoint = nullptr;
+  if (currentMapPoint) currentMapPoint->ResetImage();
+}
+
+void Shooter::PrepareDot() {
+  if (!dots.empty() || !dotPrefab) return;
+  dots.reserve(kDotCount);
+  for (int i = 0; i < kDotCount; ++i) {
+    engine::GameObject* dot = scene().Instantiate(dotPrefab, gameObject());
+    dot->SetActive(false);
+    dots.push_back(dot);
+    m_DotImages.push_back(dot->GetComponent<engine::Image>());
+  }
+}

@@ -1,0 +1,35 @@
+#include "board/effects/CoinEffect.h"
+
+#include "board/BoardServices.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/tween/Tween.h"
+#include "screens/GameUI.h"
+#include "services/SequenceManager.h"
+
+void CoinEffect::Init(engine::Vec2 startWorldPos, engine::RectTransform* target) {
+  auto& rt = transform();
+  scene().tweens().Kill(&rt);
+  rt.SetPosition(startWorldPos);
+  rt.SetLocalScale(1);
+  const engine::Vec2 end = target ? target->position() : startWorldPos;
+  // Callbacks of an earlier flight of this copy do nothing once it flies again.
+  const unsigned flight = ++m_Flight;
+  SequenceManager* registry = SequenceManager::s_SequenceManager;
+  engine::SequencePtr seq = registry ? registry->CreateSequence() : engine::Sequence::Create();
+  // The sequence holds its callbacks; they must not hold the sequence.
+  std::weak_ptr<engine::Sequence> weak = seq;
+  seq->Append(engine::DOJump(rt, end, kJumpPower, 1, kDuration));
+  seq->OnComplete([this, weak, flight] {
+    if (flight != m_Flight) return;
+    if (GameUI::Instance) GameUI::Instance->CoinTxtUpdate();
+    BoardServices::Sfx("Get Gold");
+    if (auto s = weak.lock(); s && SequenceManager::s_SequenceManager)
+      SequenceManager::s_SequenceManager->DeleteSequence(s);
+  });
+  // Completed, or killed when the game is left: either way the coin goes back to its pool (a
+  // killed flight shows and plays nothing).
+  seq->OnKill([this, flight] {
+    if (flight == m_Flight && !IsPrepared()) Recycle();
+  });
+}

@@ -1,0 +1,3 @@
+#include "board/effects/GlowEffect.h"
+
+void GlowEffect::Init() { RecycleDelay(kLifetime); }

@@ -1,0 +1,40 @@
+#pragma once
+// The vorrel program: options, the window and its frame loop, or one frame offscreen.
+//
+//   vorrel [--size WxH] [--lang en|ko] [--data-dir DIR] [--seed N] [--demo]
+//          [--shot-after SECONDS FILE.png] [--quit-after SECONDS]
+//   vorrel --screenshot FILE.png [--frames N] [--size WxH] ...
+//
+// Frame loop: events -> fixed ticks of 1/60 s for the time that passed (at most 5 a frame, so
+// a stall does not snowball) -> sound -> draw -> present with vsync (or a sleep to 60 fps).
+#include <SDL.h>
+
+#include <string>
+
+namespace desktop {
+
+struct Options {
+  int width = 540, height = 960;
+  std::string screenshot;     // draw offscreen and write this PNG
+  int frames = 2;             // ticks before the screenshot
+  std::string shotFile;       // window: save a screenshot after shotAfter seconds
+  float shotAfter = -1;
+  float quitAfter = -1;       // window: quit after this many seconds
+  bool demo = false;          // the demo scene instead of the game's
+  std::string language, dataDir;
+  unsigned long long seed = 0;
+};
+
+// Reads the command line; false with a message in `error` on a bad option.
+bool ParseOptions(int argc, char** argv, Options& options, std::string& error);
+
+// The part of a target of `w` x `h` pixels the game is drawn in: all of it unless the shape is
+// wider than 3:4 or taller than 9:21.6, where bars fill the rest.
+SDL_Rect LetterboxViewport(int w, int h);
+// The canvas scaler's rule: scale by height (1) for screens under 1.775 times as tall as wide,
+// else by width (0).
+float WidthOrHeightMatch(int w, int h);
+
+int RunMain(int argc, char** argv);
+
+}  // namespace desktop

@@ -1,0 +1,448 @@
+#include "desktop/SpriteArt.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+
+namespace desktop {
+namespace {
+
+using engine::sprites::Kind;
+using engine::sprites::Recipe;
+namespace s = sdf;
+
+Color Hex(unsigned rgb, float a = 1) { return Color::Hex(rgb, a); }
+
+Color Hsv(float h, float sat, float v) {
+  h = std::fmod(h, 360.0f) / 60.0f;
+  const int i = static_cast<int>(h);
+  const float f = h - i, p = v * (1 - sat), q = v * (1 - sat * f), t = v * (1 - sat * (1 - f));
+  switch (i % 6) {
+    case 0: return {v, t, p, 1};
+    case 1: return {q, v, p, 1};
+    case 2: return {p, v, t, 1};
+    case 3: return {p, q, v, 1};
+    case 4: return {t, p, v, 1};
+    default: return {v, p, q, 1};
+  }
+}
+
+// A gradient through three stops: top at y = +h, middle at 0, bottom at -h.
+Paint ThreeStop(Color top, Color mid, Color bottom, float h) {
+  return [=](Vec2 p) {
+    return p.y >= 0 ? engine::LerpColor(mid, top, std::min(p.y / h, 1.0f))
+                    : engine::LerpColor(mid, bottom, std::min(-p.y / h, 1.0f));
+  };
+}
+
+// Paints a shape with a dark outline of `width` units under it.
+void Outlined(Pixmap& pm, const Sdf& shape, const Paint& fill, Color outline, float width) {
+  pm.Draw(s::Offset(shape, width), outline);
+  pm.Draw(shape, fill);
+}
+void Outlined(Pixmap& pm, const Sdf& shape, Color fill, Color outline, float width) {
+  Outlined(pm, shape, [fill](Vec2) { return fill; }, outline, width);
+}
+
+// ---- hexagons ---------------------------------------------------------------------------------
+
+void PaintBlock(Pixmap& pm, int level) {
+  const float hx = pm.halfX(), hy = pm.halfY();
+  const Color c = engine::sprites::BlockColor(level);
+  const float r = 0.16f * hy, t = 0.045f * hy;
+  const Sdf base = s::Hexagon({hx, hy}, r);
+  pm.Draw(base, Shade(c, 0.6f));
+  // The face sits above a darker side band along the bottom edges.
+  const Sdf face = s::Move(s::Hexagon({hx - t * 0.5f, hy - t}, r), {0, t});
+  pm.Draw(face, ThreeStop(Shade(c, 1.22f), c, Shade(c, 0.86f), hy));
+  pm.Draw(s::Ring(s::Offset(face, -0.035f * hy), 0.012f * hy), WithAlpha(Color::White(), 0.35f));
+  // Gloss over the top third, clear of the number.
+  const Sdf gloss = s::Intersect(s::Offset(face, -0.06f * hy), [hy](Vec2 p) { return 0.5f * hy - p.y; });
+  pm.Draw(gloss, [hy](Vec2 p) { return WithAlpha(Color::White(), 0.10f + 0.16f * (p.y / hy - 0.5f) * 2); });
+  const Color ringColor = WithAlpha(Color::White(), 0.5f);
+  switch (engine::sprites::BlockPattern(level)) {
+    case 1:
+      pm.Draw(s::Ring(s::Offset(face, -0.17f * hy), 0.028f * hy), ringColor);
+      break;
+    case 2:
+      pm.Draw(s::Ring(s::Offset(face, -0.14f * hy), 0.022f * hy), ringColor);
+      pm.Draw(s::Ring(s::Offset(face, -0.24f * hy), 0.022f * hy), ringColor);
+      break;
+    case 3: {
+      const Color gold = Hex(0xFFE27A);
+      pm.Draw(s::Ring(s::Offset(face, -0.07f * hy), 0.045f * hy), gold);
+      pm.Draw(s::Ring(s::Offset(face, -0.07f * hy), 0.012f * hy), Hex(0xB8860B, 0.8f));
+      for (const Vec2 at : {Vec2{-0.55f * hx, 0.55f * hy}, Vec2{0.6f * hx, -0.45f * hy}})
+        pm.Draw(s::Star(at, 0.16f * hy, 0.045f * hy, 4), Color::White());
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void PaintEmptyCell(Pixmap& pm) {
+  const float hx = pm.halfX(), hy = pm.halfY();
+  const Sdf cell = s::Hexagon({hx * 0.97f, hy * 0.97f}, 0.16f * hy);
+  pm.Draw(cell, ThreeStop(Hex(0xFFFFFF, 0.06f), Hex(0xFFFFFF, 0.10f), Hex(0xFFFFFF, 0.15f), hy));
+  pm.Draw(s::Ring(s::Offset(cell, -0.02f * hy), 0.02f * hy), Hex(0xFFFFFF, 0.28f));
+}
+
+void PaintGhostCell(Pixmap& pm) {
+  const float hx = pm.halfX(), hy = pm.halfY();
+  const Sdf cell = s::Hexagon({hx * 0.96f, hy * 0.96f}, 0.16f * hy);
+  pm.Draw(cell, Hex(0xFFFFFF, 0.32f));
+  pm.Draw(s::Ring(s::Offset(cell, -0.03f * hy), 0.03f * hy), Hex(0xFFFFFF, 0.9f));
+}
+
+// ---- icons (drawn in the square -1..1) -------------------------------------------------------
+
+const Color kInk = Hex(0x3A2A1A);
+
+void Coin(Pixmap& pm) {
+  pm.Draw(s::Circle({}, 0.98f), Hex(0x8A5200));
+  pm.Draw(s::Circle({}, 0.9f), Hex(0xE39B12));
+  pm.Draw(s::Circle({0, 0.04f}, 0.78f), ThreeStop(Hex(0xFFF0A0), Hex(0xFFD23F), Hex(0xF0A81C), 0.8f));
+  pm.Draw(s::Ring(s::Circle({0, 0.04f}, 0.6f), 0.04f), Hex(0xD08A0E, 0.8f));
+  pm.Draw(s::Star({0, 0.02f}, 0.4f, 0.18f, 5), Hex(0xE8970F));
+  pm.Draw(s::Star({0, 0.06f}, 0.36f, 0.16f, 5), Hex(0xFFF4B8));
+  pm.Draw(s::Capsule({-0.5f, 0.25f}, {-0.25f, 0.55f}, 0.07f), Hex(0xFFFFFF, 0.7f));
+}
+
+void Hammer(Pixmap& pm) {
+  const Color outline = Hex(0x2F2A3A);
+  const Sdf handle = s::Capsule({-0.62f, -0.72f}, {0.18f, 0.2f}, 0.13f);
+  Outlined(pm, handle, ThreeStop(Hex(0xE0A060), Hex(0xB8733A), Hex(0x8A4F22), 0.8f), outline, 0.07f);
+  const Sdf head = s::RotatedBox({0.28f, 0.34f}, {0.6f, 0.27f}, -41, 0.08f);
+  Outlined(pm, head, ThreeStop(Hex(0xF4F7F9), Hex(0xB0BEC5), Hex(0x6F8591), 0.7f), outline, 0.07f);
+  pm.Draw(s::RotatedBox({0.28f, 0.34f}, {0.08f, 0.27f}, -41), Hex(0x546E7A, 0.7f));
+  pm.Draw(s::RotatedBox({0.12f, 0.55f}, {0.28f, 0.05f}, -41, 0.04f), Hex(0xFFFFFF, 0.7f));
+}
+
+void Changer(Pixmap& pm) {
+  Outlined(pm, s::Circle({}, 0.9f), ThreeStop(Hex(0x8FD8FF), Hex(0x2FA8F0), Hex(0x1976D2), 0.9f), Hex(0x0D3C78), 0.08f);
+  // Two arrows chasing each other round a circle.
+  const Sdf ring = s::Ring(s::Circle({}, 0.5f), 0.1f);
+  const Sdf gaps = s::RotatedBox({}, {1.2f, 0.14f}, 30);
+  const Sdf arcs = s::Subtract(ring, gaps);
+  pm.Draw(arcs, Color::White());
+  const float a = 30 * engine::kDeg2Rad;
+  const Vec2 tip1{0.5f * std::cos(a), 0.5f * std::sin(a)};
+  const Vec2 tip2 = -tip1;
+  auto head = [](Vec2 at, Vec2 dir) {
+    const Vec2 n{-dir.y, dir.x};
+    return s::Polygon({at + dir * 0.26f, at + n * 0.24f, at - n * 0.24f});
+  };
+  // The arrows run counter-clockwise: at each gap the tangent points into the gap.
+  pm.Draw(head(tip1 + Vec2{0.06f, -0.1f}, Vec2{-std::sin(a), std::cos(a)} * -1.0f), Color::White());
+  pm.Draw(head(tip2 + Vec2{-0.06f, 0.1f}, Vec2{std::sin(a), -std::cos(a)} * -1.0f), Color::White());
+}
+
+void Crown(Pixmap& pm) {
+  const Sdf crown = s::Offset(s::Polygon({{-0.8f, -0.55f}, {-0.86f, 0.42f}, {-0.42f, 0.02f}, {0, 0.66f},
+                                          {0.42f, 0.02f}, {0.86f, 0.42f}, {0.8f, -0.55f}}), 0.04f);
+  Outlined(pm, crown, ThreeStop(Hex(0xFFF3A0), Hex(0xFFCC2E), Hex(0xE89A10), 0.7f), Hex(0x7A4A00), 0.08f);
+  pm.Draw(s::Box({0, -0.45f}, {0.8f, 0.1f}, 0.04f), Hex(0xD98A0A));
+  for (const Vec2 tip : {Vec2{-0.86f, 0.46f}, Vec2{0, 0.72f}, Vec2{0.86f, 0.46f}})
+    Outlined(pm, s::Circle(tip, 0.1f), Hex(0xFFF6C8), Hex(0x7A4A00), 0.06f);
+  pm.Draw(s::Circle({0, -0.12f}, 0.13f), Hex(0xE53950));
+  pm.Draw(s::Circle({-0.45f, -0.2f}, 0.08f), Hex(0x3FA9F5));
+  pm.Draw(s::Circle({0.45f, -0.2f}, 0.08f), Hex(0x3FA9F5));
+}
+
+void Check(Pixmap& pm) {
+  Outlined(pm, s::Circle({}, 0.88f), ThreeStop(Hex(0x8BEA8F), Hex(0x3CC45A), Hex(0x249A3E), 0.9f), Hex(0x17602A), 0.08f);
+  const Sdf mark = s::Union(s::Capsule({-0.44f, 0.02f}, {-0.12f, -0.32f}, 0.12f),
+                            s::Capsule({-0.12f, -0.32f}, {0.46f, 0.36f}, 0.12f));
+  pm.Draw(s::Move(mark, {0, -0.05f}), Hex(0x17602A, 0.5f));
+  pm.Draw(mark, Color::White());
+}
+
+void Hand(Pixmap& pm) {
+  Sdf hand = s::Capsule({-0.05f, -0.05f}, {-0.05f, 0.78f}, 0.15f);  // index finger
+  hand = s::Union(hand, s::Box({0.12f, -0.42f}, {0.36f, 0.36f}, 0.2f));
+  for (int i = 0; i < 3; ++i) {
+    const float x = 0.16f + 0.17f * i;
+    hand = s::Union(hand, s::Capsule({x, -0.08f}, {x, 0.12f - 0.05f * i}, 0.11f));
+  }
+  hand = s::Union(hand, s::Capsule({-0.2f, -0.38f}, {-0.44f, -0.12f}, 0.13f));  // thumb
+  hand = s::Union(hand, s::Box({0.12f, -0.86f}, {0.3f, 0.12f}, 0.05f));          // cuff
+  Outlined(pm, hand, ThreeStop(Hex(0xFFFFFF), Hex(0xF5F5F5), Hex(0xD9DDE3), 0.9f), Hex(0x2B2B38), 0.08f);
+  pm.Draw(s::Box({0.12f, -0.86f}, {0.3f, 0.12f}, 0.05f), Hex(0x4F8DF5));
+  pm.Draw(s::Capsule({-0.05f, 0.62f}, {-0.05f, 0.7f}, 0.07f), Hex(0xF4C7C3));
+}
+
+void StarIcon(Pixmap& pm) {
+  Outlined(pm, s::Offset(s::Star({0, -0.04f}, 0.9f, 0.42f, 5), 0.04f),
+           ThreeStop(Hex(0xFFF6A8), Hex(0xFFD22E), Hex(0xF2A20F), 0.8f), Hex(0x8A5200), 0.07f);
+  pm.Draw(s::Star({-0.15f, 0.2f}, 0.22f, 0.1f, 5), Hex(0xFFFFFF, 0.5f));
+}
+
+void Close(Pixmap& pm) {
+  Outlined(pm, s::Circle({}, 0.88f), ThreeStop(Hex(0xFF9A8F), Hex(0xF2544B), Hex(0xC62828), 0.9f), Hex(0x6D1010), 0.08f);
+  const Sdf x = s::Union(s::Capsule({-0.36f, -0.36f}, {0.36f, 0.36f}, 0.12f), s::Capsule({-0.36f, 0.36f}, {0.36f, -0.36f}, 0.12f));
+  pm.Draw(x, Color::White());
+}
+
+void Pause(Pixmap& pm) {
+  pm.Draw(s::Union(s::Box({-0.3f, 0}, {0.16f, 0.62f}, 0.1f), s::Box({0.3f, 0}, {0.16f, 0.62f}, 0.1f)), Color::White());
+}
+
+void Play(Pixmap& pm) {
+  pm.Draw(s::Offset(s::Polygon({{-0.42f, -0.62f}, {0.66f, 0}, {-0.42f, 0.62f}}), 0.1f), Color::White());
+}
+
+void Trophy(Pixmap& pm) {
+  Sdf cup = s::Intersect(s::Circle({0, 0.55f}, 0.62f), [](Vec2 p) { return p.y - 0.72f; });
+  cup = s::Union(cup, s::Box({0, 0.62f}, {0.6f, 0.12f}, 0.04f));
+  cup = s::Union(cup, s::Ring(s::Circle({-0.6f, 0.35f}, 0.24f), 0.07f));
+  cup = s::Union(cup, s::Ring(s::Circle({0.6f, 0.35f}, 0.24f), 0.07f));
+  cup = s::Union(cup, s::Box({0, -0.35f}, {0.1f, 0.25f}));
+  cup = s::Union(cup, s::Box({0, -0.72f}, {0.46f, 0.14f}, 0.05f));
+  Outlined(pm, cup, ThreeStop(Hex(0xFFF3A0), Hex(0xFFC82E), Hex(0xE0900C), 0.9f), Hex(0x7A4A00), 0.08f);
+  pm.Draw(s::Star({0, 0.3f}, 0.24f, 0.11f, 5), Hex(0xFFF8D0));
+}
+
+void Gear(Pixmap& pm) {
+  Sdf gear = s::Circle({}, 0.6f);
+  for (int i = 0; i < 8; ++i) gear = s::Union(gear, s::RotatedBox({}, {0.86f, 0.15f}, 22.5f * i, 0.05f));
+  gear = s::Subtract(gear, s::Circle({}, 0.26f));
+  Outlined(pm, gear, ThreeStop(Hex(0xFFFFFF), Hex(0xE3E8EC), Hex(0xAAB6BE), 0.9f), Hex(0x37474F), 0.08f);
+}
+
+void Lock(Pixmap& pm) {
+  const Sdf shackle = s::Intersect(s::Ring(s::Circle({0, 0.25f}, 0.36f), 0.09f), [](Vec2 p) { return 0.1f - p.y; });
+  const Sdf body = s::Box({0, -0.32f}, {0.62f, 0.48f}, 0.14f);
+  Outlined(pm, s::Union(shackle, body), ThreeStop(Hex(0xFFF0A0), Hex(0xFFC832), Hex(0xE09410), 0.8f), Hex(0x6A4000), 0.08f);
+  pm.Draw(s::Union(s::Circle({0, -0.22f}, 0.13f), s::Box({0, -0.45f}, {0.06f, 0.16f})), Hex(0x6A4000));
+}
+
+void Plus(Pixmap& pm) {
+  Outlined(pm, s::Circle({}, 0.88f), ThreeStop(Hex(0x8BEA8F), Hex(0x3CC45A), Hex(0x249A3E), 0.9f), Hex(0x17602A), 0.08f);
+  pm.Draw(s::Union(s::Box({}, {0.5f, 0.13f}, 0.06f), s::Box({}, {0.13f, 0.5f}, 0.06f)), Color::White());
+}
+
+void Heart(Pixmap& pm) {
+  const Sdf heart = s::Union(s::Union(s::Circle({-0.36f, 0.2f}, 0.44f), s::Circle({0.36f, 0.2f}, 0.44f)),
+                             s::Polygon({{-0.77f, 0.08f}, {0.77f, 0.08f}, {0, -0.8f}}));
+  Outlined(pm, heart, ThreeStop(Hex(0xFF9AA8), Hex(0xF5456A), Hex(0xC21844), 0.8f), Hex(0x6D0A24), 0.07f);
+  pm.Draw(s::Capsule({-0.5f, 0.3f}, {-0.3f, 0.48f}, 0.08f), Hex(0xFFFFFF, 0.6f));
+}
+
+void Gift(Pixmap& pm) {
+  const Color outline = Hex(0x4A1450);
+  Outlined(pm, s::Box({0, -0.32f}, {0.66f, 0.5f}, 0.06f), ThreeStop(Hex(0xF49ACD), Hex(0xE8559F), Hex(0xB8307A), 0.8f), outline, 0.07f);
+  Outlined(pm, s::Box({0, 0.28f}, {0.78f, 0.18f}, 0.06f), Hex(0xF06BB0), outline, 0.07f);
+  pm.Draw(s::Box({0, -0.12f}, {0.13f, 0.72f}), Hex(0xFFD23F));
+  pm.Draw(s::Ring(s::Circle({-0.24f, 0.6f}, 0.18f), 0.06f), Hex(0xFFD23F));
+  pm.Draw(s::Ring(s::Circle({0.24f, 0.6f}, 0.18f), 0.06f), Hex(0xFFD23F));
+}
+
+void AdIcon(Pixmap& pm) {
+  Outlined(pm, s::Box({}, {0.86f, 0.62f}, 0.18f), ThreeStop(Hex(0xC49BFF), Hex(0x8E5CF2), Hex(0x5E32C8), 0.7f), Hex(0x2A1260), 0.07f);
+  pm.Draw(s::Offset(s::Polygon({{-0.22f, -0.3f}, {0.36f, 0}, {-0.22f, 0.3f}}), 0.05f), Color::White());
+}
+
+void PaintIcon(Pixmap& pm, const std::string& name) {
+  using Fn = void (*)(Pixmap&);
+  static const std::map<std::string, Fn> icons = {
+      {"coin", Coin},   {"hammer", Hammer}, {"changer", Changer}, {"crown", Crown},   {"check", Check},
+      {"hand", Hand},   {"star", StarIcon}, {"close", Close},     {"pause", Pause},   {"play", Play},
+      {"trophy", Trophy}, {"gear", Gear},   {"lock", Lock},       {"plus", Plus},     {"heart", Heart},
+      {"gift", Gift},   {"ad", AdIcon},
+  };
+  const auto it = icons.find(name);
+  if (it != icons.end()) it->second(pm);
+  else pm.Draw(s::Box({}, {pm.halfX(), pm.halfY()}), Color::White());
+}
+
+// ---- avatars and level icons ------------------------------------------------------------------
+
+void Avatar(Pixmap& pm, int n) {
+  const Sdf disc = s::Circle({}, 0.97f);
+  const Color bg = Hsv(n * 137.5f + 200, 0.45f, 0.95f);
+  pm.Draw(disc, ThreeStop(Shade(bg, 1.15f), bg, Shade(bg, 0.85f), 1));
+  auto inside = [&disc](Sdf shape) { return s::Intersect(shape, disc); };
+  static const unsigned skins[] = {0xFFDBB4, 0xF1C27D, 0xE0AC69, 0xC68642, 0x8D5524};
+  static const unsigned hairs[] = {0x2C1B10, 0x6B4423, 0xE6BE8A, 0xB55239, 0x151515, 0x8E8E9E};
+  const Color skin = Hex(skins[n % 5]);
+  const Color hair = Hex(hairs[(n / 5) % 6]);
+  const Color shirt = Hsv(n * 67.0f, 0.6f, 0.85f);
+  pm.Draw(inside(s::Circle({0, -1.32f}, 0.82f)), shirt);
+  pm.Draw(s::Box({0, -0.6f}, {0.14f, 0.16f}), Shade(skin, 0.9f));
+  const Vec2 face{0, -0.05f};
+  pm.Draw(s::Circle(face, 0.5f), skin);
+  switch (n % 3) {
+    case 0:
+      pm.Draw(s::Intersect(s::Circle(face, 0.54f), [](Vec2 p) { return 0.12f - p.y; }), hair);
+      break;
+    case 1:
+      pm.Draw(s::Intersect(s::Circle(face, 0.55f), [](Vec2 p) { return 0.18f - p.y + 0.3f * p.x; }), hair);
+      pm.Draw(s::Circle({0, 0.58f}, 0.17f), hair);
+      break;
+    default:
+      pm.Draw(s::Intersect(s::Circle(face, 0.55f), [](Vec2 p) { return 0.15f - p.y; }), hair);
+      pm.Draw(inside(s::Box({0, -0.2f}, {0.56f, 0.32f}, 0.1f)), [&](Vec2 p) {
+        return std::fabs(p.x) > 0.42f ? hair : Color::Clear();
+      });
+      break;
+  }
+  const Color eye = Hex(0x2B1E16);
+  pm.Draw(s::Circle({-0.19f, -0.02f}, 0.065f), eye);
+  pm.Draw(s::Circle({0.19f, -0.02f}, 0.065f), eye);
+  pm.Draw(s::Circle({-0.3f, -0.18f}, 0.08f), Hex(0xFF8A80, 0.45f));
+  pm.Draw(s::Circle({0.3f, -0.18f}, 0.08f), Hex(0xFF8A80, 0.45f));
+  switch (n % 4) {
+    case 0:
+      pm.Draw(s::Intersect(s::Ring(s::Circle({0, -0.12f}, 0.16f), 0.035f), [](Vec2 p) { return p.y + 0.17f; }), eye);
+      break;
+    case 1:
+      pm.Draw(s::Circle({0, -0.27f}, 0.08f), Hex(0x8A2A2A));
+      break;
+    case 2:
+      pm.Draw(s::Capsule({-0.1f, -0.27f}, {0.1f, -0.27f}, 0.03f), eye);
+      break;
+    default:
+      pm.Draw(s::Intersect(s::Circle({0, -0.2f}, 0.15f), [](Vec2 p) { return p.y + 0.2f; }), Hex(0x8A2A2A));
+      break;
+  }
+  pm.Draw(s::Ring(disc, 0.025f), Hex(0xFFFFFF, 0.9f));
+}
+
+void LevelIcon(Pixmap& pm, int n) {
+  static const unsigned tiers[5][3] = {{0xF3B27A, 0xCD7F32, 0x8B4F1F}, {0xF4F6F8, 0xB8C2CC, 0x7B8794},
+                                       {0xFFF0A0, 0xFFC82E, 0xD98C0A}, {0xA8F0C6, 0x2ECC71, 0x168A4A},
+                                       {0xD7B8FF, 0x9B59F6, 0x5B2AB8}};
+  const int tier = (n / 3) % 5, grade = n % 3 + 1;
+  const Color top = Hex(tiers[tier][0]), mid = Hex(tiers[tier][1]), low = Hex(tiers[tier][2]);
+  const Sdf shield = s::Offset(s::Polygon({{-0.72f, 0.78f}, {0.72f, 0.78f}, {0.76f, 0.05f}, {0, -0.9f}, {-0.76f, 0.05f}}), 0.06f);
+  if (tier >= 3) {  // wings for the top tiers
+    for (const float side : {-1.0f, 1.0f})
+      Outlined(pm, s::Polygon({{side * 0.6f, 0.5f}, {side * 0.98f, 0.62f}, {side * 0.9f, 0.0f}, {side * 0.55f, -0.2f}}),
+               Shade(mid, 1.3f), Shade(low, 0.6f), 0.06f);
+  }
+  Outlined(pm, shield, ThreeStop(top, mid, low, 0.9f), Shade(low, 0.55f), 0.08f);
+  pm.Draw(s::Ring(s::Offset(shield, -0.14f), 0.04f), WithAlpha(Shade(top, 1.3f), 0.8f));
+  for (int i = 0; i < grade; ++i) {
+    const float x = (i - (grade - 1) / 2.0f) * 0.36f;
+    const Vec2 at{x, 0.1f - (grade == 3 && i == 1 ? -0.12f : 0.0f)};
+    Outlined(pm, s::Star(at, 0.2f, 0.09f, 5), Hex(0xFFFFFF), Shade(low, 0.6f), 0.04f);
+  }
+}
+
+void PaintBackground(Pixmap& pm) {
+  const float hy = pm.halfY(), hx = pm.halfX();
+  pm.Draw(s::Box({}, {hx + 1, hy + 1}), VerticalGradient(Hex(0x4B3AA8), Hex(0x1C1B4D), hy, -hy));
+  pm.Draw(s::Circle({0, hy * 0.9f}, hx * 1.2f), Hex(0xFFFFFF, 0.05f), hx * 0.6f);
+  for (int i = 0; i < 6; ++i) {
+    const float x = -hx + (i + 0.5f) * (2 * hx / 6), y = hy * (0.6f - 0.35f * (i % 3));
+    pm.Draw(s::Circle({x, y}, 0.12f * hx), Hex(0xFFFFFF, 0.03f), 0.05f * hx);
+  }
+}
+
+}  // namespace
+
+bool IsNineSlice(const Recipe& r) { return r.kind == Kind::Panel || r.kind == Kind::Button; }
+
+void NineSliceMetrics(const Recipe& r, engine::Vec2 size, float& corner, float& lip) {
+  lip = r.kind == Kind::Button ? 9.0f : 0.0f;
+  if (r.variant == "pill") corner = std::min(size.x, size.y) / 2;
+  else if (r.variant == "small") corner = 16;
+  else corner = r.kind == Kind::Button ? 26 : 34;
+  corner = std::max(1.0f, std::min({corner, size.x / 2, (size.y - lip) / 2}));
+}
+
+ShadowStyle ShadowOf(const Recipe& r) {
+  switch (r.kind) {
+    case Kind::HexBlock: return {true, 5, 4, 0.32f};
+    case Kind::Panel: return r.variant == "frame" ? ShadowStyle{} : ShadowStyle{true, 14, 8, 0.35f};
+    case Kind::Button: return {true, 6, 5, 0.3f};
+    case Kind::Icon: return r.variant == "pause" || r.variant == "play" ? ShadowStyle{} : ShadowStyle{true, 4, 3, 0.25f};
+    case Kind::Avatar:
+    case Kind::LevelIcon: return {true, 4, 3, 0.25f};
+    default: return {};
+  }
+}
+
+Pixmap PaintSprite(const Recipe& r, int w, int h) {
+  Pixmap pm(w, h);
+  switch (r.kind) {
+    case Kind::HexEmpty: PaintEmptyCell(pm); break;
+    case Kind::HexBlock: PaintBlock(pm, r.index); break;
+    case Kind::HexGhost: PaintGhostCell(pm); break;
+    case Kind::Icon: PaintIcon(pm, r.variant); break;
+    case Kind::Avatar: Avatar(pm, r.index); break;
+    case Kind::LevelIcon: LevelIcon(pm, r.index); break;
+    case Kind::Circle: pm.Draw(s::Circle({}, 1), Color::White()); break;
+    case Kind::Ring: pm.Draw(s::Ring(s::Circle({}, 0.9f), 0.09f), Color::White()); break;
+    case Kind::Dot: pm.Draw(s::Circle({}, 0.8f), Color::White(), 0.15f); break;
+    case Kind::Glow:
+      pm.Draw(s::Circle({}, 1), [](Vec2 p) {
+        const float t = std::max(0.0f, 1 - p.Length());
+        return WithAlpha(Color::White(), t * t);
+      });
+      break;
+    case Kind::Background: PaintBackground(pm); break;
+    default: pm.Draw(s::Box({}, {pm.halfX() + 1, pm.halfY() + 1}), Color::White()); break;
+  }
+  return pm;
+}
+
+Pixmap PaintSpriteShadow(const Recipe& r, int w, int h, int m, float alpha) {
+  Pixmap pm(w + 2 * m, h + 2 * m);
+  const float u = pm.unit();
+  const Vec2 half{w / (2 * u), h / (2 * u)};
+  Sdf shape;
+  switch (r.kind) {
+    case Kind::HexBlock: shape = s::Hexagon(half, 0.16f * half.y); break;
+    default: shape = s::Circle({}, std::min(half.x, half.y) * 0.85f); break;
+  }
+  pm.Draw(shape, WithAlpha(Color::Black(), alpha), m / u);
+  return pm;
+}
+
+Pixmap PaintNineSlice(const Recipe& r, int corner, int lip, NineSlice& slices) {
+  const int w = 2 * corner + 2, h = 2 * corner + 2 + lip;
+  Pixmap pm(w, h);
+  const float u = pm.unit();
+  const Vec2 half{w / (2 * u), h / (2 * u)};
+  const float cr = corner / u, lp = lip / u, px = 1 / u;
+  slices = {corner, corner, corner, corner + lip};
+  static const std::map<std::string, unsigned> presets = {
+      {"green", 0x4CD964}, {"blue", 0x3FA2F7}, {"orange", 0xFF9F1C}, {"red", 0xF2544B},
+      {"purple", 0x9B5CF6}, {"grey", 0xB0B8C4}, {"yellow", 0xFFD23F}};
+  if (r.kind == Kind::Button) {
+    const auto it = presets.find(r.variant);
+    const Color face = it != presets.end() ? Hex(it->second) : Hex(0xFFFFFF);
+    const Color side = it != presets.end() ? Shade(face, 0.7f) : Hex(0xB9BECB);
+    pm.Draw(s::Box({}, half, cr), Shade(side, 0.85f));
+    pm.Draw(s::Box({0, lp / 2}, {half.x - px, half.y - lp / 2 - px}, cr - px), side);
+    pm.Draw(s::Box({0, lp / 2 + lp / 4}, {half.x - px, half.y - lp / 2 - lp / 4 - px}, cr - px), face);
+    // A soft highlight along the top edge.
+    pm.Draw(s::Box({0, half.y - cr * 0.45f - px}, {half.x - cr * 0.6f, std::max(cr * 0.16f, px)}, cr * 0.16f),
+            WithAlpha(Color::White(), 0.45f));
+    return pm;
+  }
+  if (r.variant == "frame") {
+    pm.Draw(s::Ring(s::Box({}, {half.x - 3 * px, half.y - 3 * px}, cr - 3 * px), 2.5f * px), Color::White());
+    return pm;
+  }
+  pm.Draw(s::Box({}, half, cr), Hex(0xFFFFFF));
+  pm.Draw(s::Ring(s::Box({}, {half.x - 1.5f * px, half.y - 1.5f * px}, std::max(cr - 1.5f * px, 0.0f)), 0.75f * px),
+          Hex(0x000000, 0.06f));
+  return pm;
+}
+
+Pixmap PaintNineSliceShadow(int corner, int m, float alpha, NineSlice& slices) {
+  const int c = corner + m;
+  const int w = 2 * c + 2;
+  Pixmap pm(w, w);
+  const float u = pm.unit();
+  const float half = (corner + 1) / u;
+  pm.Draw(s::Box({}, {half, half}, corner / u), WithAlpha(Color::Black(), alpha), m / u);
+  slices = {c, c, c, c};
+  return pm;
+}
+
+}  // namespace desktop

@@ -1,0 +1,49 @@
+#pragma once
+// Textures of the sprite recipes, painted on first use and kept while they are drawn.
+#include <SDL.h>
+
+#include <string>
+#include <unordered_map>
+
+#include "desktop/SpriteArt.h"
+
+namespace desktop {
+
+class SpriteCache {
+ public:
+  struct Entry {
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+    NineSlice slices;
+    mutable uint64_t lastUsed = 0;
+  };
+
+  explicit SpriteCache(SDL_Renderer* renderer) : m_Renderer(renderer) {}
+  ~SpriteCache();
+  SpriteCache(const SpriteCache&) = delete;
+  SpriteCache& operator=(const SpriteCache&) = delete;
+
+  // The recipe of a name (parsed once).
+  const engine::sprites::Recipe& RecipeOf(const std::string& name);
+  // An exact-size picture, and its shadow grown by `marginPx` on every side.
+  const Entry* Picture(const std::string& name, const engine::sprites::Recipe& r, int w, int h);
+  const Entry* Shadow(const std::string& name, const engine::sprites::Recipe& r, int w, int h, int marginPx, float alpha);
+  const Entry* NineSlicePicture(const std::string& name, const engine::sprites::Recipe& r, int cornerPx, int lipPx);
+  const Entry* NineSliceShadow(int cornerPx, int marginPx, float alpha);
+
+  // Once a frame: forgets pictures not drawn for a while when many are kept (scale tweens
+  // leave one picture per size behind).
+  void EndFrame();
+  size_t size() const { return m_Entries.size(); }
+
+ private:
+  const Entry* Store(const std::string& key, const Pixmap& pm, NineSlice slices);
+  const Entry* Find(const std::string& key);
+
+  SDL_Renderer* m_Renderer;
+  std::unordered_map<std::string, engine::sprites::Recipe> m_Recipes;
+  std::unordered_map<std::string, Entry> m_Entries;
+  uint64_t m_Frame = 1;
+};
+
+}  // namespace desktop

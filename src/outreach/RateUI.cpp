@@ -1,0 +1,35 @@
+#include "outreach/RateUI.h"
+
+#include "data/GameDataManager.h"
+#include "screens/ResultUI.h"
+#include "screens/ScreenLinks.h"
+#include "screens/UIExtension.h"
+
+RateUI::~RateUI() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void RateUI::Awake() { Instance = this; }
+
+void RateUI::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void RateUI::Rate() {
+  const ScreenLinks& links = ScreenLinks::Current();
+  links.Sfx("Button Click");
+  ScreenLinks::Run(links.openRatingPage);
+  if (GameDataManager::Instance) GameDataManager::Instance->SaveRate();
+  Close();
+}
+
+void RateUI::Exit() {
+  ScreenLinks::Current().Sfx("Button Exit");
+  Close();
+}
+
+void RateUI::Close() {
+  // The result screen goes on: its count-up starts and the game is cleared.
+  if (ResultUI::Instance) ResultUI::Instance->RayCastOn();
+  UIExtension::DeactivateUI(gameObject());
+}

@@ -1,0 +1,61 @@
+#pragma once
+// Sprite names: every picture of the game is a named drawing recipe that the front end rasterises
+// once per size. Game code names sprites with these helpers and never sees how they are drawn.
+//
+//   "hex"            an empty board cell
+//   "hex/N"          a block of level N (0..18; higher levels use 18), in the level's colour
+//   "hex/ghost"      the translucent preview of a target cell
+//   "panel"          a rounded panel (white, tinted by the image colour); "panel/small" has
+//                    tighter corners, "panel/pill" fully round ends, "panel/frame" is an outline
+//   "button"         a raised rounded button (white, tinted); "button/C" in a preset colour C:
+//                    green, blue, orange, red, purple, grey, yellow
+//   "icon/NAME"      coin, hammer, changer, crown, check, hand, star, close, pause, play,
+//                    trophy, gear, lock, plus, heart, gift, ad
+//   "avatar/N"       avatar picture N (0..29)
+//   "level/N"        level icon N (0..14)
+//   "circle", "ring", "dot", "glow", "white"  plain shapes (tinted)
+//   "bg"             the game's background gradient
+// An unknown name draws a plain rectangle of the image colour.
+#include <string>
+
+#include "platform/Math.h"
+
+namespace engine::sprites {
+
+constexpr int kBlockLevels = 19;
+constexpr int kAvatars = 30;
+constexpr int kLevelIcons = 15;
+
+enum class Kind {
+  Unknown, HexEmpty, HexBlock, HexGhost, Panel, Button, Icon, Avatar, LevelIcon, Circle, Ring,
+  Dot, Glow, White, Background
+};
+
+struct Recipe {
+  Kind kind = Kind::Unknown;
+  int index = 0;        // level, avatar or level-icon number
+  std::string variant;  // panel or button style, icon name
+};
+
+// Reads a sprite name; unknown names give Kind::Unknown.
+Recipe Parse(const std::string& name);
+
+inline std::string Hex(int level) { return "hex/" + std::to_string(level); }
+inline std::string Avatar(int n) { return "avatar/" + std::to_string(n); }
+inline std::string LevelIcon(int n) { return "level/" + std::to_string(n); }
+inline std::string Icon(const std::string& name) { return "icon/" + name; }
+inline const char* const kEmptyCell = "hex";
+inline const char* const kGhostCell = "hex/ghost";
+inline const char* const kPanel = "panel";
+inline const char* const kButton = "button";
+
+// The colour of a block of `level` (capped to 0..18). Neighbouring levels differ in hue and in
+// brightness, and the block pictures add a pattern by level, so no two levels rely on hue alone.
+Color BlockColor(int level);
+// How a block's pattern looks: 0 plain, 1 an inner ring, 2 a double ring, 3 a gold rim with
+// sparkles (the top levels).
+int BlockPattern(int level);
+// A text colour that reads well on the block of `level`.
+Color BlockTextColor(int level);
+
+}  // namespace engine::sprites

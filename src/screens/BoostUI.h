@@ -1,0 +1,38 @@
+#pragma once
+// The boost offer ("BoostUI"), opened by the game controller before every new game once the
+// tutorial is done: the next-block preview for this game for 100 coins or a rewarded ad. Its play
+// button starts the game and counts it in the play records.
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+namespace engine {
+class GameObject;
+class RectTransform;
+}  // namespace engine
+
+class BoostUI : public engine::Component {
+ public:
+  static inline BoostUI* Instance = nullptr;
+
+  static constexpr int kPreviewPrice = 100;
+
+  engine::GameObject* panel = nullptr;
+  engine::GameObject* coin = nullptr;
+  engine::GameObject* ad = nullptr;
+  engine::GameObject* check = nullptr;
+  engine::RectTransform* checkRectTran = nullptr;
+  engine::Vec2 checkSize{100, 100};
+
+  ~BoostUI() override;
+  void Awake() override;
+  void OnDestroy() override;
+
+  void Init();
+  void Coin();
+  void CoinShop();
+  void Ad();
+  void AdEvent();
+  // The preview is bought: the offers go, the check mark pops in.
+  void RemoveCoinAd();
+  void Play();
+};

@@ -1,0 +1,66 @@
+#include "screens/CoinShopUI.h"
+
+#include <string>
+
+#include "outreach/AdManager.h"
+#include "platform/GameObject.h"
+#include "screens/ReviveUI.h"
+#include "screens/ScreenLinks.h"
+#include "screens/ScreenParts.h"
+#include "screens/UIExtension.h"
+#include "screens/UIManager.h"
+
+namespace {
+
+constexpr engine::Vec2 kScrollStart{0, 37};
+
+}  // namespace
+
+CoinShopUI::~CoinShopUI() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void CoinShopUI::Awake() { Instance = this; }
+
+void CoinShopUI::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void CoinShopUI::Init() {
+  if (scrollTrns) scrollTrns->SetLocalPosition(kScrollStart);
+  ScreenParts::SetLabel(coinTxt, ScreenParts::CoinTotal());
+  ScreenParts::Show(coinFree, true);
+}
+
+void CoinShopUI::PurchaseFreeCoin() {
+  if (AdManager::Instance) AdManager::Instance->ShowRewardedAd([this] { FreeCoinEvent(); });
+}
+
+void CoinShopUI::FreeCoinEvent() {
+  ScreenParts::AddCoin(kFreeCoin);
+  ScreenParts::SetLabel(coinTxt, ScreenParts::CoinTotal());
+  ScreenParts::Show(coinFree, false);
+}
+
+void CoinShopUI::Exit() {
+  const ScreenLinks& links = ScreenLinks::Current();
+  links.Sfx("Button Exit");
+  UIExtension::DeactivateUI(gameObject());
+  UIManager* ui = ScreenParts::Ui();
+  if (!ui) return;
+  const std::string top = ui->Peek();
+  if (top == UIManager::kTitleUI) {
+    ScreenLinks::Run(links.titleUIInit);
+  } else if (top == UIManager::kGameUI) {
+    ScreenLinks::Run(links.gameUICoinItemReset);
+    ScreenParts::OpenContinueOverlay();
+  } else if (top == UIManager::kItemShopUI) {
+    ScreenLinks::Run(links.itemShopUIInit2);
+  } else if (top == UIManager::kReviveUI) {
+    if (ReviveUI::Instance) ReviveUI::Instance->CoinReset();
+  } else if (top == UIManager::kBoostUI) {
+    ScreenLinks::Run(links.gameUICoinItemReset);
+  } else if (top == UIManager::kTournamentUI) {
+    ScreenLinks::Run(links.tournamentUICoinReset);
+  }
+}

@@ -1,0 +1,41 @@
+#pragma once
+// GameControl served by the scene's GameManager. The scene adds it beside the game controller;
+// it registers itself as GameControl::Instance when created. Only built with the board.
+#if __has_include("board/GameManager.h")
+#include <string>
+
+#include "platform/Component.h"
+#include "screens/GameControl.h"
+
+class GameManagerControl : public engine::Component, public GameControl {
+ public:
+  ~GameManagerControl() override;
+  void Awake() override;
+  void OnDestroy() override;
+
+  GameState State() const override;
+  void SetState(GameState state) override;
+  GameState PreviousState() const override;
+  void SetPreviousState(GameState state) override;
+  GameMode Mode() const override;
+  int Score() const override;
+  int ReviveCount() const override;
+  int BestScoreInit() const override;
+  bool NextBlock() const override;
+  void SetNextBlock(bool on) override;
+  bool BestScoreFlag() const override;
+  void SetBestScoreFlag(bool on) override;
+  bool CollectionFlag() const override;
+  void SetCollectionFlag(bool on) override;
+  bool ShowAdAllowed() const override;
+  std::string BlockSprite(int num) const override;
+  void ShowTouchHint() override;
+  void GameStart() override;
+  void ClearGame() override;
+  void RetryGame() override;
+  void EndGame() override;
+  void ReviveGame() override;
+  void SaveProgress() override;
+  void ShowAdDelay() override;
+};
+#endif

@@ -1,0 +1,112 @@
+#include "screens/PauseUI.h"
+
+#include "platform/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
+#include "screens/GameControl.h"
+#include "screens/ScreenLinks.h"
+#include "screens/ScreenParts.h"
+#include "screens/UIExtension.h"
+#include "screens/UIManager.h"
+#include "services/GameSettingManager.h"
+#include "services/SequenceManager.h"
+
+namespace {
+
+// Gives `button` its picture and pressed picture; `pressed` keeps the pressed one.
+void Paint(engine::Button* button, const std::string& sprite, const std::string& pressedSprite,
+           std::string& pressed) {
+  pressed = pressedSprite;
+  if (!button) return;
+  button->pressedSprite = pressedSprite;
+  auto* image = dynamic_cast<engine::Image*>(button->targetGraphic);
+  if (!image) image = button->gameObject()->GetComponent<engine::Image>();
+  if (image) image->sprite = sprite;
+}
+
+void PaintSwitch(engine::Button* button, const PauseUI::SwitchSprites& sprites, bool on, std::string& pressed) {
+  const int first = on ? 0 : 2;
+  Paint(button, sprites[first], sprites[first + 1], pressed);
+}
+
+GameSettingManager* Settings() { return GameSettingManager::Instance; }
+
+}  // namespace
+
+PauseUI::~PauseUI() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void PauseUI::Awake() { Instance = this; }
+
+void PauseUI::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void PauseUI::Init() {
+  const bool tournament = GameControl::Instance && GameControl::Instance->Mode() == GameMode::TOURNAMENT;
+  ScreenParts::Show(Lock, tournament);
+  const int first = tournament ? 2 : 0;
+  Paint(homeBtn, homeSprite[first], homeSprite[first + 1], homeState);
+  SfxImageChange();
+  BgmImageChange();
+  VibImageChange();
+}
+
+void PauseUI::SfxImageChange() { PaintSwitch(sfxBtn, sfxImg, !Settings() || Settings()->sfx, sfxState); }
+void PauseUI::BgmImageChange() { PaintSwitch(bgmBtn, bgmImg, !Settings() || Settings()->bgm, bgmState); }
+void PauseUI::VibImageChange() { PaintSwitch(vibBtn, vibImg, !Settings() || Settings()->vib, vibState); }
+
+void PauseUI::Sfx() {
+  const ScreenLinks& links = ScreenLinks::Current();
+  links.Sfx("Button Click");
+  if (Settings()) Settings()->SaveSfx();
+  SfxImageChange();
+  ScreenLinks::Run(links.sfxOnOff);
+}
+
+void PauseUI::Bgm() {
+  const ScreenLinks& links = ScreenLinks::Current();
+  links.Sfx("Button Click");
+  if (Settings()) Settings()->SaveBgm();
+  BgmImageChange();
+  ScreenLinks::Run(links.bgmOnOff);
+}
+
+void PauseUI::Vib() {
+  ScreenLinks::Current().Sfx("Button Click");
+  if (Settings()) Settings()->SaveVib();
+  VibImageChange();
+}
+
+void PauseUI::Replay() {
+  ScreenLinks::Current().Sfx("Button Play");
+  UIExtension::DeactivateUI(gameObject());
+  if (GameControl::Instance) GameControl::Instance->RetryGame();
+}
+
+void PauseUI::Home() {
+  const ScreenLinks& links = ScreenLinks::Current();
+  links.Sfx("Button Exit");
+  GameControl* game = GameControl::Instance;
+  if (game && game->Mode() == GameMode::TOURNAMENT) {
+    // The round ends here and its result follows; nothing is saved.
+    UIExtension::DeactivateUI(gameObject());
+    game->EndGame();
+  } else {
+    links.BgmPitch(1);
+    ScreenLinks::Run(links.bgmPlay);
+    if (game) game->SaveProgress();
+    if (UIManager* ui = ScreenParts::Ui()) UIExtension::DeactivateUI(ui->gameUI);
+    UIExtension::DeactivateUI(gameObject());
+    if (UIManager* ui = ScreenParts::Ui()) UIExtension::ActivateUI(ui->titleUI);
+    ScreenLinks::Run(links.titleUIInit);
+  }
+  if (SequenceManager::s_SequenceManager) SequenceManager::s_SequenceManager->KillAllSequence();
+}
+
+void PauseUI::Exit() {
+  ScreenLinks::Current().Sfx("Button Exit");
+  UIExtension::DeactivateUI(gameObject());
+  ScreenParts::OpenContinueOverlay();
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The pause screen ("PauseUI"): resume, restart, leave to the title screen, and the switches of
+// sound effects, music and vibration. Opened by the HUD's pause, which has set the state to PAUSE.
+#include <array>
+#include <string>
+
+#include "platform/Component.h"
+
+namespace engine {
+class Button;
+class GameObject;
+}  // namespace engine
+
+class PauseUI : public engine::Component {
+ public:
+  static inline PauseUI* Instance = nullptr;
+
+  // Pictures of a switch: on, on pressed, off, off pressed.
+  using SwitchSprites = std::array<std::string, 4>;
+
+  engine::GameObject* Lock = nullptr;  // shown only in TOURNAMENT games
+  engine::Button* sfxBtn = nullptr;
+  engine::Button* bgmBtn = nullptr;
+  engine::Button* vibBtn = nullptr;
+  SwitchSprites sfxImg, bgmImg, vibImg;
+  // The pressed picture each switch has now.
+  std::string sfxState, bgmState, vibState;
+  engine::Button* homeBtn = nullptr;
+  // NORMAL picture, NORMAL pressed, TOURNAMENT picture, TOURNAMENT pressed.
+  SwitchSprites homeSprite;
+  std::string homeState;
+
+  ~PauseUI() override;
+  void Awake() override;
+  void OnDestroy() override;
+
+  void Init();
+  void SfxImageChange();
+  void BgmImageChange();
+  void VibImageChange();
+
+  // Buttons. The click is requested before a setting flips.
+  void Sfx();
+  void Bgm();
+  void Vib();
+  void Replay();
+  void Home();
+  // Resume (also the Back key): the tap-to-continue overlay restores the state before the pause.
+  void Exit();
+};

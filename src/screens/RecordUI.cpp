@@ -1,0 +1,62 @@
+#include "screens/RecordUI.h"
+
+#include <string>
+
+#include "data/GameDataManager.h"
+#include "online/BackendManager.h"
+#include "online/RankText.h"
+#include "platform/GameObject.h"
+#include "screens/ScreenLinks.h"
+#include "screens/ScreenParts.h"
+#include "screens/UIExtension.h"
+#include "screens/UIManager.h"
+
+namespace {
+
+constexpr engine::Vec2 kPopupPosition{0, -27};
+constexpr engine::Vec2 kPopupSize{540, 550};
+
+}  // namespace
+
+RecordUI::~RecordUI() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void RecordUI::Awake() { Instance = this; }
+
+void RecordUI::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void RecordUI::Init() {
+  if (popupRectTran) {
+    popupRectTran->SetAnchoredPosition(kPopupPosition);
+    popupRectTran->SetSizeDelta(kPopupSize);
+  }
+  ScreenParts::Show(rankObj, true);
+  ScreenParts::SetLabel(rankTxt, GetRankText(BackendManager::Instance ? BackendManager::Instance->myRank : -1));
+  ScreenParts::SetLabel(coinTxt, ScreenParts::CoinTotal());
+  ScreenParts::SetLabel(bestScoreTxt, ScreenParts::StoredBestScore());
+  const GameDataManager* data = GameDataManager::Instance;
+  ScreenParts::SetLabel(playTxt, data ? data->recordData.play : 0);
+  for (size_t k = 0; k < collectionTxt.size(); ++k)
+    ScreenParts::SetLabel(collectionTxt[k], data ? data->recordData.collection[k] : 0);
+}
+
+void RecordUI::ShareBtn() { ScreenLinks::Run(ScreenLinks::Current().shareText); }
+
+void RecordUI::Exit() {
+  const ScreenLinks& links = ScreenLinks::Current();
+  links.Sfx("Button Exit");
+  UIExtension::DeactivateUI(gameObject());
+  UIManager* ui = ScreenParts::Ui();
+  if (!ui) return;
+  const std::string top = ui->Peek();
+  if (top == UIManager::kGameUI) {
+    ScreenParts::OpenContinueOverlay();
+  } else if (top.empty()) {
+    // Opened from the title screen, which closed for it; it comes back without Init.
+    UIExtension::ActivateUI(ui->titleUI);
+    links.TitleUIActivate(true);
+  }
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The records screen ("RecordUI"): coins, rank, best score, games played and how often each big
+// number (1024 up to 2^19) was made. Opened from the title screen (which closes), from the HUD
+// (the game paused) or over the result screen; its close returns to whichever it came from.
+#include <array>
+
+#include "platform/Component.h"
+
+namespace engine {
+class GameObject;
+class RectTransform;
+class Text;
+}  // namespace engine
+
+class RecordUI : public engine::Component {
+ public:
+  static inline RecordUI* Instance = nullptr;
+
+  engine::Text* coinTxt = nullptr;
+  engine::Text* rankTxt = nullptr;
+  engine::Text* bestScoreTxt = nullptr;
+  engine::Text* playTxt = nullptr;
+  // Entry k: merges that made level 9 + k (1024, 2048, ...).
+  std::array<engine::Text*, 10> collectionTxt{};
+  engine::GameObject* rankObj = nullptr;
+  engine::RectTransform* popupRectTran = nullptr;
+
+  ~RecordUI() override;
+  void Awake() override;
+  void OnDestroy() override;
+
+  void Init();
+  void ShareBtn();
+  // Also the Back key.
+  void Exit();
+};

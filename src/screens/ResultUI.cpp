@@ -1,0 +1,134 @@
+#include "screens/ResultUI.h"
+
+#include "data/GameDataManager.h"
+#include "online/BackendManager.h"
+#include "online/RankText.h"
+#include "outreach/AdManager.h"
+#include "platform/GameObject.h"
+#include "platform/ui/Graphic.h"
+#include "screens/GameControl.h"
+#include "screens/RecordUI.h"
+#include "screens/ScreenLinks.h"
+#include "screens/ScreenParts.h"
+#include "screens/UIExtension.h"
+#include "screens/UIManager.h"
+
+ResultUI::~ResultUI() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void ResultUI::Awake() { Instance = this; }
+
+void ResultUI::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void ResultUI::Init() {
+  GameControl* game = GameControl::Instance;
+  const int score = game ? game->Score() : 0;
+  // A count-up of an earlier result must not overwrite this one's labels.
+  if (m_CountTween) m_CountTween->Kill();
+
+  ScreenParts::Show(rankObj, true);
+  ScreenLinks::Run(ScreenLinks::Current().backendGetMyRank);
+  if (scoreParent) scoreParent->SetAnchoredPosition({0, 0});
+
+  RatingCounter(score);
+  if (RatePromptDue()) {
+    RayCastOff();
+    if (UIManager* ui = ScreenParts::Ui()) UIExtension::ActivateUI(ui->rateUI);
+  } else {
+    if (game && game->ShowAdAllowed() && AdManager::Instance) {
+      AdManager::Instance->ShowInterstitial();
+      game->ShowAdDelay();
+    }
+    RayCastOn();
+  }
+
+  ScreenParts::Show(adBtn, true);
+  // The rank known before this game's own request answers.
+  ScreenParts::SetLabel(rankTxt, GetRankText(BackendManager::Instance ? BackendManager::Instance->myRank : -1));
+  ScreenParts::SetLabel(coinTxt, ScreenParts::CoinTotal());
+  ScreenParts::SetLabel(bestScoreTxt, ScreenParts::StoredBestScore());
+  ScreenParts::SetLabel(scoreTxt, "0");  // the count-up writes from the next frame on
+}
+
+void ResultUI::RatingCounter(int score) const {
+  GameDataManager* data = GameDataManager::Instance;
+  GameControl* game = GameControl::Instance;
+  if (!data || !game || data->rate) return;
+  if (score >= kRateScore && score > game->BestScoreInit() && data->rateCount <= kRateCountMax)
+    data->SaveRateCount();
+}
+
+bool ResultUI::RatePromptDue() const {
+  const GameDataManager* data = GameDataManager::Instance;
+  return data && !data->rate && data->rateCount > 0 && data->rateCount % kRateEvery == 0;
+}
+
+void ResultUI::SetRaycast(bool on) {
+  for (engine::Graphic* g : {adIcon, adChoiceIcon, adHeadLine, adBody, buttonTxt})
+    if (g) g->raycastTarget = on;
+}
+
+void ResultUI::RayCastOff() { SetRaycast(false); }
+
+void ResultUI::RayCastOn() {
+  SetRaycast(true);
+  ScreenLinks::Current().Sfx("Score Count");
+  GameControl* game = GameControl::Instance;
+  const int score = game ? game->Score() : 0;
+  if (m_CountTween) m_CountTween->Kill();
+  m_CountValue = 0;
+  m_CountTween = engine::To(
+      [this] { return m_CountValue; },
+      [this](int v) {
+        m_CountValue = v;
+        ScreenParts::SetLabel(scoreTxt, v);
+      },
+      score, kCountUpSeconds);
+  m_CountTween->SetLink(gameObject());
+  if (game) game->ClearGame();
+}
+
+void ResultUI::Adbtn() {
+  if (AdManager::Instance) AdManager::Instance->ShowRewardedAd([this] { AdEvent(); });
+}
+
+void ResultUI::AdEvent() {
+  ScreenParts::AddCoin(kAdCoin);
+  ScreenParts::SetLabel(coinTxt, ScreenParts::CoinTotal());
+  ScreenParts::Show(adBtn, false);
+}
+
+void ResultUI::ShareBtn() { ScreenLinks::Run(ScreenLinks::Current().shareText); }
+
+void ResultUI::Record() {
+  ScreenLinks::Current().Sfx("Button Click");
+  if (UIManager* ui = ScreenParts::Ui()) UIExtension::ActivateUI(ui->recordUI);
+  if (RecordUI::Instance) RecordUI::Instance->Init();
+}
+
+void ResultUI::Rank() {
+  if (!BackendManager::Instance || BackendManager::Instance->loginState == LoginStates::OffLine) return;
+  ScreenLinks::Current().Sfx("Button Click");
+  if (UIManager* ui = ScreenParts::Ui()) UIExtension::ActivateUI(ui->rankUI);
+  ScreenLinks::Run(ScreenLinks::Current().rankUIInit);
+}
+
+void ResultUI::Replay() {
+  const ScreenLinks& links = ScreenLinks::Current();
+  links.Sfx("Button Play");
+  ScreenLinks::Run(links.bgmPlay);
+  UIExtension::DeactivateUI(gameObject());
+  if (GameControl::Instance) GameControl::Instance->GameStart();
+}
+
+void ResultUI::Exit() {
+  const ScreenLinks& links = ScreenLinks::Current();
+  ScreenLinks::Run(links.bgmPlay);
+  links.Sfx("Button Exit");
+  UIExtension::DeactivateUI(gameObject());
+  if (UIManager* ui = ScreenParts::Ui()) UIExtension::ActivateUI(ui->titleUI);
+  ScreenLinks::Run(links.titleUIInit);
+}

@@ -1,0 +1,76 @@
+#pragma once
+// The result screen of a NORMAL game ("ResultUI"). Opened by the game controller's result step
+// (the HUD already closed) or by the revive offer's give-up.
+//
+// Init decides between the rating request and the interstitial, then counts the score up from 0
+// over 1.019 s; the game is cleared (board, score, saved "progress") as the count-up starts, and
+// the count-up keeps the score it was given. While the rating request is open the count-up and
+// the clear wait for it to close (RateUI calls RayCastOn).
+#include "platform/Component.h"
+#include "platform/tween/Tween.h"
+
+namespace engine {
+class GameObject;
+class Graphic;
+class RectTransform;
+class Text;
+}  // namespace engine
+
+class ResultUI : public engine::Component {
+ public:
+  static inline ResultUI* Instance = nullptr;
+
+  // A new best of at least this counts towards the rating request.
+  static constexpr int kRateScore = 5000;
+  // The request is shown while the counter stands at a multiple of this.
+  static constexpr int kRateEvery = 3;
+  static constexpr int kRateCountMax = 12;
+  static constexpr int kAdCoin = 100;
+  static constexpr float kCountUpSeconds = 1.019f;
+
+  engine::Text* coinTxt = nullptr;
+  engine::Text* rankTxt = nullptr;
+  engine::Text* bestScoreTxt = nullptr;
+  engine::Text* scoreTxt = nullptr;
+  engine::GameObject* adBtn = nullptr;
+  // The parts of the native cross-promotion ad placed in this screen.
+  engine::Graphic* adIcon = nullptr;
+  engine::Graphic* adChoiceIcon = nullptr;
+  engine::Graphic* adHeadLine = nullptr;
+  engine::Graphic* adBody = nullptr;
+  engine::Graphic* buttonTxt = nullptr;
+  engine::GameObject* rankObj = nullptr;
+  engine::RectTransform* scoreParent = nullptr;
+
+  ~ResultUI() override;
+  void Awake() override;
+  void OnDestroy() override;
+
+  void Init();
+  // The native-ad parts stop / start receiving touches. RayCastOn also starts the count-up and
+  // clears the game.
+  void RayCastOff();
+  void RayCastOn();
+
+  // Buttons.
+  void Adbtn();
+  // The reward of the 100-coins ad: one per result.
+  void AdEvent();
+  void ShareBtn();
+  void Record();
+  void Rank();
+  void Replay();
+  // Also the Back key.
+  void Exit();
+
+  // The value the count-up shows now (for the simulator and tests).
+  int countValue() const { return m_CountValue; }
+
+ private:
+  void RatingCounter(int score) const;
+  bool RatePromptDue() const;
+  void SetRaycast(bool on);
+
+  int m_CountValue = 0;
+  engine::TweenPtr m_CountTween;
+};

@@ -1,0 +1,6 @@
+#include "screens/ScreenLinks.h"
+
+ScreenLinks& ScreenLinks::Current() {
+  static ScreenLinks links;
+  return links;
+}

@@ -1,0 +1,60 @@
+#include "screens/ScreenParts.h"
+
+#include "data/GameDataManager.h"
+#include "online/BackendManager.h"
+#include "platform/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
+#include "screens/UIExtension.h"
+#include "screens/UIManager.h"
+#include "services/SequenceManager.h"
+
+void ScreenParts::SetLabel(engine::Text* label, const std::string& text) {
+  if (label) label->SetText(text);
+}
+
+void ScreenParts::Show(engine::GameObject* object, bool on) {
+  if (object) object->SetActive(on);
+}
+
+void ScreenParts::SetInteractable(engine::Button* button, bool on) {
+  if (button) button->interactable = on;
+}
+
+int ScreenParts::CoinTotal() {
+  return GameDataManager::Instance ? GameDataManager::Instance->gameData.coin.GetInt() : 0;
+}
+
+int ScreenParts::StoredBestScore() {
+  return GameDataManager::Instance ? GameDataManager::Instance->gameData.bestScore.GetInt() : 0;
+}
+
+void ScreenParts::AddCoin(int amount) {
+  if (BackendManager::Instance) BackendManager::Instance->AddCoin(amount, true);
+}
+
+UIManager* ScreenParts::Ui() { return UIManager::Instance; }
+
+void ScreenParts::OpenContinueOverlay() {
+  if (UIManager::Instance) UIExtension::ActivateUI(UIManager::Instance->continueUI);
+}
+
+engine::SequencePtr ScreenParts::CreateSequence() {
+  if (SequenceManager::s_SequenceManager) return SequenceManager::s_SequenceManager->CreateSequence();
+  return engine::Sequence::Create();
+}
+
+void ScreenParts::DeleteSequence(const engine::SequencePtr& seq) {
+  if (SequenceManager::s_SequenceManager) SequenceManager::s_SequenceManager->DeleteSequence(seq);
+}
+
+void ScreenParts::PopIn(engine::RectTransform* rect, engine::Vec2 size, float from, float dip) {
+  if (!rect) return;
+  rect->SetSizeDelta(size * from);
+  engine::SequencePtr seq = CreateSequence();
+  seq->Append(engine::DOSizeDelta(*rect, size * dip, 0.3f))->Append(engine::DOSizeDelta(*rect, size, 0.05f));
+  std::weak_ptr<engine::Sequence> weak = seq;
+  seq->OnComplete([weak] {
+    if (auto done = weak.lock()) DeleteSequence(done);
+  });
+}

@@ -1,0 +1,42 @@
+#pragma once
+// Small null-safe steps shared by the screens around a game: labels, showing parts, the coin
+// total and best score of the player data, coins through the economy, registered sequences.
+#include <string>
+
+#include "platform/Math.h"
+#include "platform/tween/Tween.h"
+
+namespace engine {
+class GameObject;
+class Text;
+class Button;
+class RectTransform;
+}  // namespace engine
+class UIManager;
+
+class ScreenParts {
+ public:
+  static void SetLabel(engine::Text* label, const std::string& text);
+  static void SetLabel(engine::Text* label, int value) { SetLabel(label, std::to_string(value)); }
+  static void Show(engine::GameObject* object, bool on);
+  static void SetInteractable(engine::Button* button, bool on);
+
+  // GameData.coin and GameData.bestScore; 0 without a player data store.
+  static int CoinTotal();
+  static int StoredBestScore();
+  // BackendManager.AddCoin(amount, true); without a backend manager nothing changes.
+  static void AddCoin(int amount);
+
+  // The screen stack's scene reference to a screen, or nullptr without a stack.
+  static UIManager* Ui();
+  // Opens the tap-to-continue overlay, whose tap restores the state saved before the interruption.
+  static void OpenContinueOverlay();
+
+  // A sequence registered with the sequence registry (unregistered when there is none), and its
+  // removal, for the completion step of such a sequence.
+  static engine::SequencePtr CreateSequence();
+  static void DeleteSequence(const engine::SequencePtr& seq);
+  // A pop-in: size `rect` to `from` times `size`, then to `dip` times over 0.3 s and to 1.0 times
+  // over 0.05 s, in a registered sequence that removes itself from the registry when it completes.
+  static void PopIn(engine::RectTransform* rect, engine::Vec2 size, float from, float dip);
+};

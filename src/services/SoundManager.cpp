@@ -1,0 +1,79 @@
+#include "services/SoundManager.h"
+
+#include "platform/audio/AudioSource.h"
+#include "services/GameSettingManager.h"
+
+SoundManager::~SoundManager() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void SoundManager::Awake() { Instance = this; }
+
+void SoundManager::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void SoundManager::Start() {
+  BgmOnOff();
+  SfxOnOff();
+  for (const auto& clip : sfxClips) sfxDic.emplace(clip, clip);
+}
+
+const std::string* SoundManager::Clip(const std::string& name) const {
+  const auto it = sfxDic.find(name);
+  return it == sfxDic.end() ? nullptr : &it->second;
+}
+
+void SoundManager::SfxPlay(const std::string& name) {
+  const std::string* clip = Clip(name);
+  if (!clip || !sfxSource) return;
+  if (name == "Block") {
+    if (blockSound) return;
+    blockSound = true;
+    Invoke("DelayBlockSound", kBlockSoundPause, [this] { DelayBlockSound(); });
+  }
+  sfxSource->PlayOneShot(*clip, 1.0f);
+}
+
+void SoundManager::SfxPlay2(const std::string& name) {
+  const std::string* clip = Clip(name);
+  if (!clip || !sfxSource) return;
+  sfxSource->Stop();
+  sfxSource->clip = *clip;
+  sfxSource->Play();
+}
+
+void SoundManager::SfxPlayButtonClick() { SfxPlay("Button Click"); }
+
+void SoundManager::SfxStop() {
+  if (sfxSource) sfxSource->Stop();
+}
+
+void SoundManager::BgmPlay() {
+  if (!bgmSource) return;
+  bgmSource->volume = 1;
+  if (!bgmSource->isPlaying()) {
+    bgmSource->loop = true;
+    bgmSource->Play();
+  }
+}
+
+void SoundManager::BgmStop() {
+  if (bgmSource) bgmSource->volume = 0;
+}
+
+void SoundManager::BgmPitch(float value) {
+  if (bgmSource) bgmSource->pitch = value;
+}
+
+void SoundManager::BgmOnOff() {
+  const auto* settings = GameSettingManager::Instance;
+  if (bgmSource) bgmSource->mute = settings && !settings->bgm;
+}
+
+void SoundManager::SfxOnOff() {
+  const auto* settings = GameSettingManager::Instance;
+  if (sfxSource) sfxSource->mute = settings && !settings->sfx;
+}
+
+void SoundManager::DelayBlockSound() { blockSound = false; }

@@ -1,0 +1,55 @@
+#pragma once
+// Music and sound effects by name. Game code never touches the audio sources: it asks for an
+// effect by its clip name ("Merge", "Button Click", ...) and the settings screens call the
+// OnOff operations after flipping a setting.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+
+namespace engine {
+class AudioSource;
+}
+
+class SoundManager : public engine::Component {
+ public:
+  static inline SoundManager* Instance = nullptr;
+  // "Block" starts at most once per this many seconds.
+  static constexpr float kBlockSoundPause = 0.1f;
+
+  // Set in the scene: the music source (its clip is the music) and the effects source.
+  engine::AudioSource* bgmSource = nullptr;
+  engine::AudioSource* sfxSource = nullptr;
+  // Every effect's clip; a clip's name is the effect's name.
+  std::vector<std::string> sfxClips;
+  // Built at Start from sfxClips; the first clip of a name wins.
+  std::map<std::string, std::string> sfxDic;
+  // True for 0.1 s after a "Block" sound.
+  bool blockSound = false;
+
+  ~SoundManager() override;
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+  // Plays the effect once, over whatever the source plays. Unknown names are ignored.
+  void SfxPlay(const std::string& name);
+  // Plays the effect alone: stops the source and makes the clip its own.
+  void SfxPlay2(const std::string& name);
+  void SfxPlayButtonClick();
+  void SfxStop();
+
+  // Volume 1; starts the music looping when it is not playing.
+  void BgmPlay();
+  // Volume 0; the music runs on silently, so BgmPlay resumes it where it is.
+  void BgmStop();
+  void BgmPitch(float value);
+  // Mute the source exactly when its setting is off; the source keeps playing.
+  void BgmOnOff();
+  void SfxOnOff();
+
+ private:
+  const std::string* Clip(const std::string& name) const;
+  void DelayBlockSound();
+};

@@ -1,0 +1,159 @@
+#include "sim/Scenario.h"
+
+#include <nlohmann/json.hpp>
+#include <set>
+
+namespace sim {
+
+namespace {
+
+using nlohmann::json;
+
+[[noreturn]] void Fail(const std::string& where, const std::string& what) {
+  throw ScenarioError(where + ": " + what);
+}
+
+int Int(const json& j, const std::string& where, int min, int max) {
+  if (!j.is_number_integer()) Fail(where, "must be an integer");
+  const auto v = j.get<int64_t>();
+  if (v < min || v > max)
+    Fail(where, "must be from " + std::to_string(min) + " to " + std::to_string(max));
+  return static_cast<int>(v);
+}
+
+float Number(const json& j, const std::string& where, float min, float max) {
+  if (!j.is_number()) Fail(where, "must be a number");
+  const double v = j.get<double>();
+  if (!(v >= min && v <= max))
+    Fail(where, "must be from " + std::to_string(min) + " to " + std::to_string(max));
+  return static_cast<float>(v);
+}
+
+bool Bool(const json& j, const std::string& where) {
+  if (!j.is_boolean()) Fail(where, "must be true or false");
+  return j.get<bool>();
+}
+
+const json& Object(const json& j, const std::string& where, std::initializer_list<const char*> known) {
+  if (!j.is_object()) Fail(where, "must be an object");
+  for (const auto& [key, value] : j.items()) {
+    bool ok = false;
+    for (const char* k : known) ok = ok || key == k;
+    if (!ok) Fail(where, "unknown member \"" + key + "\"");
+  }
+  return j;
+}
+
+PlayerSetup ParsePlayer(const json& j) {
+  Object(j, "player", {"coin", "hammer", "changer", "bestScore"});
+  PlayerSetup p;
+  constexpr int kMax = 2000000000;
+  if (j.contains("coin")) p.coin = Int(j["coin"], "player.coin", 0, kMax);
+  if (j.contains("hammer")) p.hammer = Int(j["hammer"], "player.hammer", 0, kMax);
+  if (j.contains("changer")) p.changer = Int(j["changer"], "player.changer", 0, kMax);
+  if (j.contains("bestScore")) p.bestScore = Int(j["bestScore"], "player.bestScore", 0, kMax);
+  return p;
+}
+
+std::vector<BlockSetup> ParseBoard(const json& j) {
+  if (!j.is_array()) Fail("board", "must be a list of blocks");
+  std::vector<BlockSetup> blocks;
+  std::set<int> seen;
+  for (size_t i = 0; i < j.size(); ++i) {
+    const std::string where = "board[" + std::to_string(i) + "]";
+    Object(j[i], where, {"index", "num", "coin"});
+    if (!j[i].contains("index")) Fail(where, "needs an index");
+    BlockSetup b;
+    b.index = Int(j[i]["index"], where + ".index", 0, kPlayableCells - 1);
+    if (!seen.insert(b.index).second) Fail(where, "cell " + std::to_string(b.index) + " is given twice");
+    if (j[i].contains("num")) b.num = Int(j[i]["num"], where + ".num", 0, kMaxLevel);
+    if (j[i].contains("coin")) b.coin = Bool(j[i]["coin"], where + ".coin");
+    blocks.push_back(b);
+  }
+  return blocks;
+}
+
+LauncherSetup ParseLauncher(const json& j, const std::string& where) {
+  Object(j, where, {"current", "next", "numRange", "coin"});
+  LauncherSetup l;
+  if (j.contains("current")) l.current = Int(j["current"], where + ".current", 0, kMaxLevel);
+  if (j.contains("next")) l.next = Int(j["next"], where + ".next", 0, kMaxLevel);
+  if (j.contains("numRange")) l.numRange = Int(j["numRange"], where + ".numRange", 1, kMaxLevel + 1);
+  if (j.contains("coin")) l.coin = Bool(j["coin"], where + ".coin");
+  return l;
+}
+
+Step ParseStep(const json& j, size_t i) {
+  const std::string where = "steps[" + std::to_string(i) + "]";
+  if (!j.is_object() || j.size() != 1) Fail(where, "must be an object with one member");
+  const std::string name = j.begin().key();
+  const json& value = j.begin().value();
+  const std::string at = where + "." + name;
+  Step s;
+  if (name == "shoot") {
+    s.kind = Step::Kind::Shoot;
+    s.degrees = Number(value, at, -360, 360);
+  } else if (name == "shootAt") {
+    s.kind = Step::Kind::ShootAt;
+    s.index = Int(value, at, 0, kPlayableCells - 1);
+  } else if (name == "aim") {
+    s.kind = Step::Kind::Aim;
+    s.degrees = Number(value, at, -360, 360);
+  } else if (name == "release") {
+    s.kind = Step::Kind::Release;
+    if (!Bool(value, at)) Fail(at, "must be true");
+  } else if (name == "wait") {
+    s.kind = Step::Kind::Wait;
+    s.seconds = Number(value, at, 0, 24 * 3600);
+  } else if (name == "back") {
+    s.kind = Step::Kind::Back;
+    if (!Bool(value, at)) Fail(at, "must be true");
+  } else if (name == "launcher") {
+    s.kind = Step::Kind::Launcher;
+    s.launcher = ParseLauncher(value, at);
+  } else if (name == "autoplay") {
+    s.kind = Step::Kind::Autoplay;
+    Object(value, at, {"shots"});
+    if (!value.contains("shots")) Fail(at, "needs shots");
+    s.shots = Int(value["shots"], at + ".shots", 0, 10000000);
+  } else {
+    Fail(where, "unknown step \"" + name + "\"");
+  }
+  return s;
+}
+
+}  // namespace
+
+Scenario ParseScenario(const std::string& text) {
+  json j;
+  try {
+    j = json::parse(text);
+  } catch (const json::parse_error& e) {
+    throw ScenarioError(std::string("not JSON: ") + e.what());
+  }
+  Object(j, "scenario", {"seed", "lang", "mode", "player", "board", "launcher", "steps"});
+  Scenario s;
+  if (j.contains("seed")) {
+    if (!j["seed"].is_number_unsigned()) Fail("seed", "must be a whole number from 0 up");
+    s.seed = j["seed"].get<uint64_t>();
+  }
+  if (j.contains("lang")) {
+    if (!j["lang"].is_string() || (j["lang"] != "en" && j["lang"] != "ko")) Fail("lang", "must be \"en\" or \"ko\"");
+    s.lang = j["lang"].get<std::string>();
+  }
+  if (j.contains("mode")) {
+    if (!j["mode"].is_string() || (j["mode"] != "NORMAL" && j["mode"] != "TOURNAMENT"))
+      Fail("mode", "must be \"NORMAL\" or \"TOURNAMENT\"");
+    s.tournament = j["mode"] == "TOURNAMENT";
+  }
+  if (j.contains("player")) s.player = ParsePlayer(j["player"]);
+  if (j.contains("board")) s.board = ParseBoard(j["board"]);
+  if (j.contains("launcher")) s.launcher = ParseLauncher(j["launcher"], "launcher");
+  if (j.contains("steps")) {
+    if (!j["steps"].is_array()) Fail("steps", "must be a list");
+    for (size_t i = 0; i < j["steps"].size(); ++i) s.steps.push_back(ParseStep(j["steps"][i], i));
+  }
+  return s;
+}
+
+}  // namespace sim

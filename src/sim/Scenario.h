@@ -1,0 +1,62 @@
+#pragma once
+// A vorrel-sim scenario: what to set up before play and the steps to play, read from JSON and
+// checked whole before anything runs. Every member is optional.
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace sim {
+
+// A scenario that cannot be played: the message names the member and what is wrong.
+struct ScenarioError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// The members given replace the stored player's values; the others keep them.
+struct PlayerSetup {
+  std::optional<int> coin, hammer, changer, bestScore;
+};
+
+struct BlockSetup {
+  int index = 0;
+  int num = 0;
+  bool coin = false;
+};
+
+struct LauncherSetup {
+  std::optional<int> current, next, numRange;
+  std::optional<bool> coin;
+};
+
+struct Step {
+  enum class Kind { Shoot, ShootAt, Aim, Release, Wait, Back, Launcher, Autoplay };
+  Kind kind = Kind::Wait;
+  float degrees = 90;   // Shoot, Aim
+  int index = 0;        // ShootAt
+  float seconds = 0;    // Wait
+  int shots = 0;        // Autoplay
+  LauncherSetup launcher;  // Launcher
+};
+
+struct Scenario {
+  uint64_t seed = 1;
+  std::string lang = "en";
+  bool tournament = false;
+  std::optional<PlayerSetup> player;
+  std::optional<std::vector<BlockSetup>> board;
+  std::optional<LauncherSetup> launcher;
+  std::vector<Step> steps;
+};
+
+// Board cells a scenario may name: the playable ones, 5 columns by 7 rows.
+constexpr int kPlayableCells = 35;
+// The highest level a scenario may give (its number still fits a 32-bit integer).
+constexpr int kMaxLevel = 29;
+
+// Throws ScenarioError for text that is not JSON, a member of the wrong type or out of range, an
+// unknown member or step, or a cell index off the board.
+Scenario ParseScenario(const std::string& text);
+
+}  // namespace sim

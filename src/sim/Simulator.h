@@ -1,0 +1,21 @@
+#pragma once
+// Plays a checked scenario on the real scene without a window (fixed step of 1/60 s, fake clock)
+// and gives the resulting state as one JSON object.
+#include <string>
+
+#include "sim/Scenario.h"
+
+namespace engine {
+class PreferenceStore;
+}
+
+namespace sim {
+
+// The longest a shot may take to settle before the simulator gives up waiting (game seconds).
+constexpr float kSettleLimit = 60;
+
+// Runs `scenario` with its preferences in `prefs`; returns the output object's JSON text.
+// Throws ScenarioError for a step that cannot be played (a cell no aim reaches).
+std::string Run(const Scenario& scenario, engine::PreferenceStore& prefs, const std::string& dataDir);
+
+}  // namespace sim

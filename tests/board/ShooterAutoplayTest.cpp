@@ -1,0 +1,78 @@
+// Many random accepted shots in a row, lost games restarted: nothing breaks, and the only objects
+// made during play are new pool copies, whose number stays bounded.
+// VORREL_AUTOPLAY_SHOTS sets the number of shots for a longer run by hand (default 1000).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <random>
+
+#include "app/App.h"
+#include "board/BoardServices.h"
+#include "board/GameManager.h"
+#include "board/PoolManager.h"
+#include "board/Shooter.h"
+#include "platform/HeadlessRunner.h"
+
+namespace {
+
+size_t PooledCopies(const GameManager& gm) {
+  size_t n = 0;
+  for (const Recycler* t : {gm.hexagonObj, gm.breakHexagonObj, gm.mergeEffectObj, gm.comboEffectObj,
+                            gm.comboEffect2Obj, gm.comboTxtEffectObj, gm.scoreEffectObj, gm.coinEffectObj,
+                            gm.glowEffectObj})
+    n += PoolManager::Instance->PoolSize(t);
+  return n;
+}
+
+TEST(ShooterAutoplay, RandomShotsOnlyGrowThePoolsAndTheyStayBounded) {
+  int shots = 1000;
+  if (const char* env = std::getenv("VORREL_AUTOPLAY_SHOTS")) shots = std::atoi(env);
+  BoardServices::Reset();
+  engine::HeadlessRunner runner;
+  app::BuildScene(runner.scene(), app::AppOptions{});
+  runner.Boot();
+  GameManager* gm = GameManager::Instance;
+  Shooter* shooter = Shooter::Instance;
+  ASSERT_TRUE(gm && shooter && PoolManager::Instance);
+  gm->StartNormalGame();
+  runner.Tick();
+
+  std::mt19937 random(11);
+  std::uniform_real_distribution<float> aim(20.5f, 159.5f);
+  size_t objects = runner.scene().objectCount(), copies = PooledCopies(*gm);
+  int fired = 0, games = 1;
+  while (fired < shots) {
+    if (gm->endGame) {
+      // The game's end runs its own half-second steps (revive offer or result) before a restart.
+      runner.RunUntil([&] { return !gm->endGame; }, 2);
+      if (gm->endGame) gm->StartNormalGame();
+      ++games;
+    }
+    ASSERT_TRUE(gm->m_State == GameState::FIRSTSHOOT || gm->m_State == GameState::SHOOT)
+        << "state " << static_cast<int>(gm->m_State) << " after shot " << fired;
+    shooter->AimAt(aim(random));
+    if (!shooter->canShoot) continue;
+    const int turns = gm->settledTurns;
+    shooter->Release();
+    if (gm->m_State != GameState::CHECK) continue;
+    ++fired;
+    ASSERT_TRUE(runner.RunUntil([&] { return gm->settledTurns > turns || gm->endGame; }, 30))
+        << "shot " << fired << " never settled";
+
+    const size_t nowObjects = runner.scene().objectCount(), nowCopies = PooledCopies(*gm);
+    if (nowObjects != objects) {
+      EXPECT_GT(nowCopies, copies) << "objects made outside the pools at shot " << fired;
+    }
+    objects = nowObjects;
+    copies = nowCopies;
+  }
+  EXPECT_GT(games, 1);
+  // 35 cells, the block in flight, and the effects of one turn's merges.
+  EXPECT_LT(PoolManager::Instance->LargestPoolSize(), 120u);
+  RecordProperty("largestPool", static_cast<int>(PoolManager::Instance->LargestPoolSize()));
+  RecordProperty("games", games);
+  std::printf("%d shots, %d games, largest pool %zu, pooled copies %zu\n", fired, games,
+              PoolManager::Instance->LargestPoolSize(), copies);
+}
+
+}  // namespace

@@ -1,0 +1,56 @@
+// The program's options, the letterbox and the canvas scaler's rule.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "desktop/DesktopApp.h"
+
+using namespace desktop;
+
+TEST(DesktopApp, LetterboxKeepsAPhoneShape) {
+  struct Case {
+    int w, h;
+    SDL_Rect want;
+  } const cases[] = {
+      {540, 960, {0, 0, 540, 960}},     {1080, 1920, {0, 0, 1080, 1920}},
+      {1200, 800, {300, 0, 600, 800}},  // wider than 3:4: bars left and right
+      {400, 1200, {0, 120, 400, 960}},  // taller than 9:21.6: bars above and below
+      {768, 1024, {0, 0, 768, 1024}},
+  };
+  for (const auto& c : cases) {
+    const SDL_Rect r = LetterboxViewport(c.w, c.h);
+    EXPECT_EQ(r.x, c.want.x) << c.w << "x" << c.h;
+    EXPECT_EQ(r.y, c.want.y) << c.w << "x" << c.h;
+    EXPECT_EQ(r.w, c.want.w) << c.w << "x" << c.h;
+    EXPECT_EQ(r.h, c.want.h) << c.w << "x" << c.h;
+  }
+}
+
+TEST(DesktopApp, WidthOrHeightRule) {
+  EXPECT_EQ(WidthOrHeightMatch(1080, 1920), 0.0f);
+  EXPECT_EQ(WidthOrHeightMatch(1080, 1800), 1.0f);
+  EXPECT_EQ(WidthOrHeightMatch(1536, 2048), 1.0f);
+  EXPECT_EQ(WidthOrHeightMatch(1000, 1775), 0.0f) << "exactly 1.775 scales by width";
+}
+
+TEST(DesktopApp, Options) {
+  auto parse = [](std::vector<const char*> args, Options& o, std::string& error) {
+    args.insert(args.begin(), "vorrel");
+    return ParseOptions(static_cast<int>(args.size()), const_cast<char**>(args.data()), o, error);
+  };
+  Options o;
+  std::string error;
+  ASSERT_TRUE(parse({"--screenshot", "a.png", "--frames", "30", "--size", "720x1280", "--lang", "ko"}, o, error));
+  EXPECT_EQ(o.screenshot, "a.png");
+  EXPECT_EQ(o.frames, 30);
+  EXPECT_EQ(o.width, 720);
+  EXPECT_EQ(o.height, 1280);
+  EXPECT_EQ(o.language, "ko");
+  for (std::vector<const char*> bad : {std::vector<const char*>{"--frames", "0"}, {"--size", "12"}, {"--size"},
+                                       {"--bogus"}, {"--shot-after", "2"}}) {
+    Options b;
+    error.clear();
+    EXPECT_FALSE(parse(bad, b, error)) << bad[0];
+    EXPECT_FALSE(error.empty());
+  }
+}

@@ -1,0 +1,51 @@
+#include "platform/ui/Sprites.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace engine;
+using namespace engine::sprites;
+
+TEST(Sprites, ParsesNames) {
+  struct Case {
+    const char* name;
+    Kind kind;
+    int index;
+    const char* variant;
+  } const cases[] = {
+      {"hex", Kind::HexEmpty, 0, ""},          {"hex/0", Kind::HexBlock, 0, ""},
+      {"hex/18", Kind::HexBlock, 18, ""},      {"hex/25", Kind::HexBlock, 18, ""},
+      {"hex/ghost", Kind::HexGhost, 0, ""},    {"hex/-1", Kind::Unknown, 0, ""},
+      {"hex/3x", Kind::Unknown, 0, ""},        {"panel", Kind::Panel, 0, ""},
+      {"panel/pill", Kind::Panel, 0, "pill"},  {"button/green", Kind::Button, 0, "green"},
+      {"icon/coin", Kind::Icon, 0, "coin"},    {"icon/", Kind::Unknown, 0, ""},
+      {"avatar/29", Kind::Avatar, 29, ""},     {"avatar/30", Kind::Avatar, 0, ""},
+      {"level/14", Kind::LevelIcon, 14, ""},   {"level/", Kind::Unknown, 0, ""},
+      {"circle", Kind::Circle, 0, ""},         {"bg", Kind::Background, 0, ""},
+      {"", Kind::Unknown, 0, ""},              {"nonsense/1", Kind::Unknown, 0, ""},
+  };
+  for (const auto& c : cases) {
+    const Recipe r = Parse(c.name);
+    EXPECT_EQ(r.kind, c.kind) << c.name;
+    EXPECT_EQ(r.index, c.index) << c.name;
+    EXPECT_EQ(r.variant, c.variant) << c.name;
+  }
+  EXPECT_EQ(Hex(7), "hex/7");
+}
+
+// Neighbouring levels must differ clearly, and in brightness too, not by hue alone.
+TEST(Sprites, NeighbouringBlockColoursDifferInBrightness) {
+  auto luma = [](Color c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; };
+  for (int level = 0; level + 1 < kBlockLevels; ++level) {
+    const Color a = BlockColor(level), b = BlockColor(level + 1);
+    EXPECT_GT(std::fabs(luma(a) - luma(b)), 0.08f) << level;
+  }
+  for (int i = 0; i < kBlockLevels; ++i)
+    for (int j = i + 1; j < kBlockLevels; ++j) {
+      const Color a = BlockColor(i), b = BlockColor(j);
+      const float d = std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b);
+      EXPECT_GT(d, 0.15f) << i << " vs " << j;
+    }
+  EXPECT_EQ(BlockColor(30), BlockColor(18));
+}
