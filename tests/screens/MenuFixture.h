@@ -16,10 +16,12 @@
 #include "platform/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
+#include "screens/ExitUI.h"
 #include "screens/IntroUI.h"
 #include "screens/LoginUI.h"
 #include "screens/MenuGameControl.h"
 #include "screens/MenuLinks.h"
+#include "screens/ScreenLinks.h"
 #include "screens/SettingUI.h"
 #include "screens/TitleUI.h"
 #include "screens/UIExtension.h"
@@ -73,6 +75,7 @@ struct MenuFixture : ::testing::Test {
   void SetUp() override {
     engine::Log::SetQuiet(true);
     MenuLinks::Current() = MenuLinks{};
+    ScreenLinks::Current() = ScreenLinks{};
     game.calls = &calls;
     MenuGameControl::Instance = &game;
 
@@ -122,6 +125,7 @@ struct MenuFixture : ::testing::Test {
                                {&UIManager::coinShopUI, "CoinShopUI"}, {&UIManager::gameUI, "GameUI"},
                                {&UIManager::continueUI, "ContinueUI"}, {&UIManager::exitUI, "ExitUI"}})
       ui->*field = Screen(name);
+    ui->exitUI->AddComponent<ExitUI>();
     ui->nativeAdUI0 = scene().CreateObject("NativeAd", canvas);
 
     MenuLinks& links = MenuLinks::Current();
@@ -148,6 +152,7 @@ struct MenuFixture : ::testing::Test {
   }
   void TearDown() override {
     MenuLinks::Current() = MenuLinks{};
+    ScreenLinks::Current() = ScreenLinks{};
     if (MenuGameControl::Instance == &game) MenuGameControl::Instance = nullptr;
   }
   // More screens of a derived fixture, before the boot.

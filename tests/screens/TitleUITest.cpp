@@ -4,7 +4,7 @@
 
 #include "platform/OpenLink.h"
 #include "rewards/DailyCount.h"
-#include "screens/MenuBackActions.h"
+#include "screens/MenuBindings.h"
 #include "screens/MenuFixture.h"
 
 using menu_test::Names;
@@ -235,8 +235,13 @@ TEST_F(Title, BackKeyOnTheMenuScreens) {
   runner->PressBack();
   EXPECT_EQ(ui->uiList, (Names{"ExitUI"}));
 
-  UIExtension::DeactivateUI(ui->exitUI);
-  UIExtension::ActivateUI(ui->titleUI);
+  // Staying brings the title back initialised.
+  BindMenuScreenLinks(ScreenLinks::Current());
+  title->tournamentBtn->SetActive(true);
+  runner->PressBack();
+  EXPECT_EQ(ui->uiList, (Names{"TitleUI"}));
+  EXPECT_FALSE(title->tournamentBtn->activeSelf());
+
   title->Setting();
   runner->PressBack();
   EXPECT_EQ(ui->uiList, (Names{"TitleUI"}));
