@@ -70,6 +70,12 @@ void NumberSelectUI::SelectHexagon(NumberTarget* hexagon) {
   }
 }
 
+void NumberSelectUI::SelectHexagon(Hexagon* hexagon) {
+  if (ItemUsing() || !hexagon) return;
+  m_Picked.hexagon = hexagon;
+  SelectHexagon(&m_Picked);
+}
+
 void NumberSelectUI::SelectNumber(int i) {
   if (ItemUsing() || ChangerCount() <= 0) return;
   if (i < 0 || i >= static_cast<int>(numList.size()) || !target || !MenuGameControl::Instance) return;

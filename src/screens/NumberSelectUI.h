@@ -5,11 +5,13 @@
 #include <array>
 
 #include "platform/Component.h"
+#include "screens/HexagonNumberTarget.h"
 
 namespace engine {
 class GameObject;
 }
 class NumberTarget;
+class Hexagon;
 
 class NumberSelectUI : public engine::Component {
  public:
@@ -45,6 +47,7 @@ class NumberSelectUI : public engine::Component {
 
   // Called by the block's touch handler right after it opened this pop-up.
   void SelectHexagon(NumberTarget* hexagon);
+  void SelectHexagon(Hexagon* hexagon);
   // The choice buttons, i = 0 to 3.
   void SelectNumber(int i);
   void Delay();
@@ -53,4 +56,7 @@ class NumberSelectUI : public engine::Component {
 
  private:
   void Flash(NumberTarget* hexagon);
+  // The board block picked last. A new block can only be picked once the change of the last
+  // one is over, so the flash of a change always ends on its own block.
+  HexagonNumberTarget m_Picked;
 };
