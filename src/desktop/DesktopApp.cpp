@@ -11,6 +11,7 @@
 #include "app/App.h"
 #include "desktop/AudioOut.h"
 #include "desktop/DemoScene.h"
+#include "desktop/DesktopOutreach.h"
 #include "desktop/Mixer.h"
 #include "desktop/Offscreen.h"
 #include "desktop/Renderer.h"
@@ -110,8 +111,10 @@ class WindowLoop {
     LoadSynthesisedClips(m_Session.mixer);
     m_Audio = std::make_unique<AudioOut>(m_Session.mixer);
     m_Session.Build(m_Options);
+    m_Outreach = std::make_unique<DesktopOutreach>(m_Sdl, [this] { m_Renderer->Draw(*m_Session.scene, Layout()); });
     if (m_Session.scene->booted() == false) m_Session.scene->Boot();
     Loop();
+    m_Outreach.reset();
     return 0;
   }
 
@@ -293,6 +296,7 @@ class WindowLoop {
 
   Options m_Options;
   Session m_Session;
+  std::unique_ptr<DesktopOutreach> m_Outreach;
   SDL_Window* m_Window = nullptr;
   SDL_Renderer* m_Sdl = nullptr;
   std::unique_ptr<Renderer> m_Renderer;
