@@ -31,6 +31,14 @@ bool Arm(H& hexagon) {
   }
 }
 
+template <class H>
+void Touchable(H& hexagon, bool on) {
+  if constexpr (requires { hexagon.SetTouchable(on); })
+    hexagon.SetTouchable(on);
+  else if (hexagon.m_Img)
+    hexagon.m_Img->raycastTarget = on;
+}
+
 }  // namespace
 
 GameManagerMenuControl::~GameManagerMenuControl() = default;
@@ -64,9 +72,7 @@ engine::Vec2 GameManagerMenuControl::HexagonSize() const {
 std::string GameManagerMenuControl::BlockSprite(int num) const { return Game() ? Game()->BlockSprite(num) : ""; }
 
 void GameManagerMenuControl::SetBlocksTouchable(bool on) {
-  ForEachBlock([on](Hexagon& hexagon) {
-    if (hexagon.m_Img) hexagon.m_Img->raycastTarget = on;
-  });
+  ForEachBlock([on](Hexagon& hexagon) { Touchable(hexagon, on); });
 }
 
 void GameManagerMenuControl::ArmNumberChanger() {
