@@ -9,11 +9,15 @@
 #include "platform/GameObject.h"
 #include "platform/RectTransform.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/ParticleSystem.h"
 #include "screens/GameUI.h"
 
 void GameManager::GameStart() {
   endGame = false;
-  if (line1) line1->SetActive(false);
+  if (line1) {
+    line1->Stop();
+    line1->Clear();
+  }
   if (m_Mode == GameMode::TOURNAMENT) {
     if (touchImage) touchImage->gameObject()->SetActive(false);
     ClearGame();
@@ -90,6 +94,7 @@ void StoreBest(int score) {
 void GameManager::RetryGame() {
   const bool store = MustStoreBest(*this);
   const int kept = score.GetInt();
+  BoardServices::PlayMusic();
   endGame = false;
   ClearGame();
   GameStart();
@@ -130,7 +135,10 @@ void GameManager::GoRevive() {
   GoResult();
 }
 
-void GameManager::GoResult() { StartNormalGame(); }
+void GameManager::GoResult() {
+  BoardServices::PlayMusic();
+  StartNormalGame();
+}
 
 void GameManager::GoTournamentResult() {
   BoardServices::Sfx("New Record");
@@ -143,6 +151,7 @@ void GameManager::ReviveGame() {
   previousState = GameState::SHOOT;
   if (GameUI::Instance) GameUI::Instance->CoinItemReset();
   ++reviveCount;
+  BoardServices::PlayMusic();
   if (mapParent) mapParent->SetAnchoredPosition({0, 0});
   for (int y = 0; y <= 3; ++y) BreakLine(y);
   Invoke("CheckMove", 0.5f, [this] { CheckMove(); });

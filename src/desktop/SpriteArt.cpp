@@ -206,7 +206,7 @@ void Trophy(Pixmap& pm) {
 
 void Gear(Pixmap& pm) {
   Sdf gear = s::Circle({}, 0.6f);
-  for (int i = 0; i < 8; ++i) gear = s::Union(gear, s::RotatedBox({}, {0.86f, 0.15f}, 22.5f * i, 0.05f));
+  for (int i = 0; i < 4; ++i) gear = s::Union(gear, s::RotatedBox({}, {0.88f, 0.2f}, 45.0f * i, 0.06f));
   gear = s::Subtract(gear, s::Circle({}, 0.26f));
   Outlined(pm, gear, ThreeStop(Hex(0xFFFFFF), Hex(0xE3E8EC), Hex(0xAAB6BE), 0.9f), Hex(0x37474F), 0.08f);
 }
@@ -319,15 +319,37 @@ void LevelIcon(Pixmap& pm, int n) {
   const Sdf shield = s::Offset(s::Polygon({{-0.72f, 0.78f}, {0.72f, 0.78f}, {0.76f, 0.05f}, {0, -0.9f}, {-0.76f, 0.05f}}), 0.06f);
   if (tier >= 3) {  // wings for the top tiers
     for (const float side : {-1.0f, 1.0f})
-      Outlined(pm, s::Polygon({{side * 0.6f, 0.5f}, {side * 0.98f, 0.62f}, {side * 0.9f, 0.0f}, {side * 0.55f, -0.2f}}),
+      Outlined(pm, s::Polygon({{side * 0.55f, 0.55f}, {side * 1.0f, 0.85f}, {side * 0.98f, 0.2f}, {side * 0.5f, -0.25f}}),
                Shade(mid, 1.3f), Shade(low, 0.6f), 0.06f);
   }
   Outlined(pm, shield, ThreeStop(top, mid, low, 0.9f), Shade(low, 0.55f), 0.08f);
   pm.Draw(s::Ring(s::Offset(shield, -0.14f), 0.04f), WithAlpha(Shade(top, 1.3f), 0.8f));
   for (int i = 0; i < grade; ++i) {
-    const float x = (i - (grade - 1) / 2.0f) * 0.36f;
-    const Vec2 at{x, 0.1f - (grade == 3 && i == 1 ? -0.12f : 0.0f)};
-    Outlined(pm, s::Star(at, 0.2f, 0.09f, 5), Hex(0xFFFFFF), Shade(low, 0.6f), 0.04f);
+    const float x = (i - (grade - 1) / 2.0f) * 0.4f;
+    const Vec2 at{x, 0.12f + (grade == 3 && i == 1 ? 0.14f : 0.0f)};
+    Outlined(pm, s::Star(at, 0.18f, 0.08f, 5), Hex(0xFFFFFF), Shade(low, 0.6f), 0.04f);
+  }
+}
+
+void PaintParticle(Pixmap& pm, const std::string& name) {
+  if (name == "glow") {
+    pm.Draw(s::Circle({}, 1), [](Vec2 p) {
+      const float t = std::max(0.0f, 1 - p.Length());
+      return WithAlpha(Color::White(), t * t);
+    });
+  } else if (name == "star") {
+    pm.Draw(s::Star({}, 0.95f, 0.42f, 5), Color::White());
+  } else if (name == "spark") {
+    pm.Draw(s::Star({}, 1.0f, 0.18f, 4), Color::White());
+    pm.Draw(s::Circle({}, 0.5f), WithAlpha(Color::White(), 0.5f), 0.3f);
+  } else if (name == "square") {
+    pm.Draw(s::Box({}, {0.8f, 0.8f}, 0.15f), Color::White());
+  } else if (name == "ring") {
+    pm.Draw(s::Ring(s::Circle({}, 0.8f), 0.12f), Color::White());
+  } else if (name == "hex") {
+    pm.Draw(s::Hexagon({1, 0.866f}, 0.1f), Color::White());
+  } else {  // dot
+    pm.Draw(s::Circle({}, 0.8f), Color::White(), 0.12f);
   }
 }
 
@@ -384,21 +406,9 @@ Pixmap PaintSprite(const Recipe& r, int w, int h) {
       });
       break;
     case Kind::Background: PaintBackground(pm); break;
+    case Kind::Particle: PaintParticle(pm, r.variant); break;
     default: pm.Draw(s::Box({}, {pm.halfX() + 1, pm.halfY() + 1}), Color::White()); break;
   }
-  return pm;
-}
-
-Pixmap PaintSpriteShadow(const Recipe& r, int w, int h, int m, float alpha) {
-  Pixmap pm(w + 2 * m, h + 2 * m);
-  const float u = pm.unit();
-  const Vec2 half{w / (2 * u), h / (2 * u)};
-  Sdf shape;
-  switch (r.kind) {
-    case Kind::HexBlock: shape = s::Hexagon(half, 0.16f * half.y); break;
-    default: shape = s::Circle({}, std::min(half.x, half.y) * 0.85f); break;
-  }
-  pm.Draw(shape, WithAlpha(Color::Black(), alpha), m / u);
   return pm;
 }
 

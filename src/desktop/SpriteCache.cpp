@@ -1,5 +1,6 @@
 #include "desktop/SpriteCache.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace desktop {
@@ -25,28 +26,33 @@ const SpriteCache::Entry* SpriteCache::Find(const std::string& key) {
   return &it->second;
 }
 
-const SpriteCache::Entry* SpriteCache::Store(const std::string& key, const Pixmap& pm, NineSlice slices) {
+const SpriteCache::Entry* SpriteCache::Store(const std::string& key, const Pixmap& pm, NineSlice slices, NineSlice pad) {
   SDL_Surface* surface = pm.ToSurface();
   if (!surface) return nullptr;
   SDL_Texture* tex = SDL_CreateTextureFromSurface(m_Renderer, surface);
   SDL_FreeSurface(surface);
   if (!tex) return nullptr;
-  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-  Entry e{tex, pm.width(), pm.height(), slices, m_Frame};
+  // Opaque pictures (the background) are copied, not blended: several times faster.
+  SDL_SetTextureBlendMode(tex, pm.Opaque() ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  Entry e{tex, pm.width(), pm.height(), slices, pad, false, {}, m_Frame};
+  if (slices.left > 0 && slices.left + 1 < pm.width() && slices.top + 1 < pm.height()) {
+    const Color c = pm.At(slices.left, slices.top);
+    e.flatCentre = c == pm.At(slices.left + 1, slices.top) && c == pm.At(slices.left, slices.top + 1) &&
+                   c == pm.At(slices.left + 1, slices.top + 1);
+    auto b = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    e.centre = {b(c.r), b(c.g), b(c.b), b(c.a)};
+  }
   return &(m_Entries[key] = e);
 }
 
-const SpriteCache::Entry* SpriteCache::Picture(const std::string& name, const engine::sprites::Recipe& r, int w, int h) {
-  const std::string key = name + "@" + std::to_string(w) + "x" + std::to_string(h);
+const SpriteCache::Entry* SpriteCache::Picture(const std::string& name, const engine::sprites::Recipe& r, int w, int h,
+                                               const ShadowPx* shadow) {
+  std::string key = name + "@" + std::to_string(w) + "x" + std::to_string(h);
+  if (shadow) key += "+" + std::to_string(shadow->margin) + "/" + std::to_string(shadow->offset);
   if (const Entry* e = Find(key)) return e;
-  return Store(key, PaintSprite(r, w, h), {});
-}
-
-const SpriteCache::Entry* SpriteCache::Shadow(const std::string& name, const engine::sprites::Recipe& r, int w, int h,
-                                              int margin, float alpha) {
-  const std::string key = name + "#shadow@" + std::to_string(w) + "x" + std::to_string(h) + "+" + std::to_string(margin);
-  if (const Entry* e = Find(key)) return e;
-  return Store(key, PaintSpriteShadow(r, w, h, margin, alpha), {});
+  if (!shadow) return Store(key, PaintSprite(r, w, h), {});
+  const int m = shadow->margin, off = shadow->offset;
+  return Store(key, WithDropShadow(PaintSprite(r, w, h), m, off, shadow->alpha), {}, {m, m, m, m + off});
 }
 
 const SpriteCache::Entry* SpriteCache::NineSlicePicture(const std::string& name, const engine::sprites::Recipe& r,

@@ -6,11 +6,14 @@
 #include "board/BreakHexagon.h"
 #include "board/DeadLine.h"
 #include "online/BackendManager.h"
+#include "platform/audio/AudioSource.h"
+#include "services/SoundManager.h"
 #include "platform/physics/Physics2D.h"
 #include "board/Shooter.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/ui/EventTrigger.h"
+#include "platform/ui/ParticleSystem.h"
 #include "platform/ui/Graphic.h"
 
 namespace {
@@ -136,7 +139,9 @@ TEST_F(GameManagerTest, WarningFollowsTheLowestDrawnRow) {
   runner.Tick();
   EXPECT_TRUE(gm->warning);
   EXPECT_FLOAT_EQ(BoardServices::musicPitch(), 1.5f);
+  EXPECT_FLOAT_EQ(SoundManager::Instance->bgmSource->pitch, 1.5f);
   EXPECT_TRUE(gm->waringObj->activeSelf());
+  EXPECT_TRUE(gm->line1->isPlaying());
   Board({{2, 6, 1}});
   runner.Tick();
   EXPECT_FALSE(gm->warning);

@@ -23,6 +23,7 @@ TEST(Sprites, ParsesNames) {
       {"avatar/29", Kind::Avatar, 29, ""},     {"avatar/30", Kind::Avatar, 0, ""},
       {"level/14", Kind::LevelIcon, 14, ""},   {"level/", Kind::Unknown, 0, ""},
       {"circle", Kind::Circle, 0, ""},         {"bg", Kind::Background, 0, ""},
+      {"particle/dot", Kind::Particle, 0, "dot"}, {"particle/", Kind::Unknown, 0, ""},
       {"", Kind::Unknown, 0, ""},              {"nonsense/1", Kind::Unknown, 0, ""},
   };
   for (const auto& c : cases) {

@@ -14,6 +14,7 @@
 //   "avatar/N"       avatar picture N (0..29)
 //   "level/N"        level icon N (0..14)
 //   "circle", "ring", "dot", "glow", "white"  plain shapes (tinted)
+//   "particle/NAME"  particle pictures (white, tinted): dot, glow, star, spark, square, ring, hex
 //   "bg"             the game's background gradient
 // An unknown name draws a plain rectangle of the image colour.
 #include <string>
@@ -28,7 +29,7 @@ constexpr int kLevelIcons = 15;
 
 enum class Kind {
   Unknown, HexEmpty, HexBlock, HexGhost, Panel, Button, Icon, Avatar, LevelIcon, Circle, Ring,
-  Dot, Glow, White, Background
+  Dot, Glow, White, Background, Particle
 };
 
 struct Recipe {
