@@ -6,6 +6,7 @@
 #include "screens/MenuFixture.h"
 #include "screens/NumberSelectUI.h"
 #include "screens/NumberTarget.h"
+#include "services/TmpLocalization.h"
 
 using menu_test::Names;
 
@@ -39,6 +40,13 @@ struct Items : menu_test::MenuFixture {
   void AddScreens() override {
     ui->itemInfoUI = Screen("ItemInfoUI");
     info = ui->itemInfoUI->AddComponent<ItemInfoUI>();
+    info->iconImg = scene().CreateObject("Icon", ui->itemInfoUI)->AddComponent<engine::Image>();
+    info->iconImgs = {"icon/hammer", "icon/changer"};
+    for (auto label : {&ItemInfoUI::nameTmp, &ItemInfoUI::infoTmp}) {
+      engine::Text* text = Label(ui->itemInfoUI, "Label");
+      info->*label = text->gameObject()->AddComponent<TmpLocalization>();
+      (info->*label)->change = true;
+    }
     ui->numberSelectUI = Screen("NumberSelectUI");
     choice = ui->numberSelectUI->AddComponent<NumberSelectUI>();
     choice->selectImg = scene().CreateObject("SelectImg", canvas);
@@ -173,6 +181,18 @@ TEST_F(Items, TheLastChangerEndsAtTheTapToContinueOverlay) {
   PickBlock(3);
   choice->SelectNumber(0);
   EXPECT_EQ(block.num, 3);
+}
+
+TEST_F(Items, ItemPanelNamesAndExplainsTheItemInTheDevicesLanguage) {
+  auto text = [](TmpLocalization* label) { return label->gameObject()->GetComponent<engine::Text>()->text; };
+  info->HammerSet();
+  EXPECT_EQ(info->iconImg->sprite, "icon/hammer");
+  EXPECT_EQ(text(info->nameTmp), "Color Hammer");
+  EXPECT_EQ(text(info->infoTmp), "Smash a block and every block\nwith the same number.");
+  scene().device().language = "ko";
+  info->NumberSet();
+  EXPECT_EQ(info->iconImg->sprite, "icon/changer");
+  EXPECT_EQ(text(info->nameTmp), "숫자 체인저");
 }
 
 TEST_F(Items, ItemPanelCloseIsIgnoredWhileAnItemIsApplied) {

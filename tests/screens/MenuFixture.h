@@ -27,6 +27,7 @@
 #include "screens/UIExtension.h"
 #include "screens/UIManager.h"
 #include "services/GameSettingManager.h"
+#include "services/LanguageManager.h"
 #include "services/SequenceManager.h"
 
 namespace menu_test {
@@ -86,6 +87,7 @@ struct MenuFixture : ::testing::Test {
     settings = managers->AddComponent<GameSettingManager>();
     ads = managers->AddComponent<AdManager>();
     managers->AddComponent<SequenceManager>();
+    managers->AddComponent<LanguageManager>();
 
     canvas = scene().CreateObject("Canvas");
     ui = scene().CreateObject("UIManager")->AddComponent<UIManager>();
