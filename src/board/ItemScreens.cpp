@@ -66,8 +66,10 @@ void ItemScreens::ItemCountsChanged() {
     GameUI::Instance->CoinItemReset();
 }
 
+// The screen stack's top when there is one; the stand-in's own record otherwise.
 std::string ItemScreens::Peek() const {
-  if (hooks.peek) return hooks.peek();
+  if (hooks.peek)
+    if (std::string top = hooks.peek(); !top.empty()) return top;
   if (m_NumberTarget) return kNumberSelectUI;
   if (m_Panel != Panel::None) return kItemInfoUI;
   if (m_ItemShop) return kItemShopUI;

@@ -29,7 +29,7 @@ class ItemScreens : public engine::Component {
     std::function<void()> openItemShop;              // ActivateUI(itemShopUI); ItemShopUI.Init
     std::function<void()> openContinue;              // ActivateUI(continueUI)
     std::function<void()> itemCountsChanged;         // the HUD's HammerTxt and NumberTxt (unbound: CoinItemReset)
-    std::function<std::string()> peek;               // UIManager.Peek
+    std::function<std::string()> peek;               // UIManager.Peek ("" without a screen stack)
   };
   Hooks hooks;
 
