@@ -7,7 +7,6 @@
 // rule are off, and the dead line cannot end the game (the state never becomes SHOOT).
 #include <algorithm>
 
-#include "board/BoardMotion.h"
 #include "board/BoardServices.h"
 #include "board/GameManager.h"
 #include "board/Hexagon.h"
