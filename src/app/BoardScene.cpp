@@ -25,6 +25,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/ParticleSystem.h"
 #include "platform/ui/Sprites.h"
+#include "screens/GameManagerControl.h"
 #include "screens/GameUI.h"
 
 namespace app {
@@ -182,6 +183,7 @@ void BuildBoardScene(engine::Scene& s, GameObject* canvas) {
   backgroundCanvas->sortingOrder = -10;
   GameObject* game = Make(s, "Game", canvas, {}, {720, 1280});
   auto* gm = game->AddComponent<GameManager>();
+  game->AddComponent<GameManagerControl>();  // the screens reach the controller through it
 
   // Board and cells.
   GameObject* board = Make(s, "Board", game, v::kBoardCentre, {720, 1100});

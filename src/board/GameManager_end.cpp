@@ -1,5 +1,6 @@
 // Starting, clearing and ending games, and the line breaks that end and revive use.
 #include "board/BoardServices.h"
+#include "board/GameScreens.h"
 #include "board/GameManager.h"
 #include "board/Hexagon.h"
 #include "board/Shooter.h"
@@ -14,6 +15,7 @@
 
 void GameManager::GameStart() {
   endGame = false;
+  GameScreens::OpenHud();
   if (line1) {
     line1->Stop();
     line1->Clear();
@@ -29,15 +31,18 @@ void GameManager::GameStart() {
     if (m_Shooter) m_Shooter->nextNum = -1;
     if (m_Shooter) m_Shooter->numRange = 7;
     if (m_Shooter) m_Shooter->Init();
-    // The boost screen's play sets PAUSE and the HUD's countdown FIRSTSHOOT; until those screens
-    // exist the round starts at once.
-    m_State = GameState::FIRSTSHOOT;
+    // The boost screen's play sets PAUSE and the HUD's countdown FIRSTSHOOT; without the boost
+    // screen the round starts at once.
+    if (!GameScreens::OpenBoost()) m_State = GameState::FIRSTSHOOT;
     return;
   }
-  // NORMAL, fresh: what the boost screen's play does (the saved game's resume comes later).
-  m_State = GameState::FIRSTSHOOT;
-  if (touchImage) touchImage->gameObject()->SetActive(true);
+  // NORMAL, fresh (the saved game's resume comes later): the boost screen's play sets
+  // FIRSTSHOOT and shows the touch hint; without the boost screen that happens at once.
   bestScoreInit = BoardServices::BestScore();
+  if (!GameScreens::OpenBoost()) {
+    m_State = GameState::FIRSTSHOOT;
+    if (touchImage) touchImage->gameObject()->SetActive(true);
+  }
   if (m_Map) m_Map->DrawMap();
   if (GameUI::Instance) {
     GameUI::Instance->ShowTimer(false);
@@ -128,16 +133,19 @@ void GameManager::EndGame() {
   }
 }
 
-// The revive and result screens come with their own issue. Until then the offer is declined at
-// once (the revive screen's exit: GAMEOVER and the result) and the result starts the next game.
+// Without the revive screen the offer is declined at once (the revive screen's exit: GAMEOVER
+// and the result); without the result screen the next game starts (its replay).
 void GameManager::GoRevive() {
+  if (GameScreens::OpenRevive()) return;
   m_State = GameState::GAMEOVER;
   GoResult();
 }
 
 void GameManager::GoResult() {
+  if (GameScreens::OpenResult()) return;
   BoardServices::PlayMusic();
   StartNormalGame();
+  if (m_Shooter) m_Shooter->uiTouch = false;
 }
 
 void GameManager::GoTournamentResult() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/BoardServices.h"
+#include "board/GameScreens.h"
 #include "board/GameManager.h"
 #include "board/Hexagon.h"
 #include "board/Shooter.h"
@@ -136,13 +137,15 @@ engine::Routine WaitForFlag(GameManager* gm, std::function<void()> open) {
 }
 }  // namespace
 
-// The reward screen is not part of the game yet; it is the one that clears the flags and hands
-// the state back, so until it exists the display hands back at once.
+// The reward screen clears the flags and hands the state back. Without it in the scene the
+// display hands back at once, and no screen holds the finger either.
 void GameManager::ShowBestScore() {
   bestScoreFlag = true;
   m_BestScoreRoutine = StartCoroutine(WaitForShoot(this, [this] {
+    if (GameScreens::OpenRewardBestScore()) return;
     bestScoreFlag = false;
     m_State = previousState;
+    if (m_Shooter) m_Shooter->uiTouch = false;
   }));
 }
 
@@ -150,8 +153,10 @@ void GameManager::ShowColletion() {
   if (m_CollectionRoutine) StopCoroutine(m_CollectionRoutine);
   collectionFlag = true;
   auto handBack = [this] {
+    if (GameScreens::OpenRewardCollection(collectNum)) return;
     collectionFlag = false;
     if (m_State == GameState::EFFECT) m_State = previousState;
+    if (m_Shooter) m_Shooter->uiTouch = false;
   };
   if (bestScoreFlag)
     m_CollectionRoutine = StartCoroutine(WaitForFlag(this, handBack));

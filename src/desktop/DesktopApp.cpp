@@ -12,6 +12,7 @@
 #include "app/App.h"
 #include "desktop/AudioOut.h"
 #include "desktop/DemoScene.h"
+#include "desktop/DesktopOutreach.h"
 #include "desktop/Mixer.h"
 #include "desktop/Offscreen.h"
 #include "desktop/Renderer.h"
@@ -158,9 +159,11 @@ class WindowLoop {
     LoadSynthesisedClips(m_Session.mixer);
     m_Audio = std::make_unique<AudioOut>(m_Session.mixer);
     m_Session.Build(m_Options);
+    m_Outreach = std::make_unique<DesktopOutreach>(m_Sdl, [this] { m_Renderer->Draw(*m_Session.scene, Layout()); });
     m_Events = std::make_unique<WindowEvents>(*m_Session.scene, &m_Session.mixer);
     m_Session.scene->Boot();
     Loop();
+    m_Outreach.reset();
     return 0;
   }
 
@@ -283,6 +286,7 @@ class WindowLoop {
 
   Options m_Options;
   Session m_Session;
+  std::unique_ptr<DesktopOutreach> m_Outreach;
   SDL_Window* m_Window = nullptr;
   SDL_Renderer* m_Sdl = nullptr;
   std::unique_ptr<Renderer> m_Renderer;

@@ -14,6 +14,7 @@
 #include "board/MapPoint.h"
 #include "board/Shooter.h"
 #include "platform/HeadlessRunner.h"
+#include "screens/UIManager.h"
 
 namespace sim {
 
@@ -89,6 +90,8 @@ class Simulation {
     out["lastRow"] = m_Gm->m_Map ? m_Gm->m_Map->lastRow : 0;
     out["combos"] = m_Gm->turnCombos;
     out["sounds"] = BoardServices::sounds();
+    // The screen stack, bottom first, once the scene has one.
+    if (UIManager::Instance) out["screens"] = UIManager::Instance->uiList;
     return out;
   }
 

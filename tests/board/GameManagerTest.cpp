@@ -151,6 +151,8 @@ TEST_F(GameManagerTest, WarningFollowsTheLowestDrawnRow) {
 TEST_F(GameManagerTest, DrawnRowsFollowTheBlocks) {
   Board({});
   EXPECT_EQ(gm->m_Map->lastRow, 6);
+  EXPECT_FLOAT_EQ(gm->GetMapPoint(0, 6)->m_Img->fillAmount, 1);  // a new board shows row 6 only
+  EXPECT_FLOAT_EQ(gm->GetMapPoint(0, 5)->m_Img->fillAmount, 0);
   Shoot(2, 6, 1);
   EXPECT_EQ(gm->m_Map->lastRow, 5);
   runner.RunSeconds(0.5f);
