@@ -11,7 +11,6 @@
 #include "board/Map.h"
 #include "board/MapPoint.h"
 #include "board/PoolManager.h"
-#include "board/effects/BurstParticles.h"
 #include "board/effects/CoinEffect.h"
 #include "board/effects/ComboEffect.h"
 #include "board/effects/ComboTxtEffect.h"
@@ -117,8 +116,21 @@ engine::Prefab BurstPrefab(const std::string& name, engine::Color color) {
   return [=](GameObject* parent) {
     GameObject* o = Make(parent->scene(), name, parent, {}, {1, 1});
     auto* fx = o->AddComponent<ComboEffect>();
-    fx->ps = o->AddComponent<BurstParticles>();
-    fx->ps->startColor = color;
+    // One burst of sparks flying out in every direction, played by the effect's Init. Units are
+    // the emitter's local ones, which the effect's scale of 134 makes canvas units.
+    auto* ps = o->AddComponent<engine::ParticleSystem>();
+    ps->loop = false;
+    ps->playOnAwake = false;
+    ps->duration = 0.8f;
+    ps->rateOverTime = 0;
+    ps->bursts = {{0, 18}};
+    ps->shapeAngle = 180;
+    ps->startSpeed = {1.2f, 2.6f};
+    ps->startLifetime = {0.4f, 0.7f};
+    ps->startSize = {0.08f, 0.16f};
+    ps->fadeOut = true;
+    ps->startColor = color;
+    fx->ps = ps;
     return o;
   };
 }

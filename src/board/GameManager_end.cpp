@@ -154,10 +154,16 @@ void GameManager::GoTournamentResult() {
 }
 
 void GameManager::ReviveGame() {
+  // A revive answers the offer; an end step still pending would end the revived game again.
+  CancelInvoke("GoRevive");
+  CancelInvoke("GoResult");
   endGame = false;
   m_State = GameState::PAUSE;
   previousState = GameState::SHOOT;
   if (GameUI::Instance) GameUI::Instance->CoinItemReset();
+  // Without the overlay nobody would hand the state back: the board settles as after a shot
+  // instead, and its turn end gives SHOOT.
+  if (!GameScreens::OpenContinue()) m_State = GameState::CHECK;
   ++reviveCount;
   BoardServices::PlayMusic();
   if (mapParent) mapParent->SetAnchoredPosition({0, 0});

@@ -32,6 +32,13 @@ bool OpenRevive() {
   return true;
 }
 
+bool OpenContinue() {
+  engine::GameObject* overlay = Screen(&UIManager::continueUI);
+  if (!overlay) return false;
+  UIExtension::ActivateUI(overlay);
+  return true;
+}
+
 bool OpenResult() {
   engine::GameObject* screen = Screen(&UIManager::resultUI);
   if (!screen || !ResultUI::Instance) return false;

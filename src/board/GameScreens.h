@@ -9,6 +9,8 @@ void OpenHud();
 void CloseHud();
 // Each opens its screen and runs its Init; false (nothing done) when the screen is not there.
 bool OpenRevive();
+// The tap-to-continue overlay, whose tap gives the state back once every block rests.
+bool OpenContinue();
 bool OpenResult();
 bool OpenBoost();
 bool OpenRewardBestScore();

@@ -4,7 +4,7 @@
 
 #include "board/BoardFixture.h"
 #include "board/PoolManager.h"
-#include "board/effects/BurstParticles.h"
+#include "platform/ui/ParticleSystem.h"
 #include "board/effects/ComboEffect.h"
 
 namespace {

@@ -71,6 +71,24 @@ TEST_F(GameManagerTest, ANewGameDropsTheEndStepsOfTheOldOne) {
   EXPECT_EQ(LevelAt(2, 6), 3);
 }
 
+TEST_F(GameManagerTest, ReviveBurstsTheFourLowestRowsAndSettles) {
+  // Rows 0 to 3 burst. (1,5) hangs from (2,5), its TOPRIGHT; (3,4) has nothing above it (its
+  // TOPLEFT (2,4), TOP (3,5) and TOPRIGHT (4,4) are empty), so it rises into (3,5).
+  Board({{2, 6, 1}, {2, 5, 2}, {1, 5, 3}, {3, 4, 4}, {1, 3, 5}, {0, 0, 6}, {3, 1, 7}});
+  gm->EndGame();
+  const int revives = gm->reviveCount;
+  gm->ReviveGame();
+  EXPECT_EQ(gm->reviveCount, revives + 1);
+  EXPECT_FALSE(gm->endGame);
+  EXPECT_EQ(LevelAt(1, 3), -1);
+  EXPECT_EQ(LevelAt(3, 1), -1);
+  ASSERT_TRUE(runner.RunUntil([&] { return gm->m_State == GameState::SHOOT && gm->IsAtRest(); }, 5));
+  EXPECT_EQ(LevelAt(1, 5), 3);
+  EXPECT_EQ(LevelAt(3, 4), -1);
+  EXPECT_EQ(LevelAt(3, 5), 4);
+  EXPECT_EQ(BlockCount(), 4);
+}
+
 TEST_F(GameManagerTest, DeadLineEndsTheGameOnlyForARestingBlockInShoot) {
   auto* deadLine = runner.scene().FindObject("DeadLine")->GetComponent<DeadLine>();
   Board({{1, 0, 2}});
@@ -267,6 +285,7 @@ TEST_F(GameManagerTest, TournamentClockRunsInPlayAndEndsTheRound) {
   gm->m_Mode = GameMode::TOURNAMENT;
   gm->GameStart();
   EXPECT_FLOAT_EQ(gm->time, 180);
+  EXPECT_EQ(gm->m_Shooter->numRange, 7);  // a tournament starts with the full range
   gm->m_State = GameState::PAUSE;
   runner.RunSeconds(10);
   EXPECT_FLOAT_EQ(gm->time, 180);
