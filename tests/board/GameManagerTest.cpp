@@ -9,6 +9,7 @@
 #include "platform/audio/AudioSource.h"
 #include "services/SoundManager.h"
 #include "platform/physics/Physics2D.h"
+#include "platform/tween/Tween.h"
 #include "board/Shooter.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
@@ -311,6 +312,22 @@ TEST_F(GameManagerTest, TournamentEndKeepsTheRoundsBestAndBurstsEverything) {
   }
   EXPECT_EQ(backend->round2.GetInt(), 450);
   EXPECT_EQ(backend->round1.GetInt(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameManagerTest, ShakeMovesTheHudOnceAtATimeAndBringsItBack) {
+  auto& tweens = runner.scene().tweens();
+  const size_t before = tweens.activeCount();
+  gm->ShakeMap();
+  gm->ShakeMap();  // already shaking: nothing more
+  EXPECT_TRUE(tweens.IsTweening(gm->gameUITran));
+  EXPECT_EQ(tweens.activeCount(), before + 1);
+  runner.RunSeconds(0.3f);
+  EXPECT_FALSE(tweens.IsTweening(gm->gameUITran));
+  EXPECT_EQ(gm->gameUITran->anchoredPosition(), engine::Vec2(0, 0));
 }
 
 }  // namespace

@@ -203,3 +203,21 @@ TEST_F(MergeTest, RisenBlockMergesWhereItArrives) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MergeTest, TurnEndNamesTheComboSound) {
+  const std::pair<int, const char*> cases[] = {{2, "2Comb"}, {3, "3Comb"}, {4, "4Comb"}, {5, "5Comb"}, {7, "5Comb"}};
+  for (const auto& [combo, sound] : cases) {
+    Board({{2, 6, 1}});
+    BoardServices::sounds().clear();
+    gm->combo = combo;
+    gm->comboTran = &gm->GetMapPoint(2, 6)->m_Hexagon->transform();
+    gm->CheckMove();
+    EXPECT_EQ(BoardServices::sounds(), std::vector<std::string>{sound}) << combo;
+    EXPECT_EQ(gm->lastTurnCombo, combo);
+    EXPECT_EQ(gm->combo, 0);
+  }
+}
+
+}  // namespace
