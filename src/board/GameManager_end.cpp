@@ -1,4 +1,5 @@
-// Starting, clearing and ending games, and the line breaks that end and revive use.
+// Clearing and ending games, and the line breaks that end and revive use (starting, reviving
+// and the end screens: GameManager_flow.cpp).
 #include "board/BoardServices.h"
 #include "board/GameManager.h"
 #include "board/Hexagon.h"
@@ -11,37 +12,6 @@
 #include "platform/ui/Graphic.h"
 #include "screens/GameUI.h"
 
-void GameManager::GameStart() {
-  endGame = false;
-  if (line1) line1->SetActive(false);
-  if (m_Mode == GameMode::TOURNAMENT) {
-    if (touchImage) touchImage->gameObject()->SetActive(false);
-    ClearGame();
-    time = 180;
-    if (GameUI::Instance) {
-      GameUI::Instance->ShowTimer(true);
-      GameUI::Instance->Init();
-    }
-    if (m_Shooter) m_Shooter->nextNum = -1;
-    if (m_Shooter) m_Shooter->numRange = 7;
-    if (m_Shooter) m_Shooter->Init();
-    // The boost screen's play sets PAUSE and the HUD's countdown FIRSTSHOOT; until those screens
-    // exist the round starts at once.
-    m_State = GameState::FIRSTSHOOT;
-    return;
-  }
-  // NORMAL, fresh: what the boost screen's play does (the saved game's resume comes later).
-  m_State = GameState::FIRSTSHOOT;
-  if (touchImage) touchImage->gameObject()->SetActive(true);
-  bestScoreInit = BoardServices::BestScore();
-  if (m_Map) m_Map->DrawMap();
-  if (GameUI::Instance) {
-    GameUI::Instance->ShowTimer(false);
-    GameUI::Instance->Init();
-  }
-  if (m_Shooter) m_Shooter->Init();
-}
-
 // The round's best is kept in the backend manager's holder for the round; its online send and
 // the tournament total come with the tournament's own calls.
 void GameManager::StoreRoundBest() {
@@ -50,12 +20,6 @@ void GameManager::StoreRoundBest() {
   if (!backend || value == 0 || round < 1 || round > 3) return;
   Y2DataEncrypt& best = round == 1 ? backend->round1 : round == 2 ? backend->round2 : backend->round3;
   if (value > best.GetInt()) best.SetInt(value);
-}
-
-void GameManager::StartNormalGame() {
-  m_Mode = GameMode::NORMAL;
-  ClearGame();
-  GameStart();
 }
 
 void GameManager::ClearGame() {
@@ -74,6 +38,7 @@ void GameManager::ClearGame() {
   comboTran = nullptr;
   lastHexagon = nullptr;
   if (mapParent) mapParent->SetAnchoredPosition({0, 0});
+  ClearFlow();
 }
 
 namespace {
@@ -123,31 +88,6 @@ void GameManager::EndGame() {
   }
 }
 
-// The revive and result screens come with their own issue. Until then the offer is declined at
-// once (the revive screen's exit: GAMEOVER and the result) and the result starts the next game.
-void GameManager::GoRevive() {
-  m_State = GameState::GAMEOVER;
-  GoResult();
-}
-
-void GameManager::GoResult() { StartNormalGame(); }
-
-void GameManager::GoTournamentResult() {
-  BoardServices::Sfx("New Record");
-  ClearGame();
-}
-
-void GameManager::ReviveGame() {
-  endGame = false;
-  m_State = GameState::PAUSE;
-  previousState = GameState::SHOOT;
-  if (GameUI::Instance) GameUI::Instance->CoinItemReset();
-  ++reviveCount;
-  if (mapParent) mapParent->SetAnchoredPosition({0, 0});
-  for (int y = 0; y <= 3; ++y) BreakLine(y);
-  Invoke("CheckMove", 0.5f, [this] { CheckMove(); });
-}
-
 void GameManager::BreakBlock(MapPoint* cell) {
   if (!cell || !cell->m_Hexagon) return;
   Hexagon* h = cell->m_Hexagon;
@@ -173,9 +113,4 @@ void GameManager::FindBreakLine() {
         BreakLine(x, y);
         return;
       }
-}
-
-void GameManager::ShowAdDelay() {
-  b_ShowAd = false;
-  Invoke("ShowAdDelay", 180, [this] { b_ShowAd = true; });
 }

@@ -239,7 +239,8 @@ TEST_F(GameManagerTest, BestScoreIsStoredAtTheEndAndShownOncePerGame) {
   Shoot(2, 5, 8);  // 1024
   EXPECT_TRUE(gm->bestScoreShow);
   runner.Tick();
-  EXPECT_EQ(gm->m_State, GameState::SHOOT);  // the display has handed the state back
+  EXPECT_EQ(gm->m_State, GameState::EFFECT);  // the reward pop-up holds the game until its claim
+  EXPECT_TRUE(gm->bestScoreFlag);
 }
 
 TEST_F(GameManagerTest, CollectionCountsOnlyInNormal) {

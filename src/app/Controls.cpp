@@ -1,0 +1,33 @@
+#include "app/Controls.h"
+
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/ui/Button.h"
+
+namespace app {
+
+engine::Button* BindButton(engine::GameObject* control, const std::string& handler, std::function<void()> action,
+                           std::optional<int> arg) {
+  if (!control) return nullptr;
+  auto* button = control->GetComponent<engine::Button>();
+  if (!button) button = control->AddComponent<engine::Button>();
+  button->onClick.AddListener(std::move(action));
+  auto* bound = control->GetComponent<BoundHandler>();
+  if (!bound) bound = control->AddComponent<BoundHandler>();
+  bound->handler = handler;
+  bound->arg = arg;
+  return button;
+}
+
+std::vector<engine::Button*> FindControls(const engine::Scene& scene, const std::string& handler,
+                                          std::optional<int> arg) {
+  std::vector<engine::Button*> found;
+  for (const engine::GameObject* root : scene.roots())
+    for (BoundHandler* bound : root->GetComponentsInChildren<BoundHandler>(true)) {
+      if (bound->handler != handler || (arg && bound->arg != arg)) continue;
+      if (auto* button = bound->gameObject()->GetComponent<engine::Button>()) found.push_back(button);
+    }
+  return found;
+}
+
+}  // namespace app
