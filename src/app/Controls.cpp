@@ -13,7 +13,10 @@ engine::Button* BindButton(engine::GameObject* control, const std::string& handl
   if (!button) button = control->AddComponent<engine::Button>();
   button->onClick.AddListener(std::move(action));
   auto* bound = control->GetComponent<BoundHandler>();
-  if (!bound) bound = control->AddComponent<BoundHandler>();
+  if (!bound) {
+    bound = control->AddComponent<BoundHandler>();
+    button->onClick.AddListener([bound] { ++bound->clicks; });
+  }
   bound->handler = handler;
   bound->arg = arg;
   return button;

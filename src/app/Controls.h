@@ -22,6 +22,9 @@ class BoundHandler : public engine::Component {
  public:
   std::string handler;
   std::optional<int> arg;
+  // Clicks the control has taken, so a tool can tell a tap that reached it from one that a
+  // control drawn over it took.
+  int clicks = 0;
 };
 
 // Adds a Button to `control` if it has none, connects `action` to its click and names the

@@ -125,6 +125,30 @@ GameObject* StubScreen(engine::Scene& s, GameObject* parent, const std::string& 
   return o;
 }
 
+// A control of a stand-in screen, by its handler name.
+GameObject* StubControlOf(GameObject* screen, const char* handler) {
+  for (GameObject* child : screen->children())
+    if (child->name() == handler) return child;
+  return nullptr;
+}
+
+// The stand-ins' controls that the screens show, hide or paint themselves (a built screen has
+// its own fields set and no controls of these names).
+void Wire(GameObject*& field, GameObject* screen, const char* handler) {
+  if (GameObject* control = StubControlOf(screen, handler)) field = control;
+}
+
+void WireStubFields(UIManager& ui) {
+  if (auto* revive = ui.reviveUI->GetComponent<ReviveUI>()) Wire(revive->adBtn, ui.reviveUI, "ReviveUI.AdRevive");
+  if (auto* result = ui.resultUI->GetComponent<ResultUI>()) Wire(result->adBtn, ui.resultUI, "ResultUI.Adbtn");
+  if (auto* boost = ui.boostUI->GetComponent<BoostUI>()) {
+    Wire(boost->coin, ui.boostUI, "BoostUI.Coin");
+    Wire(boost->ad, ui.boostUI, "BoostUI.Ad");
+  }
+  if (auto* shop = ui.coinShopUI->GetComponent<CoinShopUI>())
+    Wire(shop->coinFree, ui.coinShopUI, "CoinShopUI.PurchaseFreeCoin");
+}
+
 // The HUD's pause and tap-to-continue as the HUD itself defines them, for a HUD stand-in that
 // has not got them yet.
 template <class Hud>
@@ -337,6 +361,7 @@ void BuildScreensScene(engine::Scene& s, GameObject* canvas) {
       progress->boardHeight = map->height;
     }
   }
+  WireStubFields(*ui);
   BindOperations(*ui);
   BindLinks();
 }

@@ -190,6 +190,9 @@ class GameManager : public engine::Component {
   static constexpr engine::Vec2 kTimerStartPosition{200, 100};
   static constexpr float kTournamentSeconds = 180;
   static constexpr float kShowAdPause = 180;
+  // The reward pop-up's contents in the order shown ("bestScore", "collection <level>"), for the
+  // simulator and the tests.
+  std::vector<std::string> rewardsShown;
   void SaveProgress();
   // Puts one saved block back on its cell; nullptr for a cell off the board.
   Hexagon* CreateHexagon(const HexagonData& d);

@@ -1,6 +1,7 @@
 // Starting a game in either mode, the hand-overs to the revive, result and reward screens, the
 // revive itself, and the snapshot and resume of an unfinished NORMAL game.
 #include <functional>
+#include <string>
 
 #include "board/BoardServices.h"
 #include "board/GameManager.h"
@@ -271,7 +272,8 @@ void GameManager::ReviveGame() {
 
 void GameManager::ShowBestScore() {
   bestScoreFlag = true;
-  m_BestScoreRoutine = StartCoroutine(WaitForShoot(this, [] {
+  m_BestScoreRoutine = StartCoroutine(WaitForShoot(this, [this] {
+    rewardsShown.push_back("bestScore");
     if (RewardUI::Instance) RewardUI::Instance->BestScore();
   }));
 }
@@ -280,6 +282,7 @@ void GameManager::ShowColletion() {
   if (m_CollectionRoutine) StopCoroutine(m_CollectionRoutine);
   collectionFlag = true;
   auto show = [this] {
+    rewardsShown.push_back("collection " + std::to_string(collectNum));
     if (RewardUI::Instance) RewardUI::Instance->CollectNumber(collectNum);
   };
   if (bestScoreFlag)
