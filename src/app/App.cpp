@@ -7,6 +7,7 @@
 #include "online/BackendManager.h"
 #include "platform/Scene.h"
 #include "services/GameSettingManager.h"
+#include "services/LanguageManager.h"
 #include "services/SequenceManager.h"
 
 namespace app {
@@ -15,12 +16,15 @@ using engine::GameObject;
 
 void BuildScene(engine::Scene& scene, const AppOptions& options) {
   if (options.seed != 0) scene.random().Seed(options.seed);
+  if (!options.language.empty()) scene.device().language = options.language;
   // The managers first: their Awake loads what the board's start reads.
   GameObject* managers = scene.CreateObject("Managers");
   managers->AddComponent<GameDataManager>();
   managers->AddComponent<GameSettingManager>();
   managers->AddComponent<SequenceManager>();
   managers->AddComponent<BackendManager>();
+  // Before any label starts: the screens' captions are localised when they start.
+  managers->AddComponent<LanguageManager>();
   auto* canvas = scene.CreateObject("Canvas");
   canvas->transform().StretchToParent();
   BuildBoardScene(scene, canvas);

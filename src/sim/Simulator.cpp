@@ -107,6 +107,7 @@ class Simulation {
     for (const auto& [key, value] : out["stored"].items()) keys.push_back(key);
     out["storedKeys"] = keys;
     out["events"] = m_Events;
+    out["quit"] = m_Runner->scene().quitRequested();
     return out;
   }
 
