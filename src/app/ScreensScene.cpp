@@ -33,6 +33,8 @@
 #include "screens/ScreenLinks.h"
 #include "screens/UIExtension.h"
 #include "screens/UIManager.h"
+#include "services/TmpFontStyle.h"
+#include "services/TmpLocalization.h"
 
 // The screens' own builders, each picked up once it is in the build.
 #if __has_include("app/screens/BuildPauseUI.h")
@@ -112,7 +114,7 @@ GameObject* StubScreen(engine::Scene& s, GameObject* parent, const std::string& 
     GameObject* b = s.CreateObject(c.handler, o);
     b->transform().SetAnchoredPosition({0, y});
     b->transform().SetSizeDelta({420, 90});
-    b->AddComponent<engine::Image>()->sprite = engine::sprites::kButton;
+    b->AddComponent<engine::Image>()->sprite = "button/blue";
     auto* label = s.CreateObject("Label", b)->AddComponent<engine::Text>();
     label->gameObject()->transform().StretchToParent();
     const std::string handler = c.handler;
@@ -198,15 +200,35 @@ GameObject* TitleStandInScreen(engine::Scene& s, GameObject* parent) {
   GameObject* o = StubScreen<TitleStandIn>(s, parent, UIManager::kTitleUI,
                                            {{"TitleUI.Play", On<TitleStandIn, &TitleStandIn::Play>()}});
   auto* title = o->GetComponent<TitleStandIn>();
-  auto label = [&](const char* name, Vec2 pos) {
+  auto label = [&](const char* name, Vec2 pos, float size) {
     auto* t = s.CreateObject(name, o)->AddComponent<engine::Text>();
     t->gameObject()->transform().SetAnchoredPosition(pos);
-    t->gameObject()->transform().SetSizeDelta({400, 60});
+    t->gameObject()->transform().SetSizeDelta({640, size * 1.4f});
+    t->fontSize = size;
+    t->materialStyle = 1;
     return t;
   };
-  label("Name", {0, 450})->SetText("VORREL 2048");
-  title->bestScoreTxt = label("BestScore", {0, 380});
-  title->coinTxt = label("Coin", {0, 420});
+  auto localised = [&](engine::Text* t, const char* key) {
+    auto* loc = t->gameObject()->AddComponent<TmpLocalization>();
+    loc->m_txt = t;
+    loc->key = key;
+    loc->style = TmpFontStyle::Shadow;
+  };
+  label("Name", {0, 420}, 72)->SetText("VORREL 2048");
+  localised(label("BestScoreCaption", {0, 200}, 34), "bestScore");
+  title->bestScoreTxt = label("BestScore", {0, 140}, 56);
+  GameObject* coin = s.CreateObject("CoinIcon", o);
+  coin->transform().SetAnchoredPosition({-60, 60});
+  coin->transform().SetSizeDelta({44, 44});
+  coin->AddComponent<engine::Image>()->sprite = engine::sprites::Icon("coin");
+  title->coinTxt = label("Coin", {20, 60}, 36);
+  GameObject* play = StubControlOf(o, "TitleUI.Play");
+  play->transform().SetAnchoredPosition({0, -260});
+  play->transform().SetSizeDelta({360, 120});
+  play->GetComponent<engine::Image>()->sprite = "button/green";
+  engine::Text* caption = play->GetComponentInChildren<engine::Text>();
+  caption->fontSize = 48;
+  localised(caption, "play");
   return o;
 }
 
