@@ -265,6 +265,8 @@ void Strike(Pixmap& pm) {
 
 Sdf PauseGlyph() { return s::Union(s::Box({-0.2f, 0}, {0.1f, 0.4f}, 0.05f), s::Box({0.2f, 0}, {0.1f, 0.4f}, 0.05f)); }
 
+Sdf PlayGlyph() { return s::Offset(s::Polygon({{-0.22f, -0.36f}, {0.4f, 0}, {-0.22f, 0.36f}}), 0.06f); }
+
 Sdf RecordsGlyph() {
   return s::Union(s::Union(s::Box({-0.3f, -0.2f}, {0.1f, 0.2f}, 0.03f), s::Box({0, -0.05f}, {0.1f, 0.35f}, 0.03f)),
                   s::Box({0.3f, 0.08f}, {0.1f, 0.48f}, 0.03f));
@@ -328,6 +330,7 @@ bool PaintBadge(Pixmap& pm, std::string name) {
   };
   static const std::map<std::string, Entry> badges = {
       {"pause_round", {{0xFFC069, 0xFF8A3D, 0xE0601A, 0x7A2E05}, PauseGlyph}},
+      {"play_round", {{0x8BEA8F, 0x3CC45A, 0x249A3E, 0x17602A}, PlayGlyph}},
       {"records", {{0x8FD8FF, 0x2FA8F0, 0x1976D2, 0x0D3C78}, RecordsGlyph}},
       {"home", {{0xFFC069, 0xFF8A3D, 0xE0601A, 0x7A2E05}, HomeGlyph}},
       {"replay", {{0x8BEA8F, 0x3CC45A, 0x249A3E, 0x17602A}, ReplayGlyph}},

@@ -56,11 +56,11 @@ void BuildTimer(GameObject* hud, GameUI* ui) {
   g->SetActive(false);
   const Color white = Color::White();
   ui->minuteTxt = Label(g, "Minute", {-58, 6}, {48, 40}, 32, white, 1);
-  Label(g, "Colon", {-29, 6}, {14, 40}, 32, white, 1)->text = ":";
+  Label(g, "Colon", {-29, 6}, {14, 40}, 32, white, 1)->SetText(":");
   ui->secondTxt = Label(g, "Second", {0, 6}, {48, 40}, 32, white, 1);
-  Label(g, "Dot", {29, 6}, {14, 40}, 32, white, 1)->text = ".";
+  Label(g, "Dot", {29, 6}, {14, 40}, 32, white, 1)->SetText(".");
   ui->millisecondTxt = Label(g, "Millisecond", {60, 4}, {56, 36}, 26, Hex(colors::kGold), 1);
-  for (engine::Text* t : {ui->minuteTxt, ui->secondTxt, ui->millisecondTxt}) t->text = "00";
+  for (engine::Text* t : {ui->minuteTxt, ui->secondTxt, ui->millisecondTxt}) t->SetText("00");
   GameObject* bar = Node(g, "TimeSlider", {0, -18}, {170, 10});
   Picture(bar, "panel/pill", Hex(0x0B0F24, 0.8f));
   engine::Image* fill = PictureNode(bar, "Fill", "panel/pill", {}, {170, 10}, Hex(0x4CD964));
@@ -84,7 +84,7 @@ void BuildRank(GameObject* hud, GameUI* ui) {
   g->GetComponent<engine::Image>()->raycastTarget = true;
   PictureNode(g, "Trophy", engine::sprites::Icon("trophy"), {-kRankSize.x / 2 + 32, 0}, {42, 42});
   ui->rankTxt = Label(g, "Rank", {18, 0}, {130, 44}, 32, Color::White(), 1);
-  ui->rankTxt->text = "-";
+  ui->rankTxt->SetText("-");
   ui->rankObj = g;
 
   GameObject* round = Pill(hud, "g_round", kRankPosition, kRankSize);
@@ -106,7 +106,7 @@ void BuildNextStrip(GameObject* hud, GameUI* ui) {
   ui->nextBlock = slot;
   GameObject* hide = Node(group, "Hide", {-62, 0}, {52, 45});
   Picture(hide, engine::sprites::kGhostCell);
-  Label(hide, "Question", {0, 1}, {40, 36}, 28, Color::White(), 1)->text = "?";
+  Label(hide, "Question", {0, 1}, {40, 36}, 28, Color::White(), 1)->SetText("?");
   ui->nextBlockHide = hide;
   engine::Button* coin = ButtonNode(group, "NextBlockCoin", "button/yellow", {46, 0}, {130, 42}, "GameUI.NextBlockCoin",
                                     [ui] { ui->NextBlockCoin(); });
@@ -143,7 +143,7 @@ void BuildItems(GameObject* hud, GameUI* ui) {
     GameObject* badge = Node(o, "Badge", {38, 38}, {50, 50});
     Picture(badge, "circle", Hex(0xE84A4F));
     *it.count = Label(badge, "Count", {0, 1}, {44, 40}, 28, Color::White(), 1);
-    (*it.count)->text = "0";
+    (*it.count)->SetText("0");
   }
 }
 
@@ -181,7 +181,7 @@ GameObject* BuildGameUI(engine::Scene& scene, GameObject* parent) {
 
   GameObject* score = Anchored(hud, "g_score", kTop, kScorePosition, {360, 64});
   ui->scoreTxt = Label(score, "Score", {}, {360, 64}, 56, Color::White(), 2);
-  ui->scoreTxt->text = "0";
+  ui->scoreTxt->SetText("0");
 
   GameObject* buttons = Anchored(hud, "Buttons", kTopLeft, {16, -10}, {130, 54});
   IconButton(buttons, "Pause", "pause_round", {-32, 0}, {58, 58}, "GameUI.Pause", [ui] { ui->Pause(); });

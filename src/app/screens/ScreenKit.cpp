@@ -53,11 +53,17 @@ GameObject* Popup(GameObject* screen, const std::string& titleKey, Vec2 pos, Vec
   Picture(dim, "white", Color::Hex(0x0B0F24, 0.72f), true);
   GameObject* panel = Node(screen, "Panel", pos, size);
   Picture(panel, engine::sprites::kPanel, Color::Hex(colors::kPanel), true);
+  if (!titleKey.empty()) Ribbon(panel, titleKey);
+  return panel;
+}
+
+GameObject* Ribbon(GameObject* panel, const std::string& titleKey) {
+  const Vec2 size = panel->transform().sizeDelta();
   GameObject* ribbon = Node(panel, "Ribbon", {0, size.y / 2 - 6}, {size.x * 0.78f, 92});
   Picture(ribbon, "panel/pill", Color::Hex(colors::kRibbon));
   engine::Text* title = Caption(ribbon, "Title", titleKey, {0, 4}, {size.x * 0.74f, 80}, 44, Color::White(), 2);
   title->autoSize = true;
-  return panel;
+  return ribbon;
 }
 
 engine::Text* Label(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, float fontSize, Color color,
@@ -74,7 +80,7 @@ engine::Text* Label(GameObject* parent, const std::string& name, Vec2 pos, Vec2 
 engine::Text* Caption(GameObject* parent, const std::string& name, const std::string& key, Vec2 pos, Vec2 size,
                       float fontSize, Color color, int style) {
   engine::Text* t = Label(parent, name, pos, size, fontSize, color, style);
-  t->text = key;  // the placeholder until the table is read
+  t->SetText(key);  // the placeholder until the table is read
   auto* loc = t->gameObject()->AddComponent<TmpLocalization>();
   loc->key = key;
   loc->style = static_cast<TmpFontStyle>(style);
@@ -144,7 +150,7 @@ engine::Text* StatRow(GameObject* parent, const std::string& name, const std::st
   engine::Text* value = Label(row, "Value", {width * 0.25f - 10, 0}, {width * 0.45f, 48}, 32,
                               Color::Hex(colors::kInk), 0);
   value->alignment = engine::TextAlign::Right;
-  value->text = "0";
+  value->SetText("0");
   return value;
 }
 

@@ -44,7 +44,10 @@ engine::Image* PictureNode(GameObject* parent, const std::string& name, const st
 GameObject* ScreenObject(engine::Scene& s, GameObject* parent, const std::string& name);
 // A pop-up: the screen with a dark backdrop that swallows touches, and a panel of `size` at
 // `pos` with a ribbon carrying the caption `titleKey`. Returns the panel.
+// An empty `titleKey` leaves the ribbon out.
 GameObject* Popup(GameObject* screen, const std::string& titleKey, Vec2 pos, Vec2 size);
+// The title ribbon across the top edge of `panel`.
+GameObject* Ribbon(GameObject* panel, const std::string& titleKey);
 
 // A label (plain text). `style` is the shadow style 0..3.
 engine::Text* Label(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, float fontSize,
