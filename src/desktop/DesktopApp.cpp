@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/App.h"
+#include "app/screens/ScreenShots.h"
 #include "desktop/AudioOut.h"
 #include "desktop/DemoScene.h"
 #include "desktop/Mixer.h"
@@ -25,6 +26,8 @@ namespace {
 
 constexpr float kStep = 1.0f / 60.0f;
 constexpr int kMaxTicksPerFrame = 5;
+constexpr int kStartUpFrames = 45;
+constexpr int kScreenSettleFrames = 100;
 constexpr float kMinAspect = 4.0f / 3.0f, kMaxAspect = 2.4f;  // height / width shown without bars
 
 bool ParseSize(const std::string& s, int& w, int& h) {
@@ -82,9 +85,23 @@ int RunScreenshot(const Options& o) {
   session.Build(o);
   Offscreen out(o.width, o.height);
   if (!out.ok()) return 1;
-  for (int i = 0; i < std::max(o.frames, 1); ++i) {
-    session.scene->Tick(kStep);
-    audio.Pump(kStep);
+  auto tick = [&](int frames) {
+    for (int i = 0; i < frames; ++i) {
+      session.scene->Tick(kStep);
+      audio.Pump(kStep);
+    }
+  };
+  if (!o.screen.empty()) {
+    // The start-up ends half a second in; the screen then opens and its animations (pop-ins,
+    // count-ups) play out before the picture is taken.
+    tick(kStartUpFrames);
+    if (!app::OpenScreenForShot(*session.scene, o.screen)) {
+      std::fprintf(stderr, "vorrel: no screen %s\n", o.screen.c_str());
+      return 2;
+    }
+    tick(std::max(o.frames, kScreenSettleFrames));
+  } else {
+    tick(std::max(o.frames, 1));
   }
   out.Draw(*session.scene);
   return out.SavePng(o.screenshot) ? 0 : 1;
@@ -331,6 +348,8 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
     } else if (a == "--quit-after") {
       if (!next(v)) return false;
       o.quitAfter = static_cast<float>(std::atof(v.c_str()));
+    } else if (a == "--screen") {
+      if (!next(o.screen)) return false;
     } else if (a == "--demo") {
       o.demo = true;
     } else if (a == "--lang") {

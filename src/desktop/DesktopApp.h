@@ -3,7 +3,8 @@
 //
 //   vorrel [--size WxH] [--lang en|ko] [--data-dir DIR] [--seed N] [--demo]
 //          [--shot-after SECONDS FILE.png] [--quit-after SECONDS]
-//   vorrel --screenshot FILE.png [--frames N] [--size WxH] ...
+//   vorrel --screenshot FILE.png [--frames N] [--size WxH] [--screen NAME] ...
+//     --screen opens that screen over a game in progress (see app/screens/ScreenShots.h)
 //
 // Frame loop: events -> fixed ticks of 1/60 s for the time that passed (at most 5 a frame, so
 // a stall does not snowball) -> sound -> draw -> present with vsync (or a sleep to 60 fps).
@@ -17,6 +18,7 @@ struct Options {
   int width = 540, height = 960;
   std::string screenshot;     // draw offscreen and write this PNG
   int frames = 2;             // ticks before the screenshot
+  std::string screen;         // screenshot: the screen to open first
   std::string shotFile;       // window: save a screenshot after shotAfter seconds
   float shotAfter = -1;
   float quitAfter = -1;       // window: quit after this many seconds
