@@ -272,6 +272,14 @@ Sdf RecordsGlyph() {
                   s::Box({0.3f, 0.08f}, {0.1f, 0.48f}, 0.03f));
 }
 
+Sdf RankGlyph() {
+  Sdf cup = s::Intersect(s::Circle({0, 0.28f}, 0.36f), [](Vec2 p) { return p.y - 0.38f; });
+  cup = s::Union(cup, s::Ring(s::Circle({-0.34f, 0.16f}, 0.13f), 0.045f));
+  cup = s::Union(cup, s::Ring(s::Circle({0.34f, 0.16f}, 0.13f), 0.045f));
+  cup = s::Union(cup, s::Box({0, -0.18f}, {0.06f, 0.14f}));
+  return s::Union(cup, s::Box({0, -0.38f}, {0.26f, 0.08f}, 0.03f));
+}
+
 Sdf HomeGlyph() {
   const Sdf roof = s::Offset(s::Polygon({{-0.55f, 0.02f}, {0, 0.5f}, {0.55f, 0.02f}}), 0.04f);
   const Sdf body = s::Subtract(s::Box({0, -0.24f}, {0.34f, 0.28f}, 0.04f), s::Box({0, -0.34f}, {0.1f, 0.2f}, 0.03f));
@@ -332,6 +340,7 @@ bool PaintBadge(Pixmap& pm, std::string name) {
       {"pause_round", {{0xFFC069, 0xFF8A3D, 0xE0601A, 0x7A2E05}, PauseGlyph}},
       {"play_round", {{0x8BEA8F, 0x3CC45A, 0x249A3E, 0x17602A}, PlayGlyph}},
       {"records", {{0x8FD8FF, 0x2FA8F0, 0x1976D2, 0x0D3C78}, RecordsGlyph}},
+      {"rank", {{0xFFE27A, 0xFFC21F, 0xE0900C, 0x7A4A00}, RankGlyph}},
       {"home", {{0xFFC069, 0xFF8A3D, 0xE0601A, 0x7A2E05}, HomeGlyph}},
       {"replay", {{0x8BEA8F, 0x3CC45A, 0x249A3E, 0x17602A}, ReplayGlyph}},
       {"share", {{0xC49BFF, 0x8E5CF2, 0x5E32C8, 0x2A1260}, ShareGlyph}},
@@ -451,6 +460,21 @@ void PaintBackground(Pixmap& pm) {
 
 }  // namespace
 
+namespace {
+
+bool IsRoundIcon(const std::string& name) {
+  static const char* const round[] = {"coin", "changer", "check", "close", "plus", "gear",
+                                      "pause_round", "play_round", "records", "home", "replay", "share",
+                                      "sound", "music", "vibration", "rank"};
+  // Switch pictures carry suffixes ("sound_off_down"); the picture is the base name's.
+  const std::string base = name.substr(0, name.find('_'));
+  for (const char* n : round)
+    if (name == n || base == n) return true;
+  return false;
+}
+
+}  // namespace
+
 bool IsNineSlice(const Recipe& r) { return r.kind == Kind::Panel || r.kind == Kind::Button; }
 
 void NineSliceMetrics(const Recipe& r, engine::Vec2 size, float& corner, float& lip) {
@@ -466,7 +490,9 @@ ShadowStyle ShadowOf(const Recipe& r) {
     case Kind::HexBlock: return {true, 5, 4, 0.32f};
     case Kind::Panel: return r.variant == "frame" ? ShadowStyle{} : ShadowStyle{true, 14, 8, 0.35f};
     case Kind::Button: return {true, 6, 5, 0.3f};
-    case Kind::Icon: return r.variant == "pause" || r.variant == "play" ? ShadowStyle{} : ShadowStyle{true, 4, 3, 0.25f};
+    // The icon shadow is a soft disc: only round icons get one (a disc under a crown or a heart
+    // reads as a grey blob on a light panel).
+    case Kind::Icon: return IsRoundIcon(r.variant) ? ShadowStyle{true, 4, 3, 0.25f} : ShadowStyle{};
     case Kind::Avatar:
     case Kind::LevelIcon: return {true, 4, 3, 0.25f};
     default: return {};

@@ -16,10 +16,10 @@ using namespace kit;
 engine::GameObject* BuildBoostUI(engine::Scene& scene, engine::GameObject* parent) {
   GameObject* o = ScreenObject(scene, parent, UIManager::kBoostUI);
   auto* ui = o->AddComponent<BoostUI>();
-  GameObject* panel = Popup(o, "boostTitle", {0, 0}, {600, 760});
+  GameObject* panel = Popup(o, "boostTitle", {0, 0}, {600, 700});
   ui->panel = panel;
 
-  Caption(panel, "Info", "boostInfo", {0, 250}, {520, 100}, 28, Color::Hex(colors::kInk));
+  Caption(panel, "Info", "boostInfo", {0, 240}, {560, 100}, 26, Color::Hex(colors::kInk))->autoSize = false;
   // The offer: the launcher's next block, still a mystery, in a lit well.
   GameObject* well = Node(panel, "Preview", {0, 90}, {300, 190});
   Picture(well, "panel/small", Color::Hex(colors::kInset));

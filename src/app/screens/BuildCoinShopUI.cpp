@@ -16,15 +16,15 @@ using namespace kit;
 engine::GameObject* BuildCoinShopUI(engine::Scene& scene, engine::GameObject* parent) {
   GameObject* o = ScreenObject(scene, parent, UIManager::kCoinShopUI);
   auto* ui = o->AddComponent<CoinShopUI>();
-  GameObject* panel = Popup(o, "coinShop", {0, 0}, {600, 700});
+  GameObject* panel = Popup(o, "coinShop", {0, 0}, {600, 640});
 
-  GameObject* total = Node(panel, "Total", {0, 230}, {300, 76});
+  GameObject* total = Node(panel, "Total", {0, 196}, {300, 76});
   Picture(total, "panel/pill", Color::Hex(colors::kHudPill));
   ui->coinTxt = CoinAmount(total, "Coin", {10, 0}, 56, 40, Color::Hex(colors::kGold));
   ui->coinTxt->SetText("0");
 
   // The offers scroll inside the panel; Init puts the content back at its top.
-  GameObject* view = Node(panel, "Scroll", {0, -40}, {540, 420});
+  GameObject* view = Node(panel, "Scroll", {0, -30}, {540, 420});
   GameObject* content = Node(view, "Content", {0, 37}, {540, 420});
   ui->scrollTrns = &content->transform();
 
@@ -33,12 +33,12 @@ engine::GameObject* BuildCoinShopUI(engine::Scene& scene, engine::GameObject* pa
   PictureNode(offer, "Coins", engine::sprites::Icon("coin"), {-170, 40}, {120, 120});
   Label(offer, "Amount", {-170, -52}, {160, 50}, 40, Color::Hex(colors::kRibbon), 1)->text =
       "+" + std::to_string(CoinShopUI::kFreeCoin);
-  Caption(offer, "Info", "freeCoinInfo", {80, 50}, {320, 120}, 30, Color::Hex(colors::kInk));
+  Caption(offer, "Info", "freeCoinInfo", {80, 50}, {320, 120}, 30, Color::Hex(colors::kInk))->autoSize = false;
   CaptionButton(offer, "GetCoins", "button/purple", {80, -70}, {300, 90}, "getCoins", "CoinShopUI.PurchaseFreeCoin",
                 [ui] { ui->PurchaseFreeCoin(); }, "ad");
   ui->coinFree = offer;
 
-  CaptionButton(panel, "Close", "button/grey", {0, -290}, {280, 84}, "close", "CoinShopUI.Exit", [ui] { ui->Exit(); });
+  CaptionButton(panel, "Close", "button/grey", {0, -250}, {280, 84}, "close", "CoinShopUI.Exit", [ui] { ui->Exit(); });
   return o;
 }
 

@@ -27,7 +27,7 @@ PauseUI::SwitchSprites SwitchPictures(const std::string& icon) {
 engine::GameObject* BuildPauseUI(engine::Scene& scene, engine::GameObject* parent) {
   GameObject* o = ScreenObject(scene, parent, UIManager::kPauseUI);
   auto* ui = o->AddComponent<PauseUI>();
-  GameObject* panel = Popup(o, "pause", {0, 10}, {560, 760});
+  GameObject* panel = Popup(o, "pause", {0, 30}, {560, 700});
 
   struct Switch {
     const char* name;
@@ -46,17 +46,17 @@ engine::GameObject* BuildPauseUI(engine::Scene& scene, engine::GameObject* paren
   float x = -170;
   for (const Switch& sw : switches) {
     auto press = sw.press;
-    *sw.button = IconButton(panel, sw.name, sw.icon, {x, 215}, {124, 124}, sw.handler, [ui, press] { (ui->*press)(); });
+    *sw.button = IconButton(panel, sw.name, sw.icon, {x, 190}, {124, 124}, sw.handler, [ui, press] { (ui->*press)(); });
     *sw.sprites = SwitchPictures(sw.icon);
-    Caption(panel, std::string(sw.name) + "Caption", sw.key, {x, 128}, {160, 40}, 26, Color::Hex(colors::kInk));
+    Caption(panel, std::string(sw.name) + "Caption", sw.key, {x, 104}, {160, 40}, 26, Color::Hex(colors::kInk));
     x += 170;
   }
 
-  CaptionButton(panel, "Resume", "button/green", {0, 10}, {420, 104}, "resume", "PauseUI.Exit", [ui] { ui->Exit(); },
+  CaptionButton(panel, "Resume", "button/green", {0, -10}, {420, 104}, "resume", "PauseUI.Exit", [ui] { ui->Exit(); },
                 "play");
-  engine::Button* replay = CaptionButton(panel, "Replay", "button/blue", {0, -115}, {420, 104}, "replay",
+  engine::Button* replay = CaptionButton(panel, "Replay", "button/blue", {0, -130}, {420, 104}, "replay",
                                          "PauseUI.Replay", [ui] { ui->Replay(); }, "replay");
-  ui->homeBtn = CaptionButton(panel, "Home", "button/orange", {0, -240}, {420, 104}, "home", "PauseUI.Home",
+  ui->homeBtn = CaptionButton(panel, "Home", "button/orange", {0, -250}, {420, 104}, "home", "PauseUI.Home",
                               [ui] { ui->Home(); }, "home");
   ui->homeSprite = {"button/orange", "button/orange", "button/red", "button/red"};
 

@@ -19,7 +19,7 @@ namespace {
 // A small stat tile: icon, caption above, value below.
 engine::Text* Tile(GameObject* parent, const std::string& name, const std::string& key, const std::string& icon,
                    Vec2 pos) {
-  GameObject* tile = Node(parent, name, pos, {238, 84});
+  GameObject* tile = Node(parent, name, pos, {238, 80});
   Picture(tile, "panel/small", Color::Hex(colors::kInset));
   PictureNode(tile, "Icon", engine::sprites::Icon(icon), {-86, 0}, {50, 50});
   Caption(tile, "Caption", key, {26, 18}, {170, 34}, 22, Color::Hex(0x8A6A4A));
@@ -37,32 +37,32 @@ engine::GameObject* BuildRecordUI(engine::Scene& scene, engine::GameObject* pare
   GameObject* panel = Popup(o, "records", {0, -27}, {540, 550});
   ui->popupRectTran = &panel->transform();
 
-  ui->coinTxt = Tile(panel, "Coin", "coin", "coin", {-126, 178});
-  GameObject* rank = Node(panel, "RankGroup", {126, 178}, {238, 84});
+  ui->coinTxt = Tile(panel, "Coin", "coin", "coin", {-126, 166});
+  GameObject* rank = Node(panel, "RankGroup", {126, 166}, {238, 80});
   ui->rankTxt = Tile(rank, "Rank", "myRank", "trophy", {});
   ui->rankObj = rank;
-  ui->bestScoreTxt = Tile(panel, "BestScore", "bestScore", "crown", {-126, 86});
-  ui->playTxt = Tile(panel, "Play", "playCount", "play_round", {126, 86});
+  ui->bestScoreTxt = Tile(panel, "BestScore", "bestScore", "crown", {-126, 80});
+  ui->playTxt = Tile(panel, "Play", "playCount", "play_round", {126, 80});
 
-  Caption(panel, "Collection", "collection", {0, 22}, {300, 36}, 26, Color::Hex(colors::kInk), 0);
+  Caption(panel, "Collection", "collection", {0, 20}, {300, 34}, 26, Color::Hex(colors::kInk), 0);
   // Levels 9 to 18 (1024 to 2^19), two rows of five.
   for (int k = 0; k < 10; ++k) {
     const int level = 9 + k;
-    const Vec2 pos{-200.0f + 100 * (k % 5), k < 5 ? -44.0f : -146.0f};
+    const Vec2 pos{-200.0f + 100 * (k % 5), k < 5 ? -36.0f : -128.0f};
     GameObject* cell = Node(panel, "Collection" + std::to_string(k), pos, {96, 100});
     GameObject* hex = Node(cell, "Block", {0, 14}, {72, 62});
     Picture(hex, engine::sprites::Hex(level));
     const long long value = 1LL << (level + 1);
-    const std::string shown = value >= 100000 ? std::to_string(value / 1000) + "K" : std::to_string(value);
-    engine::Text* num = Label(hex, "Num", {0, 0}, {64, 34}, 20, engine::sprites::BlockTextColor(level), 0);
+    const std::string shown = value >= 16384 ? std::to_string(value / 1024) + "K" : std::to_string(value);
+    engine::Text* num = Label(hex, "Num", {0, 0}, {64, 34}, 22, engine::sprites::BlockTextColor(level), 0);
     num->text = shown;
-    ui->collectionTxt[k] = Label(cell, "Count", {0, -36}, {90, 30}, 24, Color::Hex(colors::kInk), 0);
+    ui->collectionTxt[k] = Label(cell, "Count", {0, -34}, {90, 28}, 22, Color::Hex(colors::kInk), 0);
     ui->collectionTxt[k]->SetText("0");
   }
 
-  CaptionButton(panel, "Share", "button/purple", {-110, -228}, {200, 70}, "share", "RecordUI.ShareBtn",
+  CaptionButton(panel, "Share", "button/purple", {-110, -232}, {200, 64}, "share", "RecordUI.ShareBtn",
                 [ui] { ui->ShareBtn(); });
-  CaptionButton(panel, "Close", "button/grey", {110, -228}, {200, 70}, "close", "RecordUI.Exit", [ui] { ui->Exit(); });
+  CaptionButton(panel, "Close", "button/grey", {110, -232}, {200, 64}, "close", "RecordUI.Exit", [ui] { ui->Exit(); });
   return o;
 }
 

@@ -59,7 +59,7 @@ engine::GameObject* BuildResultUI(engine::Scene& scene, engine::GameObject* pare
                   ->gameObject();
 
   IconButton(panel, "Record", "records", {-150, -210}, {96, 96}, "ResultUI.Record", [ui] { ui->Record(); });
-  IconButton(panel, "Rank", "trophy", {0, -210}, {96, 96}, "ResultUI.Rank", [ui] { ui->Rank(); });
+  IconButton(panel, "Rank", "rank", {0, -210}, {96, 96}, "ResultUI.Rank", [ui] { ui->Rank(); });
   IconButton(panel, "Share", "share", {150, -210}, {96, 96}, "ResultUI.ShareBtn", [ui] { ui->ShareBtn(); });
   Caption(panel, "RecordCaption", "records", {-150, -272}, {150, 34}, 22, ink);
   Caption(panel, "RankCaption", "ranking", {0, -272}, {150, 34}, 22, ink);

@@ -21,8 +21,8 @@ engine::GameObject* BuildReviveUI(engine::Scene& scene, engine::GameObject* pare
 
   PictureNode(panel, "Heart", engine::sprites::Icon("heart"), {0, 290}, {110, 100});
   engine::Text* info = Caption(panel, "Info", "reviveInfo", {0, 190}, {500, 90}, 28, ink);
-  info->autoSize = true;
-  ui->currentScoreTxt = StatRow(panel, "Score", "score", {0, 95}, 480);
+  info->autoSize = false;  // two lines
+  ui->currentScoreTxt = StatRow(panel, "Score", "score", {0, 95}, 480, "star");
   ui->bestScoreTxt = StatRow(panel, "BestScore", "bestScore", {0, 22}, 480, "crown");
   ui->coinTxt = StatRow(panel, "Coin", "coin", {0, -51}, 480, "coin");
 
