@@ -18,6 +18,8 @@
 #include "desktop/Synth.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
+#include "platform/store/FilePreferenceStore.h"
+#include "platform/store/Paths.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/ui/Graphic.h"
 
@@ -47,14 +49,23 @@ bool HasImages(const engine::Scene& scene) {
 
 // The game owns the scene's services; this keeps what the front end lends it.
 struct Session {
-  engine::MemoryPreferenceStore prefs;
+  std::unique_ptr<engine::PreferenceStore> prefs;
   std::unique_ptr<engine::Scene> scene;
   Mixer mixer;
 
+  // The player's preferences: the data folder's file in the window (so an unfinished game
+  // survives closing it), a memory store for a screenshot unless --data-dir names a folder.
+  void OpenPrefs(const Options& o, bool window) {
+    if (!o.dataDir.empty()) prefs = std::make_unique<engine::FilePreferenceStore>(o.dataDir);
+    else if (window) prefs = std::make_unique<engine::FilePreferenceStore>(engine::paths::DataDir());
+    else prefs = std::make_unique<engine::MemoryPreferenceStore>();
+  }
+
   // The game's scene, or the demo when the game builds nothing to look at yet.
-  void Build(const Options& o) {
+  void Build(const Options& o, bool window) {
+    if (!prefs) OpenPrefs(o, window);
     scene = std::make_unique<engine::Scene>();
-    scene->SetPrefs(&prefs);
+    scene->SetPrefs(prefs.get());
     scene->screen().width = o.width;
     scene->screen().height = o.height;
     scene->screen().matchWidthOrHeight = WidthOrHeightMatch(o.width, o.height);
@@ -67,7 +78,7 @@ struct Session {
       if (HasImages(*scene)) return;
       scene.reset();
       scene = std::make_unique<engine::Scene>();
-      scene->SetPrefs(&prefs);
+      scene->SetPrefs(prefs.get());
       scene->screen().width = o.width;
       scene->screen().height = o.height;
       scene->screen().matchWidthOrHeight = WidthOrHeightMatch(o.width, o.height);
@@ -82,7 +93,7 @@ int RunScreenshot(const Options& o) {
   Session session;
   LoadSynthesisedClips(session.mixer);
   AudioOut audio(session.mixer, false);
-  session.Build(o);
+  session.Build(o, false);
   Offscreen out(o.width, o.height);
   if (!out.ok()) return 1;
   auto tick = [&](int frames) {
@@ -126,7 +137,7 @@ class WindowLoop {
     if (!Open()) return 1;
     LoadSynthesisedClips(m_Session.mixer);
     m_Audio = std::make_unique<AudioOut>(m_Session.mixer);
-    m_Session.Build(m_Options);
+    m_Session.Build(m_Options, true);
     if (m_Session.scene->booted() == false) m_Session.scene->Boot();
     Loop();
     return 0;
