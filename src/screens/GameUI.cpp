@@ -14,6 +14,7 @@
 #include "outreach/AdManager.h"
 #include "platform/GameObject.h"
 #include "platform/RectTransform.h"
+#include "platform/Scene.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Slider.h"
 #include "screens/CoinShopUI.h"
@@ -201,14 +202,24 @@ void GameUI::CountDownAnimStart() {
   count = 3;
   ScreenParts::Show(countDownObj, true);
   if (countDownImg) countDownImg->fillAmount = 1;
+  RunDownRing(kFirstCountDelay);
   ScreenParts::SetLabel(countTxt, count);
   Invoke("CountDown", kFirstCountDelay, [this] { CountDown(); });
+}
+
+// The countdown picture's own animation: its ring runs down over each digit's time.
+void GameUI::RunDownRing(float seconds) {
+  if (!countDownImg) return;
+  scene().tweens().Kill(countDownImg);
+  engine::DOFillAmount(*countDownImg, 0, seconds)->SetEase(engine::Ease::Linear);
 }
 
 void GameUI::CountDown() {
   --count;
   if (count > 0) {
     ScreenParts::SetLabel(countTxt, count);
+    if (countDownImg) countDownImg->fillAmount = 1;
+    RunDownRing(kCountDelay);
     Invoke("CountDown", kCountDelay, [this] { CountDown(); });
     return;
   }

@@ -112,6 +112,7 @@ class GameUI : public engine::Component {
  private:
   void StartFlight(bool tournament);
   void PauseFor(engine::GameObject* screen);
+  void RunDownRing(float seconds);
   engine::TweenPtr m_ScoreTween, m_BestTween;
   engine::SequencePtr m_Flight;
 };

@@ -57,7 +57,7 @@ void OpenResult() {
 }  // namespace
 
 std::vector<std::string> ShotScreens() {
-  return {"TitleUI",  "GameUI",   "BoostUI",          "ContinueUI", "PauseUI", "ReviveUI", "ResultUI",
+  return {"TitleUI",  "GameUI",   "GameUI.tournament", "BoostUI",          "ContinueUI", "PauseUI", "ReviveUI", "ResultUI",
           "RewardUI", "RewardUI.collect", "CoinShopUI", "RecordUI", "RateUI", "ExitUI"};
 }
 
@@ -69,6 +69,15 @@ bool OpenScreenForShot(engine::Scene&, const std::string& name) {
     return Ui()->Peek() == UIManager::kExitUI;
   }
   if (name == "BoostUI") return StartGame(false);
+  if (name == "GameUI.tournament") {
+    // A round's start: the boost offer's play runs the countdown (the shot shows it at 2).
+    UIExtension::DeactivateUI(Ui()->titleUI);
+    Game()->m_Mode = GameMode::TOURNAMENT;
+    Game()->round = 2;
+    Game()->GameStart();
+    if (BoostUI::Instance && Ui()->Peek() == UIManager::kBoostUI) BoostUI::Instance->Play();
+    return true;
+  }
   if (name == "GameUI") return StartGame(true);
   if (name == "ContinueUI") {
     if (!StartGame(true)) return false;

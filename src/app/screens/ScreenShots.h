@@ -10,8 +10,8 @@ class Scene;
 
 namespace app {
 
-// The names OpenScreenForShot knows: the screens' own names, "ContinueUI", and
-// "RewardUI.collect" for the collection reward.
+// The names OpenScreenForShot knows: the screens' own names, "ContinueUI", "RewardUI.collect"
+// for the collection reward and "GameUI.tournament" for a round's countdown.
 std::vector<std::string> ShotScreens();
 
 // `scene` has booted and its start-up has ended (the title is up). Puts a board, a score and
