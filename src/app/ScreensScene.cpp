@@ -183,6 +183,7 @@ Action HudTapContinue() {
   }
 }
 
+#ifndef VORREL_BUILD_CONTINUE
 GameObject* ContinueStub(engine::Scene& s, GameObject* parent) {
   GameObject* o = s.CreateObject("ContinueUI", parent);
   o->transform().StretchToParent();
@@ -195,6 +196,7 @@ GameObject* ContinueStub(engine::Scene& s, GameObject* parent) {
   o->SetActive(false);
   return o;
 }
+#endif
 
 GameObject* TitleStandInScreen(engine::Scene& s, GameObject* parent) {
   GameObject* o = StubScreen<TitleStandIn>(s, parent, UIManager::kTitleUI,

@@ -11,6 +11,7 @@
 #include "board/Map.h"
 #include "board/MapPoint.h"
 #include "board/Shooter.h"
+#include "data/EncDec.h"
 #include "data/GameDataManager.h"
 #include "data/GameProgressManager.h"
 #include "platform/GameObject.h"
@@ -167,6 +168,30 @@ TEST_F(FlowTest, ATournamentRoundWaitsForTheBoostOfferAndTheCountdown) {
   gm->m_State = GameState::PAUSE;  // the clock stands still for the wait below
   runner.RunSeconds(180.1f);
   EXPECT_TRUE(gm->b_ShowAd);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FlowStartTest, ASnapshotNamingACellOffTheBoardStartsAFreshGame) {
+  BoardServices::Reset();
+  engine::HeadlessRunner runner;
+  runner.prefs().SetString(GameDataManager::kTutorialKey, "True");
+  GameProgressData saved;
+  saved.state = GameState::SHOOT;
+  saved.list_Hexagon = {{12, 1, true, false, HexagonState::NONE}, {35, 2, true, false, HexagonState::NONE}};
+  runner.prefs().SetString(GameProgressManager::kProgressKey, EncDec::Encrypt(saved.ToJson()));
+  app::AppOptions options;
+  options.startGame = false;
+  app::BuildScene(runner.scene(), options);
+  runner.Boot();
+  GameManager* gm = GameManager::Instance;
+  gm->m_Mode = GameMode::NORMAL;
+  gm->GameStart();
+  EXPECT_EQ(gm->m_State, GameState::NONE);
+  EXPECT_TRUE(UIManager::Instance->boostUI->activeSelf()) << "a fresh game waits behind the boost offer";
+  EXPECT_TRUE(gm->RestingBlocks().empty());
 }
 
 }  // namespace
