@@ -9,6 +9,8 @@
 #include "services/GameSettingManager.h"
 #include "services/LanguageManager.h"
 #include "services/SequenceManager.h"
+#include "services/SoundManager.h"
+#include "platform/audio/AudioSource.h"
 
 namespace app {
 
@@ -25,6 +27,16 @@ void BuildScene(engine::Scene& scene, const AppOptions& options) {
   managers->AddComponent<BackendManager>();
   // Before any label starts: the screens' captions are localised when they start.
   managers->AddComponent<LanguageManager>();
+  auto* sound = managers->AddComponent<SoundManager>();
+  sound->bgmSource = scene.CreateObject("Bgm", managers)->AddComponent<engine::AudioSource>();
+  sound->bgmSource->clip = "Music";
+  sound->bgmSource->loop = true;
+  sound->bgmSource->playOnAwake = true;
+  sound->sfxSource = scene.CreateObject("Sfx", managers)->AddComponent<engine::AudioSource>();
+  // The effects by the names the game asks for; the front end supplies a clip of each name.
+  sound->sfxClips = {"Button Click", "Button Exit", "Button Play", "Shoot", "Block", "Merge", "2Comb",
+                     "3Comb", "4Comb", "5Comb", "Hammer", "Number", "Game Over", "Revive", "New Record",
+                     "Get Gold", "Score Count", "Reward", "Round_Count", "box_shuffle", "box_open"};
   auto* canvas = scene.CreateObject("Canvas");
   canvas->transform().StretchToParent();
   BuildBoardScene(scene, canvas);

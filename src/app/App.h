@@ -5,6 +5,7 @@
 
 namespace engine {
 class Scene;
+class Vibration;
 }
 
 namespace app {
@@ -14,6 +15,7 @@ struct AppOptions {
   std::string language;    // "en", "ko", or empty for the device's
   uint64_t seed = 0;       // 0: from the clock
   bool startGame = true;   // start a NORMAL game when the scene starts
+  engine::Vibration* vibration = nullptr;  // the device's (the front end's), kept by the caller
 };
 
 // Creates every object and component of the game in `scene` (not booted yet).

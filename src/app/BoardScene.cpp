@@ -12,7 +12,7 @@
 #include "board/Map.h"
 #include "board/MapPoint.h"
 #include "board/PoolManager.h"
-#include "board/effects/BurstParticles.h"
+#include "board/effects/CoinEffect.h"
 #include "board/effects/ComboEffect.h"
 #include "board/effects/ComboTxtEffect.h"
 #include "board/effects/GlowEffect.h"
@@ -23,7 +23,9 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/ParticleSystem.h"
 #include "platform/ui/Sprites.h"
+#include "screens/GameManagerControl.h"
 
 namespace app {
 namespace {
@@ -60,7 +62,9 @@ GameObject* MakeHexagon(GameObject* parent) {
   h->m_Img = o->AddComponent<engine::Image>();
   h->m_Img->raycastTarget = false;
   h->eventTrigger = &engine::EventTrigger::On(*o);
-  h->m_TxtTmp = Label(s, "Num", o, {}, {120, 60}, 40);
+  h->m_TxtTmp = Label(s, "Num", o, {}, {116, 60}, 40);
+  h->m_TxtTmp->autoSize = true;  // six-digit values still fit the block
+  h->m_TxtTmp->fontSizeMin = 20;
   auto* coin = Make(s, "Coin", o, {40, 36}, {36, 36})->AddComponent<engine::Image>();
   coin->sprite = engine::sprites::Icon("coin");
   coin->raycastTarget = false;
@@ -88,16 +92,13 @@ GameObject* MakeBreakHexagon(GameObject* parent) {
   return o;
 }
 
-// A plain pooled picture (the coin until its flight is written).
-engine::Prefab PicturePrefab(const std::string& name, const std::string& sprite, Vec2 size) {
-  return [=](GameObject* parent) {
-    GameObject* o = Make(parent->scene(), name, parent, {}, size);
-    o->AddComponent<Recycler>();
-    auto* img = o->AddComponent<engine::Image>();
-    img->sprite = sprite;
-    img->raycastTarget = false;
-    return o;
-  };
+GameObject* MakeCoinEffect(GameObject* parent) {
+  GameObject* o = Make(parent->scene(), "CoinEffect", parent, {}, {44, 44});
+  o->AddComponent<CoinEffect>();
+  auto* img = o->AddComponent<engine::Image>();
+  img->sprite = engine::sprites::Icon("coin");
+  img->raycastTarget = false;
+  return o;
 }
 
 GameObject* MakeMergeEffect(GameObject* parent) {
@@ -115,8 +116,21 @@ engine::Prefab BurstPrefab(const std::string& name, engine::Color color) {
   return [=](GameObject* parent) {
     GameObject* o = Make(parent->scene(), name, parent, {}, {1, 1});
     auto* fx = o->AddComponent<ComboEffect>();
-    fx->ps = o->AddComponent<BurstParticles>();
-    fx->ps->startColor = color;
+    // One burst of sparks flying out in every direction, played by the effect's Init. Units are
+    // the emitter's local ones, which the effect's scale of 134 makes canvas units.
+    auto* ps = o->AddComponent<engine::ParticleSystem>();
+    ps->loop = false;
+    ps->playOnAwake = false;
+    ps->duration = 0.8f;
+    ps->rateOverTime = 0;
+    ps->bursts = {{0, 18}};
+    ps->shapeAngle = 180;
+    ps->startSpeed = {1.2f, 2.6f};
+    ps->startLifetime = {0.4f, 0.7f};
+    ps->startSize = {0.08f, 0.16f};
+    ps->fadeOut = true;
+    ps->startColor = color;
+    fx->ps = ps;
     return o;
   };
 }
@@ -181,6 +195,7 @@ void BuildBoardScene(engine::Scene& s, GameObject* canvas) {
   backgroundCanvas->sortingOrder = -10;
   GameObject* game = Make(s, "Game", canvas, {}, {720, 1280});
   auto* gm = game->AddComponent<GameManager>();
+  game->AddComponent<GameManagerControl>();  // the screens reach the controller through it
 
   // Board and cells.
   GameObject* board = Make(s, "Board", game, v::kBoardCentre, {720, 1100});
@@ -228,9 +243,16 @@ void BuildBoardScene(engine::Scene& s, GameObject* canvas) {
   GameObject* warningObj = Make(s, "WaringObj", board, {0, v::kDeadLineY}, {720, 120});
   warningObj->AddComponent<engine::Image>()->SetColor(engine::Color::Hex(0xFF2D55, 0.25f));
   warningObj->SetActive(false);
-  GameObject* line1 = Make(s, "Line1", board, {0, v::kDeadLineY}, {560, 16});
-  line1->AddComponent<engine::Image>()->SetColor(engine::Color::Hex(0xFF2D55));
-  line1->SetActive(false);
+  auto* line1 = Make(s, "Line1", board, {0, v::kDeadLineY}, {560, 16})->AddComponent<engine::ParticleSystem>();
+  line1->playOnAwake = false;
+  line1->shapeRadius = 260;
+  line1->shapeAngle = 30;
+  line1->rateOverTime = 40;
+  line1->startSpeed = {40, 90};
+  line1->startSize = {6, 12};
+  line1->startLifetime = {0.5f, 0.9f};
+  line1->startColor = engine::Color::Hex(0xFF2D55);
+  line1->fadeOut = true;
 
   // The launcher at the bottom centre.
   GameObject* launcher = Make(s, "Shooter", game, v::kLauncherPosition, v::kCellPictureSize);
@@ -259,7 +281,7 @@ void BuildBoardScene(engine::Scene& s, GameObject* canvas) {
   gm->comboEffect2Obj = Template(templates, BurstPrefab("ComboEffect2", engine::Color::White()));
   gm->comboTxtEffectObj = Template(templates, MakeComboTxtEffect);
   gm->scoreEffectObj = Template(templates, MakeScoreEffect);
-  gm->coinEffectObj = Template(templates, PicturePrefab("CoinEffect", engine::sprites::Icon("coin"), {44, 44}));
+  gm->coinEffectObj = Template(templates, MakeCoinEffect);
   gm->glowEffectObj = Template(templates, MakeGlowEffect);
 
   // The controller's references and values.

@@ -6,12 +6,9 @@
 
 namespace app {
 
-engine::Button* BindButton(engine::GameObject* control, const std::string& handler, std::function<void()> action,
-                           std::optional<int> arg) {
-  if (!control) return nullptr;
-  auto* button = control->GetComponent<engine::Button>();
-  if (!button) button = control->AddComponent<engine::Button>();
-  button->onClick.AddListener(std::move(action));
+engine::Button* NameControl(engine::GameObject* control, const std::string& handler, std::optional<int> arg) {
+  auto* button = control ? control->GetComponent<engine::Button>() : nullptr;
+  if (!button) return nullptr;
   auto* bound = control->GetComponent<BoundHandler>();
   if (!bound) {
     bound = control->AddComponent<BoundHandler>();
@@ -20,6 +17,15 @@ engine::Button* BindButton(engine::GameObject* control, const std::string& handl
   bound->handler = handler;
   bound->arg = arg;
   return button;
+}
+
+engine::Button* BindButton(engine::GameObject* control, const std::string& handler, std::function<void()> action,
+                           std::optional<int> arg) {
+  if (!control) return nullptr;
+  auto* button = control->GetComponent<engine::Button>();
+  if (!button) button = control->AddComponent<engine::Button>();
+  button->onClick.AddListener(std::move(action));
+  return NameControl(control, handler, arg);
 }
 
 std::vector<engine::Button*> FindControls(const engine::Scene& scene, const std::string& handler,

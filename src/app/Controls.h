@@ -32,6 +32,11 @@ class BoundHandler : public engine::Component {
 engine::Button* BindButton(engine::GameObject* control, const std::string& handler, std::function<void()> action,
                            std::optional<int> arg = std::nullopt);
 
+// Names the handler an existing button of `control` is already bound to (screens built with
+// their own click bindings). Returns the button, or nullptr when `control` has none.
+engine::Button* NameControl(engine::GameObject* control, const std::string& handler,
+                            std::optional<int> arg = std::nullopt);
+
 // The controls bound to `handler` (with `arg` when given), active or not, in scene order.
 std::vector<engine::Button*> FindControls(const engine::Scene& scene, const std::string& handler,
                                           std::optional<int> arg = std::nullopt);

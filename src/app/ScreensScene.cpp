@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/Controls.h"
-#include "app/TitleStandIn.h"
+#include "app/MenuScene.h"
 #include "board/BoardServices.h"
 #include "board/GameManager.h"
 #include "board/Map.h"
@@ -21,7 +21,7 @@
 #include "screens/BoostUI.h"
 #include "screens/CoinShopUI.h"
 #include "screens/ExitUI.h"
-#include "screens/GameManagerControl.h"
+#include "screens/GameManagerMenuControl.h"
 #include "screens/GameScreenBacks.h"
 #include "screens/GameScreenLinks.h"
 #include "screens/GameUI.h"
@@ -33,8 +33,6 @@
 #include "screens/ScreenLinks.h"
 #include "screens/UIExtension.h"
 #include "screens/UIManager.h"
-#include "services/TmpFontStyle.h"
-#include "services/TmpLocalization.h"
 
 // The screens' own builders, each picked up once it is in the build.
 #if __has_include("app/screens/BuildPauseUI.h")
@@ -127,6 +125,16 @@ GameObject* StubScreen(engine::Scene& s, GameObject* parent, const std::string& 
   return o;
 }
 
+// The first object of that name under `root` (depth first), or nullptr.
+GameObject* FindChild(GameObject* root, const std::string& name) {
+  if (!root) return nullptr;
+  for (GameObject* child : root->children()) {
+    if (child->name() == name) return child;
+    if (GameObject* found = FindChild(child, name)) return found;
+  }
+  return nullptr;
+}
+
 // A control of a stand-in screen, by its handler name.
 GameObject* StubControlOf(GameObject* screen, const char* handler) {
   for (GameObject* child : screen->children())
@@ -198,49 +206,14 @@ GameObject* ContinueStub(engine::Scene& s, GameObject* parent) {
 }
 #endif
 
-GameObject* TitleStandInScreen(engine::Scene& s, GameObject* parent) {
-  GameObject* o = StubScreen<TitleStandIn>(s, parent, UIManager::kTitleUI,
-                                           {{"TitleUI.Play", On<TitleStandIn, &TitleStandIn::Play>()}});
-  auto* title = o->GetComponent<TitleStandIn>();
-  auto label = [&](const char* name, Vec2 pos, float size) {
-    auto* t = s.CreateObject(name, o)->AddComponent<engine::Text>();
-    t->gameObject()->transform().SetAnchoredPosition(pos);
-    t->gameObject()->transform().SetSizeDelta({640, size * 1.4f});
-    t->fontSize = size;
-    t->materialStyle = 1;
-    return t;
-  };
-  auto localised = [&](engine::Text* t, const char* key) {
-    auto* loc = t->gameObject()->AddComponent<TmpLocalization>();
-    loc->m_txt = t;
-    loc->key = key;
-    loc->style = TmpFontStyle::Shadow;
-  };
-  label("Name", {0, 420}, 72)->SetText("VORREL 2048");
-  localised(label("BestScoreCaption", {0, 200}, 34), "bestScore");
-  title->bestScoreTxt = label("BestScore", {0, 140}, 56);
-  GameObject* coin = s.CreateObject("CoinIcon", o);
-  coin->transform().SetAnchoredPosition({-60, 60});
-  coin->transform().SetSizeDelta({44, 44});
-  coin->AddComponent<engine::Image>()->sprite = engine::sprites::Icon("coin");
-  title->coinTxt = label("Coin", {20, 60}, 36);
-  GameObject* play = StubControlOf(o, "TitleUI.Play");
-  play->transform().SetAnchoredPosition({0, -260});
-  play->transform().SetSizeDelta({360, 120});
-  play->GetComponent<engine::Image>()->sprite = "button/green";
-  engine::Text* caption = play->GetComponentInChildren<engine::Text>();
-  caption->fontSize = 48;
-  localised(caption, "play");
-  return o;
-}
-
-// The cover over the title while the start-up runs; nothing on it takes a touch away from it.
-GameObject* IntroCover(engine::Scene& s, GameObject* parent) {
-  GameObject* o = s.CreateObject(UIManager::kIntroUI, parent);
-  o->transform().StretchToParent();
-  o->AddComponent<engine::Image>()->sprite = "bg";
-  o->SetActive(false);
-  return o;
+// The menu screens' controls by the handlers they run, for tools that press them by name.
+void NameMenuControls(UIManager& ui) {
+  static const std::pair<const char*, const char*> kTitle[] = {
+      {"PlayBtn", "TitleUI.Play"},     {"TournamentBtn", "TitleUI.Tournament"}, {"DailyBtn", "TitleUI.Daily"},
+      {"RankBtn", "TitleUI.Rank"},     {"CoinBtn", "TitleUI.Coin"},             {"RecordBtn", "TitleUI.Record"},
+      {"SettingBtn", "TitleUI.Setting"}, {"SupportBtn", "TitleUI.CS"},          {"LinkBtn", "TitleUI.Link"}};
+  for (const auto& [name, handler] : kTitle) NameControl(FindChild(ui.titleUI, name), handler);
+  NameControl(FindChild(ui.settingUI, "CloseBtn"), "SettingUI.Exit");
 }
 
 GameObject* HudChild(GameObject* hud, const char* name) {
@@ -264,9 +237,6 @@ void BindLinks() {
   ScreenLinks& links = ScreenLinks::Current();
   links = ScreenLinks{};
   BindGameScreenLinks(links);
-  // The board's sound service plays the effect and keeps the record the simulator reports.
-  links.sfxPlay = [](const std::string& name) { BoardServices::Sfx(name); };
-  links.titleUIInit = On<TitleStandIn, &TitleStandIn::Init>();
 }
 
 }  // namespace
@@ -288,8 +258,10 @@ void BuildScreensScene(engine::Scene& s, GameObject* canvas) {
   if (hud) hud->SetActive(false);
   ui->gameUI = hud;
 
-  ui->titleUI = TitleStandInScreen(s, root);
-  ui->introUI = IntroCover(s, root);
+  // The links are bound afresh before the menu screens add theirs.
+  BindLinks();
+  BuildMenuScreens(s, root, *ui);
+  NameMenuControls(*ui);
 #ifdef VORREL_BUILD_BOOST
   ui->boostUI = BuildBoostUI(s, root);
 #else
@@ -372,7 +344,7 @@ void BuildScreensScene(engine::Scene& s, GameObject* canvas) {
   // Components are not awake yet: the controller is found by its object.
   GameObject* game = s.FindObject("Game");
   if (GameManager* gm = game ? game->GetComponent<GameManager>() : nullptr) {
-    gm->gameObject()->AddComponent<GameManagerControl>();
+    gm->gameObject()->AddComponent<GameManagerMenuControl>();
     gm->g_rank = HudChild(hud, "g_rank");
     gm->g_score = HudChild(hud, "g_score");
     gm->g_bestScore = HudChild(hud, "g_bestScore");
@@ -387,7 +359,8 @@ void BuildScreensScene(engine::Scene& s, GameObject* canvas) {
   }
   WireStubFields(*ui);
   BindOperations(*ui);
-  BindLinks();
+  // The board's sound service plays the effect and keeps the record the simulator reports.
+  ScreenLinks::Current().sfxPlay = [](const std::string& name) { BoardServices::Sfx(name); };
 }
 
 }  // namespace app

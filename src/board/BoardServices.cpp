@@ -3,6 +3,7 @@
 #include "data/GameDataManager.h"
 #include "online/BackendManager.h"
 #include "services/GameSettingManager.h"
+#include "services/SoundManager.h"
 
 namespace {
 
@@ -18,9 +19,20 @@ GameDataManager* Data() { return GameDataManager::Instance; }
 
 }  // namespace
 
-void BoardServices::Sfx(const std::string& name) { S().sounds.push_back(name); }
-void BoardServices::MusicPitch(float pitch) { S().pitch = pitch; }
-void BoardServices::StopMusic() {}
+void BoardServices::Sfx(const std::string& name) {
+  S().sounds.push_back(name);
+  if (SoundManager::Instance) SoundManager::Instance->SfxPlay(name);
+}
+void BoardServices::MusicPitch(float pitch) {
+  S().pitch = pitch;
+  if (SoundManager::Instance) SoundManager::Instance->BgmPitch(pitch);
+}
+void BoardServices::StopMusic() {
+  if (SoundManager::Instance) SoundManager::Instance->BgmStop();
+}
+void BoardServices::PlayMusic() {
+  if (SoundManager::Instance) SoundManager::Instance->BgmPlay();
+}
 void BoardServices::Vibrate() {
   if (GameSettingManager::Instance) GameSettingManager::Instance->Vibrate();
 }

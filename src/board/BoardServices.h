@@ -1,7 +1,7 @@
 #pragma once
 // The services the board calls that live in other folders (sound, vibration, player data,
 // coins), in one place. Each forwards to its manager when that manager is in the scene and does
-// nothing (reads 0) otherwise; sound forwards once the sound manager is part of the game.
+// nothing (reads 0) otherwise.
 //
 // Every sound-effect name asked for is also kept, in order, for vorrel-sim and the tests.
 #include <string>
@@ -11,6 +11,8 @@ struct BoardServices {
   static void Sfx(const std::string& name);
   static void MusicPitch(float pitch);
   static void StopMusic();
+  // Volume back to 1 (a revive, a replay, the next game after a result).
+  static void PlayMusic();
   // 10 ms through the vibration gate (blocked for 0.01 s after each vibration).
   static void Vibrate();
 

@@ -13,6 +13,7 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/Scene.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/ParticleSystem.h"
 #include "screens/GameUI.h"
 
 void GameManager::Awake() {
@@ -80,12 +81,12 @@ void GameManager::UpdateWarning() {
   if (!cell) return;
   const bool below = cell->transform().position().y < waringLine->position().y;
   if (below && !warning) {
-    if (line1) line1->SetActive(true);
+    if (line1) line1->Play();
     if (waringObj) waringObj->SetActive(true);
     warning = true;
     BoardServices::MusicPitch(1.5f);
   } else if (!below && warning) {
-    if (line1) line1->SetActive(false);
+    if (line1) line1->Stop();
     if (waringObj) waringObj->SetActive(false);
     warning = false;
     BoardServices::MusicPitch(1);

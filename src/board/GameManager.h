@@ -1,8 +1,9 @@
 #pragma once
 // The game controller: state and mode, score, the turn counters, the game-end rules, and the
 // scene references the board shares (board, launcher, container, templates, pictures, colours,
-// world measures). Files by aspect: GameManager.cpp (creation, frame, board queries, blocks and
-// effects), GameManager_turn.cpp (settling), GameManager_end.cpp (start, clear, end, line breaks).
+// world measures). Files by aspect: GameManager.cpp (creation, frame, board queries, blocks),
+// GameManager_effects.cpp (effects, debris, shake), GameManager_turn.cpp (settling, score, the
+// reward displays), GameManager_end.cpp (start, clear, end, revive, line breaks).
 //
 // The board container `mapParent` drifts down while the game waits for a shot (state SHOOT) at
 // `downSpeed` canvas units per second; every landing lifts it by `firstUp` and every merge by
@@ -21,6 +22,7 @@ namespace engine {
 class RectTransform;
 class Image;
 class GameObject;
+class ParticleSystem;
 }  // namespace engine
 class Map;
 class MapPoint;
@@ -82,7 +84,7 @@ class GameManager : public engine::Component {
   engine::RectTransform* coinTran = nullptr;
   engine::RectTransform* waringLine = nullptr;
   engine::GameObject* waringObj = nullptr;
-  engine::GameObject* line1 = nullptr;  // the warning particles (shown while on)
+  engine::ParticleSystem* line1 = nullptr;  // the warning sparks along the dead line
   engine::Image* touchImage = nullptr;
   engine::RectTransform* touchTran = nullptr;
   engine::RectTransform* normalPoint = nullptr;

@@ -3,6 +3,7 @@
 #include "board/BreakHexagon.h"
 #include "board/GameManager.h"
 #include "board/PoolManager.h"
+#include "board/effects/CoinEffect.h"
 #include "board/effects/ComboEffect.h"
 #include "board/effects/ComboTxtEffect.h"
 #include "board/effects/GlowEffect.h"
@@ -68,14 +69,8 @@ void GameManager::CreateScoreEffet(engine::RectTransform* hexaTran, int value) {
   }
 }
 
-// The coin's jump to the HUD counter comes with the coin effect; until then the coin shows where
-// it was collected for its half second.
 void GameManager::CreateCoinEffect(engine::Vec2 startWorldPos) {
-  if (Recycler* fx = TakeEffect(coinEffectObj, gameUITran, nullptr)) {
-    fx->transform().SetPosition(startWorldPos);
-    fx->transform().SetLocalScale(1);
-    fx->RecycleDelay(0.5f);
-  }
+  if (auto* fx = dynamic_cast<CoinEffect*>(TakeEffect(coinEffectObj, gameUITran, nullptr))) fx->Init(startWorldPos, coinTran);
 }
 
 void GameManager::CreateGlowEffect(engine::RectTransform* hexaTran) {

@@ -55,6 +55,7 @@ void StoreBest(int score) {
 void GameManager::RetryGame() {
   const bool store = MustStoreBest(*this);
   const int kept = score.GetInt();
+  BoardServices::PlayMusic();
   endGame = false;
   ClearGame();
   GameStart();

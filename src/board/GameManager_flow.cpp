@@ -5,6 +5,7 @@
 
 #include "board/BoardServices.h"
 #include "board/GameManager.h"
+#include "board/GameScreens.h"
 #include "board/Hexagon.h"
 #include "board/Map.h"
 #include "board/MapPoint.h"
@@ -16,11 +17,8 @@
 #include "platform/RectTransform.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/ui/Graphic.h"
-#include "screens/BoostUI.h"
+#include "platform/ui/ParticleSystem.h"
 #include "screens/GameUI.h"
-#include "screens/ResultUI.h"
-#include "screens/ReviveUI.h"
-#include "screens/RewardUI.h"
 #include "screens/UIExtension.h"
 #include "screens/UIManager.h"
 
@@ -63,7 +61,6 @@ engine::Routine WaitForShoot(GameManager* gm, std::function<void()> open) {
   if (gm->m_Shooter) gm->m_Shooter->uiTouch = true;
   gm->previousState = gm->m_State;
   gm->m_State = GameState::EFFECT;
-  Open(&UIManager::rewardUI);
   open();
 }
 // The best-score reward is pending or open: the collection reward follows it in the same pop-up.
@@ -76,8 +73,11 @@ engine::Routine WaitForBestScoreClaim(GameManager* gm, std::function<void()> ope
 
 void GameManager::GameStart() {
   endGame = false;
-  Open(&UIManager::gameUI);
-  Show(line1, false);
+  GameScreens::OpenHud();
+  if (line1) {
+    line1->Stop();
+    line1->Clear();
+  }
   if (StartTutorialIfDue(*this)) return;
   if (m_Mode == GameMode::TOURNAMENT) {
     if (touchImage) touchImage->gameObject()->SetActive(false);
@@ -91,9 +91,9 @@ void GameManager::GameStart() {
       m_Shooter->numRange = 7;
       m_Shooter->Init();
     }
-    // The boost screen's play sets PAUSE and the HUD's countdown FIRSTSHOOT.
-    Open(&UIManager::boostUI);
-    if (BoostUI::Instance) BoostUI::Instance->Init();
+    // The boost screen's play sets PAUSE and the HUD's countdown FIRSTSHOOT; a scene without
+    // the boost screen starts the round at once.
+    if (!GameScreens::OpenBoost()) m_State = GameState::FIRSTSHOOT;
     return;
   }
   ShowHudGroups(true);
@@ -114,12 +114,15 @@ void GameManager::ShowHudGroups(bool normal) {
   Show(g_timer, !normal);
 }
 
-// A new game waits behind the boost offer, whose play button starts it.
+// A new game waits behind the boost offer, whose play button starts it (at once in a scene
+// without the boost screen).
 void GameManager::StartFresh() {
   if (touchImage) touchImage->gameObject()->SetActive(false);
   bestScoreInit = BoardServices::BestScore();
-  Open(&UIManager::boostUI);
-  if (BoostUI::Instance) BoostUI::Instance->Init();
+  if (!GameScreens::OpenBoost()) {
+    m_State = GameState::FIRSTSHOOT;
+    if (touchImage) touchImage->gameObject()->SetActive(true);
+  }
 }
 
 // The saved game comes back paused behind the tap-to-continue overlay, whatever state it was
@@ -131,8 +134,10 @@ void GameManager::Resume() {
   combo = 0;
   lastHexagon = nullptr;
   m_State = GameState::PAUSE;
-  Open(&UIManager::continueUI);
+  const bool overlay = GameScreens::OpenContinue();
   previousState = p.ResumePreviousState();
+  // Without the overlay nobody would end the pause.
+  if (!overlay) m_State = previousState;
   score.SetInt(p.score.GetInt());
   reviveCount = p.reviveCount;
   bestScoreInit = p.bestScoreInit;
@@ -234,21 +239,26 @@ void GameManager::StartNormalGame() {
   ClearGame();
   GameStart();
   if (m_State == GameState::NONE && !tutorialPlay) {
-    Close(&UIManager::boostUI);
+    if (UIManager::Instance && UIManager::Instance->boostUI && UIManager::Instance->boostUI->activeSelf())
+      Close(&UIManager::boostUI);
     m_State = GameState::FIRSTSHOOT;
     if (touchImage) touchImage->gameObject()->SetActive(true);
   }
 }
 
+// Without the revive screen the offer is declined at once (the revive screen's exit: GAMEOVER
+// and the result); without the result screen the next game starts (its replay).
 void GameManager::GoRevive() {
-  Open(&UIManager::reviveUI);
-  if (ReviveUI::Instance) ReviveUI::Instance->Init();
+  if (GameScreens::OpenRevive()) return;
+  m_State = GameState::GAMEOVER;
+  GoResult();
 }
 
 void GameManager::GoResult() {
-  Close(&UIManager::gameUI);
-  Open(&UIManager::resultUI);
-  if (ResultUI::Instance) ResultUI::Instance->Init();
+  if (GameScreens::OpenResult()) return;
+  BoardServices::PlayMusic();
+  StartNormalGame();
+  if (m_Shooter) m_Shooter->uiTouch = false;
 }
 
 // The round result screen belongs to the tournament; without it the round simply ends here.
@@ -259,12 +269,18 @@ void GameManager::GoTournamentResult() {
 }
 
 void GameManager::ReviveGame() {
+  // A revive answers the offer; an end step still pending would end the revived game again.
+  CancelInvoke("GoRevive");
+  CancelInvoke("GoResult");
   endGame = false;
   m_State = GameState::PAUSE;
   previousState = GameState::SHOOT;
   if (GameUI::Instance) GameUI::Instance->CoinItemReset();
-  Open(&UIManager::continueUI);
+  // Without the overlay nobody would hand the state back: the board settles as after a shot
+  // instead, and its turn end gives SHOOT.
+  if (!GameScreens::OpenContinue()) m_State = GameState::CHECK;
   ++reviveCount;
+  BoardServices::PlayMusic();
   if (mapParent) mapParent->SetAnchoredPosition({0, 0});
   for (int y = 0; y <= 3; ++y) BreakLine(y);
   Invoke("CheckMove", 0.5f, [this] { CheckMove(); });
@@ -274,7 +290,11 @@ void GameManager::ShowBestScore() {
   bestScoreFlag = true;
   m_BestScoreRoutine = StartCoroutine(WaitForShoot(this, [this] {
     rewardsShown.push_back("bestScore");
-    if (RewardUI::Instance) RewardUI::Instance->BestScore();
+    if (GameScreens::OpenRewardBestScore()) return;
+    // No reward screen in the scene: the display hands back at once.
+    bestScoreFlag = false;
+    m_State = previousState;
+    if (m_Shooter) m_Shooter->uiTouch = false;
   }));
 }
 
@@ -283,7 +303,10 @@ void GameManager::ShowColletion() {
   collectionFlag = true;
   auto show = [this] {
     rewardsShown.push_back("collection " + std::to_string(collectNum));
-    if (RewardUI::Instance) RewardUI::Instance->CollectNumber(collectNum);
+    if (GameScreens::OpenRewardCollection(collectNum)) return;
+    collectionFlag = false;
+    if (m_State == GameState::EFFECT) m_State = previousState;
+    if (m_Shooter) m_Shooter->uiTouch = false;
   };
   if (bestScoreFlag)
     m_CollectionRoutine = StartCoroutine(WaitForBestScoreClaim(this, show));

@@ -11,6 +11,7 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Sprites.h"
 
 namespace {
 int ShowValue(int level) {
@@ -23,7 +24,10 @@ int ShowValue(int level) {
 void Hexagon::SetImage(int level) {
   num = changeNum = level;
   showNum = ShowValue(level);
-  if (m_TxtTmp) m_TxtTmp->SetText(std::to_string(showNum));
+  if (m_TxtTmp) {
+    m_TxtTmp->SetText(std::to_string(showNum));
+    m_TxtTmp->SetColor(engine::sprites::BlockTextColor(level));
+  }
   if (m_Img && GameManager::Instance) m_Img->sprite = GameManager::Instance->BlockSprite(level);
 }
 

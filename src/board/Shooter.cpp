@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "board/BoardServices.h"
 #include "board/GameManager.h"
 #include "board/MapPoint.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
-#include "board/BoardServices.h"
-#include "board/ShooterEngine.h"
+#include "platform/tween/Tween.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 
@@ -74,9 +74,9 @@ void Shooter::ShowPair() {
   nextShowNum = nextNum < 0 ? 0 : ShowNum(nextNum);
   if (currentBlockRectTran) {
     // The loaded block slides up into the launcher.
-    ShooterEngine::KillSlide(*currentBlockRectTran);
+    scene().tweens().Kill(currentBlockRectTran);
     currentBlockRectTran->SetAnchoredPosition({0, -120});
-    ShooterEngine::Slide(*currentBlockRectTran, {0, 0}, 0.2f);
+    engine::DOAnchorPos(*currentBlockRectTran, {0, 0}, 0.2f);
   }
   if (currentBlockImg) currentBlockImg->sprite = BlockSprite(currentNum);
   if (currentBlockTxtTmp) currentBlockTxtTmp->text = std::to_string(currentShowNum);
@@ -87,7 +87,7 @@ void Shooter::ShowPair() {
 void Shooter::Clear() {
   nextNum = -1;
   numRange = kStartNumRange;
-  if (currentBlockRectTran) ShooterEngine::KillSlide(*currentBlockRectTran);
+  if (currentBlockRectTran) scene().tweens().Kill(currentBlockRectTran);
   ClearLine();
 }
 
@@ -124,7 +124,7 @@ void Shooter::HandleTouch() {
     return;
   }
   const engine::Touch& touch = input.GetTouch(0);
-  if (touch.phase == engine::TouchPhase::Began && ShooterEngine::TouchOverControl(scene())) {
+  if (touch.phase == engine::TouchPhase::Began && scene().events().IsPointerOverGameObject()) {
     uiTouch = true;
     if (!tutorial && TouchHintShown()) {
       SetTouchHint(false);
@@ -162,6 +162,8 @@ void Shooter::TouchMove() {
 }
 
 void Shooter::AimAt(float degrees) {
+  // A finger on the board hides the hint, in the tutorial and out of it.
+  if (TouchHintShown()) SetTouchHint(false);
   degree = degrees;
   direction = {std::cos(degrees * engine::kDeg2Rad), std::sin(degrees * engine::kDeg2Rad)};
   AcceptAim();

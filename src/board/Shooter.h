@@ -83,7 +83,8 @@ class Shooter : public engine::Component {
 
   void TouchMove();
   void TouchUp();
-  // Aims at `degrees` (0 right, 90 straight up) as a drag there would: refused outside 20..160.
+  // Aims at `degrees` (0 right, 90 straight up) as a drag there would: hides the touch hint;
+  // refused outside 20..160.
   void AimAt(float degrees);
   // What the end of a touch does: fires a valid aim; in the tutorial a refused one brings the
   // hint back.

@@ -5,7 +5,6 @@
 #include "board/MapPoint.h"
 #include "board/Shooter.h"
 #include "platform/GameObject.h"
-#include "board/ShooterEngine.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/ui/Graphic.h"
 
@@ -22,6 +21,7 @@ constexpr float kWallSkin = 1e-4f;
 void Shooter::DrawLine() {
   const GameManager* gm = GameManager::Instance;
   if (!gm) return;
+  engine::Physics2D& physics = scene().physics();
   const engine::Vec2 launcher = transform().position();
   engine::Vec2 origin = launcher, rayDirection = direction;
   dotPoints.clear();
@@ -31,7 +31,7 @@ void Shooter::DrawLine() {
   bool bounced = false;
 
   for (int sweep = 0; sweep < kMaxSweeps; ++sweep) {
-    const engine::RaycastHit2D hit = ShooterEngine::CircleCast(scene(), origin, r, rayDirection, kSweepLength, kRayMask);
+    const engine::RaycastHit2D hit = physics.CircleCast(origin, r, rayDirection, kSweepLength, kRayMask);
     // Nothing in reach: the aim state of the last frame stays as it is, no dots are drawn.
     if (!hit) return;
     const std::string& tag = hit.collider->gameObject()->tag;
@@ -51,7 +51,7 @@ void Shooter::DrawLine() {
 
     arrivalPoint = Vec3(hit.point + hit.normal * r, 0);
     const engine::Vec2 cellCentre = hit.collider->transform().position();
-    const engine::RaycastHit2D free = ShooterEngine::Raycast(scene(), cellCentre, hit.normal, kCellRayLength, kFreeCellMask);
+    const engine::RaycastHit2D free = physics.Raycast(cellCentre, hit.normal, kCellRayLength, kFreeCellMask);
     if (free) {
       currentMapPoint = free.collider->gameObject()->GetComponent<MapPoint>();
       if (currentMapPoint && !currentMapPoint->m_Hexagon) {

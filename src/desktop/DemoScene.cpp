@@ -160,4 +160,64 @@ DemoScene BuildDemoScene(engine::Scene& scene, const DemoOptions& options) {
   return demo;
 }
 
+void AddDemoPopup(engine::Scene& scene, DemoScene& demo) {
+  GameObject* shade = AddImage(scene, "Shade", demo.canvas, "", {}, {}, Color::Hex(0x000000, 0.6f));
+  shade->transform().StretchToParent();
+  GameObject* panel = AddImage(scene, "Panel", demo.canvas, "panel", {0, 20}, {600, 700});
+  GameObject* header = AddImage(scene, "Header", panel, "panel/pill", {0, 350}, {420, 96}, Color::Hex(0xFF9F1C));
+  AddText(scene, "Title", header, "NEW RECORD!", {0, 2}, {400, 80}, 48, 0, 3);
+  AddImage(scene, "Crown", panel, "icon/crown", {0, 190}, {180, 160});
+  AddText(scene, "Score", panel, "12,345", {0, 60}, {500, 90}, 80, 0, 2, Color::Hex(0xFF6B3D));
+  AddText(scene, "Message", panel, "최고 기록을 세웠어요!\n보상을 받으세요.", {0, -50}, {520, 110}, 34, 1, 0,
+          Color::Hex(0x5A4A6A));
+  GameObject* reward = AddImage(scene, "Reward", panel, "panel/pill", {0, -150}, {260, 70}, Color::Hex(0xF1ECF8));
+  AddImage(scene, "Coin", reward, "icon/coin", {-80, 0}, {60, 60});
+  AddText(scene, "Amount", reward, "x 100", {20, 0}, {150, 60}, 36, 0, 0, Color::Hex(0x5A4A6A));
+  GameObject* ok = AddImage(scene, "Claim", panel, "button/green", {-135, -270}, {240, 100});
+  AddText(scene, "Label", ok, "CLAIM", {0, 4}, {220, 80}, 40, 0, 2);
+  GameObject* ad = AddImage(scene, "Double", panel, "button/purple", {135, -270}, {240, 100});
+  AddImage(scene, "Icon", ad, "icon/ad", {-75, 4}, {60, 60});
+  AddText(scene, "Label", ad, "x2", {25, 4}, {120, 80}, 40, 0, 2);
+}
+
+void BuildSpriteGallery(engine::Scene& scene, int page) {
+  GameObject* canvas = scene.CreateObject("Canvas");
+  canvas->transform().StretchToParent();
+  AddImage(scene, "Background", canvas, "bg", {}, {})->transform().StretchToParent();
+  std::vector<std::string> names;
+  if (page == 0) {
+    for (int i = 0; i < engine::sprites::kBlockLevels; ++i) names.push_back(engine::sprites::Hex(i));
+    names.push_back("hex");
+    names.push_back("hex/ghost");
+    for (const char* n : {"coin", "hammer", "changer", "crown", "check", "hand", "star", "close", "pause", "play",
+                          "trophy", "gear", "lock", "plus", "heart", "gift", "ad", "music", "sound", "vibrate", "bell",
+                          "home", "retry", "share", "info", "back", "rank", "calendar", "clock", "switch_on",
+                          "switch_off", "off"})
+      names.push_back(engine::sprites::Icon(n));
+  } else if (page == 1) {
+    for (int i = 0; i < engine::sprites::kAvatars; ++i) names.push_back(engine::sprites::Avatar(i));
+    for (int i = 0; i < engine::sprites::kLevelIcons; ++i) names.push_back(engine::sprites::LevelIcon(i));
+  } else {
+    for (const char* n : {"panel", "panel/small", "panel/pill", "panel/frame", "button", "button/green", "button/blue",
+                          "button/orange", "button/red", "button/purple", "button/grey", "button/yellow", "circle",
+                          "ring", "dot", "glow", "white", "particle/dot", "particle/glow", "particle/star",
+                          "particle/spark", "particle/square", "particle/ring", "particle/hex", "digit/2", "digit/5",
+                          "digit/12"})
+      names.push_back(n);
+  }
+  const int columns = 6;
+  for (size_t i = 0; i < names.size(); ++i) {
+    const Vec2 at{-300.0f + 120.0f * (i % columns), 570.0f - 126.0f * (i / columns)};
+    const bool wide = names[i].rfind("panel", 0) == 0 || names[i].rfind("button", 0) == 0;
+    const bool hex = names[i].rfind("hex", 0) == 0;
+    AddImage(scene, names[i], canvas, names[i], at + Vec2{0, 12}, wide ? Vec2{110, 70} : hex ? Vec2{104, 90} : Vec2{88, 88});
+    if (hex && names[i].size() > 4 && names[i] != "hex/ghost") {
+      const int level = std::stoi(names[i].substr(4));
+      AddText(scene, "n", canvas, NumberOf(level), at + Vec2{0, 14}, {96, 60}, level < 9 ? 36 : 24, 0, 2,
+              engine::sprites::BlockTextColor(level))->wordWrap = false;
+    }
+    AddText(scene, "name", canvas, names[i], at + Vec2{0, -48}, {118, 24}, 15, 0, 1)->wordWrap = false;
+  }
+}
+
 }  // namespace desktop

@@ -7,17 +7,23 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "app/App.h"
 #include "app/screens/ScreenShots.h"
 #include "desktop/AudioOut.h"
 #include "desktop/DemoScene.h"
+#include "desktop/DesktopOutreach.h"
 #include "desktop/Mixer.h"
 #include "desktop/Offscreen.h"
 #include "desktop/Renderer.h"
+#include "desktop/RumbleVibration.h"
+#include "desktop/Script.h"
 #include "desktop/Synth.h"
+#include "desktop/WindowEvents.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/store/FilePreferenceStore.h"
 #include "platform/store/Paths.h"
 #include "platform/store/PreferenceStore.h"
@@ -27,9 +33,10 @@ namespace desktop {
 namespace {
 
 constexpr float kStep = 1.0f / 60.0f;
-constexpr int kMaxTicksPerFrame = 5;
+// A screen shot of one screen: the start-up's end, then the screen's own animations.
 constexpr int kStartUpFrames = 45;
 constexpr int kScreenSettleFrames = 100;
+constexpr int kMaxTicksPerFrame = 5;
 constexpr float kMinAspect = 4.0f / 3.0f, kMaxAspect = 2.4f;  // height / width shown without bars
 
 bool ParseSize(const std::string& s, int& w, int& h) {
@@ -47,45 +54,68 @@ bool HasImages(const engine::Scene& scene) {
   return false;
 }
 
-// The game owns the scene's services; this keeps what the front end lends it.
+// The scene's audio system owns its back end; this one hands everything to the mixer that the
+// front end keeps (and feeds to the device), so the mixer outlives any scene.
+class MixerLink : public engine::AudioBackend {
+ public:
+  explicit MixerLink(Mixer& mixer) : m_Mixer(mixer) {}
+  int Play(const std::string& clip, float volume, float pitch, bool loop) override {
+    return m_Mixer.Play(clip, volume, pitch, loop);
+  }
+  void Set(int voice, float volume, float pitch, bool paused) override { m_Mixer.Set(voice, volume, pitch, paused); }
+  void Stop(int voice) override { m_Mixer.Stop(voice); }
+  bool IsPlaying(int voice) const override { return m_Mixer.IsPlaying(voice); }
+  float ClipLength(const std::string& clip) const override { return m_Mixer.ClipLength(clip); }
+
+ private:
+  Mixer& m_Mixer;
+};
+
+// The game owns the scene's services; this keeps what the front end lends it. The scene is
+// the last member, so it goes first and its sources can still stop their voices.
 struct Session {
   std::unique_ptr<engine::PreferenceStore> prefs;
-  std::unique_ptr<engine::Scene> scene;
+  RumbleVibration vibration;
   Mixer mixer;
-
-  // The player's preferences: the data folder's file in the window (so an unfinished game
-  // survives closing it), a memory store for a screenshot unless --data-dir names a folder.
-  void OpenPrefs(const Options& o, bool window) {
-    if (!o.dataDir.empty()) prefs = std::make_unique<engine::FilePreferenceStore>(o.dataDir);
-    else if (window) prefs = std::make_unique<engine::FilePreferenceStore>(engine::paths::DataDir());
-    else prefs = std::make_unique<engine::MemoryPreferenceStore>();
-  }
+  std::unique_ptr<engine::Scene> scene;
 
   // The game's scene, or the demo when the game builds nothing to look at yet.
-  void Build(const Options& o, bool window) {
-    if (!prefs) OpenPrefs(o, window);
-    scene = std::make_unique<engine::Scene>();
-    scene->SetPrefs(prefs.get());
-    scene->screen().width = o.width;
-    scene->screen().height = o.height;
-    scene->screen().matchWidthOrHeight = WidthOrHeightMatch(o.width, o.height);
+  void Build(const Options& o) {
+    NewScene(o);
+    if (o.gallery >= 0) {
+      BuildSpriteGallery(*scene, o.gallery);
+      return;
+    }
     if (!o.demo) {
       app::AppOptions ao;
-      ao.dataDir = o.dataDir;
+      ao.dataDir = engine::paths::DataDir().string();
       ao.language = o.language;
       ao.seed = o.seed;
+      ao.vibration = &vibration;
       app::BuildScene(*scene, ao);
       if (HasImages(*scene)) return;
       scene.reset();
-      scene = std::make_unique<engine::Scene>();
-      scene->SetPrefs(prefs.get());
-      scene->screen().width = o.width;
-      scene->screen().height = o.height;
-      scene->screen().matchWidthOrHeight = WidthOrHeightMatch(o.width, o.height);
+      NewScene(o);
     }
     DemoOptions demo;
-    demo.audio = &mixer;
-    BuildDemoScene(*scene, demo);
+    demo.audio = &scene->audio().backend();
+    DemoScene built = BuildDemoScene(*scene, demo);
+    if (o.popup) AddDemoPopup(*scene, built);
+  }
+
+  void NewScene(const Options& o) {
+    if (!prefs) {
+      if (o.screenshot.empty() || o.explicitDataDir)
+        prefs = std::make_unique<engine::FilePreferenceStore>(engine::paths::DataDir());
+      else
+        prefs = std::make_unique<engine::MemoryPreferenceStore>();
+    }
+    scene = std::make_unique<engine::Scene>();
+    scene->SetPrefs(prefs.get());
+    scene->audio().SetBackend(std::make_unique<MixerLink>(mixer));
+    scene->screen().width = o.width;
+    scene->screen().height = o.height;
+    scene->screen().matchWidthOrHeight = WidthOrHeightMatch(o.width, o.height);
   }
 };
 
@@ -93,35 +123,41 @@ int RunScreenshot(const Options& o) {
   Session session;
   LoadSynthesisedClips(session.mixer);
   AudioOut audio(session.mixer, false);
-  session.Build(o, false);
+  session.Build(o);
   Offscreen out(o.width, o.height);
   if (!out.ok()) return 1;
-  auto tick = [&](int frames) {
-    for (int i = 0; i < frames; ++i) {
-      session.scene->Tick(kStep);
-      audio.Pump(kStep);
-    }
+  auto tick = [&] {
+    session.scene->Tick(kStep);
+    audio.Pump(kStep);
   };
   if (!o.screen.empty()) {
     // The start-up ends half a second in; the screen then opens and its animations (pop-ins,
     // count-ups) play out before the picture is taken.
-    tick(kStartUpFrames);
+    for (int i = 0; i < kStartUpFrames; ++i) tick();
     if (!app::OpenScreenForShot(*session.scene, o.screen)) {
       std::fprintf(stderr, "vorrel: no screen %s\n", o.screen.c_str());
       return 2;
     }
-    tick(std::max(o.frames, kScreenSettleFrames));
+    for (int i = 0; i < std::max(o.frames, kScreenSettleFrames); ++i) tick();
   } else {
-    tick(std::max(o.frames, 1));
+    for (int i = 0; i < std::max(o.frames, 1); ++i) tick();
+  }
+  if (!o.script.empty()) {
+    ScriptHost host;
+    host.tick = tick;
+    host.shot = [&](const std::string& file) {
+      out.Draw(*session.scene);
+      return out.SavePng(file);
+    };
+    std::string error;
+    if (!RunScript(ScriptText(o.script), *session.scene, host, error)) {
+      std::fprintf(stderr, "vorrel: %s\n", error.c_str());
+      return 2;
+    }
   }
   out.Draw(*session.scene);
   return out.SavePng(o.screenshot) ? 0 : 1;
 }
-
-// Window pixels from window points (high-DPI screens have more pixels than points).
-struct PointScale {
-  float x = 1, y = 1;
-};
 
 class WindowLoop {
  public:
@@ -137,9 +173,12 @@ class WindowLoop {
     if (!Open()) return 1;
     LoadSynthesisedClips(m_Session.mixer);
     m_Audio = std::make_unique<AudioOut>(m_Session.mixer);
-    m_Session.Build(m_Options, true);
-    if (m_Session.scene->booted() == false) m_Session.scene->Boot();
+    m_Session.Build(m_Options);
+    m_Outreach = std::make_unique<DesktopOutreach>(m_Sdl, [this] { m_Renderer->Draw(*m_Session.scene, Layout()); });
+    m_Events = std::make_unique<WindowEvents>(*m_Session.scene, &m_Session.mixer);
+    m_Session.scene->Boot();
     Loop();
+    m_Outreach.reset();
     return 0;
   }
 
@@ -177,8 +216,8 @@ class WindowLoop {
     int ow = 0, oh = 0, ww = 0, wh = 0;
     SDL_GetRendererOutputSize(m_Sdl, &ow, &oh);
     SDL_GetWindowSize(m_Window, &ww, &wh);
-    m_Points = {ww > 0 ? float(ow) / ww : 1.0f, wh > 0 ? float(oh) / wh : 1.0f};
     const SDL_Rect vp = LetterboxViewport(ow, oh);
+    m_Events->SetLayout(vp, ww > 0 ? float(ow) / ww : 1.0f, wh > 0 ? float(oh) / wh : 1.0f, ww, wh);
     auto& screen = m_Session.scene->screen();
     if (screen.width != vp.w || screen.height != vp.h) {
       screen.width = vp.w;
@@ -189,92 +228,24 @@ class WindowLoop {
     return vp;
   }
 
-  // Window points to the scene's screen pixels (origin bottom-left of the viewport).
-  engine::Vec2 ToScreen(float px, float py) const {
-    return {px * m_Points.x - m_Viewport.x, m_Viewport.h - (py * m_Points.y - m_Viewport.y)};
-  }
-
-  void Pause(bool paused) {
-    if (paused == m_Paused) return;
-    m_Paused = paused;
-    m_Session.scene->SendApplicationPause(paused);
-    m_Session.mixer.SetMuted(paused);
-  }
-
-  void HandleEvent(const SDL_Event& e) {
-    auto& input = m_Session.scene->input();
-    switch (e.type) {
-      case SDL_QUIT:
-        Pause(true);  // closing the window is going to the background, then quitting
-        m_Running = false;
-        break;
-      case SDL_APP_WILLENTERBACKGROUND: Pause(true); break;
-      case SDL_APP_DIDENTERFOREGROUND: Pause(false); break;
-      case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) Pause(true);
-        else if (e.window.event == SDL_WINDOWEVENT_RESTORED) Pause(false);
-        else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && m_Pointer) {
-          input.PointerCancel();
-          m_Pointer = false;
-        }
-        break;
-      case SDL_MOUSEBUTTONDOWN:
-        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-        input.PointerDown(ToScreen(e.button.x, e.button.y));
-        m_Pointer = true;
-        break;
-      case SDL_MOUSEMOTION:
-        if (e.motion.which == SDL_TOUCH_MOUSEID || !m_Pointer) break;
-        input.PointerMove(ToScreen(e.motion.x, e.motion.y));
-        break;
-      case SDL_MOUSEBUTTONUP:
-        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !m_Pointer) break;
-        input.PointerUp(ToScreen(e.button.x, e.button.y));
-        m_Pointer = false;
-        break;
-      case SDL_FINGERDOWN:
-      case SDL_FINGERMOTION:
-      case SDL_FINGERUP: {
-        // One finger is the touch; a second one is ignored until the first lifts.
-        if (e.type == SDL_FINGERDOWN && m_Finger == -1) m_Finger = e.tfinger.fingerId;
-        if (e.tfinger.fingerId != m_Finger) break;
-        int ww = 0, wh = 0;
-        SDL_GetWindowSize(m_Window, &ww, &wh);
-        const engine::Vec2 p = ToScreen(e.tfinger.x * ww, e.tfinger.y * wh);
-        if (e.type == SDL_FINGERDOWN) input.PointerDown(p);
-        else if (e.type == SDL_FINGERMOTION) input.PointerMove(p);
-        else {
-          input.PointerUp(p);
-          m_Finger = -1;
-        }
-        break;
-      }
-      case SDL_KEYDOWN:
-        if (e.key.repeat) break;
-        if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) input.KeyDown(engine::Key::Back);
-        else if (e.key.keysym.sym == SDLK_r) input.KeyDown(engine::Key::R);
-        break;
-      default:
-        break;
-    }
-  }
-
   void Loop() {
     const Uint64 freq = SDL_GetPerformanceFrequency();
     const Uint64 start = SDL_GetPerformanceCounter();
     Uint64 last = start;
     double accumulator = 0;
     bool shotTaken = false;
-    while (m_Running) {
+    int frames = 0;
+    Uint64 nextFrame = 0;
+    while (!m_Events->quit()) {
       SDL_Event e;
-      if (m_Paused) {
+      if (m_Events->paused()) {
         // In the background nothing runs; wait for the window to come back.
-        if (SDL_WaitEventTimeout(&e, 100)) HandleEvent(e);
+        if (SDL_WaitEventTimeout(&e, 100)) m_Events->Handle(e);
         last = SDL_GetPerformanceCounter();
         continue;
       }
-      while (SDL_PollEvent(&e)) HandleEvent(e);
-      if (!m_Running) break;
+      while (SDL_PollEvent(&e)) m_Events->Handle(e);
+      if (m_Events->quit()) break;
       m_Viewport = Layout();
       const Uint64 now = SDL_GetPerformanceCounter();
       const double elapsed = double(now - last) / freq;
@@ -296,14 +267,23 @@ class WindowLoop {
       }
       SDL_RenderPresent(m_Sdl);
       if (m_Session.scene->quitRequested() || (m_Options.quitAfter >= 0 && sinceStart >= m_Options.quitAfter)) {
-        Pause(true);
-        m_Running = false;
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        m_Events->Handle(quit);
       }
-      if (!m_Vsync) {
-        const double spent = double(SDL_GetPerformanceCounter() - now) / freq;
-        if (spent < kStep) SDL_Delay(static_cast<Uint32>((kStep - spent) * 1000));
-      }
+      ++frames;
+      // Pace to 60 frames a second even where vsync is only claimed (virtual displays, some
+      // drivers): with real vsync the present has already waited and this sleeps nothing.
+      const Uint64 frameTicks = freq / 60;
+      nextFrame = nextFrame ? nextFrame + frameTicks : now + frameTicks;
+      const Uint64 after = SDL_GetPerformanceCounter();
+      if (after + freq / 1000 < nextFrame) SDL_Delay(static_cast<Uint32>((nextFrame - after) * 1000 / freq));
+      else if (after > nextFrame + frameTicks) nextFrame = after;  // behind: do not race to catch up
     }
+    const double seconds = double(SDL_GetPerformanceCounter() - start) / freq;
+    char line[96];
+    std::snprintf(line, sizeof line, "window: %d frames in %.1f s (%s)", frames, seconds, m_Vsync ? "vsync" : "timed");
+    engine::Log::Write(line);
   }
 
   void SaveWindowShot() {
@@ -321,14 +301,14 @@ class WindowLoop {
 
   Options m_Options;
   Session m_Session;
+  std::unique_ptr<DesktopOutreach> m_Outreach;
   SDL_Window* m_Window = nullptr;
   SDL_Renderer* m_Sdl = nullptr;
   std::unique_ptr<Renderer> m_Renderer;
   std::unique_ptr<AudioOut> m_Audio;
+  std::unique_ptr<WindowEvents> m_Events;
   SDL_Rect m_Viewport{};
-  PointScale m_Points;
-  bool m_Vsync = false, m_Running = true, m_Paused = false, m_Pointer = false;
-  SDL_FingerID m_Finger = -1;
+  bool m_Vsync = false;
 };
 
 }  // namespace
@@ -359,14 +339,19 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
     } else if (a == "--quit-after") {
       if (!next(v)) return false;
       o.quitAfter = static_cast<float>(std::atof(v.c_str()));
-    } else if (a == "--screen") {
-      if (!next(o.screen)) return false;
     } else if (a == "--demo") {
       o.demo = true;
+    } else if (a == "--popup") {
+      o.demo = o.popup = true;
+    } else if (a == "--gallery") {
+      if (!next(v)) return false;
+      o.gallery = std::atoi(v.c_str());
     } else if (a == "--lang") {
       if (!next(o.language)) return false;
-    } else if (a == "--data-dir") {
-      if (!next(o.dataDir)) return false;
+    } else if (a == "--screen") {
+      if (!next(o.screen)) return false;
+    } else if (a == "--script") {
+      if (!next(o.script)) return false;
     } else if (a == "--seed") {
       if (!next(v)) return false;
       o.seed = std::strtoull(v.c_str(), nullptr, 10);
@@ -391,11 +376,20 @@ float WidthOrHeightMatch(int w, int h) { return w > 0 && float(h) / w < 1.775f ?
 int RunMain(int argc, char** argv) {
   Options o;
   std::string error;
-  if (!ParseOptions(argc, argv, o, error)) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  for (const auto& a : args) o.explicitDataDir = o.explicitDataDir || a.rfind("--data-dir", 0) == 0;
+  if (!engine::paths::TakeFolderOptions(args, &error)) {
+    std::fprintf(stderr, "vorrel: %s\n", error.c_str());
+    return 2;
+  }
+  std::vector<char*> rest{argv[0]};
+  for (auto& a : args) rest.push_back(a.data());
+  if (!ParseOptions(static_cast<int>(rest.size()), rest.data(), o, error)) {
     std::fprintf(stderr, "vorrel: %s\n", error.c_str());
     return 2;
   }
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");  // stretched particles and labels stay smooth on the GPU
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   const Uint32 systems = o.screenshot.empty() ? SDL_INIT_VIDEO | SDL_INIT_EVENTS : 0;
   if (SDL_Init(systems) != 0) {

@@ -1,10 +1,14 @@
 #pragma once
 // The vorrel program: options, the window and its frame loop, or one frame offscreen.
 //
-//   vorrel [--size WxH] [--lang en|ko] [--data-dir DIR] [--seed N] [--demo]
+//   vorrel [--size WxH] [--lang en|ko] [--data-dir DIR] [--seed N] [--demo | --gallery PAGE]
 //          [--shot-after SECONDS FILE.png] [--quit-after SECONDS]
-//   vorrel --screenshot FILE.png [--frames N] [--size WxH] [--screen NAME] ...
+//   vorrel --screenshot FILE.png [--frames N] [--script STEPS|FILE] [--screen NAME] [--size WxH] ...
 //     --screen opens that screen over a game in progress (see app/screens/ScreenShots.h)
+//
+// Folder options (--data-dir, --cache-dir, --asset-dir) are the engine's (platform/store/
+// Paths.h). A screenshot keeps the preferences in memory unless --data-dir is given, so looking
+// at a screen never changes the player's data.
 //
 // Frame loop: events -> fixed ticks of 1/60 s for the time that passed (at most 5 a frame, so
 // a stall does not snowball) -> sound -> draw -> present with vsync (or a sleep to 60 fps).
@@ -17,13 +21,17 @@ namespace desktop {
 struct Options {
   int width = 540, height = 960;
   std::string screenshot;     // draw offscreen and write this PNG
-  int frames = 2;             // ticks before the screenshot
+  int frames = 2;             // ticks before the screenshot (and before the script)
+  std::string script;         // steps played before the screenshot (see Script.h)
   std::string screen;         // screenshot: the screen to open first
   std::string shotFile;       // window: save a screenshot after shotAfter seconds
   float shotAfter = -1;
   float quitAfter = -1;       // window: quit after this many seconds
   bool demo = false;          // the demo scene instead of the game's
-  std::string language, dataDir;
+  int gallery = -1;           // a page of every sprite instead of the game's
+  bool popup = false;         // the demo with a pop-up over it
+  std::string language;
+  bool explicitDataDir = false;  // --data-dir was given
   unsigned long long seed = 0;
 };
 

@@ -75,8 +75,14 @@ void Mixer::Mix(float* out, int frames) {
   m_Voices.erase(std::remove_if(m_Voices.begin(), m_Voices.end(),
                                 [](const Voice& v) { return !v.loop && v.position >= v.clip->samples.size(); }),
                  m_Voices.end());
+  // Sums are exact up to 0.8; above it a soft knee bends the peak towards 1 instead of
+  // clipping, so many overlapping effects get louder without crackling.
   const float gain = m_Muted ? 0.0f : m_Master;
-  for (int i = 0; i < 2 * frames; ++i) out[i] = std::clamp(out[i] * gain, -1.0f, 1.0f);
+  constexpr float knee = 0.8f;
+  for (int i = 0; i < 2 * frames; ++i) {
+    const float v = out[i] * gain, a = std::fabs(v);
+    out[i] = a <= knee ? v : std::copysign(knee + (1 - knee) * std::tanh((a - knee) / (1 - knee)), v);
+  }
 }
 
 }  // namespace desktop

@@ -31,7 +31,8 @@ class Mixer : public engine::AudioBackend {
   float ClipLength(const std::string& clip) const override;
 
   // Writes `frames` interleaved stereo frames (left, right) into `out`, replacing what was
-  // there, and moves every voice on. Finished one-shots are dropped.
+  // there, and moves every voice on. Finished one-shots are dropped. Voices add up exactly to
+  // 0.8; louder sums are bent softly towards 1, never past it.
   void Mix(float* out, int frames);
   // Silences the whole output (the voices go on).
   void SetMuted(bool muted) { m_Muted = muted; }

@@ -8,7 +8,8 @@
 namespace desktop {
 
 Offscreen::Offscreen(int width, int height) {
-  m_Surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  // The layout of a window surface (no alpha), so what is measured here is what a window gets.
+  m_Surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
   if (!m_Surface) {
     engine::Log::Write(std::string("offscreen: ") + SDL_GetError());
     return;

@@ -37,6 +37,82 @@ void Pixmap::Draw(const Sdf& shape, Color color, float blur) {
   Draw(shape, [color](Vec2) { return color; }, blur);
 }
 
+void Pixmap::Put(int x, int y, Color c) {
+  if (x < 0 || y < 0 || x >= m_W || y >= m_H || c.a <= 0) return;
+  float* d = &m_Px[(static_cast<size_t>(y) * m_W + x) * 4];
+  const float keep = 1 - c.a;
+  d[0] = c.r * c.a + d[0] * keep;
+  d[1] = c.g * c.a + d[1] * keep;
+  d[2] = c.b * c.a + d[2] * keep;
+  d[3] = c.a + d[3] * keep;
+}
+
+void Pixmap::Blit(const Pixmap& src, int x, int y) {
+  for (int sy = 0; sy < src.m_H; ++sy) {
+    const int dy = y + sy;
+    if (dy < 0 || dy >= m_H) continue;
+    for (int sx = 0; sx < src.m_W; ++sx) {
+      const int dx = x + sx;
+      if (dx < 0 || dx >= m_W) continue;
+      const float* s = &src.m_Px[(static_cast<size_t>(sy) * src.m_W + sx) * 4];
+      if (s[3] <= 0) continue;
+      float* d = &m_Px[(static_cast<size_t>(dy) * m_W + dx) * 4];
+      const float keep = 1 - s[3];
+      for (int k = 0; k < 4; ++k) d[k] = s[k] + d[k] * keep;
+    }
+  }
+}
+
+bool Pixmap::Opaque() const {
+  for (size_t i = 3; i < m_Px.size(); i += 4)
+    if (m_Px[i] < 0.999f) return false;
+  return true;
+}
+
+namespace {
+// Three passes of a box blur approach a Gaussian.
+void BoxBlur(std::vector<float>& a, int w, int h, int radius) {
+  if (radius <= 0) return;
+  std::vector<float> tmp(a.size());
+  for (int pass = 0; pass < 3; ++pass) {
+    for (int y = 0; y < h; ++y) {
+      float sum = 0;
+      const float* row = &a[static_cast<size_t>(y) * w];
+      for (int x = -radius; x <= radius; ++x) sum += row[std::clamp(x, 0, w - 1)] * (x >= 0 && x < w);
+      for (int x = 0; x < w; ++x) {
+        tmp[static_cast<size_t>(y) * w + x] = sum / (2 * radius + 1);
+        const int out = x - radius, in = x + radius + 1;
+        if (out >= 0) sum -= row[out];
+        if (in < w) sum += row[in];
+      }
+    }
+    for (int x = 0; x < w; ++x) {
+      float sum = 0;
+      for (int y = 0; y <= radius && y < h; ++y) sum += tmp[static_cast<size_t>(y) * w + x];
+      for (int y = 0; y < h; ++y) {
+        a[static_cast<size_t>(y) * w + x] = sum / (2 * radius + 1);
+        const int out = y - radius, in = y + radius + 1;
+        if (out >= 0) sum -= tmp[static_cast<size_t>(out) * w + x];
+        if (in < h) sum += tmp[static_cast<size_t>(in) * w + x];
+      }
+    }
+  }
+}
+}  // namespace
+
+Pixmap WithDropShadow(const Pixmap& src, int margin, int offset, float alpha) {
+  const int w = src.width() + 2 * margin, h = src.height() + 2 * margin + offset;
+  std::vector<float> shade(static_cast<size_t>(w) * h, 0.0f);
+  for (int y = 0; y < src.height(); ++y)
+    for (int x = 0; x < src.width(); ++x)
+      shade[static_cast<size_t>(y + margin + offset) * w + x + margin] = src.At(x, y).a;
+  BoxBlur(shade, w, h, std::max(1, margin / 2));
+  Pixmap out(w, h);
+  for (size_t i = 0; i < shade.size(); ++i) out.m_Px[i * 4 + 3] = shade[i] * alpha;
+  out.Blit(src, margin, margin);
+  return out;
+}
+
 Color Pixmap::At(int x, int y) const {
   const float* px = &m_Px[(static_cast<size_t>(y) * m_W + x) * 4];
   if (px[3] <= 0) return Color::Clear();

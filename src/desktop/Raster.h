@@ -34,16 +34,28 @@ class Pixmap {
   // over that distance on both sides; 0 gives a one-pixel anti-aliased edge.
   void Draw(const Sdf& shape, const Paint& paint, float blur = 0);
   void Draw(const Sdf& shape, Color color, float blur = 0);
+  // Composites a straight colour over pixel (x, y) (y down); outside pixels are ignored.
+  void Put(int x, int y, Color c);
+  // Composites `src` over this pixmap with its top-left corner at pixel (x, y).
+  void Blit(const Pixmap& src, int x, int y);
+  // True when every pixel is fully opaque (drawn without blending).
+  bool Opaque() const;
   // Straight (not premultiplied) colour of a pixel, y down from the top.
   Color At(int x, int y) const;
   // A new ARGB8888 surface with straight alpha; the caller frees it.
   SDL_Surface* ToSurface() const;
 
  private:
+  friend Pixmap WithDropShadow(const Pixmap& src, int margin, int offset, float alpha);
   int m_W, m_H;
   float m_Unit;
   std::vector<float> m_Px;  // premultiplied r, g, b, a per pixel, rows from the top
 };
+
+// `src` over its own soft shadow: the shadow is src's outline blurred over `margin` pixels and
+// moved down by `offset` pixels; the result is (w + 2 margin) x (h + 2 margin + offset) with src
+// at (margin, margin).
+Pixmap WithDropShadow(const Pixmap& src, int margin, int offset, float alpha);
 
 namespace sdf {
 Sdf Circle(Vec2 centre, float radius);

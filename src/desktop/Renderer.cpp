@@ -6,6 +6,8 @@
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/ParticleSystem.h"
+#include "platform/ui/RectMask.h"
 
 namespace desktop {
 namespace {
@@ -37,52 +39,70 @@ struct Renderer::Affine {
 Renderer::Renderer(SDL_Renderer* renderer)
     : m_Renderer(renderer),
       m_Fonts(std::make_unique<Fonts>()),
-      m_Sprites(std::make_unique<SpriteCache>(renderer)),
+      m_Sprites(std::make_unique<SpriteCache>(renderer, m_Fonts.get())),
       m_Texts(std::make_unique<TextCache>(renderer, *m_Fonts)) {
   SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
 }
 
 Renderer::~Renderer() = default;
 
-void Renderer::Collect(engine::Scene& scene) {
-  struct Entry {
-    int order;
-    engine::GameObject* object;
-  };
-  std::vector<Entry> entries;
-  std::vector<std::pair<engine::GameObject*, int>> stack;
-  for (auto it = scene.roots().rbegin(); it != scene.roots().rend(); ++it) stack.push_back({*it, 0});
-  while (!stack.empty()) {
-    auto [o, inherited] = stack.back();
-    stack.pop_back();
-    if (!o->activeSelf()) continue;
-    int order = inherited;
-    if (const auto* c = o->GetComponent<engine::Canvas>(); c && c->enabled() && c->overrideSorting) order = c->sortingOrder;
-    entries.push_back({order, o});
-    for (auto it = o->children().rbegin(); it != o->children().rend(); ++it) stack.push_back({*it, order});
+bool Renderer::ClipFor(const engine::GameObject& o, SDL_Rect& clip) const {
+  clip = m_Viewport;
+  for (const engine::GameObject* p = o.parent(); p; p = p->parent()) {
+    const auto* mask = p->GetComponent<engine::RectMask>();
+    if (!mask || !mask->enabled()) continue;
+    const auto& t = p->transform();
+    const Vec2 size = t.size(), pv = t.pivot();
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}}) {
+      const Vec2 local{(corner.x - pv.x) * size.x, (corner.y - pv.y) * size.y};
+      const Vec2 s = m_Scene->CanvasToScreen(t.LocalToCanvas(local));
+      const float px = m_Viewport.x + s.x, py = m_Viewport.y + (m_Viewport.h - s.y);
+      x0 = std::min(x0, px), x1 = std::max(x1, px), y0 = std::min(y0, py), y1 = std::max(y1, py);
+    }
+    const SDL_Rect r{static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)),
+                     static_cast<int>(std::lround(x1) - std::lround(x0)), static_cast<int>(std::lround(y1) - std::lround(y0))};
+    if (!SDL_IntersectRect(&clip, &r, &clip)) return false;
   }
-  std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.order < b.order; });
-  m_Order.clear();
-  for (const auto& e : entries) m_Order.push_back(e.object);
+  return true;
 }
 
 void Renderer::Draw(engine::Scene& scene, SDL_Rect viewport) {
   m_Scene = &scene;
   m_Viewport = viewport;
   SDL_RenderSetClipRect(m_Renderer, nullptr);
-  SDL_SetRenderDrawColor(m_Renderer, 12, 10, 30, 255);
-  SDL_RenderClear(m_Renderer);
+  int tw = 0, th = 0;
+  SDL_GetRendererOutputSize(m_Renderer, &tw, &th);
+  if (viewport.x > 0 || viewport.y > 0 || viewport.w < tw || viewport.h < th) {
+    SDL_SetRenderDrawColor(m_Renderer, 12, 10, 30, 255);  // the bars
+    SDL_RenderClear(m_Renderer);
+  }
   SDL_RenderSetClipRect(m_Renderer, &viewport);
   SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, 255);
+  SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);  // an opaque fill needs no blending
   SDL_RenderFillRect(m_Renderer, &viewport);
-  Collect(scene);
+  SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
+  m_Order = m_DrawOrder.Collect(scene);
+  SDL_Rect current = viewport;
   for (engine::GameObject* o : m_Order) {
+    bool clipped = false;
     for (const auto& c : o->components()) {
       if (!c->enabled()) continue;
-      if (const auto* img = dynamic_cast<const engine::Image*>(c.get())) DrawImage(*o, *img);
-      else if (const auto* txt = dynamic_cast<const engine::Text*>(c.get())) DrawText(*o, *txt);
+      const auto* img = dynamic_cast<const engine::Image*>(c.get());
+      const auto* txt = img ? nullptr : dynamic_cast<const engine::Text*>(c.get());
+      const auto* ps = img || txt ? nullptr : dynamic_cast<const engine::ParticleSystem*>(c.get());
+      if (!img && !txt && !(ps && ps->particleCount() > 0)) continue;
+      if (!clipped) {
+        SDL_Rect clip;
+        if (!ClipFor(*o, clip)) break;  // masked away entirely
+        if (!SDL_RectEquals(&clip, &current)) SDL_RenderSetClipRect(m_Renderer, &clip);
+        current = clip;
+        clipped = true;
+      }
+      if (img) DrawImage(*o, *img);
+      else if (txt) DrawText(*o, *txt);
+      else DrawParticles(*o, *ps);
     }
-    if (m_Particles) DrawParticles(*o);
   }
   SDL_RenderSetClipRect(m_Renderer, nullptr);
   m_Sprites->EndFrame();
@@ -106,8 +126,11 @@ void Renderer::Quad(const Affine& a, SDL_Texture* tex, Box b, Box uv, SDL_Color 
     dst.h = static_cast<int>(std::lround(std::max(p0.y, p1.y))) - dst.y;
     if (dst.w <= 0 || dst.h <= 0) return;
     if (!tex) {
+      if (mod.a == 0) return;
       SDL_SetRenderDrawColor(m_Renderer, mod.r, mod.g, mod.b, mod.a);
+      if (mod.a == 255) SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);  // a copy, not a blend
       SDL_RenderFillRect(m_Renderer, &dst);
+      if (mod.a == 255) SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
       return;
     }
     int tw = 0, th = 0;
@@ -154,8 +177,8 @@ void Renderer::Radial(const Affine& a, SDL_Texture* tex, Box b, SDL_Color mod, f
   SDL_RenderGeometry(m_Renderer, tex, verts.data(), static_cast<int>(verts.size()), idx.data(), static_cast<int>(idx.size()));
 }
 
-void Renderer::NineSliced(const Affine& a, const SpriteCache::Entry& e, Box b, float cornerPx, float scale, SDL_Color mod,
-                          const Box* clip) {
+void Renderer::NineSliced(const Affine& a, const SpriteCache::Entry& e, Box b, float scale, SDL_Color mod,
+                          const Box* clip, bool skipCentre) {
   // Slice sizes in local units; squeezed when the box is smaller than its corners.
   float l = e.slices.left / scale, r = e.slices.right / scale, t = e.slices.top / scale, bt = e.slices.bottom / scale;
   const float w = b.x1 - b.x0, h = b.y1 - b.y0;
@@ -169,6 +192,13 @@ void Renderer::NineSliced(const Affine& a, const SpriteCache::Entry& e, Box b, f
     for (int col = 0; col < 3; ++col) {
       const Box cell{xs[col], ys[row + 1], xs[col + 1], ys[row]};
       if (cell.x1 - cell.x0 <= 1e-4f || cell.y1 - cell.y0 <= 1e-4f) continue;
+      if (row == 1 && col == 1 && skipCentre) continue;
+      if (row == 1 && col == 1 && e.flatCentre && a.axisAligned) {
+        auto m = [](Uint8 x, Uint8 y) { return static_cast<Uint8>((x * y + 127) / 255); };
+        Quad(a, nullptr, cell, {}, {m(e.centre.r, mod.r), m(e.centre.g, mod.g), m(e.centre.b, mod.b), m(e.centre.a, mod.a)},
+             clip);
+        continue;
+      }
       Quad(a, e.texture, cell, {us[col], vs[row], us[col + 1], vs[row + 1]}, mod, clip);
     }
 }
@@ -196,7 +226,21 @@ void Renderer::DrawImage(const engine::GameObject& o, const engine::Image& img) 
   Frame(*m_Scene, t, m_Viewport, a.o, a.ex, a.ey);
   a.axisAligned = std::fabs(a.ex.y) < 1e-3f && std::fabs(a.ey.x) < 1e-3f && a.ex.x > 0 && a.ey.y < 0;
   const Vec2 pv = t.pivot();
-  const Box b{-pv.x * size.x, -pv.y * size.y, (1 - pv.x) * size.x, (1 - pv.y) * size.y};
+  Box b{-pv.x * size.x, -pv.y * size.y, (1 - pv.x) * size.x, (1 - pv.y) * size.y};
+  const auto& recipe = m_Sprites->RecipeOf(img.sprite);
+  if (img.preserveAspect && !img.sprite.empty()) {
+    // The picture's own shape centred in the rectangle: hexagons are 2 : sqrt 3, the other
+    // pictures square (panels and buttons have no shape of their own and fill it).
+    const bool hex = recipe.kind == engine::sprites::Kind::HexBlock || recipe.kind == engine::sprites::Kind::HexEmpty ||
+                     recipe.kind == engine::sprites::Kind::HexGhost;
+    const float aspect = hex ? 1.1547f : 1.0f;
+    if (!IsNineSlice(recipe) && recipe.kind != engine::sprites::Kind::Background) {
+      const float w = std::min(size.x, size.y * aspect), h = w / aspect;
+      const Vec2 c{(b.x0 + b.x1) / 2, (b.y0 + b.y1) / 2};
+      b = {c.x - w / 2, c.y - h / 2, c.x + w / 2, c.y + h / 2};
+    }
+  }
+  const Vec2 shown{b.x1 - b.x0, b.y1 - b.y0};
   const float pxPerX = a.ex.Length(), pxPerY = a.ey.Length();
   const float screenScale = m_Scene->screen().scaleFactor();
   const SDL_Color mod = ToSdl(img.color);
@@ -221,7 +265,6 @@ void Renderer::DrawImage(const engine::GameObject& o, const engine::Image& img) 
     else Quad(a, nullptr, b, {0, 0, 1, 1}, mod, clip);
     return;
   }
-  const auto& recipe = m_Sprites->RecipeOf(img.sprite);
   if (recipe.kind == engine::sprites::Kind::Unknown) {
     Quad(a, nullptr, b, {0, 0, 1, 1}, mod, clip);
     return;
@@ -235,22 +278,25 @@ void Renderer::DrawImage(const engine::GameObject& o, const engine::Image& img) 
     NineSliceMetrics(recipe, size, corner, lip);
     const int cornerPx = std::max(1, static_cast<int>(std::lround(corner * screenScale)));
     const int lipPx = static_cast<int>(std::lround(lip * screenScale));
+    const auto* picture = m_Sprites->NineSlicePicture(img.sprite, recipe, cornerPx, lipPx);
     if (withShadow) {
       const int margin = std::max(1, static_cast<int>(std::lround(shadow.blur * screenScale)));
       if (const auto* e = m_Sprites->NineSliceShadow(cornerPx, margin, shadow.alpha)) {
         const float m = margin / screenScale, off = shadow.offset;
-        NineSliced(a, *e, {b.x0 - m, b.y0 - m - off, b.x1 + m, b.y1 + m - off}, cornerPx, screenScale,
-                   {255, 255, 255, mod.a}, nullptr);
+        // Under an opaque panel the middle of its shadow cannot be seen: a large pop-up saves
+        // blending its whole area.
+        const bool hidden = picture && picture->flatCentre && picture->centre.a == 255 && mod.a == 255 && !clip;
+        NineSliced(a, *e, {b.x0 - m, b.y0 - m - off, b.x1 + m, b.y1 + m - off}, screenScale, {255, 255, 255, mod.a},
+                   nullptr, hidden);
       }
     }
-    if (const auto* e = m_Sprites->NineSlicePicture(img.sprite, recipe, cornerPx, lipPx))
-      NineSliced(a, *e, b, cornerPx, screenScale, mod, clip);
+    if (picture) NineSliced(a, *picture, b, screenScale, mod, clip);
     return;
   }
 
   // Exact-size pictures: the size they cover on screen, to the pixel when axis-aligned.
-  int w = std::max(1, static_cast<int>(std::lround(pxPerX * size.x)));
-  int h = std::max(1, static_cast<int>(std::lround(pxPerY * size.y)));
+  int w = std::max(1, static_cast<int>(std::lround(pxPerX * shown.x)));
+  int h = std::max(1, static_cast<int>(std::lround(pxPerY * shown.y)));
   if (a.axisAligned) {
     const Vec2 p0 = a.Map({b.x0, b.y1}), p1 = a.Map({b.x1, b.y0});
     w = std::max(1, static_cast<int>(std::lround(p1.x) - std::lround(p0.x)));
@@ -258,15 +304,21 @@ void Renderer::DrawImage(const engine::GameObject& o, const engine::Image& img) 
   }
   w = std::min(w, 4096);
   h = std::min(h, 4096);
-  if (withShadow && w >= 4 && h >= 4) {
-    const int margin = std::max(1, static_cast<int>(std::lround(shadow.blur * screenScale * objectScale)));
-    if (const auto* e = m_Sprites->Shadow(img.sprite, recipe, w, h, margin, shadow.alpha)) {
-      const float mx = margin / pxPerX, my = margin / pxPerY, off = shadow.offset;
-      Quad(a, e->texture, {b.x0 - mx, b.y0 - my - off, b.x1 + mx, b.y1 + my - off}, {0, 0, 1, 1}, {255, 255, 255, mod.a});
-    }
+  SpriteCache::ShadowPx shadowPx;
+  const bool bake = withShadow && w >= 4 && h >= 4;
+  if (bake) {
+    shadowPx.margin = std::max(1, static_cast<int>(std::lround(shadow.blur * screenScale * objectScale)));
+    shadowPx.offset = std::max(1, static_cast<int>(std::lround(shadow.offset * screenScale * objectScale)));
+    shadowPx.alpha = shadow.alpha;
   }
-  const auto* e = m_Sprites->Picture(img.sprite, recipe, w, h);
+  const auto* e = m_Sprites->Picture(img.sprite, recipe, w, h, bake ? &shadowPx : nullptr);
   if (!e) return;
+  if (bake) {
+    const Box grown{b.x0 - e->pad.left / pxPerX, b.y0 - e->pad.bottom / pxPerY, b.x1 + e->pad.right / pxPerX,
+                    b.y1 + e->pad.top / pxPerY};
+    Quad(a, e->texture, grown, {0, 0, 1, 1}, mod);
+    return;
+  }
   if (radial) Radial(a, e->texture, b, mod, fill, img.fillOrigin);
   else Quad(a, e->texture, b, {0, 0, 1, 1}, mod, clip);
 }
@@ -283,6 +335,9 @@ void Renderer::DrawText(const engine::GameObject& o, const engine::Text& text) {
   float q = a.ey.Length() / screenScale;
   if (q <= 0.01f) return;
   if (std::fabs(q - 1) > 0.02f) q = std::max(0.1f, std::round(q * 10) / 10);
+  // Huge labels (a title scaled up by a tween) are painted at most this large and stretched.
+  constexpr float kMaxPx = 320;
+  if (text.fontSize * screenScale * q > kMaxPx) q = kMaxPx / (std::max(text.fontSize, 1.0f) * screenScale);
   const float k = screenScale * q;  // picture pixels per local unit
   const Vec2 size = t.size();
   const Vec2 pv = t.pivot();
@@ -297,47 +352,37 @@ void Renderer::DrawText(const engine::GameObject& o, const engine::Text& text) {
   req.px = std::max(1, static_cast<int>(std::lround(text.fontSize * k)));
   req.wrapPx = text.wordWrap && size.x > 1 ? static_cast<int>(size.x * k) : 0;
   req.align = col;
+  const SDL_Color colour = ToSdl(text.color);
+  req.color = colour;
   if (text.autoSize && size.x > 1 && size.y > 1) {
     const int minPx = std::max(1, static_cast<int>(std::lround(text.fontSizeMin * k)));
-    // Shrink on one line first: a number must not break in two.
-    const int wrapPx = req.wrapPx;
-    req.wrapPx = 0;
-    for (int i = 0; i < 6 && req.px > minPx; ++i) {
-      int w = 0, h = 0;
-      if (!m_Texts->Measure(req, w, h)) break;
-      const float fit = std::min(size.x * k / std::max(w, 1), size.y * k / std::max(h, 1));
-      if (fit >= 1) break;
-      req.px = std::max(minPx, static_cast<int>(req.px * std::max(fit, 0.5f)));
-    }
-    int w = 0, h = 0;
-    if (m_Texts->Measure(req, w, h) && w > size.x * k + 1) req.wrapPx = wrapPx;
+    req = m_Texts->Fit(req, static_cast<int>(size.x * k), static_cast<int>(size.y * k), minPx);
   }
   const auto* e = m_Texts->Get(req);
   if (!e) return;
   const float tw = e->w / k, th = e->h / k;
   const float x0 = b.x0 + (b.x1 - b.x0 - tw) * 0.5f * col;
   const float y0 = b.y0 + (b.y1 - b.y0 - th) * (row == 0 ? 1.0f : row == 1 ? 0.5f : 0.0f);
-  Quad(a, e->texture, {x0, y0, x0 + tw, y0 + th}, {0, 0, 1, 1}, ToSdl(text.color));
+  Quad(a, e->texture, {x0, y0, x0 + tw, y0 + th}, {0, 0, 1, 1}, {255, 255, 255, colour.a});
 }
 
-void Renderer::DrawParticles(const engine::GameObject& o) {
-  m_ParticleScratch.clear();
-  m_Particles(o, m_ParticleScratch);
-  if (m_ParticleScratch.empty()) return;
-  const float s = m_Scene->screen().scaleFactor();
-  for (const Particle& p : m_ParticleScratch) {
-    const auto& recipe = m_Sprites->RecipeOf(p.sprite);
-    const int px = std::max(1, static_cast<int>(std::lround(p.size * s)));
-    const auto* e = recipe.kind == engine::sprites::Kind::Unknown ? nullptr : m_Sprites->Picture(p.sprite, recipe, px, px);
-    const Vec2 sc = m_Scene->CanvasToScreen(p.position);
-    Affine a;
-    a.o = {m_Viewport.x + sc.x, m_Viewport.y + (m_Viewport.h - sc.y)};
-    const float c = std::cos(p.rotation * engine::kDeg2Rad), sn = std::sin(p.rotation * engine::kDeg2Rad);
-    a.ex = {s * c, -s * sn};
-    a.ey = {-s * sn, -s * c};
-    a.axisAligned = std::fabs(p.rotation) < 1e-3f;
+void Renderer::DrawParticles(const engine::GameObject& o, const engine::ParticleSystem& ps) {
+  const auto& recipe = m_Sprites->RecipeOf(ps.sprite);
+  Affine a;
+  Frame(*m_Scene, o.transform(), m_Viewport, a.o, a.ex, a.ey);
+  a.axisAligned = std::fabs(a.ex.y) < 1e-3f && std::fabs(a.ey.x) < 1e-3f && a.ex.x > 0 && a.ey.y < 0;
+  const float pxPerUnit = a.ey.Length();
+  for (const engine::Particle& p : ps.particles()) {
+    if (p.color.a <= 0.002f || p.size <= 0) continue;
+    // Pictures come in a few sizes and are stretched to each particle's, since every particle
+    // has a size of its own.
+    const float want = p.size * pxPerUnit;
+    int px = 4;
+    while (px < want && px < 512) px = px * 3 / 2;
+    const auto* e = recipe.kind == engine::sprites::Kind::Unknown ? nullptr : m_Sprites->Picture(ps.sprite, recipe, px, px);
     const float h = p.size / 2;
-    Quad(a, e ? e->texture : nullptr, {-h, -h, h, h}, {0, 0, 1, 1}, ToSdl(p.color));
+    Quad(a, e ? e->texture : nullptr, {p.position.x - h, p.position.y - h, p.position.x + h, p.position.y + h},
+         {0, 0, 1, 1}, ToSdl(p.color));
   }
 }
 

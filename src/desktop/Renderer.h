@@ -1,7 +1,8 @@
 #pragma once
 // Draws a scene with an SDL renderer: the active objects in hierarchy order (a later sibling
-// over an earlier one, a canvas with a higher sort order over every lower one), images with
-// their sprite, colour, alpha and fill, texts, particles, with scale and rotation.
+// over an earlier one, a canvas with a higher sort order over every lower one; see DrawOrder),
+// images with their sprite, colour, alpha and fill, texts, particles, with scale and rotation,
+// clipped by the rectangle masks above them (by their upright bounds when turned).
 #include <SDL.h>
 
 #include <functional>
@@ -12,30 +13,20 @@
 #include "desktop/SpriteCache.h"
 #include "desktop/TextCache.h"
 #include "platform/Math.h"
+#include "platform/ui/DrawOrder.h"
 
 namespace engine {
 class GameObject;
 class Scene;
 class Image;
 class Text;
+class ParticleSystem;
 }  // namespace engine
 
 namespace desktop {
 
-// One particle to draw, in canvas units.
-struct Particle {
-  engine::Vec2 position;
-  float size = 10;
-  float rotation = 0;  // degrees, counter-clockwise
-  engine::Color color = engine::Color::White();
-  std::string sprite = "glow";
-};
-
 class Renderer {
  public:
-  // Appends the particles an object shows (its particle emitter's live particles).
-  using ParticleReader = std::function<void(const engine::GameObject&, std::vector<Particle>&)>;
-
   explicit Renderer(SDL_Renderer* renderer);
   ~Renderer();
   Renderer(const Renderer&) = delete;
@@ -44,7 +35,6 @@ class Renderer {
   // Clears the target (the bars around the viewport included) and draws the scene into the
   // viewport, whose size must be the scene's screen size.
   void Draw(engine::Scene& scene, SDL_Rect viewport);
-  void SetParticleReader(ParticleReader reader) { m_Particles = std::move(reader); }
 
   SDL_Renderer* sdl() const { return m_Renderer; }
   SpriteCache& sprites() { return *m_Sprites; }
@@ -58,24 +48,24 @@ class Renderer {
   struct Box {
     float x0, y0, x1, y1;  // local units, y up
   };
-  void Collect(engine::Scene& scene);
+  // The viewport cut down by the masks above the object; false when nothing is left.
+  bool ClipFor(const engine::GameObject& o, SDL_Rect& clip) const;
   void DrawImage(const engine::GameObject& o, const engine::Image& img);
   void DrawText(const engine::GameObject& o, const engine::Text& text);
-  void DrawParticles(const engine::GameObject& o);
+  void DrawParticles(const engine::GameObject& o, const engine::ParticleSystem& ps);
   // Draws the part `uv` of a texture (texture coordinates, v down) over the local box `b`,
   // clipped to `clip`; a null texture fills with the colour.
   void Quad(const Affine& a, SDL_Texture* tex, Box b, Box uv, SDL_Color mod, const Box* clip = nullptr);
   void Radial(const Affine& a, SDL_Texture* tex, Box b, SDL_Color mod, float amount, int origin);
-  void NineSliced(const Affine& a, const SpriteCache::Entry& e, Box b, float cornerPx, float scale, SDL_Color mod,
-                  const Box* clip);
+  void NineSliced(const Affine& a, const SpriteCache::Entry& e, Box b, float scale, SDL_Color mod, const Box* clip,
+                  bool skipCentre = false);
 
   SDL_Renderer* m_Renderer;
   std::unique_ptr<Fonts> m_Fonts;
   std::unique_ptr<SpriteCache> m_Sprites;
   std::unique_ptr<TextCache> m_Texts;
-  ParticleReader m_Particles;
+  engine::DrawOrder m_DrawOrder;
   std::vector<engine::GameObject*> m_Order;
-  std::vector<Particle> m_ParticleScratch;
   engine::Scene* m_Scene = nullptr;
   SDL_Rect m_Viewport{};
 };

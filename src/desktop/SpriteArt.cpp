@@ -206,7 +206,7 @@ void Trophy(Pixmap& pm) {
 
 void Gear(Pixmap& pm) {
   Sdf gear = s::Circle({}, 0.6f);
-  for (int i = 0; i < 8; ++i) gear = s::Union(gear, s::RotatedBox({}, {0.86f, 0.15f}, 22.5f * i, 0.05f));
+  for (int i = 0; i < 4; ++i) gear = s::Union(gear, s::RotatedBox({}, {0.88f, 0.2f}, 45.0f * i, 0.06f));
   gear = s::Subtract(gear, s::Circle({}, 0.26f));
   Outlined(pm, gear, ThreeStop(Hex(0xFFFFFF), Hex(0xE3E8EC), Hex(0xAAB6BE), 0.9f), Hex(0x37474F), 0.08f);
 }
@@ -247,11 +247,11 @@ void AdIcon(Pixmap& pm) {
 // ---- round badges of the screens' buttons: a coloured disc with a white glyph ----------------
 // "_off" shows the glyph struck through (a switch that is off), "_down" is the pressed picture.
 
-struct Badge {
+struct BadgeColors {
   unsigned top, mid, bottom, rim;
 };
 
-void BadgeDisc(Pixmap& pm, const Badge& b, bool pressed) {
+void BadgeDisc(Pixmap& pm, const BadgeColors& b, bool pressed) {
   const float k = pressed ? 0.8f : 1.0f;
   const auto c = [k](unsigned rgb) { return Shade(Hex(rgb), k); };
   Outlined(pm, s::Circle({}, 0.9f), ThreeStop(c(b.top), c(b.mid), c(b.bottom), 0.9f), c(b.rim), 0.08f);
@@ -333,7 +333,7 @@ bool PaintBadge(Pixmap& pm, std::string name) {
   pressed = strip("_down");
   off = strip("_off");
   struct Entry {
-    Badge badge;
+    BadgeColors badge;
     Sdf (*glyph)();
   };
   static const std::map<std::string, Entry> badges = {
@@ -350,7 +350,7 @@ bool PaintBadge(Pixmap& pm, std::string name) {
   };
   const auto it = badges.find(name);
   if (it == badges.end()) return false;
-  Badge b = it->second.badge;
+  BadgeColors b = it->second.badge;
   if (off) b = {0xD5D9E0, 0xA9B0BC, 0x7D8594, 0x3A404C};
   BadgeDisc(pm, b, pressed);
   const Sdf glyph = it->second.glyph();
@@ -360,13 +360,123 @@ bool PaintBadge(Pixmap& pm, std::string name) {
   return true;
 }
 
+// Round badge icons: a coloured disc with a white symbol.
+void Badge(Pixmap& pm, unsigned top, unsigned mid, unsigned low, unsigned outline) {
+  Outlined(pm, s::Circle({}, 0.88f), ThreeStop(Hex(top), Hex(mid), Hex(low), 0.9f), Hex(outline), 0.08f);
+}
+
+void Music(Pixmap& pm) {
+  Badge(pm, 0xC49BFF, 0x8E5CF2, 0x5E32C8, 0x2A1260);
+  const Sdf note = s::Union(s::Union(s::Circle({-0.26f, -0.3f}, 0.17f), s::Circle({0.3f, -0.2f}, 0.17f)),
+                            s::Union(s::Box({-0.13f, 0.08f}, {0.045f, 0.38f}), s::Box({0.43f, 0.18f}, {0.045f, 0.38f})));
+  pm.Draw(s::Union(note, s::Polygon({{-0.17f, 0.4f}, {0.47f, 0.52f}, {0.47f, 0.38f}, {-0.17f, 0.26f}})), Color::White());
+}
+
+void Sound(Pixmap& pm) {
+  Badge(pm, 0x9BE3FF, 0x2FA8F0, 0x1976D2, 0x0D3C78);
+  pm.Draw(s::Union(s::Box({-0.36f, 0}, {0.12f, 0.16f}, 0.03f), s::Polygon({{-0.3f, 0.14f}, {0.02f, 0.42f}, {0.02f, -0.42f}, {-0.3f, -0.14f}})),
+          Color::White());
+  for (const float r : {0.26f, 0.46f})
+    pm.Draw(s::Intersect(s::Ring(s::Circle({0.02f, 0}, r), 0.05f), [](Vec2 p) { return 0.1f - p.x; }), Color::White());
+}
+
+void Vibrate(Pixmap& pm) {
+  Badge(pm, 0xFFC58A, 0xFF8A3D, 0xD9601A, 0x6A2A00);
+  pm.Draw(s::Ring(s::Box({}, {0.2f, 0.36f}, 0.08f), 0.05f), Color::White());
+  pm.Draw(s::Box({0, -0.26f}, {0.05f, 0.03f}), Color::White());
+  for (const float side : {-1.0f, 1.0f}) {
+    pm.Draw(s::Capsule({side * 0.36f, 0.16f}, {side * 0.36f, -0.16f}, 0.04f), Color::White());
+    pm.Draw(s::Capsule({side * 0.5f, 0.1f}, {side * 0.5f, -0.1f}, 0.04f), Color::White());
+  }
+}
+
+void Bell(Pixmap& pm) {
+  Badge(pm, 0xFFE98A, 0xFFC82E, 0xE09410, 0x6A4000);
+  const Sdf bell = s::Union(s::Intersect(s::Circle({0, 0.02f}, 0.36f), [](Vec2 p) { return -p.y - 0.0f; }),
+                            s::Polygon({{-0.36f, 0.02f}, {0.36f, 0.02f}, {0.46f, -0.3f}, {-0.46f, -0.3f}}));
+  pm.Draw(s::Union(bell, s::Union(s::Circle({0, -0.4f}, 0.1f), s::Circle({0, 0.42f}, 0.07f))), Color::White());
+}
+
+void Home(Pixmap& pm) {
+  Badge(pm, 0x9BE3FF, 0x2FA8F0, 0x1976D2, 0x0D3C78);
+  const Sdf house = s::Union(s::Polygon({{0, 0.5f}, {0.52f, 0.04f}, {-0.52f, 0.04f}}), s::Box({0, -0.22f}, {0.34f, 0.28f}));
+  pm.Draw(s::Subtract(house, s::Box({0, -0.3f}, {0.1f, 0.2f})), Color::White());
+}
+
+void Retry(Pixmap& pm) {
+  Badge(pm, 0x8BEA8F, 0x3CC45A, 0x249A3E, 0x17602A);
+  const Sdf arc = s::Subtract(s::Ring(s::Circle({}, 0.42f), 0.09f), s::Polygon({{0, 0}, {0.2f, 0.7f}, {0.7f, 0.7f}, {0.7f, 0.2f}}));
+  pm.Draw(arc, Color::White());
+  pm.Draw(s::Polygon({{0.14f, 0.58f}, {0.46f, 0.42f}, {0.16f, 0.22f}}), Color::White());
+}
+
+void Share(Pixmap& pm) {
+  Badge(pm, 0x9BE3FF, 0x2FA8F0, 0x1976D2, 0x0D3C78);
+  const Vec2 a{0.3f, 0.36f}, b{-0.3f, 0}, c{0.3f, -0.36f};
+  pm.Draw(s::Union(s::Capsule(a, b, 0.05f), s::Capsule(b, c, 0.05f)), Color::White());
+  for (const Vec2 p : {a, b, c}) pm.Draw(s::Circle(p, 0.15f), Color::White());
+}
+
+void Info(Pixmap& pm) {
+  Badge(pm, 0x9BE3FF, 0x2FA8F0, 0x1976D2, 0x0D3C78);
+  pm.Draw(s::Union(s::Circle({0, 0.36f}, 0.1f), s::Box({0, -0.14f}, {0.09f, 0.3f}, 0.04f)), Color::White());
+}
+
+void Back(Pixmap& pm) {
+  Badge(pm, 0xF4F6F8, 0xB8C2CC, 0x7B8794, 0x37474F);
+  pm.Draw(s::Union(s::Capsule({-0.3f, 0}, {0.36f, 0}, 0.1f),
+                   s::Union(s::Capsule({-0.34f, 0}, {-0.04f, 0.3f}, 0.1f), s::Capsule({-0.34f, 0}, {-0.04f, -0.3f}, 0.1f))),
+          Color::White());
+}
+
+void Rank(Pixmap& pm) {
+  Badge(pm, 0xFFE98A, 0xFFC82E, 0xE09410, 0x6A4000);
+  pm.Draw(s::Box({-0.32f, -0.2f}, {0.12f, 0.2f}, 0.03f), Color::White());
+  pm.Draw(s::Box({0, -0.06f}, {0.12f, 0.34f}, 0.03f), Color::White());
+  pm.Draw(s::Box({0.32f, -0.26f}, {0.12f, 0.14f}, 0.03f), Color::White());
+}
+
+void Calendar(Pixmap& pm) {
+  Outlined(pm, s::Box({0, -0.08f}, {0.78f, 0.7f}, 0.14f), Hex(0xFFFFFF), Hex(0x2B2B38), 0.08f);
+  pm.Draw(s::Intersect(s::Box({0, -0.08f}, {0.78f, 0.7f}, 0.14f), [](Vec2 p) { return 0.3f - p.y; }), Hex(0xF2544B));
+  for (int i = 0; i < 6; ++i)
+    pm.Draw(s::Box({-0.42f + 0.42f * (i % 3), -0.05f - 0.34f * (i / 3)}, {0.13f, 0.11f}, 0.03f), Hex(0xB8C2CC));
+  for (const float x : {-0.36f, 0.36f}) pm.Draw(s::Capsule({x, 0.5f}, {x, 0.76f}, 0.07f), Hex(0x2B2B38));
+}
+
+void Clock(Pixmap& pm) {
+  Outlined(pm, s::Circle({}, 0.86f), Hex(0xFFFFFF), Hex(0x2B2B38), 0.09f);
+  pm.Draw(s::Ring(s::Circle({}, 0.72f), 0.04f), Hex(0x4F8DF5));
+  pm.Draw(s::Union(s::Capsule({}, {0, 0.48f}, 0.06f), s::Capsule({}, {0.32f, -0.12f}, 0.06f)), Hex(0x2B2B38));
+  pm.Draw(s::Circle({}, 0.09f), Hex(0xF2544B));
+}
+
+void SwitchOn(Pixmap& pm) {
+  Outlined(pm, s::Box({}, {0.92f, 0.46f}, 0.46f), ThreeStop(Hex(0x8BEA8F), Hex(0x3CC45A), Hex(0x249A3E), 0.5f), Hex(0x17602A), 0.06f);
+  pm.Draw(s::Circle({0.46f, 0}, 0.36f), Color::White());
+}
+
+void SwitchOff(Pixmap& pm) {
+  Outlined(pm, s::Box({}, {0.92f, 0.46f}, 0.46f), ThreeStop(Hex(0xD0D5DC), Hex(0xB0B8C4), Hex(0x8A94A3), 0.5f), Hex(0x4A5260), 0.06f);
+  pm.Draw(s::Circle({-0.46f, 0}, 0.36f), Color::White());
+}
+
+void Off(Pixmap& pm) {
+  // A crossing-out stroke laid over another icon.
+  pm.Draw(s::Capsule({-0.6f, 0.6f}, {0.6f, -0.6f}, 0.13f), Hex(0x6D1010));
+  pm.Draw(s::Capsule({-0.6f, 0.6f}, {0.6f, -0.6f}, 0.08f), Hex(0xF2544B));
+}
+
 void PaintIcon(Pixmap& pm, const std::string& name) {
   using Fn = void (*)(Pixmap&);
   static const std::map<std::string, Fn> icons = {
       {"coin", Coin},   {"hammer", Hammer}, {"changer", Changer}, {"crown", Crown},   {"check", Check},
       {"hand", Hand},   {"star", StarIcon}, {"close", Close},     {"pause", Pause},   {"play", Play},
       {"trophy", Trophy}, {"gear", Gear},   {"lock", Lock},       {"plus", Plus},     {"heart", Heart},
-      {"gift", Gift},   {"ad", AdIcon},
+      {"gift", Gift},   {"ad", AdIcon},     {"music", Music},     {"sound", Sound},   {"vibrate", Vibrate},
+      {"bell", Bell},   {"home", Home},     {"retry", Retry},     {"share", Share},   {"info", Info},
+      {"back", Back},   {"rank", Rank},     {"calendar", Calendar}, {"clock", Clock}, {"switch_on", SwitchOn},
+      {"switch_off", SwitchOff}, {"off", Off},
   };
   const auto it = icons.find(name);
   if (it != icons.end()) it->second(pm);
@@ -436,15 +546,37 @@ void LevelIcon(Pixmap& pm, int n) {
   const Sdf shield = s::Offset(s::Polygon({{-0.72f, 0.78f}, {0.72f, 0.78f}, {0.76f, 0.05f}, {0, -0.9f}, {-0.76f, 0.05f}}), 0.06f);
   if (tier >= 3) {  // wings for the top tiers
     for (const float side : {-1.0f, 1.0f})
-      Outlined(pm, s::Polygon({{side * 0.6f, 0.5f}, {side * 0.98f, 0.62f}, {side * 0.9f, 0.0f}, {side * 0.55f, -0.2f}}),
+      Outlined(pm, s::Polygon({{side * 0.55f, 0.55f}, {side * 1.0f, 0.85f}, {side * 0.98f, 0.2f}, {side * 0.5f, -0.25f}}),
                Shade(mid, 1.3f), Shade(low, 0.6f), 0.06f);
   }
   Outlined(pm, shield, ThreeStop(top, mid, low, 0.9f), Shade(low, 0.55f), 0.08f);
   pm.Draw(s::Ring(s::Offset(shield, -0.14f), 0.04f), WithAlpha(Shade(top, 1.3f), 0.8f));
   for (int i = 0; i < grade; ++i) {
-    const float x = (i - (grade - 1) / 2.0f) * 0.36f;
-    const Vec2 at{x, 0.1f - (grade == 3 && i == 1 ? -0.12f : 0.0f)};
-    Outlined(pm, s::Star(at, 0.2f, 0.09f, 5), Hex(0xFFFFFF), Shade(low, 0.6f), 0.04f);
+    const float x = (i - (grade - 1) / 2.0f) * 0.4f;
+    const Vec2 at{x, 0.12f + (grade == 3 && i == 1 ? 0.14f : 0.0f)};
+    Outlined(pm, s::Star(at, 0.18f, 0.08f, 5), Hex(0xFFFFFF), Shade(low, 0.6f), 0.04f);
+  }
+}
+
+void PaintParticle(Pixmap& pm, const std::string& name) {
+  if (name == "glow") {
+    pm.Draw(s::Circle({}, 1), [](Vec2 p) {
+      const float t = std::max(0.0f, 1 - p.Length());
+      return WithAlpha(Color::White(), t * t);
+    });
+  } else if (name == "star") {
+    pm.Draw(s::Star({}, 0.95f, 0.42f, 5), Color::White());
+  } else if (name == "spark") {
+    pm.Draw(s::Star({}, 1.0f, 0.18f, 4), Color::White());
+    pm.Draw(s::Circle({}, 0.5f), WithAlpha(Color::White(), 0.5f), 0.3f);
+  } else if (name == "square") {
+    pm.Draw(s::Box({}, {0.8f, 0.8f}, 0.15f), Color::White());
+  } else if (name == "ring") {
+    pm.Draw(s::Ring(s::Circle({}, 0.8f), 0.12f), Color::White());
+  } else if (name == "hex") {
+    pm.Draw(s::Hexagon({1, 0.866f}, 0.1f), Color::White());
+  } else {  // dot
+    pm.Draw(s::Circle({}, 0.8f), Color::White(), 0.12f);
   }
 }
 
@@ -488,11 +620,12 @@ void NineSliceMetrics(const Recipe& r, engine::Vec2 size, float& corner, float& 
 ShadowStyle ShadowOf(const Recipe& r) {
   switch (r.kind) {
     case Kind::HexBlock: return {true, 5, 4, 0.32f};
+    case Kind::Digit: return {true, 4, 4, 0.35f};
     case Kind::Panel: return r.variant == "frame" ? ShadowStyle{} : ShadowStyle{true, 14, 8, 0.35f};
     case Kind::Button: return {true, 6, 5, 0.3f};
     // The icon shadow is a soft disc: only round icons get one (a disc under a crown or a heart
     // reads as a grey blob on a light panel).
-    case Kind::Icon: return IsRoundIcon(r.variant) ? ShadowStyle{true, 4, 3, 0.25f} : ShadowStyle{};
+    case Kind::Icon: return IsRoundIcon(r.variant) && r.variant != "pause" && r.variant != "play" && r.variant != "off" ? ShadowStyle{true, 4, 3, 0.25f} : ShadowStyle{};
     case Kind::Avatar:
     case Kind::LevelIcon: return {true, 4, 3, 0.25f};
     default: return {};
@@ -518,21 +651,9 @@ Pixmap PaintSprite(const Recipe& r, int w, int h) {
       });
       break;
     case Kind::Background: PaintBackground(pm); break;
+    case Kind::Particle: PaintParticle(pm, r.variant); break;
     default: pm.Draw(s::Box({}, {pm.halfX() + 1, pm.halfY() + 1}), Color::White()); break;
   }
-  return pm;
-}
-
-Pixmap PaintSpriteShadow(const Recipe& r, int w, int h, int m, float alpha) {
-  Pixmap pm(w + 2 * m, h + 2 * m);
-  const float u = pm.unit();
-  const Vec2 half{w / (2 * u), h / (2 * u)};
-  Sdf shape;
-  switch (r.kind) {
-    case Kind::HexBlock: shape = s::Hexagon(half, 0.16f * half.y); break;
-    default: shape = s::Circle({}, std::min(half.x, half.y) * 0.85f); break;
-  }
-  pm.Draw(shape, WithAlpha(Color::Black(), alpha), m / u);
   return pm;
 }
 

@@ -29,8 +29,6 @@ ShadowStyle ShadowOf(const engine::sprites::Recipe& r);
 
 // An exact-size picture of w x h pixels.
 Pixmap PaintSprite(const engine::sprites::Recipe& r, int w, int h);
-// The shadow of an exact-size picture of w x h pixels: (w + 2m) x (h + 2m), m = `marginPx`.
-Pixmap PaintSpriteShadow(const engine::sprites::Recipe& r, int w, int h, int marginPx, float alpha);
 // A nine-slice picture with corners of `cornerPx` and a bottom lip of `lipPx`.
 Pixmap PaintNineSlice(const engine::sprites::Recipe& r, int cornerPx, int lipPx, NineSlice& slices);
 // The shadow of a nine-slice picture: corners grown by `marginPx`.

@@ -1,5 +1,9 @@
 #include "desktop/SpriteCache.h"
 
+#include "desktop/TextCache.h"
+#include "platform/Log.h"
+
+#include <algorithm>
 #include <vector>
 
 namespace desktop {
@@ -14,7 +18,12 @@ SpriteCache::~SpriteCache() {
 
 const engine::sprites::Recipe& SpriteCache::RecipeOf(const std::string& name) {
   auto it = m_Recipes.find(name);
-  if (it == m_Recipes.end()) it = m_Recipes.emplace(name, engine::sprites::Parse(name)).first;
+  if (it == m_Recipes.end()) {
+    it = m_Recipes.emplace(name, engine::sprites::Parse(name)).first;
+    // Once per name: a picture the painter does not know shows as a plain rectangle.
+    if (it->second.kind == engine::sprites::Kind::Unknown && !name.empty())
+      engine::Log::Write("sprites: no recipe for \"" + name + "\"");
+  }
   return it->second;
 }
 
@@ -25,28 +34,75 @@ const SpriteCache::Entry* SpriteCache::Find(const std::string& key) {
   return &it->second;
 }
 
-const SpriteCache::Entry* SpriteCache::Store(const std::string& key, const Pixmap& pm, NineSlice slices) {
+const SpriteCache::Entry* SpriteCache::Store(const std::string& key, const Pixmap& pm, NineSlice slices, NineSlice pad) {
   SDL_Surface* surface = pm.ToSurface();
   if (!surface) return nullptr;
   SDL_Texture* tex = SDL_CreateTextureFromSurface(m_Renderer, surface);
   SDL_FreeSurface(surface);
   if (!tex) return nullptr;
-  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-  Entry e{tex, pm.width(), pm.height(), slices, m_Frame};
+  // Opaque pictures (the background) are copied, not blended: several times faster.
+  SDL_SetTextureBlendMode(tex, pm.Opaque() ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  Entry e{tex, pm.width(), pm.height(), slices, pad, false, {}, m_Frame};
+  if (slices.left > 0 && slices.left + 1 < pm.width() && slices.top + 1 < pm.height()) {
+    const Color c = pm.At(slices.left, slices.top);
+    e.flatCentre = c == pm.At(slices.left + 1, slices.top) && c == pm.At(slices.left, slices.top + 1) &&
+                   c == pm.At(slices.left + 1, slices.top + 1);
+    auto b = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    e.centre = {b(c.r), b(c.g), b(c.b), b(c.a)};
+  }
   return &(m_Entries[key] = e);
 }
 
-const SpriteCache::Entry* SpriteCache::Picture(const std::string& name, const engine::sprites::Recipe& r, int w, int h) {
-  const std::string key = name + "@" + std::to_string(w) + "x" + std::to_string(h);
-  if (const Entry* e = Find(key)) return e;
-  return Store(key, PaintSprite(r, w, h), {});
+// Straight ARGB of a surface pixel.
+static Color SurfacePixel(SDL_Surface* s, int x, int y) {
+  const Uint32 p = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch)[x];
+  return {((p >> 16) & 0xFF) / 255.0f, ((p >> 8) & 0xFF) / 255.0f, (p & 0xFF) / 255.0f, ((p >> 24) & 0xFF) / 255.0f};
 }
 
-const SpriteCache::Entry* SpriteCache::Shadow(const std::string& name, const engine::sprites::Recipe& r, int w, int h,
-                                              int margin, float alpha) {
-  const std::string key = name + "#shadow@" + std::to_string(w) + "x" + std::to_string(h) + "+" + std::to_string(margin);
+Pixmap SpriteCache::Paint(const engine::sprites::Recipe& r, int w, int h) {
+  if (r.kind != engine::sprites::Kind::Digit) return PaintSprite(r, w, h);
+  // A number in the English font: a golden gradient inside a dark outline, fitted to the box.
+  Pixmap pm(w, h);
+  const int px = std::max(4, static_cast<int>(h * 1.05f));
+  const int outline = std::max(1, px / 12);
+  TTF_Font* fill = m_Fonts ? m_Fonts->Get(0, px) : nullptr;
+  TTF_Font* ring = m_Fonts ? m_Fonts->Get(0, px, outline) : nullptr;
+  if (!fill || !ring) return pm;
+  const std::string text = std::to_string(r.index);
+  SDL_Surface* a = TTF_RenderUTF8_Blended(ring, text.c_str(), {0, 0, 0, 255});
+  SDL_Surface* b = TTF_RenderUTF8_Blended(fill, text.c_str(), {255, 255, 255, 255});
+  if (a && b) {
+    SDL_Surface* ca = SDL_ConvertSurfaceFormat(a, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_Surface* cb = SDL_ConvertSurfaceFormat(b, SDL_PIXELFORMAT_ARGB8888, 0);
+    const float k = std::min({1.0f, float(w) / ca->w, float(h) / ca->h});  // shrink to fit
+    const int ox = (w - static_cast<int>(ca->w * k)) / 2, oy = (h - static_cast<int>(ca->h * k)) / 2;
+    const Color top = Color::Hex(0xFFF6B0), bottom = Color::Hex(0xFF8A1C), dark = Color::Hex(0x5A2A00);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const int sx = static_cast<int>((x - ox) / k), sy = static_cast<int>((y - oy) / k);
+        if (sx < 0 || sy < 0 || sx >= ca->w || sy >= ca->h) continue;
+        pm.Put(x, y, WithAlpha(dark, SurfacePixel(ca, sx, sy).a));
+        const int fx = sx - outline, fy = sy - outline;
+        if (fx < 0 || fy < 0 || fx >= cb->w || fy >= cb->h) continue;
+        const Color c = engine::LerpColor(top, bottom, std::clamp(float(fy) / cb->h, 0.0f, 1.0f));
+        pm.Put(x, y, WithAlpha(c, SurfacePixel(cb, fx, fy).a));
+      }
+    SDL_FreeSurface(ca);
+    SDL_FreeSurface(cb);
+  }
+  SDL_FreeSurface(a);
+  SDL_FreeSurface(b);
+  return pm;
+}
+
+const SpriteCache::Entry* SpriteCache::Picture(const std::string& name, const engine::sprites::Recipe& r, int w, int h,
+                                               const ShadowPx* shadow) {
+  std::string key = name + "@" + std::to_string(w) + "x" + std::to_string(h);
+  if (shadow) key += "+" + std::to_string(shadow->margin) + "/" + std::to_string(shadow->offset);
   if (const Entry* e = Find(key)) return e;
-  return Store(key, PaintSpriteShadow(r, w, h, margin, alpha), {});
+  if (!shadow) return Store(key, Paint(r, w, h), {});
+  const int m = shadow->margin, off = shadow->offset;
+  return Store(key, WithDropShadow(Paint(r, w, h), m, off, shadow->alpha), {}, {m, m, m, m + off});
 }
 
 const SpriteCache::Entry* SpriteCache::NineSlicePicture(const std::string& name, const engine::sprites::Recipe& r,

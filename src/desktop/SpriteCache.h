@@ -15,19 +15,31 @@ class SpriteCache {
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
     NineSlice slices;
+    NineSlice pad;  // pixels of shadow around the picture itself
+    // A nine-slice picture whose middle is one colour: drawn as a fill, far cheaper than
+    // stretching two texels over a large panel.
+    bool flatCentre = false;
+    SDL_Color centre{};
     mutable uint64_t lastUsed = 0;
   };
+  // A soft shadow in pixels: blur margin, downward offset, darkness.
+  struct ShadowPx {
+    int margin = 0, offset = 0;
+    float alpha = 0;
+  };
 
-  explicit SpriteCache(SDL_Renderer* renderer) : m_Renderer(renderer) {}
+  // `fonts` paints the pictures made of glyphs (digits); without it they stay empty.
+  SpriteCache(SDL_Renderer* renderer, class Fonts* fonts = nullptr) : m_Renderer(renderer), m_Fonts(fonts) {}
   ~SpriteCache();
   SpriteCache(const SpriteCache&) = delete;
   SpriteCache& operator=(const SpriteCache&) = delete;
 
   // The recipe of a name (parsed once).
   const engine::sprites::Recipe& RecipeOf(const std::string& name);
-  // An exact-size picture, and its shadow grown by `marginPx` on every side.
-  const Entry* Picture(const std::string& name, const engine::sprites::Recipe& r, int w, int h);
-  const Entry* Shadow(const std::string& name, const engine::sprites::Recipe& r, int w, int h, int marginPx, float alpha);
+  // An exact-size picture of w x h pixels; with a shadow, the texture has the shadow baked in
+  // around it (Entry::pad), so both take one copy to draw.
+  const Entry* Picture(const std::string& name, const engine::sprites::Recipe& r, int w, int h,
+                       const ShadowPx* shadow = nullptr);
   const Entry* NineSlicePicture(const std::string& name, const engine::sprites::Recipe& r, int cornerPx, int lipPx);
   const Entry* NineSliceShadow(int cornerPx, int marginPx, float alpha);
 
@@ -37,10 +49,13 @@ class SpriteCache {
   size_t size() const { return m_Entries.size(); }
 
  private:
-  const Entry* Store(const std::string& key, const Pixmap& pm, NineSlice slices);
+  const Entry* Store(const std::string& key, const Pixmap& pm, NineSlice slices, NineSlice pad = {});
   const Entry* Find(const std::string& key);
 
+  Pixmap Paint(const engine::sprites::Recipe& r, int w, int h);
+
   SDL_Renderer* m_Renderer;
+  class Fonts* m_Fonts;
   std::unordered_map<std::string, engine::sprites::Recipe> m_Recipes;
   std::unordered_map<std::string, Entry> m_Entries;
   uint64_t m_Frame = 1;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 
+#include "platform/Log.h"
 #include "platform/Math.h"
 
 namespace desktop {
@@ -250,6 +251,8 @@ Clip SynthesiseMusic(int rate) {
 }
 
 void LoadSynthesisedClips(Mixer& mixer) {
+  for (const char* name : engine::clips::kEffects)
+    if (Makers().count(name) == 0) engine::Log::Write(std::string("sounds: no recipe for ") + name);
   for (const auto& name : EffectNames()) mixer.AddClip(name, SynthesiseEffect(name, mixer.outputRate()));
   mixer.AddClip(kMusicClip, SynthesiseMusic(mixer.outputRate()));
 }

@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "desktop/Mixer.h"
+#include "platform/audio/ClipNames.h"
 
 namespace desktop {
 
 // The name of the looping music clip.
-inline const char* const kMusicClip = "Music";
+inline const char* const kMusicClip = engine::clips::kMusic;
 
 // Every effect name the game plays ("Button Click", "Block", "Merge", "2Comb", ...).
 const std::vector<std::string>& EffectNames();

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 
 #include "platform/Log.h"
 
@@ -16,9 +15,12 @@ constexpr size_t kKeepAtMost = 400;
 constexpr uint64_t kStaleFrames = 90;
 
 std::vector<unsigned char> ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) return {};
-  return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {});
+  std::vector<unsigned char> data(static_cast<size_t>(in.tellg()));
+  in.seekg(0);
+  in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size()));
+  return in ? data : std::vector<unsigned char>{};
 }
 
 // Code points of a UTF-8 text; malformed bytes become U+FFFD.
@@ -71,8 +73,9 @@ void Over(SDL_Surface* dst, SDL_Surface* src, int x, int y, SDL_Color tint, floa
 }
 
 std::string KeyOf(const TextRequest& r) {
-  char head[64];
-  std::snprintf(head, sizeof head, "%d|%d|%d|%d|%d|", r.font, r.style, r.px, r.wrapPx, r.align);
+  char head[80];
+  std::snprintf(head, sizeof head, "%d|%d|%d|%d|%d|%02x%02x%02x|", r.font, r.style, r.px, r.wrapPx, r.align, r.color.r,
+                r.color.g, r.color.b);
   return head + r.text;
 }
 
@@ -135,14 +138,16 @@ int TextCache::ResolveFont(const TextRequest& r) {
 SDL_Surface* TextCache::Paint(const TextRequest& r, int font) {
   TTF_Font* f = m_Fonts.Get(font, r.px);
   if (!f || r.text.empty()) return nullptr;
-  const SDL_Color white{255, 255, 255, 255}, black{0, 0, 0, 255};
+  const SDL_Color ink{r.color.r, r.color.g, r.color.b, 255}, black{0, 0, 0, 255};
   const int wrapAlign = r.align == 0 ? TTF_WRAPPED_ALIGN_LEFT : r.align == 2 ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_CENTER;
   auto render = [&](TTF_Font* font_, SDL_Color c) {
     TTF_SetFontWrappedAlign(font_, wrapAlign);
-    return r.wrapPx > 0 ? TTF_RenderUTF8_Blended_Wrapped(font_, r.text.c_str(), c, r.wrapPx)
-                        : TTF_RenderUTF8_Blended(font_, r.text.c_str(), c);
+    // A wrap width of 0 breaks at the text's own new lines only.
+    const bool lines = r.wrapPx > 0 || r.text.find('\n') != std::string::npos;
+    return lines ? TTF_RenderUTF8_Blended_Wrapped(font_, r.text.c_str(), c, std::max(r.wrapPx, 0))
+                 : TTF_RenderUTF8_Blended(font_, r.text.c_str(), c);
   };
-  SDL_Surface* fill = render(f, white);
+  SDL_Surface* fill = render(f, ink);
   if (!fill) return nullptr;
   if (r.style <= 0 || r.style > 3) return fill;
   // Style 1 a soft drop shadow; 2 a dark outline; 3 a thick outline with a drop shadow.
@@ -164,7 +169,7 @@ SDL_Surface* TextCache::Paint(const TextRequest& r, int font) {
   const int fx = ring ? (ring->w - fill->w) / 2 : 0, fy = ring ? (ring->h - fill->h) / 2 : 0;
   if (drop > 0) Over(out, body, drop / 2, drop, black, r.style == 1 ? 0.5f : 0.65f, true);
   if (ring) Over(out, ring, 0, 0, black, 0.9f, true);
-  Over(out, fill, fx, fy, white, 1, false);
+  Over(out, fill, fx, fy, ink, 1, false);
   SDL_FreeSurface(fill);
   SDL_FreeSurface(ring);
   return out;
@@ -190,6 +195,26 @@ bool TextCache::Measure(const TextRequest& r, int& w, int& h) {
   w = e->w;
   h = e->h;
   return true;
+}
+
+TextRequest TextCache::Fit(const TextRequest& request, int boxW, int boxH, int minPx) {
+  const std::string key = KeyOf(request) + "|" + std::to_string(boxW) + "x" + std::to_string(boxH) + "/" + std::to_string(minPx);
+  if (const auto it = m_Fits.find(key); it != m_Fits.end()) return it->second;
+  if (m_Fits.size() > 4 * kKeepAtMost) m_Fits.clear();
+  TextRequest r = request;
+  // One line first: a number must not break in two.
+  r.wrapPx = 0;
+  for (int i = 0; i < 8 && r.px > minPx; ++i) {
+    int w = 0, h = 0;
+    if (!Measure(r, w, h)) break;
+    const float fit = std::min(float(boxW) / std::max(w, 1), float(boxH) / std::max(h, 1));
+    if (fit >= 1) break;
+    r.px = std::max(minPx, static_cast<int>(r.px * std::max(fit, 0.5f)));
+  }
+  int w = 0, h = 0;
+  if (Measure(r, w, h) && w > boxW + 1) r.wrapPx = request.wrapPx;
+  m_Fits[key] = r;
+  return r;
 }
 
 const TextCache::Entry* TextCache::Get(const TextRequest& r) {

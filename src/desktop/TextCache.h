@@ -2,8 +2,9 @@
 // Text labels as textures: the two fonts (0 English, 1 Korean) through SDL_ttf, the four
 // material styles, word wrap and shrink-to-fit, cached by everything that changes the picture.
 //
-// Glyphs are painted white over a dark shadow or outline, so the label's colour is applied by
-// colour modulation when drawn and leaves the dark parts dark.
+// Glyphs are painted in the label's colour over a dark shadow or outline; the label's alpha is
+// applied when drawn. (Painting the colour in, rather than tinting a white picture when drawn,
+// lets the software renderer take its fast copy: tinting costs about four times as much.)
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -44,6 +45,7 @@ struct TextRequest {
   int px = 32;       // font size in pixels
   int wrapPx = 0;    // wrap width in pixels, 0 for one line
   int align = 1;     // 0 left, 1 centre, 2 right (wrapped lines)
+  SDL_Color color{255, 255, 255, 255};  // of the glyphs; alpha is not used
 };
 
 class TextCache {
@@ -64,8 +66,12 @@ class TextCache {
   // gives way to the Korean one for a text it cannot show (it has no Hangul), and the other
   // way round.
   const Entry* Get(const TextRequest& request);
-  // A text's picture size in pixels without keeping it (shrink-to-fit measures with it).
+  // A text's picture size in pixels without keeping it.
   bool Measure(const TextRequest& request, int& w, int& h);
+  // Shrink to fit: the largest size from request.px down to `minPx` at which the text fits a
+  // box of boxW x boxH pixels on one line, else on lines wrapped at the box width. Remembered,
+  // since measuring shapes the whole text.
+  TextRequest Fit(const TextRequest& request, int boxW, int boxH, int minPx);
   void EndFrame();
 
   // Paints a label into a new surface (straight alpha); `font` is used as given, with no
@@ -78,6 +84,7 @@ class TextCache {
   SDL_Renderer* m_Renderer;
   Fonts& m_Fonts;
   std::unordered_map<std::string, Entry> m_Entries;
+  std::unordered_map<std::string, TextRequest> m_Fits;
   uint64_t m_Frame = 1;
 };
 

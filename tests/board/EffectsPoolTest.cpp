@@ -6,7 +6,6 @@
 #include "board/BoardServices.h"
 #include "board/PoolManager.h"
 #include "board/effects/CoinEffect.h"
-#include "board/effects/BurstParticles.h"
 #include "board/effects/ComboEffect.h"
 #include "board/effects/ComboTxtEffect.h"
 #include "board/effects/MergeEffect.h"
@@ -14,6 +13,7 @@
 #include "platform/GameObject.h"
 #include "platform/HeadlessRunner.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/ParticleSystem.h"
 #include "services/SequenceManager.h"
 
 namespace {
@@ -132,7 +132,9 @@ TEST_F(EffectsFixture, ComboTextEndsHalfANormalAboveTheBlock) {
 TEST_F(EffectsFixture, ScorePopupAndBurstsReturnAfterTheirTime) {
   Recycler* score = Template<ScoreEffect>([](GameObject* o, ScoreEffect* e) { e->m_Txt = o->AddComponent<engine::Text>(); });
   Recycler* burst = Template<ComboEffect>([](GameObject* o, ComboEffect* e) {
-    e->ps = o->AddComponent<BurstParticles>();
+    e->ps = o->AddComponent<engine::ParticleSystem>();
+    e->ps->loop = false;
+    e->ps->playOnAwake = false;
     e->ps->startColor = engine::Color::Hex(0x123456);
   });
   scene.Boot();

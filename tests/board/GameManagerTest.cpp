@@ -6,12 +6,17 @@
 #include "board/BreakHexagon.h"
 #include "board/DeadLine.h"
 #include "online/BackendManager.h"
+#include "platform/audio/AudioSource.h"
+#include "services/SoundManager.h"
 #include "platform/physics/Physics2D.h"
+#include "platform/tween/Tween.h"
 #include "board/Shooter.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/ui/EventTrigger.h"
+#include "platform/ui/ParticleSystem.h"
 #include "platform/ui/Graphic.h"
+#include "screens/GameUI.h"
 
 namespace {
 
@@ -66,6 +71,30 @@ TEST_F(GameManagerTest, ANewGameDropsTheEndStepsOfTheOldOne) {
   runner.RunSeconds(1);
   EXPECT_EQ(gm->m_State, GameState::SHOOT);
   EXPECT_EQ(LevelAt(2, 6), 3);
+}
+
+TEST_F(GameManagerTest, ReviveBurstsTheFourLowestRowsAndSettles) {
+  // Rows 0 to 3 burst. (1,5) hangs from (2,5), its TOPRIGHT; (3,4) has nothing above it (its
+  // TOPLEFT (2,4), TOP (3,5) and TOPRIGHT (4,4) are empty), so it rises into (3,5).
+  Board({{2, 6, 1}, {2, 5, 2}, {1, 5, 3}, {3, 4, 4}, {1, 3, 5}, {0, 0, 6}, {3, 1, 7}});
+  gm->EndGame();
+  const int revives = gm->reviveCount;
+  gm->ReviveGame();
+  EXPECT_EQ(gm->reviveCount, revives + 1);
+  EXPECT_FALSE(gm->endGame);
+  EXPECT_EQ(LevelAt(1, 3), -1);
+  EXPECT_EQ(LevelAt(3, 1), -1);
+  // The revived game waits behind the tap-to-continue overlay until the player taps it.
+  EXPECT_EQ(gm->m_State, GameState::PAUSE);
+  ASSERT_TRUE(runner.RunUntil([&] { return gm->IsAtRest(); }, 5));
+  runner.Tick(40);
+  EXPECT_EQ(gm->m_State, GameState::PAUSE);
+  GameUI::Instance->TapContinue();
+  EXPECT_EQ(gm->m_State, GameState::SHOOT);
+  EXPECT_EQ(LevelAt(1, 5), 3);
+  EXPECT_EQ(LevelAt(3, 4), -1);
+  EXPECT_EQ(LevelAt(3, 5), 4);
+  EXPECT_EQ(BlockCount(), 4);
 }
 
 TEST_F(GameManagerTest, DeadLineEndsTheGameOnlyForARestingBlockInShoot) {
@@ -136,7 +165,9 @@ TEST_F(GameManagerTest, WarningFollowsTheLowestDrawnRow) {
   runner.Tick();
   EXPECT_TRUE(gm->warning);
   EXPECT_FLOAT_EQ(BoardServices::musicPitch(), 1.5f);
+  EXPECT_FLOAT_EQ(SoundManager::Instance->bgmSource->pitch, 1.5f);
   EXPECT_TRUE(gm->waringObj->activeSelf());
+  EXPECT_TRUE(gm->line1->isPlaying());
   Board({{2, 6, 1}});
   runner.Tick();
   EXPECT_FALSE(gm->warning);
@@ -146,6 +177,8 @@ TEST_F(GameManagerTest, WarningFollowsTheLowestDrawnRow) {
 TEST_F(GameManagerTest, DrawnRowsFollowTheBlocks) {
   Board({});
   EXPECT_EQ(gm->m_Map->lastRow, 6);
+  EXPECT_FLOAT_EQ(gm->GetMapPoint(0, 6)->m_Img->fillAmount, 1);  // a new board shows row 6 only
+  EXPECT_FLOAT_EQ(gm->GetMapPoint(0, 5)->m_Img->fillAmount, 0);
   Shoot(2, 6, 1);
   EXPECT_EQ(gm->m_Map->lastRow, 5);
   runner.RunSeconds(0.5f);
@@ -261,6 +294,7 @@ TEST_F(GameManagerTest, TournamentClockRunsInPlayAndEndsTheRound) {
   gm->m_Mode = GameMode::TOURNAMENT;
   gm->GameStart();
   EXPECT_FLOAT_EQ(gm->time, 180);
+  EXPECT_EQ(gm->m_Shooter->numRange, 7);  // a tournament starts with the full range
   gm->m_State = GameState::PAUSE;
   runner.RunSeconds(10);
   EXPECT_FLOAT_EQ(gm->time, 180);
@@ -286,6 +320,22 @@ TEST_F(GameManagerTest, TournamentEndKeepsTheRoundsBestAndBurstsEverything) {
   }
   EXPECT_EQ(backend->round2.GetInt(), 450);
   EXPECT_EQ(backend->round1.GetInt(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameManagerTest, ShakeMovesTheHudOnceAtATimeAndBringsItBack) {
+  auto& tweens = runner.scene().tweens();
+  const size_t before = tweens.activeCount();
+  gm->ShakeMap();
+  gm->ShakeMap();  // already shaking: nothing more
+  EXPECT_TRUE(tweens.IsTweening(gm->gameUITran));
+  EXPECT_EQ(tweens.activeCount(), before + 1);
+  runner.RunSeconds(0.3f);
+  EXPECT_FALSE(tweens.IsTweening(gm->gameUITran));
+  EXPECT_EQ(gm->gameUITran->anchoredPosition(), engine::Vec2(0, 0));
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <algorithm>
 
 #include "BoardFixture.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/HeadlessAudioBackend.h"
+#include "screens/GameUI.h"
 #include "services/SequenceManager.h"
 
 namespace {
@@ -78,6 +81,9 @@ TEST_F(MergeTest, ChainClimbsAndCountsItsCombo) {
   EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "Merge"), 3);
   EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "3Comb"), 1);
   EXPECT_EQ(gm->m_State, GameState::SHOOT);
+  // Heard, not only asked for.
+  const auto played = runner.scene().audio().headless()->PlayedClips();
+  EXPECT_EQ(std::count(played.begin(), played.end(), "3Comb"), 1);
   // The merge pulses left the sequence registry as they ended.
   EXPECT_TRUE(SequenceManager::s_SequenceManager->m_Liset_Sequence.empty());
 }
@@ -97,6 +103,10 @@ TEST_F(MergeTest, CoinsArePaidOncePerCoin) {
   Shoot(2, 5, 1, true);  // the absorbed lower block and the survivor both carry one
   EXPECT_EQ(BoardServices::Coins() - start, 20);
   EXPECT_TRUE(runner.prefs().HasKey("data"));  // saved at once
+  runner.RunSeconds(0.6f);  // the two coins' flights to the counter
+  const auto& sounds = BoardServices::sounds();
+  EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "Get Gold"), 2);
+  EXPECT_EQ(GameUI::Instance->coinTxt->text, std::to_string(start + 20));
   const Hexagon* survivor = gm->GetMapPoint(2, 6)->m_Hexagon;
   ASSERT_NE(survivor, nullptr);
   EXPECT_FALSE(survivor->hasCoin);
@@ -190,6 +200,24 @@ TEST_F(MergeTest, RisenBlockMergesWhereItArrives) {
   EXPECT_EQ(gm->lastTurnCombo, 2);
   const auto& sounds = BoardServices::sounds();
   EXPECT_NE(std::find(sounds.begin(), sounds.end(), "2Comb"), sounds.end());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MergeTest, TurnEndNamesTheComboSound) {
+  const std::pair<int, const char*> cases[] = {{2, "2Comb"}, {3, "3Comb"}, {4, "4Comb"}, {5, "5Comb"}, {7, "5Comb"}};
+  for (const auto& [combo, sound] : cases) {
+    Board({{2, 6, 1}});
+    BoardServices::sounds().clear();
+    gm->combo = combo;
+    gm->comboTran = &gm->GetMapPoint(2, 6)->m_Hexagon->transform();
+    gm->CheckMove();
+    EXPECT_EQ(BoardServices::sounds(), std::vector<std::string>{sound}) << combo;
+    EXPECT_EQ(gm->lastTurnCombo, combo);
+    EXPECT_EQ(gm->combo, 0);
+  }
 }
 
 }  // namespace

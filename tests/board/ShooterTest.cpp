@@ -245,3 +245,44 @@ TEST_F(ShooterFixture, ATouchThatBeginsOnAControlNeverAimsOrFires) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ShooterFixture, WithoutATouchTheLauncherAimsAtTheShownHintAndAFingerHidesIt) {
+  gm->touchTran->SetCanvasPosition(shooter->transform().canvasPosition() + Vec2{0, 300});
+  gm->touchImage->gameObject()->SetActive(true);
+  runner.Tick();
+  EXPECT_NEAR(shooter->direction.x, 0, 1e-4f);
+  EXPECT_EQ(Target(), 32);
+  EXPECT_GT(ShownDots(), 0);
+  runner.PressCanvas(shooter->transform().canvasPosition() + Vec2{-100, 300});
+  EXPECT_FALSE(gm->touchImage->gameObject()->activeSelf());
+  EXPECT_LT(shooter->direction.x, 0);
+  runner.ReleaseCanvas(shooter->transform().canvasPosition() + Vec2{-100, 300});
+  EXPECT_EQ(gm->m_State, GameState::CHECK);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShooterFixture, TheTutorialLoadsTwosInItsFirstLessonAndEightsInItsSecond) {
+  shooter->numRange = 7;
+  gm->tutorialPlay = true;
+  for (const auto& [lesson, level] : {std::pair{0, 0}, std::pair{1, 2}}) {
+    gm->tutorialState = lesson;
+    for (int i = 0; i < 20; ++i) {
+      shooter->SetHexagon();
+      ASSERT_EQ(shooter->currentNum, level);
+      ASSERT_EQ(shooter->nextNum, level);
+      ASSERT_FALSE(shooter->hasCoin);
+    }
+  }
+  // A refused release in the tutorial brings the hand hint back.
+  gm->touchImage->gameObject()->SetActive(false);
+  shooter->AimAt(10);
+  shooter->Release();
+  EXPECT_TRUE(gm->touchImage->gameObject()->activeSelf());
+}
+
+}  // namespace

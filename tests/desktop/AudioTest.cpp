@@ -41,6 +41,12 @@ TEST(Mixer, OverlappingOneShotsSum) {
   EXPECT_EQ(out[100], 0.0f);
   EXPECT_EQ(m.voiceCount(), 0u) << "finished one-shots are dropped";
   EXPECT_EQ(m.Play("missing", 1, 1, false), 0);
+
+  // Many at once: louder, but never past full scale.
+  for (int i = 0; i < 8; ++i) m.Play("a", 1, 1, false);
+  const auto loud = Left(m, 10);
+  EXPECT_GT(loud[0], 0.95f);
+  EXPECT_LE(loud[0], 1.0f);
 }
 
 TEST(Mixer, PitchResamples) {
@@ -101,6 +107,7 @@ TEST(Synth, EveryEffectOfTheSoundTableHasAShortClip) {
     EXPECT_GT(peak, 0.2f) << name;
     EXPECT_LE(peak, 1.0f) << name;
   }
+  for (const char* name : engine::clips::kEffects) EXPECT_TRUE(m.HasClip(name)) << name;
   EXPECT_GT(m.ClipLength(desktop::kMusicClip), 10.0f);
   EXPECT_TRUE(desktop::SynthesiseEffect("Nope").samples.empty());
 }

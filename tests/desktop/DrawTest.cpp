@@ -11,6 +11,8 @@
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/ParticleSystem.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/Sprites.h"
 
 using namespace engine;
@@ -212,10 +214,56 @@ TEST_F(Draw, SpritesPaintEveryRecipe) {
   const auto plain = Snapshot();
   const char* names[] = {"hex", "hex/0", "hex/ghost", "panel", "panel/pill", "panel/frame", "button", "button/green",
                          "icon/coin", "icon/hammer", "icon/changer", "icon/crown", "icon/check", "icon/hand", "icon/star",
-                         "icon/close", "avatar/0", "avatar/17", "level/0", "level/14", "circle", "glow", "bg"};
+                         "icon/close", "icon/music", "icon/switch_on", "digit/3", "avatar/0", "avatar/17", "level/0", "level/14", "circle", "glow", "bg"};
   for (const char* name : names) {
     img->sprite = name;
     const auto drawn = Snapshot();
     EXPECT_NE(drawn, plain) << name;
   }
+}
+
+TEST_F(Draw, MasksClipTheirChildren) {
+  GameObject* canvas = scene->CreateObject("Canvas");
+  canvas->transform().StretchToParent();
+  GameObject* view = scene->CreateObject("Viewport", canvas);
+  view->transform().SetSizeDelta({200, 200});
+  view->AddComponent<RectMask>();
+  Rect("Content", view, {0, 150}, {100, 200}, Color::White());  // from y 50 to 250
+  Snapshot();
+  EXPECT_TRUE(HasColour(At({0, 80}), Color::White(), 1));
+  EXPECT_TRUE(HasColour(At({0, 120}), Color::Black(), 1)) << "outside the mask";
+  view->GetComponent<RectMask>()->SetEnabled(false);
+  Snapshot();
+  EXPECT_TRUE(HasColour(At({0, 120}), Color::White(), 1));
+}
+
+TEST_F(Draw, ParticlesDrawWhileAlive) {
+  GameObject* canvas = scene->CreateObject("Canvas");
+  canvas->transform().StretchToParent();
+  GameObject* emitter = scene->CreateObject("Burst", canvas);
+  auto* ps = emitter->AddComponent<ParticleSystem>();
+  ps->playOnAwake = false;
+  ps->startSpeed = MinMax(0);
+  ps->startSize = MinMax(40);
+  ps->startColor = Color::Hex(0xFF8800);
+  ps->sprite = "particle/square";
+  scene->Boot();
+  const auto empty = Snapshot();
+  ps->Emit(5);
+  Snapshot();
+  EXPECT_TRUE(HasColour(At({0, 0}), Color::Hex(0xFF8800), 3)) << "particles at the emitter";
+  ps->Clear();
+  EXPECT_EQ(Snapshot(), empty);
+}
+
+TEST_F(Draw, PreserveAspectKeepsTheHexagonRegular) {
+  GameObject* canvas = scene->CreateObject("Canvas");
+  canvas->transform().StretchToParent();
+  GameObject* cell = Rect("Cell", canvas, {}, {240, 240}, Color::White(), sprites::Hex(6));
+  Snapshot();
+  EXPECT_FALSE(HasColour(At({0, 112}), Color::Black(), 30)) << "stretched to the square";
+  cell->GetComponent<Image>()->preserveAspect = true;
+  Snapshot();
+  EXPECT_TRUE(HasColour(At({0, 112}), Color::Black(), 30)) << "a regular hexagon is less tall than wide";
+  EXPECT_TRUE(HasColour(At({0, 0}), sprites::BlockColor(6), 10));
 }

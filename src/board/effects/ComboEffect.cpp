@@ -1,6 +1,6 @@
 #include "board/effects/ComboEffect.h"
 
-#include "board/effects/BurstParticles.h"
+#include "platform/ui/ParticleSystem.h"
 
 void ComboEffect::Init(const engine::Color* startColor) {
   if (ps) {

@@ -4,12 +4,14 @@
 #include "board/Recycler.h"
 #include "platform/Math.h"
 
-class BurstParticles;
+namespace engine {
+class ParticleSystem;
+}
 
 class ComboEffect : public Recycler {
  public:
   static constexpr float kLifetime = 1;
-  BurstParticles* ps = nullptr;
+  engine::ParticleSystem* ps = nullptr;
 
   // `startColor` null keeps the template's colour.
   void Init(const engine::Color* startColor);

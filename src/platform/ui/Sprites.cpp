@@ -72,9 +72,14 @@ Recipe Parse(const std::string& name) {
   } else if (head == "panel" || head == "button") {
     r.kind = head == "panel" ? Kind::Panel : Kind::Button;
     r.variant = tail;
-  } else if (head == "icon" && hasTail && !tail.empty()) {
-    r.kind = Kind::Icon;
+  } else if ((head == "icon" || head == "particle") && hasTail && !tail.empty()) {
+    r.kind = head == "icon" ? Kind::Icon : Kind::Particle;
     r.variant = tail;
+  } else if (head == "digit") {
+    if (const int n = ReadIndex(tail); n >= 0) {
+      r.kind = Kind::Digit;
+      r.index = n;
+    }
   } else if (head == "avatar" || head == "level") {
     const int n = ReadIndex(tail);
     const int count = head == "avatar" ? kAvatars : kLevelIcons;

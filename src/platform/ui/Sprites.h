@@ -10,10 +10,14 @@
 //   "button"         a raised rounded button (white, tinted); "button/C" in a preset colour C:
 //                    green, blue, orange, red, purple, grey, yellow
 //   "icon/NAME"      coin, hammer, changer, crown, check, hand, star, close, pause, play,
-//                    trophy, gear, lock, plus, heart, gift, ad
+//                    trophy, gear, lock, plus, heart, gift, ad, music, sound, vibrate, bell,
+//                    home, retry, share, info, back, rank, calendar, clock, switch_on,
+//                    switch_off, off (a red stroke to lay over another icon)
 //   "avatar/N"       avatar picture N (0..29)
 //   "level/N"        level icon N (0..14)
 //   "circle", "ring", "dot", "glow", "white"  plain shapes (tinted)
+//   "particle/NAME"  particle pictures (white, tinted): dot, glow, star, spark, square, ring, hex
+//   "digit/N"        the number N as a bold golden picture (combo counts)
 //   "bg"             the game's background gradient
 // An unknown name draws a plain rectangle of the image colour.
 #include <string>
@@ -28,7 +32,7 @@ constexpr int kLevelIcons = 15;
 
 enum class Kind {
   Unknown, HexEmpty, HexBlock, HexGhost, Panel, Button, Icon, Avatar, LevelIcon, Circle, Ring,
-  Dot, Glow, White, Background
+  Dot, Glow, White, Background, Particle, Digit
 };
 
 struct Recipe {
@@ -44,6 +48,7 @@ inline std::string Hex(int level) { return "hex/" + std::to_string(level); }
 inline std::string Avatar(int n) { return "avatar/" + std::to_string(n); }
 inline std::string LevelIcon(int n) { return "level/" + std::to_string(n); }
 inline std::string Icon(const std::string& name) { return "icon/" + name; }
+inline std::string Digit(int n) { return "digit/" + std::to_string(n); }
 inline const char* const kEmptyCell = "hex";
 inline const char* const kGhostCell = "hex/ghost";
 inline const char* const kPanel = "panel";

@@ -1,0 +1,29 @@
+#include "desktop/RumbleVibration.h"
+
+namespace desktop {
+
+RumbleVibration::~RumbleVibration() {
+  if (m_Controller) SDL_GameControllerClose(m_Controller);
+}
+
+void RumbleVibration::Init() {
+  if (m_Initialised) return;
+  m_Initialised = true;
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
+    for (int i = 0; i < SDL_NumJoysticks() && !m_Controller; ++i) {
+      if (!SDL_IsGameController(i)) continue;
+      SDL_GameController* c = SDL_GameControllerOpen(i);
+      if (c && SDL_GameControllerHasRumble(c)) m_Controller = c;
+      else if (c) SDL_GameControllerClose(c);
+    }
+  }
+  if (!m_Controller) m_Log.Init();
+}
+
+void RumbleVibration::Vibrate(int milliseconds) {
+  if (milliseconds <= 0) return;
+  if (m_Controller && SDL_GameControllerRumble(m_Controller, 0x5000, 0xA000, static_cast<Uint32>(milliseconds)) == 0) return;
+  m_Log.Vibrate(milliseconds);
+}
+
+}  // namespace desktop

@@ -1,0 +1,52 @@
+#include "screens/ItemInfoUI.h"
+
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/ui/Graphic.h"
+#include "screens/MenuGameControl.h"
+#include "screens/MenuLinks.h"
+#include "screens/UIExtension.h"
+#include "screens/UIManager.h"
+#include "services/TmpLocalization.h"
+
+ItemInfoUI::~ItemInfoUI() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void ItemInfoUI::Awake() {
+  if (Instance && Instance != this) engine::Log::Write("ItemInfoUI: a second item panel replaces the first");
+  Instance = this;
+}
+
+void ItemInfoUI::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void ItemInfoUI::Set(int icon, const char* nameKey, const char* infoKey) {
+  if (iconImg) iconImg->sprite = iconImgs[icon];
+  for (auto [label, key] : {std::pair{nameTmp, nameKey}, std::pair{infoTmp, infoKey}}) {
+    if (!label) continue;
+    label->key = key;
+    label->Localize();
+  }
+}
+
+void ItemInfoUI::HammerSet() { Set(0, "colorHammer", "hammerInfo"); }
+
+void ItemInfoUI::NumberSet() { Set(1, "numberChanger", "changerInfo"); }
+
+void ItemInfoUI::Exit() {
+  if (MenuGameControl::Instance && MenuGameControl::Instance->ItemUsing()) return;
+  UIManager* ui = UIManager::Instance;
+  if (ui && ui->Peek() == UIManager::kNumberSelectUI) UIExtension::DeactivateUI(ui->numberSelectUI);
+  MenuLinks::Current().Sfx("Button Exit");
+  CloseToContinue();
+}
+
+void ItemInfoUI::CloseToContinue() {
+  if (UIManager* ui = UIManager::Instance) {
+    UIExtension::DeactivateUI(ui->itemInfoUI);
+    UIExtension::ActivateUI(ui->continueUI);
+  }
+  if (MenuGameControl::Instance) MenuGameControl::Instance->SetBlocksTouchable(false);
+}

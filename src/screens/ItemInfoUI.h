@@ -1,0 +1,41 @@
+#pragma once
+// The item-use panel: open while the player has chosen an item and picks a block. Names the item
+// and explains it.
+#include <array>
+#include <string>
+
+#include "platform/Component.h"
+
+namespace engine {
+class Image;
+}
+class TmpLocalization;
+
+class ItemInfoUI : public engine::Component {
+ public:
+  static inline ItemInfoUI* Instance = nullptr;
+
+  // Set in the scene.
+  engine::Image* iconImg = nullptr;
+  TmpLocalization* nameTmp = nullptr;
+  TmpLocalization* infoTmp = nullptr;
+  // The hammer's picture, then the number changer's.
+  std::array<std::string, 2> iconImgs;
+
+  ~ItemInfoUI() override;
+  void Awake() override;
+  void OnDestroy() override;
+
+  void HammerSet();
+  void NumberSet();
+  // Close button and Back: ignored while an item is being applied; otherwise closes the number
+  // choice if it is on top, then the panel, and the game waits for a tap to continue.
+  void Exit();
+
+  // The panel and the number choice close, the tap-to-continue overlay opens, and no block
+  // takes touches: shared by every way out of the item mode.
+  static void CloseToContinue();
+
+ private:
+  void Set(int icon, const char* nameKey, const char* infoKey);
+};

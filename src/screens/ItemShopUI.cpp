@@ -1,0 +1,133 @@
+#include "screens/ItemShopUI.h"
+
+#include "data/GameDataManager.h"
+#include "online/BackendManager.h"
+#include "outreach/AdManager.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/ui/Graphic.h"
+#include "screens/MenuLinks.h"
+#include "screens/UIExtension.h"
+#include "screens/UIManager.h"
+
+namespace {
+
+// Prices of 1, 3 and 10 items.
+int Price(int count, int one, int three, int ten) {
+  switch (count) {
+    case 1: return one;
+    case 3: return three;
+    case 10: return ten;
+    default: return 0;
+  }
+}
+
+void Write(engine::Text* label, Y2DataEncrypt GameData::*counter) {
+  if (label && GameDataManager::Instance) label->SetText((GameDataManager::Instance->gameData.*counter).ToString());
+}
+
+bool Offered(const engine::GameObject* button) { return button && button->activeSelf(); }
+
+}  // namespace
+
+ItemShopUI::~ItemShopUI() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void ItemShopUI::Awake() {
+  if (Instance && Instance != this) engine::Log::Write("ItemShopUI: a second item shop replaces the first");
+  Instance = this;
+}
+
+void ItemShopUI::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
+int ItemShopUI::HammerPrice(int count) { return Price(count, 200, 500, 1500); }
+int ItemShopUI::NumberPrice(int count) { return Price(count, 300, 700, 1700); }
+
+void ItemShopUI::WriteCoin() { Write(coinTxt, &GameData::coin); }
+void ItemShopUI::WriteHammer() { Write(hammerTxt, &GameData::hammer); }
+void ItemShopUI::WriteNumber() { Write(numberTxt, &GameData::changer); }
+
+void ItemShopUI::Init() {
+  Init2();
+  if (freeHammer) freeHammer->SetActive(true);
+  if (freeNumber) freeNumber->SetActive(true);
+}
+
+void ItemShopUI::Init2() {
+  WriteCoin();
+  WriteHammer();
+  WriteNumber();
+}
+
+bool ItemShopUI::Pay(int price, int hammers, int changers) {
+  if (!GameDataManager::Instance || !BackendManager::Instance) {
+    engine::Log::Write("ItemShopUI: no player data, nothing is sold");
+    return false;
+  }
+  if (GameDataManager::Instance->gameData.coin.GetInt() < price) {
+    Coin();
+    return false;
+  }
+  BackendManager::Instance->SetPurchaseItem(-price, hammers, changers, true);
+  return true;
+}
+
+void ItemShopUI::PurchaseHammer(int count) {
+  MenuLinks::Current().Sfx("Button Click");
+  const int price = HammerPrice(count);
+  if (price == 0 || !Pay(price, count, 0)) return;
+  WriteCoin();
+  WriteHammer();
+}
+
+void ItemShopUI::PurchaseNumber(int count) {
+  MenuLinks::Current().Sfx("Button Click");
+  const int price = NumberPrice(count);
+  if (price == 0 || !Pay(price, 0, count)) return;
+  WriteCoin();
+  WriteNumber();
+}
+
+void ItemShopUI::PurchaseFreeHammer() {
+  if (!Offered(freeHammer) || !AdManager::Instance) return;
+  AdManager::Instance->ShowRewardedAd([this] { FreeHammerEvent(); });
+}
+
+void ItemShopUI::PurchaseFreeNumber() {
+  if (!Offered(freeNumber) || !AdManager::Instance) return;
+  AdManager::Instance->ShowRewardedAd([this] { FreeNumberEvent(); });
+}
+
+// The ad service keeps the latest reward callback and may run it again; an offer already taken
+// grants nothing more.
+void ItemShopUI::FreeHammerEvent() {
+  if (!Offered(freeHammer) || !BackendManager::Instance) return;
+  BackendManager::Instance->AddHammerItem(1, true);
+  WriteHammer();
+  freeHammer->SetActive(false);
+}
+
+void ItemShopUI::FreeNumberEvent() {
+  if (!Offered(freeNumber) || !BackendManager::Instance) return;
+  BackendManager::Instance->AddChangeItem(1, true);
+  WriteNumber();
+  freeNumber->SetActive(false);
+}
+
+void ItemShopUI::Coin() {
+  const MenuLinks& links = MenuLinks::Current();
+  links.Sfx("Button Click");
+  if (UIManager::Instance) UIExtension::ActivateUI(UIManager::Instance->coinShopUI);
+  MenuLinks::Run(links.coinShopUIInit);
+}
+
+void ItemShopUI::Exit() {
+  const MenuLinks& links = MenuLinks::Current();
+  links.Sfx("Button Exit");
+  UIExtension::DeactivateUI(gameObject());
+  if (UIManager::Instance) UIExtension::ActivateUI(UIManager::Instance->continueUI);
+  MenuLinks::Run(links.gameUICoinItemReset);
+}

@@ -1,0 +1,77 @@
+#include "screens/MenuBindings.h"
+
+#include <string>
+
+#include "outreach/AppLinks.h"
+#include "outreach/Share.h"
+#include "platform/GameObject.h"
+#include "platform/OpenLink.h"
+#include "screens/CoinShopUI.h"
+#include "screens/GameUI.h"
+#include "screens/ItemInfoUI.h"
+#include "screens/ItemShopUI.h"
+#include "screens/LoginUI.h"
+#include "screens/MenuLinks.h"
+#include "screens/NumberSelectUI.h"
+#include "screens/RecordUI.h"
+#include "screens/ScreenLinks.h"
+#include "screens/ScreenOperations.h"
+#include "screens/SettingUI.h"
+#include "screens/TitleUI.h"
+#include "services/SoundManager.h"
+
+namespace {
+
+// `operation` of the owner's live instance, when there is one.
+template <class Owner>
+std::function<void()> On(void (Owner::*operation)()) {
+  return [operation] {
+    if (Owner::Instance) (Owner::Instance->*operation)();
+  };
+}
+
+// The HUD may not have a label operation of its own for the number changer; the full refresh
+// of its coin and item labels then writes it.
+template <class Hud>
+std::function<void()> HudNumberTxt() {
+  if constexpr (requires(Hud& h) { h.NumberTxtUpdate(); })
+    return On(&Hud::NumberTxtUpdate);
+  else
+    return On(&Hud::CoinItemReset);
+}
+
+}  // namespace
+
+void BindMenuBackActions(ScreenOperations& operations) {
+  operations.titleLoading = [] {
+    const TitleUI* title = TitleUI::Instance;
+    return title && title->loading && title->loading->activeSelf();
+  };
+  operations.settingUIExit = On(&SettingUI::Exit);
+  operations.loginUIExit = On(&LoginUI::Exit);
+  operations.itemInfoUIExit = On(&ItemInfoUI::Exit);
+  operations.numberSelectUIExit = On(&NumberSelectUI::Exit);
+  operations.itemShopUIExit = On(&ItemShopUI::Exit);
+}
+
+void BindMenuScreenLinks(ScreenLinks& links) {
+  links.titleUIInit = On(&TitleUI::Init);
+  links.titleUIActivate = [](bool value) {
+    if (TitleUI::Instance) TitleUI::Instance->SetTitleUIActivate(value);
+  };
+  links.itemShopUIInit2 = On(&ItemShopUI::Init2);
+  links.shareText = On(&Share::ShareText);
+  links.openRatingPage = [] { engine::OpenLink::Open(AppLinks::StoreRateLink()); };
+}
+
+void BindMenuLinks(MenuLinks& links) {
+  links.sfxPlay = [](const std::string& name) {
+    if (SoundManager::Instance) SoundManager::Instance->SfxPlay(name);
+  };
+  links.sfxOnOff = On(&SoundManager::SfxOnOff);
+  links.bgmOnOff = On(&SoundManager::BgmOnOff);
+  links.gameUICoinItemReset = On(&GameUI::CoinItemReset);
+  links.gameUINumberTxtUpdate = HudNumberTxt<GameUI>();
+  links.coinShopUIInit = On(&CoinShopUI::Init);
+  links.recordUIInit = On(&RecordUI::Init);
+}

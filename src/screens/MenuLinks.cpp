@@ -1,0 +1,6 @@
+#include "screens/MenuLinks.h"
+
+MenuLinks& MenuLinks::Current() {
+  static MenuLinks links;
+  return links;
+}

@@ -1,0 +1,112 @@
+#include "screens/SettingUI.h"
+
+#include "outreach/AppLinks.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/OpenLink.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
+#include "screens/MenuLinks.h"
+#include "screens/TitleUI.h"
+#include "screens/UIExtension.h"
+#include "screens/UIManager.h"
+#include "services/GameSettingManager.h"
+
+namespace {
+
+// A switch that no settings manager backs shows "on", the default of every setting.
+bool Setting(bool GameSettingManager::*field) {
+  return GameSettingManager::Instance ? GameSettingManager::Instance->*field : true;
+}
+
+void Flip(void (GameSettingManager::*save)()) {
+  if (GameSettingManager::Instance) {
+    (GameSettingManager::Instance->*save)();
+  } else {
+    engine::Log::Write("SettingUI: no settings manager, the switch is not stored");
+  }
+}
+
+}  // namespace
+
+SettingUI::~SettingUI() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void SettingUI::Awake() {
+  if (Instance && Instance != this) engine::Log::Write("SettingUI: a second settings screen replaces the first");
+  Instance = this;
+}
+
+void SettingUI::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void SettingUI::ShowSwitch(engine::GameObject* button, const SwitchPictures& pictures, bool on,
+                           std::string& state) {
+  const size_t first = on ? 0 : 2;
+  state = pictures[first + 1];
+  if (!button) return;
+  if (auto* image = button->GetComponent<engine::Image>()) image->sprite = pictures[first];
+  if (auto* control = button->GetComponent<engine::Button>()) control->pressedSprite = state;
+}
+
+void SettingUI::Init() {
+  PushImageChange();
+  SfxImageChange();
+  BgmImageChange();
+  VibImageChange();
+}
+
+void SettingUI::PushImageChange() { ShowSwitch(pushBtn, pushImg, Setting(&GameSettingManager::push), pushState); }
+void SettingUI::SfxImageChange() { ShowSwitch(sfxBtn, sfxImg, Setting(&GameSettingManager::sfx), sfxState); }
+void SettingUI::BgmImageChange() { ShowSwitch(bgmBtn, bgmImg, Setting(&GameSettingManager::bgm), bgmState); }
+void SettingUI::VibImageChange() { ShowSwitch(vibBtn, vibImg, Setting(&GameSettingManager::vib), vibState); }
+
+void SettingUI::Push() {
+  const MenuLinks& links = MenuLinks::Current();
+  links.Sfx("Button Click");
+  Flip(&GameSettingManager::SavePush);
+  PushImageChange();
+  // Either way the scheduled notices go; switching on schedules nothing here.
+  MenuLinks::Run(links.cancelNotification);
+}
+
+void SettingUI::Sfx() {
+  const MenuLinks& links = MenuLinks::Current();
+  links.Sfx("Button Click");
+  Flip(&GameSettingManager::SaveSfx);
+  SfxImageChange();
+  MenuLinks::Run(links.sfxOnOff);
+}
+
+void SettingUI::Bgm() {
+  const MenuLinks& links = MenuLinks::Current();
+  links.Sfx("Button Click");
+  Flip(&GameSettingManager::SaveBgm);
+  BgmImageChange();
+  MenuLinks::Run(links.bgmOnOff);
+}
+
+void SettingUI::Vib() {
+  MenuLinks::Current().Sfx("Button Click");
+  Flip(&GameSettingManager::SaveVib);
+  VibImageChange();
+}
+
+void SettingUI::Privacy() {
+  MenuLinks::Current().Sfx("Button Click");
+  engine::OpenLink::Open(AppLinks::PrivacyLink());
+}
+
+void SettingUI::Eula() {
+  MenuLinks::Current().Sfx("Button Click");
+  engine::OpenLink::Open(AppLinks::TermsLink());
+}
+
+void SettingUI::Exit() {
+  MenuLinks::Current().Sfx("Button Exit");
+  UIExtension::DeactivateUI(gameObject());
+  if (UIManager::Instance) UIExtension::ActivateUI(UIManager::Instance->titleUI);
+  if (TitleUI::Instance) TitleUI::Instance->Init();
+}

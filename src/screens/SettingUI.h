@@ -1,0 +1,53 @@
+#pragma once
+// The settings screen: four switches (push notices, sound effects, music, vibration) bound to
+// GameSettingManager, and the privacy and terms pages.
+#include <array>
+#include <string>
+
+#include "platform/Component.h"
+
+namespace engine {
+class GameObject;
+}
+
+class SettingUI : public engine::Component {
+ public:
+  static inline SettingUI* Instance = nullptr;
+
+  // Pictures of a switch: on, on pressed, off, off pressed.
+  using SwitchPictures = std::array<std::string, 4>;
+
+  // Set in the scene: each switch is a button object with its Image.
+  engine::GameObject* pushBtn = nullptr;
+  engine::GameObject* sfxBtn = nullptr;
+  engine::GameObject* bgmBtn = nullptr;
+  engine::GameObject* vibBtn = nullptr;
+  SwitchPictures pushImg, sfxImg, bgmImg, vibImg;
+  // The pressed picture each switch shows now.
+  std::string pushState, sfxState, bgmState, vibState;
+
+  ~SettingUI() override;
+  void Awake() override;
+  void OnDestroy() override;
+
+  // Refreshes the four switch pictures.
+  void Init();
+  void PushImageChange();
+  void SfxImageChange();
+  void BgmImageChange();
+  void VibImageChange();
+
+  // Switches: flip and store the setting, refresh its picture.
+  void Push();
+  void Sfx();
+  void Bgm();
+  void Vib();
+
+  void Privacy();
+  void Eula();
+  // Back to the title screen, initialised.
+  void Exit();
+
+ private:
+  static void ShowSwitch(engine::GameObject* button, const SwitchPictures& pictures, bool on, std::string& state);
+};

@@ -1,0 +1,202 @@
+#include "screens/TitleUI.h"
+
+#include "data/GameDataManager.h"
+#include "online/BackendManager.h"
+#include "online/RankText.h"
+#include "outreach/AppLinks.h"
+#include "outreach/SupportMail.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/OpenLink.h"
+#include "platform/Scene.h"
+#include "platform/ui/Graphic.h"
+#include "rewards/DailyCount.h"
+#include "screens/LoginUI.h"
+#include "screens/MenuGameControl.h"
+#include "screens/MenuLinks.h"
+#include "screens/SettingUI.h"
+#include "screens/UIExtension.h"
+#include "screens/UIManager.h"
+
+namespace {
+
+void Show(engine::GameObject* object, bool on) {
+  if (object) object->SetActive(on);
+}
+
+void SetText(engine::Text* label, const std::string& text) {
+  if (label) label->SetText(text);
+}
+
+engine::GameObject* Screen(engine::GameObject* UIManager::*field) {
+  return UIManager::Instance ? UIManager::Instance->*field : nullptr;
+}
+
+bool OfflineWithoutAccount() {
+  const BackendManager* backend = BackendManager::Instance;
+  // Without a backend manager there is no account and no connection.
+  return !backend || (backend->loginState == LoginStates::OffLine && !backend->haveID);
+}
+
+}  // namespace
+
+TitleUI::~TitleUI() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void TitleUI::Awake() {
+  if (Instance && Instance != this) engine::Log::Write("TitleUI: a second title screen replaces the first");
+  Instance = this;
+}
+
+void TitleUI::OnDisable() { titleUIActivate = false; }
+
+void TitleUI::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void TitleUI::SetTitleUIActivate(bool value) {
+  titleUIActivate = value;
+  const MenuLinks& links = MenuLinks::Current();
+  if (value && MenuLinks::Ask(links.pushWaiting)) MenuLinks::Run(links.pushNotificationCoin);
+}
+
+void TitleUI::Init() {
+  const MenuLinks& links = MenuLinks::Current();
+  // Nothing in the game shows the tournament button again: Tournament() is bound elsewhere.
+  Show(tournamentBtn, false);
+  MenuLinks::Run(links.checkWeekendReward);
+  Show(loading, false);
+  GetTime();
+  Show(bestScoreObj, false);
+  Show(rankObj, true);
+  SetText(rankTxt, GetRankText(BackendManager::Instance ? BackendManager::Instance->myRank : -1));
+  RefreshCoinTxt();
+  Show(dailyPs, count < DailyCount::kRewardsPerDay);
+  // Linking is offered to guest players only.
+  Show(linkBtn, MenuLinks::Ask(links.linkOffered));
+  const engine::GameObject* login = Screen(&UIManager::loginUI);
+  if (!login || !login->activeSelf()) SetTitleUIActivate(true);
+}
+
+void TitleUI::RefreshCoinTxt() {
+  if (GameDataManager::Instance) SetText(coinTxt, GameDataManager::Instance->gameData.coin.ToString());
+}
+
+void TitleUI::GetTime() {
+  if (!scene().hasPrefs()) return;
+  const DailyCount daily = DailyCount::Refresh(scene().prefs(), scene().clock());
+  day = daily.day;
+  count = daily.count;
+}
+
+void TitleUI::Play() {
+  UIExtension::DeactivateUI(gameObject());
+  MenuLinks::Current().Sfx("Button Play");
+  if (!MenuGameControl::Instance) {
+    engine::Log::Write("TitleUI: no game controller, no game to start");
+    return;
+  }
+  MenuGameControl::Instance->SetMode(GameMode::NORMAL);
+  MenuGameControl::Instance->GameStart();
+}
+
+void TitleUI::OpenLogin() {
+  engine::GameObject* login = Screen(&UIManager::loginUI);
+  if (!login) {
+    engine::Log::Write("TitleUI: no login screen in the scene");
+    return;
+  }
+  UIExtension::DeactivateUI(gameObject());
+  UIExtension::ActivateUI(login);
+  if (LoginUI::Instance) LoginUI::Instance->Init();
+}
+
+void TitleUI::Tournament() {
+  if (OfflineWithoutAccount()) {
+    OpenLogin();
+    return;
+  }
+  const MenuLinks& links = MenuLinks::Current();
+  links.Sfx("Button Click");
+  UIExtension::DeactivateUI(gameObject());
+  UIExtension::ActivateUI(Screen(&UIManager::tournamentUI));
+  MenuLinks::Run(links.tournamentUIInit);
+  if (!MenuLinks::Ask(links.changeNick)) {
+    // The nickname screen is offered once per device, on the first visit of the lobby.
+    MenuLinks::Run(links.setChangeNick);
+    UIExtension::ActivateUI(Screen(&UIManager::avatarUI));
+    MenuLinks::Run(links.avatarUIInit);
+    UIExtension::ActivateUI(Screen(&UIManager::helpUI));
+  }
+}
+
+void TitleUI::Rank() {
+  if (OfflineWithoutAccount()) {
+    OpenLogin();
+    return;
+  }
+  const MenuLinks& links = MenuLinks::Current();
+  UIExtension::DeactivateUI(gameObject());
+  links.Sfx("Button Click");
+  UIExtension::ActivateUI(Screen(&UIManager::rankUI));
+  MenuLinks::Run(links.rankUIInit);
+}
+
+void TitleUI::Daily() {
+  const MenuLinks& links = MenuLinks::Current();
+  links.Sfx("Button Click");
+  UIExtension::DeactivateUI(gameObject());
+  UIExtension::ActivateUI(Screen(&UIManager::dailyUI));
+  MenuLinks::Run(links.dailyUIInit);
+}
+
+void TitleUI::Coin() {
+  const MenuLinks& links = MenuLinks::Current();
+  links.Sfx("Button Click");
+  UIExtension::ActivateUI(Screen(&UIManager::coinShopUI));
+  MenuLinks::Run(links.coinShopUIInit);
+  titleUIActivate = false;
+}
+
+void TitleUI::Setting() {
+  MenuLinks::Current().Sfx("Button Click");
+  engine::GameObject* settings = Screen(&UIManager::settingUI);
+  UIExtension::DeactivateUI(gameObject());
+  UIExtension::ActivateUI(settings);
+  if (SettingUI::Instance) SettingUI::Instance->Init();
+  engine::GameObject* nativeAd = Screen(&UIManager::nativeAdUI0);
+  if (nativeAd && settings) {
+    nativeAd->SetParent(settings);
+    nativeAd->transform().SetAnchoredPosition(kSettingNativeAdPosition);
+  }
+}
+
+void TitleUI::Record() {
+  const MenuLinks& links = MenuLinks::Current();
+  links.Sfx("Button Click");
+  UIExtension::DeactivateUI(gameObject());
+  UIExtension::ActivateUI(Screen(&UIManager::recordUI));
+  MenuLinks::Run(links.recordUIInit);
+}
+
+void TitleUI::Link() {
+  const MenuLinks& links = MenuLinks::Current();
+  links.Sfx("Button Click");
+  // Only the link's end hides the cover again; without a link to run it would stay up.
+  if (!links.linkGameServices) {
+    engine::Log::Write("TitleUI: account linking is not available");
+    return;
+  }
+  Show(loading, true);
+  links.linkGameServices();
+}
+
+void TitleUI::CS() {
+  MenuLinks::Current().Sfx("Button Click");
+  const engine::Device& device = scene().device();
+  const std::string id = BackendManager::Instance ? BackendManager::Instance->m_BackendId : std::string();
+  engine::OpenLink::Open(SupportMail::Link(AppLinks::SupportAddress(), device.model, device.operatingSystem, id));
+}
+
+std::string TitleUI::EscapeURL(const std::string& url) { return SupportMail::EscapeURL(url); }

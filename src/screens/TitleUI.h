@@ -1,0 +1,78 @@
+#pragma once
+// The title screen: the hub between games. Shows the rank and the coins, marks the daily bonus
+// while rewards are left today, and leads to a NORMAL game and every other screen.
+//
+// `titleUIActivate` is true while the title is up with nothing over it, so a pushed gift may be
+// shown: set by Init and by the screens that return to the title, cleared when the title is
+// switched off, when the coin shop opens over it and when the intro cover comes up.
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
+
+class TitleUI : public engine::Component {
+ public:
+  static inline TitleUI* Instance = nullptr;
+
+  static constexpr const char* PPKEY_DAILYCOUNT = "dailycount";
+  static constexpr const char* PPKEY_DAY = "day";
+  // Where the native-ad panel sits inside the settings screen.
+  static constexpr engine::Vec2 kSettingNativeAdPosition{0, 148};
+
+  // Set in the scene.
+  engine::Text* rankTxt = nullptr;
+  engine::Text* coinTxt = nullptr;
+  engine::Text* bestScoreTxt = nullptr;
+  engine::GameObject* rankObj = nullptr;
+  engine::GameObject* bestScoreObj = nullptr;
+  engine::GameObject* dailyPs = nullptr;
+  engine::GameObject* linkBtn = nullptr;
+  engine::GameObject* loading = nullptr;
+  engine::GameObject* tournamentBtn = nullptr;
+  engine::GameObject* coinObj = nullptr;
+
+  // Daily rewards taken today and the stored day number (GetTime).
+  int count = 0;
+  int day = 0;
+
+  ~TitleUI() override;
+  void Awake() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+  bool TitleUIActivate() const { return titleUIActivate; }
+  // Becoming true offers a waiting pushed gift or message to the backend manager.
+  void SetTitleUIActivate(bool value);
+
+  // Called whenever the game's logic (re)opens the title screen.
+  void Init();
+  void RefreshCoinTxt();
+  // Refreshes `day` and `count` by the daily bonus's rule.
+  void GetTime();
+
+  // Buttons.
+  void Play();
+  void Tournament();
+  void Rank();
+  void Daily();
+  void Coin();
+  void Setting();
+  void Record();
+  void Link();
+  // Opens the support mail in the player's mail program.
+  void CS();
+
+  // `url` percent-encoded for use inside a link; spaces become %20, never "+".
+  static std::string EscapeURL(const std::string& url);
+
+ private:
+  // Closes the title and opens the login screen (the online buttons while offline without an
+  // account).
+  void OpenLogin();
+  bool titleUIActivate = false;
+};

@@ -1,0 +1,100 @@
+// The menu screens as the scene builds them: touches reach the bound operations.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/MenuScene.h"
+#include "data/GameDataManager.h"
+#include "online/BackendManager.h"
+#include "outreach/AdManager.h"
+#include "platform/GameObject.h"
+#include "platform/HeadlessRunner.h"
+#include "platform/Log.h"
+#include "screens/ItemShopUI.h"
+#include "screens/MenuLinks.h"
+#include "screens/ScreenLinks.h"
+#include "screens/SettingUI.h"
+#include "screens/TitleUI.h"
+#include "screens/UIExtension.h"
+#include "screens/UIManager.h"
+#include "services/GameSettingManager.h"
+#include "services/SequenceManager.h"
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+struct MenuScene : ::testing::Test {
+  engine::HeadlessRunner runner;
+  UIManager* ui = nullptr;
+  app::MenuScreens screens;
+
+  void SetUp() override {
+    engine::Log::SetQuiet(true);
+    engine::Scene& scene = runner.scene();
+    auto* managers = scene.CreateObject("Managers");
+    managers->AddComponent<GameDataManager>();
+    managers->AddComponent<GameSettingManager>();
+    managers->AddComponent<SequenceManager>();
+    managers->AddComponent<BackendManager>();
+    managers->AddComponent<AdManager>();
+    auto* canvas = scene.CreateObject("Canvas");
+    canvas->transform().StretchToParent();
+    ui = scene.CreateObject("UIManager")->AddComponent<UIManager>();
+    screens = app::BuildMenuScreens(scene, canvas, *ui);
+    runner.Boot();
+    runner.Tick();
+  }
+  void TearDown() override {
+    MenuLinks::Current() = MenuLinks{};
+    ScreenLinks::Current() = ScreenLinks{};
+  }
+  // The object `path` ("Name" or "Screen/Child/...") below the scene's roots.
+  void Tap(const std::string& path) {
+    const size_t slash = path.find('/');
+    engine::GameObject* target = runner.scene().FindObject(path.substr(0, slash));
+    if (target && slash != std::string::npos) target = target->Find(path.substr(slash + 1));
+    ASSERT_NE(target, nullptr) << path;
+    runner.TapObject(*target);
+  }
+};
+
+TEST_F(MenuScene, StartsUnderTheIntroCoverAndTouchesReachTheScreens) {
+  EXPECT_EQ(ui->uiList, (Names{"TitleUI", "IntroUI"}));
+  UIExtension::DeactivateUI(ui->introUI);
+  screens.title->Init();
+  EXPECT_FALSE(ui->titleUI->Find("TournamentBtn")->activeSelf());
+  EXPECT_FALSE(ui->titleUI->Find("LinkBtn")->activeSelf());
+
+  Tap("SettingBtn");
+  EXPECT_EQ(ui->uiList, (Names{"SettingUI"}));
+  Tap("BgmBtn");
+  EXPECT_FALSE(GameSettingManager::Instance->bgm);
+  EXPECT_EQ(runner.prefs().GetInt("bgm", -1), 0);
+  runner.PressBack();
+  EXPECT_EQ(ui->uiList, (Names{"TitleUI"}));
+
+  // Offline without an account the ranking button opens the login stand-in, which closes again.
+  BackendManager::Instance->loginState = LoginStates::OffLine;
+  Tap("RankBtn");
+  EXPECT_EQ(ui->uiList, (Names{"LoginUI"}));
+  Tap("OkBtn");
+  EXPECT_EQ(ui->uiList, (Names{"TitleUI"}));
+}
+
+TEST_F(MenuScene, ShopButtonsBuyTheirCount) {
+  ui->uiList.clear();
+  UIExtension::DeactivateUI(ui->titleUI);
+  UIExtension::DeactivateUI(ui->introUI);
+  GameDataManager::Instance->gameData.coin.SetInt(700);
+  UIExtension::ActivateUI(ui->itemShopUI);
+  screens.itemShop->Init();
+  Tap("ItemShopUI/Panel/Number/Buy3");
+  EXPECT_EQ(GameDataManager::Instance->gameData.changer.GetInt(), 5);
+  EXPECT_EQ(GameDataManager::Instance->gameData.coin.GetInt(), 0);
+  runner.PressBack();
+  EXPECT_TRUE(ui->uiList.empty());
+}
+
+}  // namespace

@@ -1,0 +1,184 @@
+#pragma once
+// A scene with the screen stack, the title, settings, login and item screens, the player data,
+// settings, backend and ad managers, a fake game controller, and links that record what the
+// screens ask of the screens and services that are not part of this scene.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/GameDataManager.h"
+#include "online/BackendManager.h"
+#include "outreach/AdManager.h"
+#include "platform/Backend.h"
+#include "platform/HeadlessRunner.h"
+#include "platform/Log.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
+#include "screens/ExitUI.h"
+#include "screens/IntroUI.h"
+#include "screens/LoginUI.h"
+#include "screens/MenuGameControl.h"
+#include "screens/MenuLinks.h"
+#include "screens/ScreenLinks.h"
+#include "screens/SettingUI.h"
+#include "screens/TitleUI.h"
+#include "screens/UIExtension.h"
+#include "screens/UIManager.h"
+#include "services/GameSettingManager.h"
+#include "services/LanguageManager.h"
+#include "services/SequenceManager.h"
+
+namespace menu_test {
+
+using Names = std::vector<std::string>;
+
+// Records the controller calls; item state as the tests set it.
+struct FakeGame : MenuGameControl {
+  Names* calls = nullptr;
+  GameMode mode = GameMode::TOURNAMENT;
+  bool itemUsing = false;
+  bool blocksTouchable = true;
+  int armed = 0;
+  void SetMode(GameMode m) override { mode = m; }
+  void GameStart() override { calls->push_back("GameManager.GameStart"); }
+  bool ItemUsing() const override { return itemUsing; }
+  void SetItemUsing(bool on) override { itemUsing = on; }
+  float Radius() const override { return 0.45f; }
+  engine::Vec2 HexagonSize() const override { return {134, 116}; }
+  std::string BlockSprite(int num) const override { return "hex/" + std::to_string(num < 18 ? num : 18); }
+  void SetBlocksTouchable(bool on) override { blocksTouchable = on; }
+  void ArmNumberChanger() override { ++armed; }
+  void CreateComboEffect2(engine::RectTransform*) override { calls->push_back("CreateComboEffect2"); }
+  void CreateGlowEffect(engine::RectTransform*) override { calls->push_back("CreateGlowEffect"); }
+};
+
+struct MenuFixture : ::testing::Test {
+  engine::MemoryPreferenceStore prefs;
+  engine::FakeBackend backend;
+  std::unique_ptr<engine::HeadlessRunner> runner = std::make_unique<engine::HeadlessRunner>(&prefs);
+  engine::GameObject* canvas = nullptr;
+  UIManager* ui = nullptr;
+  GameDataManager* data = nullptr;
+  BackendManager* backendManager = nullptr;
+  GameSettingManager* settings = nullptr;
+  AdManager* ads = nullptr;
+  TitleUI* title = nullptr;
+  SettingUI* setting = nullptr;
+  LoginUI* login = nullptr;
+  FakeGame game;
+  Names calls;   // links and controller calls, in order
+  Names sounds;  // effects asked for
+
+  engine::Scene& scene() { return runner->scene(); }
+
+  void SetUp() override {
+    engine::Log::SetQuiet(true);
+    MenuLinks::Current() = MenuLinks{};
+    ScreenLinks::Current() = ScreenLinks{};
+    game.calls = &calls;
+    MenuGameControl::Instance = &game;
+
+    auto* managers = scene().CreateObject("Managers");
+    data = managers->AddComponent<GameDataManager>();
+    backendManager = managers->AddComponent<BackendManager>();
+    backendManager->backend = &backend;
+    settings = managers->AddComponent<GameSettingManager>();
+    ads = managers->AddComponent<AdManager>();
+    managers->AddComponent<SequenceManager>();
+    managers->AddComponent<LanguageManager>();
+
+    canvas = scene().CreateObject("Canvas");
+    ui = scene().CreateObject("UIManager")->AddComponent<UIManager>();
+    ui->titleUI = Screen("TitleUI");
+    title = ui->titleUI->AddComponent<TitleUI>();
+    for (const char* part : {"RankObj", "BestScoreObj", "DailyPs", "LinkBtn", "Loading", "TournamentBtn", "CoinObj"})
+      scene().CreateObject(part, ui->titleUI);
+    title->rankObj = ui->titleUI->Find("RankObj");
+    title->bestScoreObj = ui->titleUI->Find("BestScoreObj");
+    title->dailyPs = ui->titleUI->Find("DailyPs");
+    title->linkBtn = ui->titleUI->Find("LinkBtn");
+    title->loading = ui->titleUI->Find("Loading");
+    title->tournamentBtn = ui->titleUI->Find("TournamentBtn");
+    title->coinObj = ui->titleUI->Find("CoinObj");
+    title->rankTxt = Label(ui->titleUI, "RankTxt");
+    title->coinTxt = Label(ui->titleUI, "CoinTxt");
+    title->bestScoreTxt = Label(ui->titleUI, "BestScoreTxt");
+
+    ui->introUI = Screen("IntroUI");
+    ui->introUI->AddComponent<IntroUI>();
+    ui->settingUI = Screen("SettingUI");
+    setting = ui->settingUI->AddComponent<SettingUI>();
+    setting->pushBtn = Switch("PushBtn");
+    setting->sfxBtn = Switch("SfxBtn");
+    setting->bgmBtn = Switch("BgmBtn");
+    setting->vibBtn = Switch("VibBtn");
+    setting->pushImg = {"push/on", "push/on-down", "push/off", "push/off-down"};
+    setting->sfxImg = {"sfx/on", "sfx/on-down", "sfx/off", "sfx/off-down"};
+    setting->bgmImg = {"bgm/on", "bgm/on-down", "bgm/off", "bgm/off-down"};
+    setting->vibImg = {"vib/on", "vib/on-down", "vib/off", "vib/off-down"};
+    ui->loginUI = Screen("LoginUI");
+    login = ui->loginUI->AddComponent<LoginUI>();
+    login->loadingPanel = scene().CreateObject("LoadingPanel", ui->loginUI);
+    for (auto [field, name] : {std::pair{&UIManager::recordUI, "RecordUI"}, {&UIManager::rankUI, "RankUI"},
+                               {&UIManager::tournamentUI, "TournamentUI"}, {&UIManager::avatarUI, "AvatarUI"},
+                               {&UIManager::helpUI, "HelpUI"}, {&UIManager::dailyUI, "DailyUI"},
+                               {&UIManager::coinShopUI, "CoinShopUI"}, {&UIManager::gameUI, "GameUI"},
+                               {&UIManager::continueUI, "ContinueUI"}, {&UIManager::exitUI, "ExitUI"}})
+      ui->*field = Screen(name);
+    ui->exitUI->AddComponent<ExitUI>();
+    ui->nativeAdUI0 = scene().CreateObject("NativeAd", canvas);
+
+    MenuLinks& links = MenuLinks::Current();
+    links.sfxPlay = [this](const std::string& name) { sounds.push_back(name); };
+    links.sfxOnOff = Record("SoundManager.SfxOnOff");
+    links.bgmOnOff = Record("SoundManager.BgmOnOff");
+    links.gameUICoinItemReset = Record("GameUI.CoinItemReset");
+    links.gameUINumberTxtUpdate = Record("GameUI.NumberTxt");
+    links.coinShopUIInit = Record("CoinShopUI.Init");
+    links.recordUIInit = Record("RecordUI.Init");
+    links.rankUIInit = Record("RankUI.Init");
+    links.dailyUIInit = Record("DailyUI.Init");
+    links.tournamentUIInit = Record("TournamentUI.Init");
+    links.avatarUIInit = Record("AvatarUI.Init");
+    links.checkWeekendReward = Record("GameDataManager.CheckWeekendReward");
+    links.changeNick = [this] { return changeNick; };
+    links.setChangeNick = [this] { changeNick = true; };
+    links.pushWaiting = [this] { return pushWaiting; };
+    links.pushNotificationCoin = Record("BackendManager.PushNotificationCoin");
+    links.cancelNotification = Record("NotificationManager.CancelNotification");
+    AddScreens();
+    runner->Boot();
+    runner->Tick();
+  }
+  void TearDown() override {
+    MenuLinks::Current() = MenuLinks{};
+    ScreenLinks::Current() = ScreenLinks{};
+    if (MenuGameControl::Instance == &game) MenuGameControl::Instance = nullptr;
+  }
+  // More screens of a derived fixture, before the boot.
+  virtual void AddScreens() {}
+
+  engine::GameObject* Screen(const std::string& name) {
+    engine::GameObject* o = scene().CreateObject(name, canvas);
+    o->SetActive(false);
+    return o;
+  }
+  engine::Text* Label(engine::GameObject* parent, const std::string& name) {
+    return scene().CreateObject(name, parent)->AddComponent<engine::Text>();
+  }
+  engine::GameObject* Switch(const std::string& name) {
+    engine::GameObject* o = scene().CreateObject(name, ui->settingUI);
+    o->AddComponent<engine::Image>();
+    o->AddComponent<engine::Button>();
+    return o;
+  }
+  MenuLinks::Action Record(const std::string& call) {
+    return [this, call] { calls.push_back(call); };
+  }
+  bool changeNick = false;
+  bool pushWaiting = false;
+};
+
+}  // namespace menu_test

@@ -1,0 +1,79 @@
+// The number choice on the real board: the changed block merges with its equal neighbour.
+#include <gtest/gtest.h>
+
+#include "app/App.h"
+#include "board/BoardServices.h"
+#include "board/GameManager.h"
+#include "board/Hexagon.h"
+#include "board/MapPoint.h"
+#include "data/GameDataManager.h"
+#include "platform/HeadlessRunner.h"
+#include "platform/Log.h"
+#include "platform/ui/Graphic.h"
+#include "screens/GameManagerMenuControl.h"
+#include "screens/ItemInfoUI.h"
+#include "screens/NumberSelectUI.h"
+#include "screens/UIExtension.h"
+#include "screens/UIManager.h"
+
+namespace {
+
+struct NumberChangeOnBoard : ::testing::Test {
+  engine::HeadlessRunner runner;
+  GameManager* gm = nullptr;
+  UIManager* ui = nullptr;
+  NumberSelectUI* choice = nullptr;
+
+  void SetUp() override {
+    engine::Log::SetQuiet(true);
+    BoardServices::Reset();
+    app::AppOptions options;
+    options.startGame = false;
+    options.seed = 7;
+    engine::Scene& scene = runner.scene();
+    app::BuildScene(scene, options);
+    scene.CreateObject("MenuControl")->AddComponent<GameManagerMenuControl>();
+    engine::GameObject* screens = scene.CreateObject("Screens");
+    ui = screens->AddComponent<UIManager>();
+    for (auto [field, name] : {std::pair{&UIManager::gameUI, "GameUI"}, {&UIManager::itemInfoUI, "ItemInfoUI"},
+                               {&UIManager::numberSelectUI, "NumberSelectUI"}, {&UIManager::continueUI, "ContinueUI"}}) {
+      ui->*field = scene.CreateObject(name, screens);
+      (ui->*field)->SetActive(false);
+    }
+    ui->itemInfoUI->AddComponent<ItemInfoUI>();
+    choice = ui->numberSelectUI->AddComponent<NumberSelectUI>();
+    runner.Boot();
+    gm = GameManager::Instance;
+    ASSERT_NE(gm, nullptr);
+    ui->uiList.clear();
+  }
+  MapPoint* Cell(int x, int y) const { return gm->GetMapPoint(x, y); }
+  int LevelAt(int x, int y) const { return Cell(x, y)->m_Hexagon ? Cell(x, y)->m_Hexagon->num : -1; }
+};
+
+TEST_F(NumberChangeOnBoard, ChangedBlockMergesWithItsEqualNeighbour) {
+  gm->SetUpBoard({{2 + 6 * 5, 3, false, HexagonState::NONE}, {2 + 5 * 5, 1, false, HexagonState::NONE}});
+  gm->m_State = GameState::ITEM;
+  UIExtension::ActivateUI(ui->gameUI);
+  UIExtension::ActivateUI(ui->itemInfoUI);
+  UIExtension::ActivateUI(ui->numberSelectUI);
+  Hexagon* picked = Cell(2, 5)->m_Hexagon;
+  choice->SelectHexagon(picked);
+  ASSERT_EQ(choice->numList, (std::array<int, 4>{0, 2, 3, 4}));
+
+  choice->SelectNumber(2);  // 4 becomes 16, like the block above it
+  EXPECT_EQ(picked->num, 3);
+  EXPECT_EQ(picked->m_State, HexagonState::MERGE);
+  EXPECT_FALSE(picked->m_Img->raycastTarget);
+  EXPECT_TRUE(gm->itemUsing);
+  EXPECT_EQ(GameDataManager::Instance->gameData.changer.GetInt(), 1);
+
+  runner.RunSeconds(2);
+  EXPECT_EQ(LevelAt(2, 6), 4);
+  EXPECT_EQ(LevelAt(2, 5), -1);
+  EXPECT_FALSE(gm->itemUsing);
+  EXPECT_EQ(gm->m_State, GameState::ITEM);
+  EXPECT_EQ(ui->uiList, (std::vector<std::string>{"GameUI", "ItemInfoUI"}));
+}
+
+}  // namespace
