@@ -139,8 +139,11 @@ SDL_Surface* TextCache::Paint(const TextRequest& r, int font) {
   const int wrapAlign = r.align == 0 ? TTF_WRAPPED_ALIGN_LEFT : r.align == 2 ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_CENTER;
   auto render = [&](TTF_Font* font_, SDL_Color c) {
     TTF_SetFontWrappedAlign(font_, wrapAlign);
-    return r.wrapPx > 0 ? TTF_RenderUTF8_Blended_Wrapped(font_, r.text.c_str(), c, r.wrapPx)
-                        : TTF_RenderUTF8_Blended(font_, r.text.c_str(), c);
+    // Line breaks need the wrapping renderer (a wrap length of 0 breaks at them only); the plain
+    // one draws a break as a missing-glyph box.
+    const bool lines = r.wrapPx > 0 || r.text.find('\n') != std::string::npos;
+    return lines ? TTF_RenderUTF8_Blended_Wrapped(font_, r.text.c_str(), c, std::max(r.wrapPx, 0))
+                 : TTF_RenderUTF8_Blended(font_, r.text.c_str(), c);
   };
   SDL_Surface* fill = render(f, white);
   if (!fill) return nullptr;
