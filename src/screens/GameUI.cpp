@@ -62,7 +62,9 @@ engine::TweenPtr CountUp(engine::Text* label, int from, int to, float seconds) {
                       *value = v;
                       label->SetText(std::to_string(v));
                     },
-                    to, seconds);
+                    to, seconds)
+      ->SetTarget(label)
+      ->SetLink(label->gameObject());
 }
 
 }  // namespace
@@ -78,6 +80,10 @@ void GameUI::OnDestroy() {
 }
 
 void GameUI::Init() {
+  // A count-up of the game before (a restart within its 1.019 s) would write its old score
+  // over this game's labels.
+  for (engine::Text* label : {scoreTxt, bestScoreTxt})
+    if (label) scene().tweens().Kill(label);
   const bool bought = Game() && Game()->nextBlock;
   ScreenParts::Show(nextBlock, bought);
   ScreenParts::Show(nextBlockAd, !bought);
