@@ -110,7 +110,7 @@ int RunScreenshot(const Options& o) {
       std::fprintf(stderr, "vorrel: no screen %s\n", o.screen.c_str());
       return 2;
     }
-    tick(std::max(o.frames, kScreenSettleFrames));
+    tick(o.frames > Options{}.frames ? o.frames : kScreenSettleFrames);  // --frames wins when given
   } else {
     tick(std::max(o.frames, 1));
   }
