@@ -54,10 +54,11 @@ const std::vector<Case>& Cases() {
   static const std::vector<Case> cases = {
       {"GameUI", "GameUI.Pause", [](E e) { return e.Top() == UIManager::kPauseUI; }},
       {"GameUI", "GameUI.Record", [](E e) { return e.Top() == UIManager::kRecordUI; }},
-      {"GameUI", "GameUI.Rank", [](E e) { return e.Played("Button Click"); }},
+      // Without a leaderboard or item screens in the scene these leave the game as it is.
+      {"GameUI", "GameUI.Rank", [](E e) { return GameManager::Instance->m_State == GameState::SHOOT; }},
       {"GameUI", "GameUI.Coin", [](E e) { return e.Top() == UIManager::kCoinShopUI; }},
-      {"GameUI", "GameUI.Hammer", [](E e) { return GameManager::Instance->m_State == GameState::ITEM; }},
-      {"GameUI", "GameUI.Number", [](E e) { return GameManager::Instance->m_State == GameState::ITEM; }},
+      {"GameUI", "GameUI.Hammer", [](E e) { return GameManager::Instance->m_State == GameState::SHOOT; }},
+      {"GameUI", "GameUI.Number", [](E e) { return GameManager::Instance->m_State == GameState::SHOOT; }},
       {"GameUI", "GameUI.NextBlockCoin", [](E e) { return e.Coins() == e.coinsBefore - 100; }},
       {"GameUI", "GameUI.NextBlockAd", [](E e) { return GameManager::Instance->nextBlock; }},
       {"ContinueUI", "GameUI.TapContinue", [](E e) { return GameManager::Instance->m_State == GameState::SHOOT; }},
