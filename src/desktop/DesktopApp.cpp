@@ -138,7 +138,8 @@ int RunScreenshot(const Options& o) {
       std::fprintf(stderr, "vorrel: no screen %s\n", o.screen.c_str());
       return 2;
     }
-    for (int i = 0; i < std::max(o.frames, kScreenSettleFrames); ++i) tick();
+    const int settle = o.frames > Options{}.frames ? o.frames : kScreenSettleFrames;  // --frames wins when given
+    for (int i = 0; i < settle; ++i) tick();
   } else {
     for (int i = 0; i < std::max(o.frames, 1); ++i) tick();
   }

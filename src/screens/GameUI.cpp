@@ -62,7 +62,9 @@ engine::TweenPtr CountUp(engine::Text* label, int from, int to, float seconds) {
                       *value = v;
                       label->SetText(std::to_string(v));
                     },
-                    to, seconds);
+                    to, seconds)
+      ->SetTarget(label)
+      ->SetLink(label->gameObject());
 }
 
 }  // namespace
@@ -78,6 +80,10 @@ void GameUI::OnDestroy() {
 }
 
 void GameUI::Init() {
+  // A count-up of the game before (a restart within its 1.019 s) would write its old score
+  // over this game's labels.
+  for (engine::Text* label : {scoreTxt, bestScoreTxt})
+    if (label) scene().tweens().Kill(label);
   const bool bought = Game() && Game()->nextBlock;
   ScreenParts::Show(nextBlock, bought);
   ScreenParts::Show(nextBlockAd, !bought);
@@ -236,50 +242,57 @@ void GameUI::CountDown() {
 
 // ---- buttons ----------------------------------------------------------------------------------
 
-void GameUI::PauseFor(engine::GameObject* screen) {
+// A screen the scene does not have yet would leave the game in PAUSE with nothing on top to
+// close: without one the game goes on.
+bool GameUI::PauseFor(engine::GameObject* screen) {
+  if (!screen) return false;
   Game()->previousState = Game()->m_State;
   Game()->m_State = GameState::PAUSE;
   UIExtension::ActivateUI(screen);
+  return true;
 }
 
 void GameUI::Pause() {
   if (!InPlay()) return;
   Sfx("Button Click");
-  PauseFor(Ui() ? Ui()->pauseUI : nullptr);
-  if (PauseUI::Instance) PauseUI::Instance->Init();
+  if (PauseFor(Ui() ? Ui()->pauseUI : nullptr) && PauseUI::Instance) PauseUI::Instance->Init();
 }
 
 void GameUI::Record() {
   if (!InPlay()) return;
   Sfx("Button Click");
-  PauseFor(Ui() ? Ui()->recordUI : nullptr);
-  if (RecordUI::Instance) RecordUI::Instance->Init();
+  if (PauseFor(Ui() ? Ui()->recordUI : nullptr) && RecordUI::Instance) RecordUI::Instance->Init();
 }
 
 void GameUI::Rank() {
   if (!BackendManager::Instance || BackendManager::Instance->loginState == LoginStates::OffLine) return;
   Sfx("Button Click");
   if (!InPlay()) return;
-  PauseFor(Ui() ? Ui()->rankUI : nullptr);
-  ScreenLinks::Run(ScreenLinks::Current().rankUIInit);
+  if (PauseFor(Ui() ? Ui()->rankUI : nullptr)) ScreenLinks::Run(ScreenLinks::Current().rankUIInit);
 }
 
 void GameUI::Coin() {
   Sfx("Button Click");
   if (!InPlay()) return;
-  PauseFor(Ui() ? Ui()->coinShopUI : nullptr);
-  if (CoinShopUI::Instance) CoinShopUI::Instance->Init();
+  if (PauseFor(Ui() ? Ui()->coinShopUI : nullptr) && CoinShopUI::Instance) CoinShopUI::Instance->Init();
 }
 
 // The item panels (ItemInfoUI, NumberSelectUI, ItemShopUI) are reached through the screen stack;
-// their own set-up steps and the blocks' touch handlers belong to the item screens.
+// their own set-up steps and the blocks' touch handlers belong to the item screens. Without the
+// panel and the shop in the scene an item button would leave the game in ITEM or PAUSE with
+// nothing to close, so it does nothing.
+bool GameUI::ItemScreensPresent() const {
+  return Ui() && Ui()->itemInfoUI && Ui()->itemShopUI;
+}
+
 void GameUI::Hammer() {
   if (!Game() || Game()->itemUsing) return;
   const GameState state = Game()->m_State;
   if (state != GameState::FIRSTSHOOT && state != GameState::SHOOT && state != GameState::ITEM) return;
+  UIManager* ui = Ui();
+  if (!ItemScreensPresent()) return;
   Sfx("Button Click");
   if (state != GameState::ITEM) Game()->previousState = state;
-  UIManager* ui = Ui();
   const bool numberOnTop = ui && ui->Peek() == UIManager::kNumberSelectUI;
   if (numberOnTop) UIExtension::DeactivateUI(ui->numberSelectUI);
   if (Stored(&GameData::hammer) <= 0) {
@@ -296,9 +309,10 @@ void GameUI::Number() {
   if (!Game() || Game()->itemUsing) return;
   const GameState state = Game()->m_State;
   if (state != GameState::FIRSTSHOOT && state != GameState::SHOOT && state != GameState::ITEM) return;
+  UIManager* ui = Ui();
+  if (!ItemScreensPresent()) return;
   Sfx("Button Click");
   if (state != GameState::ITEM) Game()->previousState = state;
-  UIManager* ui = Ui();
   const std::string top = ui ? ui->Peek() : std::string();
   if (Stored(&GameData::changer) <= 0) {
     if (top == UIManager::kItemInfoUI) UIExtension::DeactivateUI(ui->itemInfoUI);

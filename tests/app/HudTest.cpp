@@ -67,6 +67,18 @@ TEST_F(HudTest, BestScoreLabelCountsWithTheScoreOnANewBest) {
   EXPECT_EQ(hud->bestScoreTxt->text, "184");
 }
 
+TEST_F(HudTest, ANewGameStopsTheCountUpOfTheGameBefore) {
+  GameDataManager::Instance->gameData.bestScore.SetInt(100);
+  gm->score.SetInt(120);
+  gm->AddScore(64);
+  runner.RunSeconds(0.3f);
+  gm->score.SetInt(0);  // the game restarts within the count-up
+  hud->Init();
+  runner.RunSeconds(1.0f);
+  EXPECT_EQ(hud->scoreTxt->text, "0");
+  EXPECT_EQ(hud->bestScoreTxt->text, "100");  // the stored best (stored at a game's end only)
+}
+
 TEST_F(HudTest, ClockShowsMinutesSecondsAndHundredths) {
   hud->timerTxtUpdate(125.5f);
   EXPECT_EQ(hud->minuteTxt->text, "02");

@@ -18,11 +18,26 @@
 #include "platform/GameObject.h"
 #include "platform/HeadlessRunner.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
 #include "screens/BoostUI.h"
+#include "screens/CoinShopUI.h"
+#include "screens/GameUI.h"
+#include "screens/PauseUI.h"
+#include "screens/RecordUI.h"
+#include "screens/ResultUI.h"
+#include "screens/ReviveUI.h"
+#include "screens/RewardUI.h"
 #include "screens/UIManager.h"
 #include "services/GameSettingManager.h"
 
 namespace {
+
+// The item buttons open the item panel (ITEM) or, with none left, the item shop (PAUSE).
+bool ItemOpened() {
+  const GameState state = GameManager::Instance->m_State;
+  return state == GameState::ITEM || state == GameState::PAUSE;
+}
+
 
 struct Env {
   engine::HeadlessRunner& runner;
@@ -46,10 +61,11 @@ const std::vector<Case>& Cases() {
   static const std::vector<Case> cases = {
       {"GameUI", "GameUI.Pause", [](E e) { return e.Top() == UIManager::kPauseUI; }},
       {"GameUI", "GameUI.Record", [](E e) { return e.Top() == UIManager::kRecordUI; }},
-      {"GameUI", "GameUI.Rank", [](E e) { return e.Played("Button Click"); }},
+      // Without a leaderboard or item screens in the scene these leave the game as it is.
+      {"GameUI", "GameUI.Rank", [](E e) { return GameManager::Instance->m_State == GameState::SHOOT; }},
       {"GameUI", "GameUI.Coin", [](E e) { return e.Top() == UIManager::kCoinShopUI; }},
-      {"GameUI", "GameUI.Hammer", [](E e) { return GameManager::Instance->m_State == GameState::ITEM; }},
-      {"GameUI", "GameUI.Number", [](E e) { return GameManager::Instance->m_State == GameState::ITEM; }},
+      {"GameUI", "GameUI.Hammer", [](E e) { return ItemOpened(); }},
+      {"GameUI", "GameUI.Number", [](E e) { return ItemOpened(); }},
       {"GameUI", "GameUI.NextBlockCoin", [](E e) { return e.Coins() == e.coinsBefore - 100; }},
       {"GameUI", "GameUI.NextBlockAd", [](E e) { return GameManager::Instance->nextBlock; }},
       {"ContinueUI", "GameUI.TapContinue", [](E e) { return GameManager::Instance->m_State == GameState::SHOOT; }},
@@ -130,5 +146,51 @@ INSTANTIATE_TEST_SUITE_P(Controls, ScreenBuildersTest, ::testing::Range<size_t>(
                            return std::string(Cases()[param.param].screen).substr(0, 2) + "_" + name + "_" +
                                   std::to_string(param.param);
                          });
+
+}  // namespace
+
+namespace {
+
+// The screens skip a step whose reference is missing, so a reference the builder forgot would
+// only show as a label that never changes: every one must be set.
+TEST(ScreenBuilders, EveryReferenceIsSet) {
+  engine::HeadlessRunner runner;
+  app::AppOptions options;
+  options.startGame = false;
+  app::BuildScene(runner.scene(), options);
+  runner.Boot();
+  const GameUI* g = GameUI::Instance;
+  ASSERT_NE(g, nullptr);
+  const std::vector<const void*> hud = {
+      g->rankTxt, g->scoreTxt, g->bestScoreTxt, g->coinTxt, g->HammerTxt, g->NumberTxt, g->roundTmp, g->minuteTxt,
+      g->secondTxt, g->millisecondTxt, g->timeSlider, g->countDownObj, g->countDownImg, g->countTxt, g->nextBlockAd,
+      g->nextBlockCoin, g->nextBlockHide, g->nextBlock, g->nextBlockAnimObject, g->nextBlockAnimRectTran, g->rankObj,
+      g->bestScoreRectTran, g->coinRectTran, g->nextRectTran, g->nextPRectTran, g->timerGroup};
+  for (size_t i = 0; i < hud.size(); ++i) EXPECT_NE(hud[i], nullptr) << "GameUI reference " << i;
+
+  const PauseUI* p = PauseUI::Instance;
+  const ReviveUI* v = ReviveUI::Instance;
+  const ResultUI* r = ResultUI::Instance;
+  const RewardUI* w = RewardUI::Instance;
+  const BoostUI* b = BoostUI::Instance;
+  const CoinShopUI* c = CoinShopUI::Instance;
+  const RecordUI* d = RecordUI::Instance;
+  ASSERT_TRUE(p && v && r && w && b && c && d);
+  std::vector<const void*> screens = {
+      p->Lock, p->sfxBtn, p->bgmBtn, p->vibBtn, p->homeBtn,
+      v->coinTxt, v->currentScoreTxt, v->bestScoreTxt, v->reviveCoinTxt, v->adBtn,
+      r->coinTxt, r->rankTxt, r->bestScoreTxt, r->scoreTxt, r->adBtn, r->adIcon, r->adChoiceIcon, r->adHeadLine,
+      r->adBody, r->buttonTxt, r->rankObj, r->scoreParent,
+      w->bestScore, w->crownRectTran, w->bestScoreTxt, w->collectNumber, w->hexagonImg, w->hexagonRectTran,
+      w->hexagonTxtTmp, w->ps2, w->coinButton[0], w->coinButton[1], w->coinText[0], w->coinText[1], w->coinTran[0],
+      w->coinTran[1], w->coinArrivePoint, w->moveCoin,
+      b->panel, b->coin, b->ad, b->check, b->checkRectTran,
+      c->coinTxt, c->coinFree, c->scrollTrns,
+      d->coinTxt, d->rankTxt, d->bestScoreTxt, d->playTxt, d->rankObj, d->popupRectTran};
+  for (const engine::Text* t : d->collectionTxt) screens.push_back(t);
+  for (size_t i = 0; i < screens.size(); ++i) EXPECT_NE(screens[i], nullptr) << "screen reference " << i;
+  for (const auto* sprites : {&p->sfxImg, &p->bgmImg, &p->vibImg, &p->homeSprite})
+    for (const std::string& sprite : *sprites) EXPECT_FALSE(sprite.empty());
+}
 
 }  // namespace

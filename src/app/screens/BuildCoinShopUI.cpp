@@ -18,13 +18,13 @@ engine::GameObject* BuildCoinShopUI(engine::Scene& scene, engine::GameObject* pa
   auto* ui = o->AddComponent<CoinShopUI>();
   GameObject* panel = Popup(o, "coinShop", {0, 0}, {600, 640});
 
-  GameObject* total = Node(panel, "Total", {0, 196}, {300, 76});
+  GameObject* total = Node(panel, "Total", {0, 212}, {300, 76});
   Picture(total, "panel/pill", Color::Hex(colors::kHudPill));
   ui->coinTxt = CoinAmount(total, "Coin", {10, 0}, 56, 40, Color::Hex(colors::kGold));
   ui->coinTxt->SetText("0");
 
   // The offers scroll inside the panel; Init puts the content back at its top.
-  GameObject* view = Node(panel, "Scroll", {0, -30}, {540, 420});
+  GameObject* view = Node(panel, "Scroll", {0, -44}, {540, 420});
   GameObject* content = Node(view, "Content", {0, 37}, {540, 420});
   ui->scrollTrns = &content->transform();
 

@@ -37,18 +37,18 @@ engine::GameObject* BuildRecordUI(engine::Scene& scene, engine::GameObject* pare
   GameObject* panel = Popup(o, "records", {0, -27}, {540, 550});
   ui->popupRectTran = &panel->transform();
 
-  ui->coinTxt = Tile(panel, "Coin", "coin", "coin", {-126, 166});
-  GameObject* rank = Node(panel, "RankGroup", {126, 166}, {238, 80});
+  ui->coinTxt = Tile(panel, "Coin", "coin", "coin", {-126, 158});
+  GameObject* rank = Node(panel, "RankGroup", {126, 158}, {238, 80});
   ui->rankTxt = Tile(rank, "Rank", "myRank", "trophy", {});
   ui->rankObj = rank;
-  ui->bestScoreTxt = Tile(panel, "BestScore", "bestScore", "crown", {-126, 80});
-  ui->playTxt = Tile(panel, "Play", "playCount", "play_round", {126, 80});
+  ui->bestScoreTxt = Tile(panel, "BestScore", "bestScore", "crown", {-126, 74});
+  ui->playTxt = Tile(panel, "Play", "playCount", "play_round", {126, 74});
 
-  Caption(panel, "Collection", "collection", {0, 20}, {300, 34}, 26, Color::Hex(colors::kInk), 0);
+  Caption(panel, "Collection", "collection", {0, 20}, {300, 28}, 24, Color::Hex(colors::kInk), 0);
   // Levels 9 to 18 (1024 to 2^19), two rows of five.
   for (int k = 0; k < 10; ++k) {
     const int level = 9 + k;
-    const Vec2 pos{-200.0f + 100 * (k % 5), k < 5 ? -36.0f : -128.0f};
+    const Vec2 pos{-200.0f + 100 * (k % 5), k < 5 ? -42.0f : -132.0f};
     GameObject* cell = Node(panel, "Collection" + std::to_string(k), pos, {96, 100});
     GameObject* hex = Node(cell, "Block", {0, 14}, {72, 62});
     Picture(hex, engine::sprites::Hex(level));

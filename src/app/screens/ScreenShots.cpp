@@ -57,7 +57,7 @@ void OpenResult() {
 }  // namespace
 
 std::vector<std::string> ShotScreens() {
-  return {"TitleUI",  "GameUI",   "GameUI.tournament", "BoostUI",          "ContinueUI", "PauseUI", "ReviveUI", "ResultUI",
+  return {"TitleUI",  "GameUI",   "GameUI.tournament", "GameUI.preview", "BoostUI",          "ContinueUI", "PauseUI", "ReviveUI", "ResultUI",
           "RewardUI", "RewardUI.collect", "CoinShopUI", "RecordUI", "RateUI", "ExitUI"};
 }
 
@@ -79,6 +79,12 @@ bool OpenScreenForShot(engine::Scene&, const std::string& name) {
     return true;
   }
   if (name == "GameUI") return StartGame(true);
+  if (name == "GameUI.preview") {
+    // The preview bought: it flies into its slot, then play resumes.
+    if (!StartGame(true) || !GameUI::Instance) return false;
+    GameUI::Instance->NextBlockCoin();
+    return Game()->nextBlock;
+  }
   if (name == "ContinueUI") {
     if (!StartGame(true)) return false;
     Game()->previousState = Game()->m_State;

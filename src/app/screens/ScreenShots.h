@@ -11,7 +11,8 @@ class Scene;
 namespace app {
 
 // The names OpenScreenForShot knows: the screens' own names, "ContinueUI", "RewardUI.collect"
-// for the collection reward and "GameUI.tournament" for a round's countdown.
+// for the collection reward, "GameUI.tournament" for a round's countdown and "GameUI.preview"
+// for the bought preview's flight.
 std::vector<std::string> ShotScreens();
 
 // `scene` has booted and its start-up has ended (the title is up). Puts a board, a score and
