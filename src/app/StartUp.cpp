@@ -2,6 +2,7 @@
 
 #include "board/BoardServices.h"
 #include "board/GameManager.h"
+#include "online/BackendManager.h"
 #include "screens/ScreenLinks.h"
 #include "screens/UIExtension.h"
 #include "screens/UIManager.h"
@@ -16,11 +17,18 @@ bool PlaysTutorial(const G&) {
 
 }  // namespace
 
+// No account was ever logged in here, so no login is made: the start-up runs offline.
 void StartUp::Start() {
-  if (startGame) Invoke("EndStartUp", kOfflineDelay, [this] { EndStartUp(); });
+  if (!startGame) return;
+  if (BackendManager* backend = BackendManager::Instance) {
+    backend->endLogin = false;
+    backend->loginState = LoginStates::OffLine;
+  }
+  Invoke("EndStartUp", kOfflineDelay, [this] { EndStartUp(); });
 }
 
 void StartUp::EndStartUp() {
+  if (BackendManager* backend = BackendManager::Instance) backend->endLogin = true;
   UIManager* ui = UIManager::Instance;
   if (ui) UIExtension::DeactivateUI(ui->introUI);
   GameManager* gm = GameManager::Instance;
