@@ -1,11 +1,13 @@
 #include "app/App.h"
 
 #include "app/BoardScene.h"
+#include "app/ScreensScene.h"
 #include "app/StartUp.h"
 #include "data/GameDataManager.h"
 #include "online/BackendManager.h"
 #include "platform/Scene.h"
 #include "services/GameSettingManager.h"
+#include "services/LanguageManager.h"
 #include "services/SequenceManager.h"
 #include "services/SoundManager.h"
 #include "platform/audio/AudioSource.h"
@@ -16,12 +18,15 @@ using engine::GameObject;
 
 void BuildScene(engine::Scene& scene, const AppOptions& options) {
   if (options.seed != 0) scene.random().Seed(options.seed);
+  if (!options.language.empty()) scene.device().language = options.language;
   // The managers first: their Awake loads what the board's start reads.
   GameObject* managers = scene.CreateObject("Managers");
   managers->AddComponent<GameDataManager>();
   managers->AddComponent<GameSettingManager>();
   managers->AddComponent<SequenceManager>();
   managers->AddComponent<BackendManager>();
+  // Before any label starts: the screens' captions are localised when they start.
+  managers->AddComponent<LanguageManager>();
   auto* sound = managers->AddComponent<SoundManager>();
   sound->bgmSource = scene.CreateObject("Bgm", managers)->AddComponent<engine::AudioSource>();
   sound->bgmSource->clip = "Music";
@@ -35,6 +40,7 @@ void BuildScene(engine::Scene& scene, const AppOptions& options) {
   auto* canvas = scene.CreateObject("Canvas");
   canvas->transform().StretchToParent();
   BuildBoardScene(scene, canvas);
+  BuildScreensScene(scene, canvas);
   // Created last, so it starts after every manager has started.
   scene.CreateObject("StartUp")->AddComponent<StartUp>()->startGame = options.startGame;
 }

@@ -244,6 +244,121 @@ void AdIcon(Pixmap& pm) {
   pm.Draw(s::Offset(s::Polygon({{-0.22f, -0.3f}, {0.36f, 0}, {-0.22f, 0.3f}}), 0.05f), Color::White());
 }
 
+// ---- round badges of the screens' buttons: a coloured disc with a white glyph ----------------
+// "_off" shows the glyph struck through (a switch that is off), "_down" is the pressed picture.
+
+struct BadgeColors {
+  unsigned top, mid, bottom, rim;
+};
+
+void BadgeDisc(Pixmap& pm, const BadgeColors& b, bool pressed) {
+  const float k = pressed ? 0.8f : 1.0f;
+  const auto c = [k](unsigned rgb) { return Shade(Hex(rgb), k); };
+  Outlined(pm, s::Circle({}, 0.9f), ThreeStop(c(b.top), c(b.mid), c(b.bottom), 0.9f), c(b.rim), 0.08f);
+  pm.Draw(s::Capsule({-0.42f, 0.52f}, {-0.1f, 0.66f}, 0.07f), Hex(0xFFFFFF, pressed ? 0.25f : 0.45f));
+}
+
+void Strike(Pixmap& pm) {
+  pm.Draw(s::Capsule({-0.5f, 0.5f}, {0.5f, -0.5f}, 0.13f), Hex(0x9E1B1B));
+  pm.Draw(s::Capsule({-0.5f, 0.5f}, {0.5f, -0.5f}, 0.08f), Color::White());
+}
+
+Sdf PauseGlyph() { return s::Union(s::Box({-0.2f, 0}, {0.1f, 0.4f}, 0.05f), s::Box({0.2f, 0}, {0.1f, 0.4f}, 0.05f)); }
+
+Sdf PlayGlyph() { return s::Offset(s::Polygon({{-0.22f, -0.36f}, {0.4f, 0}, {-0.22f, 0.36f}}), 0.06f); }
+
+Sdf RecordsGlyph() {
+  return s::Union(s::Union(s::Box({-0.3f, -0.2f}, {0.1f, 0.2f}, 0.03f), s::Box({0, -0.05f}, {0.1f, 0.35f}, 0.03f)),
+                  s::Box({0.3f, 0.08f}, {0.1f, 0.48f}, 0.03f));
+}
+
+Sdf RankGlyph() {
+  Sdf cup = s::Intersect(s::Circle({0, 0.28f}, 0.36f), [](Vec2 p) { return p.y - 0.38f; });
+  cup = s::Union(cup, s::Ring(s::Circle({-0.34f, 0.16f}, 0.13f), 0.045f));
+  cup = s::Union(cup, s::Ring(s::Circle({0.34f, 0.16f}, 0.13f), 0.045f));
+  cup = s::Union(cup, s::Box({0, -0.18f}, {0.06f, 0.14f}));
+  return s::Union(cup, s::Box({0, -0.38f}, {0.26f, 0.08f}, 0.03f));
+}
+
+Sdf HomeGlyph() {
+  const Sdf roof = s::Offset(s::Polygon({{-0.55f, 0.02f}, {0, 0.5f}, {0.55f, 0.02f}}), 0.04f);
+  const Sdf body = s::Subtract(s::Box({0, -0.24f}, {0.34f, 0.28f}, 0.04f), s::Box({0, -0.34f}, {0.1f, 0.2f}, 0.03f));
+  return s::Union(roof, body);
+}
+
+Sdf ReplayGlyph() {
+  const Sdf arc = s::Subtract(s::Ring(s::Circle({}, 0.38f), 0.09f), s::Polygon({{0, 0}, {0.7f, 0.7f}, {0.7f, 0.05f}}));
+  return s::Union(arc, s::Polygon({{0.12f, 0.58f}, {0.5f, 0.3f}, {0.1f, 0.16f}}));
+}
+
+Sdf ShareGlyph() {
+  Sdf g = s::Union(s::Circle({-0.34f, 0}, 0.15f), s::Circle({0.3f, 0.34f}, 0.15f));
+  g = s::Union(g, s::Circle({0.3f, -0.34f}, 0.15f));
+  g = s::Union(g, s::Capsule({-0.34f, 0}, {0.3f, 0.34f}, 0.06f));
+  return s::Union(g, s::Capsule({-0.34f, 0}, {0.3f, -0.34f}, 0.06f));
+}
+
+Sdf SoundGlyph() {
+  const Sdf speaker = s::Union(s::Box({-0.32f, 0}, {0.12f, 0.16f}, 0.03f),
+                               s::Polygon({{-0.26f, 0.1f}, {0.04f, 0.38f}, {0.04f, -0.38f}, {-0.26f, -0.1f}}));
+  const Sdf waves = s::Intersect(s::Union(s::Ring(s::Circle({0.04f, 0}, 0.26f), 0.05f),
+                                          s::Ring(s::Circle({0.04f, 0}, 0.44f), 0.05f)),
+                                 s::Polygon({{0.12f, 0}, {0.8f, 0.62f}, {0.8f, -0.62f}}));
+  return s::Union(speaker, waves);
+}
+
+Sdf MusicGlyph() {
+  Sdf g = s::Union(s::Circle({-0.22f, -0.3f}, 0.15f), s::Circle({0.3f, -0.22f}, 0.15f));
+  g = s::Union(g, s::Box({-0.1f, 0.06f}, {0.045f, 0.36f}));
+  g = s::Union(g, s::Box({0.42f, 0.14f}, {0.045f, 0.36f}));
+  return s::Union(g, s::Offset(s::Polygon({{-0.1f, 0.34f}, {0.42f, 0.46f}, {0.42f, 0.32f}, {-0.1f, 0.2f}}), 0.04f));
+}
+
+Sdf VibrationGlyph() {
+  const Sdf phone = s::Subtract(s::Box({}, {0.2f, 0.4f}, 0.07f), s::Box({0, 0.02f}, {0.12f, 0.28f}, 0.02f));
+  Sdf g = s::Union(phone, s::Capsule({-0.4f, 0.22f}, {-0.4f, -0.22f}, 0.045f));
+  g = s::Union(g, s::Capsule({0.4f, 0.22f}, {0.4f, -0.22f}, 0.045f));
+  g = s::Union(g, s::Capsule({-0.56f, 0.12f}, {-0.56f, -0.12f}, 0.04f));
+  return s::Union(g, s::Capsule({0.56f, 0.12f}, {0.56f, -0.12f}, 0.04f));
+}
+
+// Badge icons by name; false for a name that is not a badge.
+bool PaintBadge(Pixmap& pm, std::string name) {
+  bool pressed = false, off = false;
+  const auto strip = [&name](const std::string& suffix) {
+    if (name.size() <= suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0) return false;
+    name.resize(name.size() - suffix.size());
+    return true;
+  };
+  pressed = strip("_down");
+  off = strip("_off");
+  struct Entry {
+    BadgeColors badge;
+    Sdf (*glyph)();
+  };
+  static const std::map<std::string, Entry> badges = {
+      {"pause_round", {{0xFFC069, 0xFF8A3D, 0xE0601A, 0x7A2E05}, PauseGlyph}},
+      {"play_round", {{0x8BEA8F, 0x3CC45A, 0x249A3E, 0x17602A}, PlayGlyph}},
+      {"records", {{0x8FD8FF, 0x2FA8F0, 0x1976D2, 0x0D3C78}, RecordsGlyph}},
+      {"rank", {{0xFFE27A, 0xFFC21F, 0xE0900C, 0x7A4A00}, RankGlyph}},
+      {"home", {{0xFFC069, 0xFF8A3D, 0xE0601A, 0x7A2E05}, HomeGlyph}},
+      {"replay", {{0x8BEA8F, 0x3CC45A, 0x249A3E, 0x17602A}, ReplayGlyph}},
+      {"share", {{0xC49BFF, 0x8E5CF2, 0x5E32C8, 0x2A1260}, ShareGlyph}},
+      {"sound", {{0x8FD8FF, 0x2FA8F0, 0x1976D2, 0x0D3C78}, SoundGlyph}},
+      {"music", {{0xFF9AC8, 0xF0559F, 0xC02A78, 0x5E0A36}, MusicGlyph}},
+      {"vibration", {{0x8BEA8F, 0x3CC45A, 0x249A3E, 0x17602A}, VibrationGlyph}},
+  };
+  const auto it = badges.find(name);
+  if (it == badges.end()) return false;
+  BadgeColors b = it->second.badge;
+  if (off) b = {0xD5D9E0, 0xA9B0BC, 0x7D8594, 0x3A404C};
+  BadgeDisc(pm, b, pressed);
+  const Sdf glyph = it->second.glyph();
+  pm.Draw(s::Move(glyph, {0, -0.04f}), Hex(0x000000, 0.25f));
+  pm.Draw(glyph, Color::White());
+  if (off) Strike(pm);
+  return true;
+}
 
 // Round badge icons: a coloured disc with a white symbol.
 void Badge(Pixmap& pm, unsigned top, unsigned mid, unsigned low, unsigned outline) {
@@ -365,6 +480,7 @@ void PaintIcon(Pixmap& pm, const std::string& name) {
   };
   const auto it = icons.find(name);
   if (it != icons.end()) it->second(pm);
+  else if (PaintBadge(pm, name)) return;
   else pm.Draw(s::Box({}, {pm.halfX(), pm.halfY()}), Color::White());
 }
 
@@ -476,6 +592,21 @@ void PaintBackground(Pixmap& pm) {
 
 }  // namespace
 
+namespace {
+
+bool IsRoundIcon(const std::string& name) {
+  static const char* const round[] = {"coin", "changer", "check", "close", "plus", "gear",
+                                      "pause_round", "play_round", "records", "home", "replay", "share",
+                                      "sound", "music", "vibration", "rank"};
+  // Switch pictures carry suffixes ("sound_off_down"); the picture is the base name's.
+  const std::string base = name.substr(0, name.find('_'));
+  for (const char* n : round)
+    if (name == n || base == n) return true;
+  return false;
+}
+
+}  // namespace
+
 bool IsNineSlice(const Recipe& r) { return r.kind == Kind::Panel || r.kind == Kind::Button; }
 
 void NineSliceMetrics(const Recipe& r, engine::Vec2 size, float& corner, float& lip) {
@@ -492,8 +623,9 @@ ShadowStyle ShadowOf(const Recipe& r) {
     case Kind::Digit: return {true, 4, 4, 0.35f};
     case Kind::Panel: return r.variant == "frame" ? ShadowStyle{} : ShadowStyle{true, 14, 8, 0.35f};
     case Kind::Button: return {true, 6, 5, 0.3f};
-    case Kind::Icon:
-      return r.variant == "pause" || r.variant == "play" || r.variant == "off" ? ShadowStyle{} : ShadowStyle{true, 4, 3, 0.25f};
+    // The icon shadow is a soft disc: only round icons get one (a disc under a crown or a heart
+    // reads as a grey blob on a light panel).
+    case Kind::Icon: return IsRoundIcon(r.variant) && r.variant != "pause" && r.variant != "play" && r.variant != "off" ? ShadowStyle{true, 4, 3, 0.25f} : ShadowStyle{};
     case Kind::Avatar:
     case Kind::LevelIcon: return {true, 4, 3, 0.25f};
     default: return {};

@@ -16,6 +16,7 @@
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/ParticleSystem.h"
 #include "platform/ui/Graphic.h"
+#include "screens/GameUI.h"
 
 namespace {
 
@@ -83,7 +84,13 @@ TEST_F(GameManagerTest, ReviveBurstsTheFourLowestRowsAndSettles) {
   EXPECT_FALSE(gm->endGame);
   EXPECT_EQ(LevelAt(1, 3), -1);
   EXPECT_EQ(LevelAt(3, 1), -1);
-  ASSERT_TRUE(runner.RunUntil([&] { return gm->m_State == GameState::SHOOT && gm->IsAtRest(); }, 5));
+  // The revived game waits behind the tap-to-continue overlay until the player taps it.
+  EXPECT_EQ(gm->m_State, GameState::PAUSE);
+  ASSERT_TRUE(runner.RunUntil([&] { return gm->IsAtRest(); }, 5));
+  runner.Tick(40);
+  EXPECT_EQ(gm->m_State, GameState::PAUSE);
+  GameUI::Instance->TapContinue();
+  EXPECT_EQ(gm->m_State, GameState::SHOOT);
   EXPECT_EQ(LevelAt(1, 5), 3);
   EXPECT_EQ(LevelAt(3, 4), -1);
   EXPECT_EQ(LevelAt(3, 5), 4);
@@ -265,7 +272,8 @@ TEST_F(GameManagerTest, BestScoreIsStoredAtTheEndAndShownOncePerGame) {
   Shoot(2, 5, 8);  // 1024
   EXPECT_TRUE(gm->bestScoreShow);
   runner.Tick();
-  EXPECT_EQ(gm->m_State, GameState::SHOOT);  // the display has handed the state back
+  EXPECT_EQ(gm->m_State, GameState::EFFECT);  // the reward pop-up holds the game until its claim
+  EXPECT_TRUE(gm->bestScoreFlag);
 }
 
 TEST_F(GameManagerTest, CollectionCountsOnlyInNormal) {
