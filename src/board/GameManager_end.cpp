@@ -52,14 +52,14 @@ void StoreBest(int score) {
 }
 }  // namespace
 
+// The best is stored before the new game starts: GameStart reads it as the new game's
+// `bestScoreInit`, and reading the old one would let a lower score of the next game replace it.
 void GameManager::RetryGame() {
-  const bool store = MustStoreBest(*this);
-  const int kept = score.GetInt();
+  if (MustStoreBest(*this)) StoreBest(score.GetInt());
   BoardServices::PlayMusic();
   endGame = false;
   ClearGame();
   GameStart();
-  if (store) StoreBest(kept);
 }
 
 void GameManager::EndGame() {

@@ -276,6 +276,26 @@ TEST_F(GameManagerTest, BestScoreIsStoredAtTheEndAndShownOncePerGame) {
   EXPECT_TRUE(gm->bestScoreFlag);
 }
 
+TEST_F(GameManagerTest, ARetryStoresTheBestBeforeTheNextGameReadsIt) {
+  // The first game of a player with no best: its 8 is stored by the retry, and the next game
+  // must start from that best, so its lower 4 does not replace it at its end.
+  gm->StartNormalGame();
+  Board({{2, 6, 1}});
+  gm->bestScoreInit = 0;
+  Shoot(2, 5, 1);
+  ASSERT_EQ(gm->score.GetInt(), 8);
+  gm->RetryGame();
+  EXPECT_EQ(BoardServices::BestScore(), 8);
+  EXPECT_EQ(gm->bestScoreInit, 8);
+
+  Board({{2, 6, 0}});
+  gm->score.SetInt(0);
+  Shoot(2, 5, 0);
+  ASSERT_EQ(gm->score.GetInt(), 4);
+  gm->EndGame();
+  EXPECT_EQ(BoardServices::BestScore(), 8);
+}
+
 TEST_F(GameManagerTest, CollectionCountsOnlyInNormal) {
   for (GameMode mode : {GameMode::NORMAL, GameMode::TOURNAMENT}) {
     gm->m_Mode = mode;
