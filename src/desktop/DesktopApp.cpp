@@ -389,6 +389,12 @@ int RunMain(int argc, char** argv) {
     std::fprintf(stderr, "vorrel: %s\n", error.c_str());
     return 2;
   }
+  // A game that could save nothing must not start as if it could.
+  const bool storesPreferences = o.screenshot.empty() || o.explicitDataDir;
+  if (storesPreferences && !engine::paths::EnsureDir(engine::paths::DataDir())) {
+    std::fprintf(stderr, "vorrel: cannot use the data folder %s\n", engine::paths::DataDir().string().c_str());
+    return 2;
+  }
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");  // stretched particles and labels stay smooth on the GPU
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
