@@ -2,6 +2,7 @@
 
 #include "app/BoardScene.h"
 #include "app/ItemsScene.h"
+#include "app/ScreensScene.h"
 #include "app/StartUp.h"
 #include "data/GameDataManager.h"
 #include "online/BackendManager.h"
@@ -18,14 +19,15 @@ using engine::GameObject;
 
 void BuildScene(engine::Scene& scene, const AppOptions& options) {
   if (options.seed != 0) scene.random().Seed(options.seed);
+  if (!options.language.empty()) scene.device().language = options.language;
   // The managers first: their Awake loads what the board's start reads.
   GameObject* managers = scene.CreateObject("Managers");
   managers->AddComponent<GameDataManager>();
   managers->AddComponent<GameSettingManager>();
-  if (!options.language.empty()) scene.device().language = options.language;
-  managers->AddComponent<LanguageManager>();
   managers->AddComponent<SequenceManager>();
   managers->AddComponent<BackendManager>();
+  // Before any label starts: the screens' captions are localised when they start.
+  managers->AddComponent<LanguageManager>();
   auto* sound = managers->AddComponent<SoundManager>();
   sound->bgmSource = scene.CreateObject("Bgm", managers)->AddComponent<engine::AudioSource>();
   sound->bgmSource->clip = "Music";
@@ -40,6 +42,7 @@ void BuildScene(engine::Scene& scene, const AppOptions& options) {
   canvas->transform().StretchToParent();
   BuildBoardScene(scene, canvas);
   BuildItemsScene(scene, canvas);
+  BuildScreensScene(scene, canvas);
   // Created last, so it starts after every manager has started.
   scene.CreateObject("StartUp")->AddComponent<StartUp>()->startGame = options.startGame;
 }

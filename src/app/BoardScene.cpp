@@ -4,6 +4,7 @@
 
 #include "app/LauncherScene.h"
 #include "app/SceneValues.h"
+#include "app/screens/BuildGameUI.h"
 #include "board/BreakHexagon.h"
 #include "board/DeadLine.h"
 #include "board/GameManager.h"
@@ -25,7 +26,6 @@
 #include "platform/ui/ParticleSystem.h"
 #include "platform/ui/Sprites.h"
 #include "screens/GameManagerControl.h"
-#include "screens/GameUI.h"
 
 namespace app {
 namespace {
@@ -267,16 +267,11 @@ void BuildBoardScene(engine::Scene& s, GameObject* canvas) {
   touchImage->raycastTarget = false;
   touch->SetActive(false);
 
-  // The plain display of score, best score and coins.
-  GameObject* hud = Make(s, "GameUI", canvas, {}, {720, 1280});
-  auto* ui = hud->AddComponent<GameUI>();
-  ui->scoreTxt = Label(s, "Score", hud, {0, 560}, {400, 80}, 64);
-  ui->bestScoreTxt = Label(s, "BestScore", hud, {-250, 590}, {220, 50}, 30);
-  ui->coinTxt = Label(s, "Coin", hud, {250, 590}, {200, 50}, 30);
-  ui->timerTxt = Label(s, "Timer", hud, {0, 500}, {200, 50}, 36);
-  ui->timerTxt->gameObject()->SetActive(false);
-  GameObject* coinIcon = Make(s, "CoinIcon", hud, {170, 590}, {44, 44});
-  coinIcon->AddComponent<engine::Image>()->sprite = engine::sprites::Icon("coin");
+  // The HUD: score, counters, preview strip, item buttons (its own builder); the launcher's
+  // next-block picture goes into its preview slot.
+  GameObject* hud = BuildGameUI(s, canvas);
+  AttachNextBlock(hud, gm->m_Shooter);
+  GameObject* coinIcon = hud->Find("g_coin/CoinIcon");
 
   // Templates.
   gm->hexagonObj = Template(templates, MakeHexagon);

@@ -1,11 +1,46 @@
 #include "app/StartUp.h"
 
+#include "board/BoardServices.h"
 #include "board/GameManager.h"
+#include "online/BackendManager.h"
+#include "screens/ScreenLinks.h"
+#include "screens/UIExtension.h"
+#include "screens/UIManager.h"
 
 namespace app {
+namespace {
 
+template <class G>
+bool PlaysTutorial(const G&) {
+  return requires(G& g) { g.TutorialOneSet(); };
+}
+
+}  // namespace
+
+// No account was ever logged in here, so no login is made: the start-up runs offline.
 void StartUp::Start() {
-  if (startGame && GameManager::Instance) GameManager::Instance->StartNormalGame();
+  if (!startGame) return;
+  if (BackendManager* backend = BackendManager::Instance) {
+    backend->endLogin = false;
+    backend->loginState = LoginStates::OffLine;
+  }
+  Invoke("EndStartUp", kOfflineDelay, [this] { EndStartUp(); });
+}
+
+void StartUp::EndStartUp() {
+  if (BackendManager* backend = BackendManager::Instance) backend->endLogin = true;
+  UIManager* ui = UIManager::Instance;
+  if (ui) UIExtension::DeactivateUI(ui->introUI);
+  GameManager* gm = GameManager::Instance;
+  // A game started by hand before the start-up ended (a test) keeps the screen.
+  if (gm && gm->m_State != GameState::NONE) return;
+  if (gm && PlaysTutorial(*gm) && !BoardServices::TutorialDone()) {
+    if (ui) UIExtension::DeactivateUI(ui->titleUI);
+    gm->m_Mode = GameMode::NORMAL;
+    gm->GameStart();
+    return;
+  }
+  ScreenLinks::Run(ScreenLinks::Current().titleUIInit);
 }
 
 }  // namespace app

@@ -1,14 +1,21 @@
 #pragma once
-// Ends the start-up. Until the title screen and the login exist, that means a NORMAL game at once.
+// Ends the start-up. With no stored account there is no login (the backend manager is offline
+// from the start): half a second after the start the
+// intro cover closes and the title screen is initialised, or, for a player who has not finished
+// the tutorial (and a build that has it), the title closes and the tutorial game starts.
 #include "platform/Component.h"
 
 namespace app {
 
 class StartUp : public engine::Component {
  public:
-  // Off for the simulator and the tests, which set up their own game.
+  static constexpr float kOfflineDelay = 0.5f;
+  // Off for tests that set up their own game: the title and intro stay as the stack opened them.
   bool startGame = true;
   void Start() override;
+
+ private:
+  void EndStartUp();
 };
 
 }  // namespace app

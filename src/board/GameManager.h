@@ -29,6 +29,7 @@ class MapPoint;
 class Hexagon;
 class Recycler;
 class Shooter;
+struct HexagonData;
 
 // A resting block as the simulator and the tests see the board.
 struct BoardBlock {
@@ -225,6 +226,27 @@ class GameManager : public engine::Component {
   std::vector<BoardBlock> RestingBlocks() const;
   bool IsAtRest() const;
 
+  // Game flow (GameManager_flow.cpp): the HUD groups GameStart shows and hides, the snapshot of
+  // an unfinished NORMAL game and its resume.
+  engine::GameObject* g_rank = nullptr;
+  engine::GameObject* g_score = nullptr;
+  engine::GameObject* g_bestScore = nullptr;
+  engine::GameObject* g_nextBlock = nullptr;
+  engine::GameObject* g_coin = nullptr;
+  engine::GameObject* g_round = nullptr;
+  engine::GameObject* g_timer = nullptr;
+  // Where GameStart puts the timer group before a round's countdown slides it in.
+  static constexpr engine::Vec2 kTimerStartPosition{200, 100};
+  static constexpr float kTournamentSeconds = 180;
+  static constexpr float kShowAdPause = 180;
+  // The reward pop-up's contents in the order shown ("bestScore", "collection <level>"), for the
+  // simulator and the tests.
+  std::vector<std::string> rewardsShown;
+  void SaveProgress();
+  // Puts one saved block back on its cell; nullptr for a cell off the board.
+  Hexagon* CreateHexagon(const HexagonData& d);
+  void OnApplicationPause(bool paused) override;
+
  private:
   void RefreshMeasures();
   void UpdateWarning();
@@ -241,6 +263,11 @@ class GameManager : public engine::Component {
   void PointHintAt(int index);
   engine::Vec2 m_TouchRest{};  // the hint's place outside the lesson
   bool m_TouchRestKnown = false;
+  void ShowHudGroups(bool normal);
+  // ClearGame's part for the flow: the saved NORMAL game and the reward displays still waiting.
+  void ClearFlow();
+  void StartFresh();
+  void Resume();
   engine::RoutineHandle m_BestScoreRoutine = 0;
   engine::RoutineHandle m_CollectionRoutine = 0;
 };

@@ -1,6 +1,6 @@
-// Starting, clearing and ending games, and the line breaks that end and revive use.
+// Clearing and ending games, and the line breaks that end and revive use (starting, reviving
+// and the end screens: GameManager_flow.cpp).
 #include "board/BoardServices.h"
-#include "board/GameScreens.h"
 #include "board/GameManager.h"
 #include "board/Hexagon.h"
 #include "board/Shooter.h"
@@ -10,51 +10,7 @@
 #include "platform/GameObject.h"
 #include "platform/RectTransform.h"
 #include "platform/ui/Graphic.h"
-#include "platform/ui/ParticleSystem.h"
 #include "screens/GameUI.h"
-
-void GameManager::GameStart() {
-  endGame = false;
-  GameScreens::OpenHud();
-  if (line1) {
-    line1->Stop();
-    line1->Clear();
-  }
-  if (!TutorialDone()) {
-    tutorialPlay = true;
-    TutorialOneSet();
-    return;
-  }
-  if (m_Mode == GameMode::TOURNAMENT) {
-    if (touchImage) touchImage->gameObject()->SetActive(false);
-    ClearGame();
-    time = 180;
-    if (GameUI::Instance) {
-      GameUI::Instance->ShowTimer(true);
-      GameUI::Instance->Init();
-    }
-    if (m_Shooter) m_Shooter->nextNum = -1;
-    if (m_Shooter) m_Shooter->numRange = 7;
-    if (m_Shooter) m_Shooter->Init();
-    // The boost screen's play sets PAUSE and the HUD's countdown FIRSTSHOOT; without the boost
-    // screen the round starts at once.
-    if (!GameScreens::OpenBoost()) m_State = GameState::FIRSTSHOOT;
-    return;
-  }
-  // NORMAL, fresh (the saved game's resume comes later): the boost screen's play sets
-  // FIRSTSHOOT and shows the touch hint; without the boost screen that happens at once.
-  bestScoreInit = BoardServices::BestScore();
-  if (!GameScreens::OpenBoost()) {
-    m_State = GameState::FIRSTSHOOT;
-    if (touchImage) touchImage->gameObject()->SetActive(true);
-  }
-  if (m_Map) m_Map->DrawMap();
-  if (GameUI::Instance) {
-    GameUI::Instance->ShowTimer(false);
-    GameUI::Instance->Init();
-  }
-  if (m_Shooter) m_Shooter->Init();
-}
 
 // The round's best is kept in the backend manager's holder for the round; its online send and
 // the tournament total come with the tournament's own calls.
@@ -64,12 +20,6 @@ void GameManager::StoreRoundBest() {
   if (!backend || value == 0 || round < 1 || round > 3) return;
   Y2DataEncrypt& best = round == 1 ? backend->round1 : round == 2 ? backend->round2 : backend->round3;
   if (value > best.GetInt()) best.SetInt(value);
-}
-
-void GameManager::StartNormalGame() {
-  m_Mode = GameMode::NORMAL;
-  ClearGame();
-  GameStart();
 }
 
 void GameManager::ClearGame() {
@@ -89,6 +39,7 @@ void GameManager::ClearGame() {
   comboTran = nullptr;
   lastHexagon = nullptr;
   if (mapParent) mapParent->SetAnchoredPosition({0, 0});
+  ClearFlow();
 }
 
 namespace {
@@ -102,14 +53,14 @@ void StoreBest(int score) {
 }
 }  // namespace
 
+// The best is stored before the new game starts: GameStart reads it as the new game's
+// `bestScoreInit`, and reading the old one would let a lower score of the next game replace it.
 void GameManager::RetryGame() {
-  const bool store = MustStoreBest(*this);
-  const int kept = score.GetInt();
+  if (MustStoreBest(*this)) StoreBest(score.GetInt());
   BoardServices::PlayMusic();
   endGame = false;
   ClearGame();
   GameStart();
-  if (store) StoreBest(kept);
 }
 
 void GameManager::EndGame() {
@@ -139,44 +90,6 @@ void GameManager::EndGame() {
   }
 }
 
-// Without the revive screen the offer is declined at once (the revive screen's exit: GAMEOVER
-// and the result); without the result screen the next game starts (its replay).
-void GameManager::GoRevive() {
-  if (GameScreens::OpenRevive()) return;
-  m_State = GameState::GAMEOVER;
-  GoResult();
-}
-
-void GameManager::GoResult() {
-  if (GameScreens::OpenResult()) return;
-  BoardServices::PlayMusic();
-  StartNormalGame();
-  if (m_Shooter) m_Shooter->uiTouch = false;
-}
-
-void GameManager::GoTournamentResult() {
-  BoardServices::Sfx("New Record");
-  ClearGame();
-}
-
-void GameManager::ReviveGame() {
-  // A revive answers the offer; an end step still pending would end the revived game again.
-  CancelInvoke("GoRevive");
-  CancelInvoke("GoResult");
-  endGame = false;
-  m_State = GameState::PAUSE;
-  previousState = GameState::SHOOT;
-  if (GameUI::Instance) GameUI::Instance->CoinItemReset();
-  // Without the overlay nobody would hand the state back: the board settles as after a shot
-  // instead, and its turn end gives SHOOT.
-  if (!GameScreens::OpenContinue()) m_State = GameState::CHECK;
-  ++reviveCount;
-  BoardServices::PlayMusic();
-  if (mapParent) mapParent->SetAnchoredPosition({0, 0});
-  for (int y = 0; y <= 3; ++y) BreakLine(y);
-  Invoke("CheckMove", 0.5f, [this] { CheckMove(); });
-}
-
 void GameManager::BreakBlock(MapPoint* cell) {
   if (!cell || !cell->m_Hexagon) return;
   Hexagon* h = cell->m_Hexagon;
@@ -202,9 +115,4 @@ void GameManager::FindBreakLine() {
         BreakLine(x, y);
         return;
       }
-}
-
-void GameManager::ShowAdDelay() {
-  b_ShowAd = false;
-  Invoke("ShowAdDelay", 180, [this] { b_ShowAd = true; });
 }

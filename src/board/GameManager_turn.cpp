@@ -4,7 +4,6 @@
 #include <string>
 
 #include "board/BoardServices.h"
-#include "board/GameScreens.h"
 #include "board/GameManager.h"
 #include "board/Hexagon.h"
 #include "board/Shooter.h"
@@ -123,46 +122,4 @@ void GameManager::NumRangeChange(int num) {
   int& range = m_Shooter->numRange;
   if (num >= 512 && range <= 5) range = 6;
   if (num >= 1024 && range <= 6) range = 7;
-}
-
-namespace {
-// Waits until the turn has settled, then hands the screen to a reward display.
-engine::Routine WaitForShoot(GameManager* gm, std::function<void()> open) {
-  co_await engine::WaitUntil([gm] { return gm->m_State == GameState::SHOOT; });
-  if (gm->m_Shooter) gm->m_Shooter->uiTouch = true;
-  gm->previousState = gm->m_State;
-  gm->m_State = GameState::EFFECT;
-  open();
-}
-engine::Routine WaitForFlag(GameManager* gm, std::function<void()> open) {
-  co_await engine::WaitUntil([gm] { return !gm->bestScoreFlag; });
-  open();
-}
-}  // namespace
-
-// The reward screen clears the flags and hands the state back. Without it in the scene the
-// display hands back at once, and no screen holds the finger either.
-void GameManager::ShowBestScore() {
-  bestScoreFlag = true;
-  m_BestScoreRoutine = StartCoroutine(WaitForShoot(this, [this] {
-    if (GameScreens::OpenRewardBestScore()) return;
-    bestScoreFlag = false;
-    m_State = previousState;
-    if (m_Shooter) m_Shooter->uiTouch = false;
-  }));
-}
-
-void GameManager::ShowColletion() {
-  if (m_CollectionRoutine) StopCoroutine(m_CollectionRoutine);
-  collectionFlag = true;
-  auto handBack = [this] {
-    if (GameScreens::OpenRewardCollection(collectNum)) return;
-    collectionFlag = false;
-    if (m_State == GameState::EFFECT) m_State = previousState;
-    if (m_Shooter) m_Shooter->uiTouch = false;
-  };
-  if (bestScoreFlag)
-    m_CollectionRoutine = StartCoroutine(WaitForFlag(this, handBack));
-  else
-    m_CollectionRoutine = StartCoroutine(WaitForShoot(this, handBack));
 }

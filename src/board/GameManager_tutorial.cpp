@@ -55,9 +55,7 @@ bool Contains(const int (&cells)[N], int index) {
 }
 }  // namespace
 
-bool GameManager::TutorialDone() {
-  return !GameDataManager::Instance || GameDataManager::Instance->tutorial;
-}
+bool GameManager::TutorialDone() { return BoardServices::TutorialDone(); }
 
 Hexagon* GameManager::CreateTutorialHexagon(int num, int index) { return PlaceBlock(index, num, false); }
 
@@ -200,6 +198,8 @@ void GameManager::TutorialBtn() {
   Show(goodjob, false);
   tutorialPlay = false;
   ShowHud(false);
+  // The groups the lesson hid that every game shows; GameStart sets the mode's own ones.
+  for (engine::GameObject* g : {g_score, g_nextBlock, g_coin}) Show(g, true);
   if (touchTran) {
     scene().tweens().Kill(touchTran);
     touchTran->SetLocalScale(1);

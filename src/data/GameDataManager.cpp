@@ -10,10 +10,18 @@
 
 namespace {
 
+// The next save of an unreadable record replaces its stored text; a copy under "KEY.unreadable"
+// keeps what the player had (a record from a build with another key can still be recovered). An
+// older copy is never replaced.
+void KeepUnreadable(engine::PreferenceStore& prefs, const char* key, const std::string& stored) {
+  const std::string backup = std::string(key) + ".unreadable";
+  if (!prefs.HasKey(backup)) prefs.SetString(backup, stored);
+}
+
 // Replaces `record` with the stored one, or with a fresh record when the key is empty. A record
-// that cannot be read stays as a fresh record and the stored text is left alone.
+// that cannot be read stays as a fresh record, the stored text is left alone and a copy is kept.
 template <class Record>
-void LoadRecord(const engine::PreferenceStore& prefs, const char* key, Record& record) {
+void LoadRecord(engine::PreferenceStore& prefs, const char* key, Record& record) {
   const std::string stored = prefs.GetString(key, "");
   if (stored.empty()) {
     record = Record();
@@ -22,16 +30,18 @@ void LoadRecord(const engine::PreferenceStore& prefs, const char* key, Record& r
   const auto plain = EncDec::TryDecrypt(stored);
   if (!plain) {
     record = Record();
+    KeepUnreadable(prefs, key, stored);
     engine::Log::Write(std::string("GameDataManager: stored \"") + key +
-                       "\" is not valid cipher text; using defaults until it is saved again");
+                       "\" is not valid cipher text; using defaults, a copy is kept as \"" + key + ".unreadable\"");
     return;
   }
   try {
     record = Record::FromJson(*plain);
   } catch (const std::exception& e) {
     record = Record();
+    KeepUnreadable(prefs, key, stored);
     engine::Log::Write(std::string("GameDataManager: stored \"") + key + "\" is not a valid record (" +
-                       e.what() + "); using defaults until it is saved again");
+                       e.what() + "); using defaults, a copy is kept as \"" + key + ".unreadable\"");
   }
 }
 

@@ -187,20 +187,27 @@ void BuildSpriteGallery(engine::Scene& scene, int page) {
   std::vector<std::string> names;
   if (page == 0) {
     for (int i = 0; i < engine::sprites::kBlockLevels; ++i) names.push_back(engine::sprites::Hex(i));
-    for (const char* n : {"hex", "hex/ghost", "icon/coin", "icon/hammer", "icon/changer", "icon/crown", "icon/check",
-                          "icon/hand", "icon/star", "icon/close", "icon/pause", "icon/play", "icon/trophy", "icon/gear",
-                          "icon/lock", "icon/plus", "icon/heart", "icon/gift", "icon/ad", "panel", "panel/small",
-                          "panel/pill", "panel/frame", "button", "button/green", "button/blue", "button/orange",
-                          "button/red", "button/purple", "button/grey", "button/yellow", "circle", "ring", "glow",
-                          "particle/star", "particle/spark", "digit/2", "digit/5", "digit/12"})
-      names.push_back(n);
-  } else {
+    names.push_back("hex");
+    names.push_back("hex/ghost");
+    for (const char* n : {"coin", "hammer", "changer", "crown", "check", "hand", "star", "close", "pause", "play",
+                          "trophy", "gear", "lock", "plus", "heart", "gift", "ad", "music", "sound", "vibrate", "bell",
+                          "home", "retry", "share", "info", "back", "rank", "calendar", "clock", "switch_on",
+                          "switch_off", "off"})
+      names.push_back(engine::sprites::Icon(n));
+  } else if (page == 1) {
     for (int i = 0; i < engine::sprites::kAvatars; ++i) names.push_back(engine::sprites::Avatar(i));
     for (int i = 0; i < engine::sprites::kLevelIcons; ++i) names.push_back(engine::sprites::LevelIcon(i));
+  } else {
+    for (const char* n : {"panel", "panel/small", "panel/pill", "panel/frame", "button", "button/green", "button/blue",
+                          "button/orange", "button/red", "button/purple", "button/grey", "button/yellow", "circle",
+                          "ring", "dot", "glow", "white", "particle/dot", "particle/glow", "particle/star",
+                          "particle/spark", "particle/square", "particle/ring", "particle/hex", "digit/2", "digit/5",
+                          "digit/12"})
+      names.push_back(n);
   }
   const int columns = 6;
   for (size_t i = 0; i < names.size(); ++i) {
-    const Vec2 at{-300.0f + 120.0f * (i % columns), 560.0f - 128.0f * (i / columns)};
+    const Vec2 at{-300.0f + 120.0f * (i % columns), 570.0f - 126.0f * (i / columns)};
     const bool wide = names[i].rfind("panel", 0) == 0 || names[i].rfind("button", 0) == 0;
     const bool hex = names[i].rfind("hex", 0) == 0;
     AddImage(scene, names[i], canvas, names[i], at + Vec2{0, 12}, wide ? Vec2{110, 70} : hex ? Vec2{104, 90} : Vec2{88, 88});

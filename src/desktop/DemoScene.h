@@ -35,8 +35,8 @@ struct DemoScene {
 // The canvas position of board cell (x, y) in the board container.
 engine::Vec2 DemoCellPosition(int x, int y);
 DemoScene BuildDemoScene(engine::Scene& scene, const DemoOptions& options = {});
-// Every sprite recipe on one screen, with its name: `page` 0 the blocks, icons and panels,
-// 1 the avatars and level icons.
+// Every sprite recipe with its name: `page` 0 the blocks and icons, 1 the avatars and level
+// icons, 2 panels, buttons, shapes, particles and digits.
 void BuildSpriteGallery(engine::Scene& scene, int page);
 // A pop-up over the demo: a shade over everything, a panel with a title, a text, a coin reward
 // and two buttons.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/App.h"
+#include "app/screens/ScreenShots.h"
 #include "desktop/AudioOut.h"
 #include "desktop/DemoScene.h"
 #include "desktop/DesktopOutreach.h"
@@ -32,6 +33,9 @@ namespace desktop {
 namespace {
 
 constexpr float kStep = 1.0f / 60.0f;
+// A screen shot of one screen: the start-up's end, then the screen's own animations.
+constexpr int kStartUpFrames = 45;
+constexpr int kScreenSettleFrames = 100;
 constexpr int kMaxTicksPerFrame = 5;
 constexpr float kMinAspect = 4.0f / 3.0f, kMaxAspect = 2.4f;  // height / width shown without bars
 
@@ -126,7 +130,19 @@ int RunScreenshot(const Options& o) {
     session.scene->Tick(kStep);
     audio.Pump(kStep);
   };
-  for (int i = 0; i < std::max(o.frames, 1); ++i) tick();
+  if (!o.screen.empty()) {
+    // The start-up ends half a second in; the screen then opens and its animations (pop-ins,
+    // count-ups) play out before the picture is taken.
+    for (int i = 0; i < kStartUpFrames; ++i) tick();
+    if (!app::OpenScreenForShot(*session.scene, o.screen)) {
+      std::fprintf(stderr, "vorrel: no screen %s\n", o.screen.c_str());
+      return 2;
+    }
+    const int settle = o.frames > Options{}.frames ? o.frames : kScreenSettleFrames;  // --frames wins when given
+    for (int i = 0; i < settle; ++i) tick();
+  } else {
+    for (int i = 0; i < std::max(o.frames, 1); ++i) tick();
+  }
   if (!o.script.empty()) {
     ScriptHost host;
     host.tick = tick;
@@ -333,6 +349,8 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
       o.gallery = std::atoi(v.c_str());
     } else if (a == "--lang") {
       if (!next(o.language)) return false;
+    } else if (a == "--screen") {
+      if (!next(o.screen)) return false;
     } else if (a == "--script") {
       if (!next(o.script)) return false;
     } else if (a == "--seed") {
@@ -369,6 +387,12 @@ int RunMain(int argc, char** argv) {
   for (auto& a : args) rest.push_back(a.data());
   if (!ParseOptions(static_cast<int>(rest.size()), rest.data(), o, error)) {
     std::fprintf(stderr, "vorrel: %s\n", error.c_str());
+    return 2;
+  }
+  // A game that could save nothing must not start as if it could.
+  const bool storesPreferences = o.screenshot.empty() || o.explicitDataDir;
+  if (storesPreferences && !engine::paths::EnsureDir(engine::paths::DataDir())) {
+    std::fprintf(stderr, "vorrel: cannot use the data folder %s\n", engine::paths::DataDir().string().c_str());
     return 2;
   }
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");

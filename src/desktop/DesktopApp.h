@@ -3,7 +3,8 @@
 //
 //   vorrel [--size WxH] [--lang en|ko] [--data-dir DIR] [--seed N] [--demo | --gallery PAGE]
 //          [--shot-after SECONDS FILE.png] [--quit-after SECONDS]
-//   vorrel --screenshot FILE.png [--frames N] [--script STEPS|FILE] [--size WxH] ...
+//   vorrel --screenshot FILE.png [--frames N] [--script STEPS|FILE] [--screen NAME] [--size WxH] ...
+//     --screen opens that screen over a game in progress (see app/screens/ScreenShots.h)
 //
 // Folder options (--data-dir, --cache-dir, --asset-dir) are the engine's (platform/store/
 // Paths.h). A screenshot keeps the preferences in memory unless --data-dir is given, so looking
@@ -22,6 +23,7 @@ struct Options {
   std::string screenshot;     // draw offscreen and write this PNG
   int frames = 2;             // ticks before the screenshot (and before the script)
   std::string script;         // steps played before the screenshot (see Script.h)
+  std::string screen;         // screenshot: the screen to open first
   std::string shotFile;       // window: save a screenshot after shotAfter seconds
   float shotAfter = -1;
   float quitAfter = -1;       // window: quit after this many seconds

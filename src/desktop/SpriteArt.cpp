@@ -244,16 +244,243 @@ void AdIcon(Pixmap& pm) {
   pm.Draw(s::Offset(s::Polygon({{-0.22f, -0.3f}, {0.36f, 0}, {-0.22f, 0.3f}}), 0.05f), Color::White());
 }
 
+// ---- round badges of the screens' buttons: a coloured disc with a white glyph ----------------
+// "_off" shows the glyph struck through (a switch that is off), "_down" is the pressed picture.
+
+struct BadgeColors {
+  unsigned top, mid, bottom, rim;
+};
+
+void BadgeDisc(Pixmap& pm, const BadgeColors& b, bool pressed) {
+  const float k = pressed ? 0.8f : 1.0f;
+  const auto c = [k](unsigned rgb) { return Shade(Hex(rgb), k); };
+  Outlined(pm, s::Circle({}, 0.9f), ThreeStop(c(b.top), c(b.mid), c(b.bottom), 0.9f), c(b.rim), 0.08f);
+  pm.Draw(s::Capsule({-0.42f, 0.52f}, {-0.1f, 0.66f}, 0.07f), Hex(0xFFFFFF, pressed ? 0.25f : 0.45f));
+}
+
+void Strike(Pixmap& pm) {
+  pm.Draw(s::Capsule({-0.5f, 0.5f}, {0.5f, -0.5f}, 0.13f), Hex(0x9E1B1B));
+  pm.Draw(s::Capsule({-0.5f, 0.5f}, {0.5f, -0.5f}, 0.08f), Color::White());
+}
+
+Sdf PauseGlyph() { return s::Union(s::Box({-0.2f, 0}, {0.1f, 0.4f}, 0.05f), s::Box({0.2f, 0}, {0.1f, 0.4f}, 0.05f)); }
+
+Sdf PlayGlyph() { return s::Offset(s::Polygon({{-0.22f, -0.36f}, {0.4f, 0}, {-0.22f, 0.36f}}), 0.06f); }
+
+Sdf RecordsGlyph() {
+  return s::Union(s::Union(s::Box({-0.3f, -0.2f}, {0.1f, 0.2f}, 0.03f), s::Box({0, -0.05f}, {0.1f, 0.35f}, 0.03f)),
+                  s::Box({0.3f, 0.08f}, {0.1f, 0.48f}, 0.03f));
+}
+
+Sdf RankGlyph() {
+  Sdf cup = s::Intersect(s::Circle({0, 0.28f}, 0.36f), [](Vec2 p) { return p.y - 0.38f; });
+  cup = s::Union(cup, s::Ring(s::Circle({-0.34f, 0.16f}, 0.13f), 0.045f));
+  cup = s::Union(cup, s::Ring(s::Circle({0.34f, 0.16f}, 0.13f), 0.045f));
+  cup = s::Union(cup, s::Box({0, -0.18f}, {0.06f, 0.14f}));
+  return s::Union(cup, s::Box({0, -0.38f}, {0.26f, 0.08f}, 0.03f));
+}
+
+Sdf HomeGlyph() {
+  const Sdf roof = s::Offset(s::Polygon({{-0.55f, 0.02f}, {0, 0.5f}, {0.55f, 0.02f}}), 0.04f);
+  const Sdf body = s::Subtract(s::Box({0, -0.24f}, {0.34f, 0.28f}, 0.04f), s::Box({0, -0.34f}, {0.1f, 0.2f}, 0.03f));
+  return s::Union(roof, body);
+}
+
+Sdf ReplayGlyph() {
+  const Sdf arc = s::Subtract(s::Ring(s::Circle({}, 0.38f), 0.09f), s::Polygon({{0, 0}, {0.7f, 0.7f}, {0.7f, 0.05f}}));
+  return s::Union(arc, s::Polygon({{0.12f, 0.58f}, {0.5f, 0.3f}, {0.1f, 0.16f}}));
+}
+
+Sdf ShareGlyph() {
+  Sdf g = s::Union(s::Circle({-0.34f, 0}, 0.15f), s::Circle({0.3f, 0.34f}, 0.15f));
+  g = s::Union(g, s::Circle({0.3f, -0.34f}, 0.15f));
+  g = s::Union(g, s::Capsule({-0.34f, 0}, {0.3f, 0.34f}, 0.06f));
+  return s::Union(g, s::Capsule({-0.34f, 0}, {0.3f, -0.34f}, 0.06f));
+}
+
+Sdf SoundGlyph() {
+  const Sdf speaker = s::Union(s::Box({-0.32f, 0}, {0.12f, 0.16f}, 0.03f),
+                               s::Polygon({{-0.26f, 0.1f}, {0.04f, 0.38f}, {0.04f, -0.38f}, {-0.26f, -0.1f}}));
+  const Sdf waves = s::Intersect(s::Union(s::Ring(s::Circle({0.04f, 0}, 0.26f), 0.05f),
+                                          s::Ring(s::Circle({0.04f, 0}, 0.44f), 0.05f)),
+                                 s::Polygon({{0.12f, 0}, {0.8f, 0.62f}, {0.8f, -0.62f}}));
+  return s::Union(speaker, waves);
+}
+
+Sdf MusicGlyph() {
+  Sdf g = s::Union(s::Circle({-0.22f, -0.3f}, 0.15f), s::Circle({0.3f, -0.22f}, 0.15f));
+  g = s::Union(g, s::Box({-0.1f, 0.06f}, {0.045f, 0.36f}));
+  g = s::Union(g, s::Box({0.42f, 0.14f}, {0.045f, 0.36f}));
+  return s::Union(g, s::Offset(s::Polygon({{-0.1f, 0.34f}, {0.42f, 0.46f}, {0.42f, 0.32f}, {-0.1f, 0.2f}}), 0.04f));
+}
+
+Sdf VibrationGlyph() {
+  const Sdf phone = s::Subtract(s::Box({}, {0.2f, 0.4f}, 0.07f), s::Box({0, 0.02f}, {0.12f, 0.28f}, 0.02f));
+  Sdf g = s::Union(phone, s::Capsule({-0.4f, 0.22f}, {-0.4f, -0.22f}, 0.045f));
+  g = s::Union(g, s::Capsule({0.4f, 0.22f}, {0.4f, -0.22f}, 0.045f));
+  g = s::Union(g, s::Capsule({-0.56f, 0.12f}, {-0.56f, -0.12f}, 0.04f));
+  return s::Union(g, s::Capsule({0.56f, 0.12f}, {0.56f, -0.12f}, 0.04f));
+}
+
+// Badge icons by name; false for a name that is not a badge.
+bool PaintBadge(Pixmap& pm, std::string name) {
+  bool pressed = false, off = false;
+  const auto strip = [&name](const std::string& suffix) {
+    if (name.size() <= suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0) return false;
+    name.resize(name.size() - suffix.size());
+    return true;
+  };
+  pressed = strip("_down");
+  off = strip("_off");
+  struct Entry {
+    BadgeColors badge;
+    Sdf (*glyph)();
+  };
+  static const std::map<std::string, Entry> badges = {
+      {"pause_round", {{0xFFC069, 0xFF8A3D, 0xE0601A, 0x7A2E05}, PauseGlyph}},
+      {"play_round", {{0x8BEA8F, 0x3CC45A, 0x249A3E, 0x17602A}, PlayGlyph}},
+      {"records", {{0x8FD8FF, 0x2FA8F0, 0x1976D2, 0x0D3C78}, RecordsGlyph}},
+      {"rank", {{0xFFE27A, 0xFFC21F, 0xE0900C, 0x7A4A00}, RankGlyph}},
+      {"home", {{0xFFC069, 0xFF8A3D, 0xE0601A, 0x7A2E05}, HomeGlyph}},
+      {"replay", {{0x8BEA8F, 0x3CC45A, 0x249A3E, 0x17602A}, ReplayGlyph}},
+      {"share", {{0xC49BFF, 0x8E5CF2, 0x5E32C8, 0x2A1260}, ShareGlyph}},
+      {"sound", {{0x8FD8FF, 0x2FA8F0, 0x1976D2, 0x0D3C78}, SoundGlyph}},
+      {"music", {{0xFF9AC8, 0xF0559F, 0xC02A78, 0x5E0A36}, MusicGlyph}},
+      {"vibration", {{0x8BEA8F, 0x3CC45A, 0x249A3E, 0x17602A}, VibrationGlyph}},
+  };
+  const auto it = badges.find(name);
+  if (it == badges.end()) return false;
+  BadgeColors b = it->second.badge;
+  if (off) b = {0xD5D9E0, 0xA9B0BC, 0x7D8594, 0x3A404C};
+  BadgeDisc(pm, b, pressed);
+  const Sdf glyph = it->second.glyph();
+  pm.Draw(s::Move(glyph, {0, -0.04f}), Hex(0x000000, 0.25f));
+  pm.Draw(glyph, Color::White());
+  if (off) Strike(pm);
+  return true;
+}
+
+// Round badge icons: a coloured disc with a white symbol.
+void Badge(Pixmap& pm, unsigned top, unsigned mid, unsigned low, unsigned outline) {
+  Outlined(pm, s::Circle({}, 0.88f), ThreeStop(Hex(top), Hex(mid), Hex(low), 0.9f), Hex(outline), 0.08f);
+}
+
+void Music(Pixmap& pm) {
+  Badge(pm, 0xC49BFF, 0x8E5CF2, 0x5E32C8, 0x2A1260);
+  const Sdf note = s::Union(s::Union(s::Circle({-0.26f, -0.3f}, 0.17f), s::Circle({0.3f, -0.2f}, 0.17f)),
+                            s::Union(s::Box({-0.13f, 0.08f}, {0.045f, 0.38f}), s::Box({0.43f, 0.18f}, {0.045f, 0.38f})));
+  pm.Draw(s::Union(note, s::Polygon({{-0.17f, 0.4f}, {0.47f, 0.52f}, {0.47f, 0.38f}, {-0.17f, 0.26f}})), Color::White());
+}
+
+void Sound(Pixmap& pm) {
+  Badge(pm, 0x9BE3FF, 0x2FA8F0, 0x1976D2, 0x0D3C78);
+  pm.Draw(s::Union(s::Box({-0.36f, 0}, {0.12f, 0.16f}, 0.03f), s::Polygon({{-0.3f, 0.14f}, {0.02f, 0.42f}, {0.02f, -0.42f}, {-0.3f, -0.14f}})),
+          Color::White());
+  for (const float r : {0.26f, 0.46f})
+    pm.Draw(s::Intersect(s::Ring(s::Circle({0.02f, 0}, r), 0.05f), [](Vec2 p) { return 0.1f - p.x; }), Color::White());
+}
+
+void Vibrate(Pixmap& pm) {
+  Badge(pm, 0xFFC58A, 0xFF8A3D, 0xD9601A, 0x6A2A00);
+  pm.Draw(s::Ring(s::Box({}, {0.2f, 0.36f}, 0.08f), 0.05f), Color::White());
+  pm.Draw(s::Box({0, -0.26f}, {0.05f, 0.03f}), Color::White());
+  for (const float side : {-1.0f, 1.0f}) {
+    pm.Draw(s::Capsule({side * 0.36f, 0.16f}, {side * 0.36f, -0.16f}, 0.04f), Color::White());
+    pm.Draw(s::Capsule({side * 0.5f, 0.1f}, {side * 0.5f, -0.1f}, 0.04f), Color::White());
+  }
+}
+
+void Bell(Pixmap& pm) {
+  Badge(pm, 0xFFE98A, 0xFFC82E, 0xE09410, 0x6A4000);
+  const Sdf bell = s::Union(s::Intersect(s::Circle({0, 0.02f}, 0.36f), [](Vec2 p) { return -p.y - 0.0f; }),
+                            s::Polygon({{-0.36f, 0.02f}, {0.36f, 0.02f}, {0.46f, -0.3f}, {-0.46f, -0.3f}}));
+  pm.Draw(s::Union(bell, s::Union(s::Circle({0, -0.4f}, 0.1f), s::Circle({0, 0.42f}, 0.07f))), Color::White());
+}
+
+void Home(Pixmap& pm) {
+  Badge(pm, 0x9BE3FF, 0x2FA8F0, 0x1976D2, 0x0D3C78);
+  const Sdf house = s::Union(s::Polygon({{0, 0.5f}, {0.52f, 0.04f}, {-0.52f, 0.04f}}), s::Box({0, -0.22f}, {0.34f, 0.28f}));
+  pm.Draw(s::Subtract(house, s::Box({0, -0.3f}, {0.1f, 0.2f})), Color::White());
+}
+
+void Retry(Pixmap& pm) {
+  Badge(pm, 0x8BEA8F, 0x3CC45A, 0x249A3E, 0x17602A);
+  const Sdf arc = s::Subtract(s::Ring(s::Circle({}, 0.42f), 0.09f), s::Polygon({{0, 0}, {0.2f, 0.7f}, {0.7f, 0.7f}, {0.7f, 0.2f}}));
+  pm.Draw(arc, Color::White());
+  pm.Draw(s::Polygon({{0.14f, 0.58f}, {0.46f, 0.42f}, {0.16f, 0.22f}}), Color::White());
+}
+
+void Share(Pixmap& pm) {
+  Badge(pm, 0x9BE3FF, 0x2FA8F0, 0x1976D2, 0x0D3C78);
+  const Vec2 a{0.3f, 0.36f}, b{-0.3f, 0}, c{0.3f, -0.36f};
+  pm.Draw(s::Union(s::Capsule(a, b, 0.05f), s::Capsule(b, c, 0.05f)), Color::White());
+  for (const Vec2 p : {a, b, c}) pm.Draw(s::Circle(p, 0.15f), Color::White());
+}
+
+void Info(Pixmap& pm) {
+  Badge(pm, 0x9BE3FF, 0x2FA8F0, 0x1976D2, 0x0D3C78);
+  pm.Draw(s::Union(s::Circle({0, 0.36f}, 0.1f), s::Box({0, -0.14f}, {0.09f, 0.3f}, 0.04f)), Color::White());
+}
+
+void Back(Pixmap& pm) {
+  Badge(pm, 0xF4F6F8, 0xB8C2CC, 0x7B8794, 0x37474F);
+  pm.Draw(s::Union(s::Capsule({-0.3f, 0}, {0.36f, 0}, 0.1f),
+                   s::Union(s::Capsule({-0.34f, 0}, {-0.04f, 0.3f}, 0.1f), s::Capsule({-0.34f, 0}, {-0.04f, -0.3f}, 0.1f))),
+          Color::White());
+}
+
+void Rank(Pixmap& pm) {
+  Badge(pm, 0xFFE98A, 0xFFC82E, 0xE09410, 0x6A4000);
+  pm.Draw(s::Box({-0.32f, -0.2f}, {0.12f, 0.2f}, 0.03f), Color::White());
+  pm.Draw(s::Box({0, -0.06f}, {0.12f, 0.34f}, 0.03f), Color::White());
+  pm.Draw(s::Box({0.32f, -0.26f}, {0.12f, 0.14f}, 0.03f), Color::White());
+}
+
+void Calendar(Pixmap& pm) {
+  Outlined(pm, s::Box({0, -0.08f}, {0.78f, 0.7f}, 0.14f), Hex(0xFFFFFF), Hex(0x2B2B38), 0.08f);
+  pm.Draw(s::Intersect(s::Box({0, -0.08f}, {0.78f, 0.7f}, 0.14f), [](Vec2 p) { return 0.3f - p.y; }), Hex(0xF2544B));
+  for (int i = 0; i < 6; ++i)
+    pm.Draw(s::Box({-0.42f + 0.42f * (i % 3), -0.05f - 0.34f * (i / 3)}, {0.13f, 0.11f}, 0.03f), Hex(0xB8C2CC));
+  for (const float x : {-0.36f, 0.36f}) pm.Draw(s::Capsule({x, 0.5f}, {x, 0.76f}, 0.07f), Hex(0x2B2B38));
+}
+
+void Clock(Pixmap& pm) {
+  Outlined(pm, s::Circle({}, 0.86f), Hex(0xFFFFFF), Hex(0x2B2B38), 0.09f);
+  pm.Draw(s::Ring(s::Circle({}, 0.72f), 0.04f), Hex(0x4F8DF5));
+  pm.Draw(s::Union(s::Capsule({}, {0, 0.48f}, 0.06f), s::Capsule({}, {0.32f, -0.12f}, 0.06f)), Hex(0x2B2B38));
+  pm.Draw(s::Circle({}, 0.09f), Hex(0xF2544B));
+}
+
+void SwitchOn(Pixmap& pm) {
+  Outlined(pm, s::Box({}, {0.92f, 0.46f}, 0.46f), ThreeStop(Hex(0x8BEA8F), Hex(0x3CC45A), Hex(0x249A3E), 0.5f), Hex(0x17602A), 0.06f);
+  pm.Draw(s::Circle({0.46f, 0}, 0.36f), Color::White());
+}
+
+void SwitchOff(Pixmap& pm) {
+  Outlined(pm, s::Box({}, {0.92f, 0.46f}, 0.46f), ThreeStop(Hex(0xD0D5DC), Hex(0xB0B8C4), Hex(0x8A94A3), 0.5f), Hex(0x4A5260), 0.06f);
+  pm.Draw(s::Circle({-0.46f, 0}, 0.36f), Color::White());
+}
+
+void Off(Pixmap& pm) {
+  // A crossing-out stroke laid over another icon.
+  pm.Draw(s::Capsule({-0.6f, 0.6f}, {0.6f, -0.6f}, 0.13f), Hex(0x6D1010));
+  pm.Draw(s::Capsule({-0.6f, 0.6f}, {0.6f, -0.6f}, 0.08f), Hex(0xF2544B));
+}
+
 void PaintIcon(Pixmap& pm, const std::string& name) {
   using Fn = void (*)(Pixmap&);
   static const std::map<std::string, Fn> icons = {
       {"coin", Coin},   {"hammer", Hammer}, {"changer", Changer}, {"crown", Crown},   {"check", Check},
       {"hand", Hand},   {"star", StarIcon}, {"close", Close},     {"pause", Pause},   {"play", Play},
       {"trophy", Trophy}, {"gear", Gear},   {"lock", Lock},       {"plus", Plus},     {"heart", Heart},
-      {"gift", Gift},   {"ad", AdIcon},
+      {"gift", Gift},   {"ad", AdIcon},     {"music", Music},     {"sound", Sound},   {"vibrate", Vibrate},
+      {"bell", Bell},   {"home", Home},     {"retry", Retry},     {"share", Share},   {"info", Info},
+      {"back", Back},   {"rank", Rank},     {"calendar", Calendar}, {"clock", Clock}, {"switch_on", SwitchOn},
+      {"switch_off", SwitchOff}, {"off", Off},
   };
   const auto it = icons.find(name);
   if (it != icons.end()) it->second(pm);
+  else if (PaintBadge(pm, name)) return;
   else pm.Draw(s::Box({}, {pm.halfX(), pm.halfY()}), Color::White());
 }
 
@@ -365,6 +592,21 @@ void PaintBackground(Pixmap& pm) {
 
 }  // namespace
 
+namespace {
+
+bool IsRoundIcon(const std::string& name) {
+  static const char* const round[] = {"coin", "changer", "check", "close", "plus", "gear",
+                                      "pause_round", "play_round", "records", "home", "replay", "share",
+                                      "sound", "music", "vibration", "rank"};
+  // Switch pictures carry suffixes ("sound_off_down"); the picture is the base name's.
+  const std::string base = name.substr(0, name.find('_'));
+  for (const char* n : round)
+    if (name == n || base == n) return true;
+  return false;
+}
+
+}  // namespace
+
 bool IsNineSlice(const Recipe& r) { return r.kind == Kind::Panel || r.kind == Kind::Button; }
 
 void NineSliceMetrics(const Recipe& r, engine::Vec2 size, float& corner, float& lip) {
@@ -381,7 +623,9 @@ ShadowStyle ShadowOf(const Recipe& r) {
     case Kind::Digit: return {true, 4, 4, 0.35f};
     case Kind::Panel: return r.variant == "frame" ? ShadowStyle{} : ShadowStyle{true, 14, 8, 0.35f};
     case Kind::Button: return {true, 6, 5, 0.3f};
-    case Kind::Icon: return r.variant == "pause" || r.variant == "play" ? ShadowStyle{} : ShadowStyle{true, 4, 3, 0.25f};
+    // The icon shadow is a soft disc: only round icons get one (a disc under a crown or a heart
+    // reads as a grey blob on a light panel).
+    case Kind::Icon: return IsRoundIcon(r.variant) && r.variant != "pause" && r.variant != "play" && r.variant != "off" ? ShadowStyle{true, 4, 3, 0.25f} : ShadowStyle{};
     case Kind::Avatar:
     case Kind::LevelIcon: return {true, 4, 3, 0.25f};
     default: return {};

@@ -3,41 +3,374 @@
 #include <algorithm>
 #include <cmath>
 
-#include "board/BoardServices.h"
 #include "board/GameManager.h"
+#include "board/ItemScreens.h"
+#include "board/Hexagon.h"
+#include "board/Map.h"
+#include "board/MapPoint.h"
+#include "board/Shooter.h"
+#include "data/GameDataManager.h"
+#include "online/BackendManager.h"
+#include "online/RankText.h"
+#include "outreach/AdManager.h"
 #include "platform/GameObject.h"
+#include "platform/RectTransform.h"
+#include "platform/Scene.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Slider.h"
+#include "screens/CoinShopUI.h"
+#include "screens/PauseUI.h"
+#include "screens/RecordUI.h"
+#include "screens/ScreenLinks.h"
+#include "screens/ScreenParts.h"
+#include "screens/TimerText.h"
+#include "screens/UIExtension.h"
+#include "screens/UIManager.h"
+#include "services/TmpLocalization.h"
 
-void GameUI::Awake() { Instance = this; }
-void GameUI::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+namespace {
+
+GameManager* Game() { return GameManager::Instance; }
+UIManager* Ui() { return UIManager::Instance; }
+
+bool InPlay() {
+  return Game() && (Game()->m_State == GameState::FIRSTSHOOT || Game()->m_State == GameState::SHOOT);
 }
+
+void Sfx(const std::string& name) { ScreenLinks::Current().Sfx(name); }
+
+void SetLauncherUiTouch(bool on) {
+  if (Game() && Game()->m_Shooter) Game()->m_Shooter->uiTouch = on;
+}
+
+void ShowTouchHint() {
+  if (Game() && Game()->touchImage) Game()->touchImage->gameObject()->SetActive(true);
+}
+
+int Stored(Y2DataEncrypt GameData::*field) {
+  return GameDataManager::Instance ? (GameDataManager::Instance->gameData.*field).GetInt() : 0;
+}
+
+int CurrentScore() { return Game() ? Game()->score.GetInt() : 0; }
+
+// A count-up of `label` from `from` to `to`; earlier count-ups on the same label keep running
+// until they end, so the last one started writes last.
+engine::TweenPtr CountUp(engine::Text* label, int from, int to, float seconds) {
+  if (!label) return nullptr;
+  auto value = std::make_shared<int>(from);
+  return engine::To([value] { return *value; },
+                    [value, label](int v) {
+                      *value = v;
+                      label->SetText(std::to_string(v));
+                    },
+                    to, seconds)
+      ->SetTarget(label)
+      ->SetLink(label->gameObject());
+}
+
+}  // namespace
+
 GameUI::~GameUI() {
   if (Instance == this) Instance = nullptr;
 }
 
+void GameUI::Awake() { Instance = this; }
+
+void GameUI::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
 void GameUI::Init() {
-  ScoreUpdate(0, false);
+  // A count-up of the game before (a restart within its 1.019 s) would write its old score
+  // over this game's labels.
+  for (engine::Text* label : {scoreTxt, bestScoreTxt})
+    if (label) scene().tweens().Kill(label);
+  const bool bought = Game() && Game()->nextBlock;
+  ScreenParts::Show(nextBlock, bought);
+  ScreenParts::Show(nextBlockAd, !bought);
+  ScreenParts::Show(nextBlockCoin, !bought);
+  ScreenParts::Show(nextBlockHide, !bought);
+
+  const bool tournament = Game() && Game()->m_Mode == GameMode::TOURNAMENT;
+  if (tournament) {
+    if (roundTmp) {
+      const int round = Game()->round;
+      if (round >= 1 && round <= 3) roundTmp->key = "Round" + std::to_string(round);
+      roundTmp->Localize();
+    }
+    if (timeSlider) timeSlider->SetMaxValue(Game()->time);
+    timerTxtUpdate(Game()->time);
+  } else {
+    ScreenParts::Show(rankObj, true);
+    if (rankTxt && BackendManager::Instance) rankTxt->SetText(GetRankText(BackendManager::Instance->myRank));
+    if (bestScoreRectTran) bestScoreRectTran->SetAnchoredPosition(kBestScorePosition);
+    if (coinRectTran) coinRectTran->SetAnchoredPosition(kCoinPosition);
+    if (nextRectTran) {
+      nextRectTran->SetAnchoredPosition(kNextStripPosition);
+      nextRectTran->SetSizeDelta(kNextStripSize);
+    }
+    if (nextPRectTran) nextPRectTran->SetAnchoredPosition({0, 0});
+    ScreenParts::SetLabel(bestScoreTxt, std::max(CurrentScore(), Stored(&GameData::bestScore)));
+  }
+  ScreenParts::SetLabel(scoreTxt, CurrentScore());
+  CoinItemReset();
+}
+
+void GameUI::timerTxtUpdate(float t) {
+  const TimerTexts texts = TimerTextsFor(t);
+  ScreenParts::SetLabel(minuteTxt, texts.minute);
+  ScreenParts::SetLabel(secondTxt, texts.second);
+  ScreenParts::SetLabel(millisecondTxt, texts.millisecond);
+  if (timeSlider) timeSlider->SetValue(t);
+  if (timerTxt) timerTxt->SetText(std::to_string(static_cast<int>(std::ceil(std::max(0.0f, t)))));
+}
+
+void GameUI::ScoreUpdate(int previousScore, bool best) {
+  const int score = CurrentScore();
+  m_ScoreTween = CountUp(scoreTxt, previousScore, score, kCountUpSeconds);
+  if (best) m_BestTween = CountUp(bestScoreTxt, previousScore, score, kCountUpSeconds);
+  else ScreenParts::SetLabel(bestScoreTxt, Stored(&GameData::bestScore));
+}
+
+void GameUI::CoinTxtUpdate() { ScreenParts::SetLabel(coinTxt, Stored(&GameData::coin)); }
+
+void GameUI::CoinItemReset() {
+  CoinTxtUpdate();
+  ScreenParts::SetLabel(HammerTxt, Stored(&GameData::hammer));
+  ScreenParts::SetLabel(NumberTxt, Stored(&GameData::changer));
+}
+
+void GameUI::ShowTimer(bool shown) { ScreenParts::Show(timerGroup, shown); }
+
+// ---- preview flight ---------------------------------------------------------------------------
+
+void GameUI::StartFlight(bool tournament) {
+  ScreenParts::Show(nextBlockAd, false);
+  ScreenParts::Show(nextBlockCoin, false);
+  ScreenParts::Show(nextBlockHide, false);
+  ScreenParts::Show(nextBlockAnimObject, true);
+  if (m_Flight) {
+    m_Flight->Kill();
+    ScreenParts::DeleteSequence(m_Flight);
+    m_Flight = nullptr;
+  }
+  auto finish = [this, tournament] {
+    ScreenParts::DeleteSequence(m_Flight);
+    m_Flight = nullptr;
+    ScreenParts::Show(nextBlockAnimObject, false);
+    if (tournament) {
+      ScreenParts::Show(nextBlock, true);
+      CountDownAnimStart();
+      return;
+    }
+    if (Game()) {
+      Game()->m_State = Game()->previousState;
+      if (Game()->m_State == GameState::FIRSTSHOOT) ShowTouchHint();
+    }
+    ScreenParts::Show(nextBlock, true);
+    SetLauncherUiTouch(false);
+  };
+  engine::RectTransform* rect = nextBlockAnimRectTran;
+  if (!rect) {
+    finish();
+    return;
+  }
+  rect->SetAnchoredPosition({0, 0});
+  rect->SetSizeDelta({0, 0});
+  const engine::Vec2 target = nextBlock ? nextBlock->transform().position() : rect->position();
+  m_Flight = ScreenParts::CreateSequence();
+  m_Flight->Insert(0, engine::DOSizeDelta(*rect, nextBlockSize * 1.3f, 0.5f))
+      ->Insert(0.8f, engine::DOMove(*rect, target, 0.7f))
+      ->Insert(0.8f, engine::DOSizeDelta(*rect, {40, 35}, 0.7f))
+      ->OnComplete(finish);
+}
+
+void GameUI::NextBlockAnim() {
+  if (Game()) {
+    Game()->previousState = Game()->m_State;
+    Game()->m_State = GameState::PAUSE;
+  }
+  StartFlight(false);
+}
+
+void GameUI::NextBlockAnim2() { StartFlight(true); }
+
+void GameUI::RemoveNextBlock() {
+  ScreenParts::Show(nextBlockAd, false);
+  ScreenParts::Show(nextBlockCoin, false);
+  ScreenParts::Show(nextBlockHide, false);
+  ScreenParts::Show(nextBlock, true);
+}
+
+// ---- countdown --------------------------------------------------------------------------------
+
+void GameUI::CountDownAnimStart() {
+  Sfx("Round_Count");
+  count = 3;
+  ScreenParts::Show(countDownObj, true);
+  if (countDownImg) countDownImg->fillAmount = 1;
+  RunDownRing(kFirstCountDelay);
+  ScreenParts::SetLabel(countTxt, count);
+  Invoke("CountDown", kFirstCountDelay, [this] { CountDown(); });
+}
+
+// The countdown picture's own animation: its ring runs down over each digit's time.
+void GameUI::RunDownRing(float seconds) {
+  if (!countDownImg) return;
+  scene().tweens().Kill(countDownImg);
+  engine::DOFillAmount(*countDownImg, 0, seconds)->SetEase(engine::Ease::Linear);
+}
+
+void GameUI::CountDown() {
+  --count;
+  if (count > 0) {
+    ScreenParts::SetLabel(countTxt, count);
+    if (countDownImg) countDownImg->fillAmount = 1;
+    RunDownRing(kCountDelay);
+    Invoke("CountDown", kCountDelay, [this] { CountDown(); });
+    return;
+  }
+  SetLauncherUiTouch(false);
+  ScreenParts::Show(countDownObj, false);
+  if (Game()) Game()->m_State = GameState::FIRSTSHOOT;
+  ShowTouchHint();
+  engine::GameObject* timer = Game() && Game()->g_timer ? Game()->g_timer : timerGroup;
+  if (timer) {
+    engine::RectTransform& rect = timer->transform();
+    engine::DOAnchorPos(rect, kTimerShownPosition, 0.5f)->SetEase(engine::Ease::OutBounce);
+  }
+}
+
+// ---- buttons ----------------------------------------------------------------------------------
+
+// A screen the scene does not have yet would leave the game in PAUSE with nothing on top to
+// close: without one the game goes on.
+bool GameUI::PauseFor(engine::GameObject* screen) {
+  if (!screen) return false;
+  Game()->previousState = Game()->m_State;
+  Game()->m_State = GameState::PAUSE;
+  UIExtension::ActivateUI(screen);
+  return true;
+}
+
+void GameUI::Pause() {
+  if (!InPlay()) return;
+  Sfx("Button Click");
+  if (PauseFor(Ui() ? Ui()->pauseUI : nullptr) && PauseUI::Instance) PauseUI::Instance->Init();
+}
+
+void GameUI::Record() {
+  if (!InPlay()) return;
+  Sfx("Button Click");
+  if (PauseFor(Ui() ? Ui()->recordUI : nullptr) && RecordUI::Instance) RecordUI::Instance->Init();
+}
+
+void GameUI::Rank() {
+  if (!BackendManager::Instance || BackendManager::Instance->loginState == LoginStates::OffLine) return;
+  Sfx("Button Click");
+  if (!InPlay()) return;
+  if (PauseFor(Ui() ? Ui()->rankUI : nullptr)) ScreenLinks::Run(ScreenLinks::Current().rankUIInit);
+}
+
+void GameUI::Coin() {
+  Sfx("Button Click");
+  if (!InPlay()) return;
+  if (PauseFor(Ui() ? Ui()->coinShopUI : nullptr) && CoinShopUI::Instance) CoinShopUI::Instance->Init();
+}
+
+// The item panels (ItemInfoUI, NumberSelectUI, ItemShopUI) are reached through the screen stack;
+// their own set-up steps and the blocks' touch handlers belong to the item screens. Without the
+// panel and the shop in the scene an item button would leave the game in ITEM or PAUSE with
+// nothing to close, so it does nothing.
+bool GameUI::ItemScreensPresent() const {
+  return Ui() && Ui()->itemInfoUI && Ui()->itemShopUI;
+}
+
+// With the items' controller in the scene the button is its: it also arms the blocks and fills
+// the item panel.
+void GameUI::Hammer() {
+  if (ItemScreens::Instance) {
+    ItemScreens::Instance->HammerButton();
+    return;
+  }
+  if (!Game() || Game()->itemUsing) return;
+  const GameState state = Game()->m_State;
+  if (state != GameState::FIRSTSHOOT && state != GameState::SHOOT && state != GameState::ITEM) return;
+  UIManager* ui = Ui();
+  if (!ItemScreensPresent()) return;
+  Sfx("Button Click");
+  if (state != GameState::ITEM) Game()->previousState = state;
+  const bool numberOnTop = ui && ui->Peek() == UIManager::kNumberSelectUI;
+  if (numberOnTop) UIExtension::DeactivateUI(ui->numberSelectUI);
+  if (Stored(&GameData::hammer) <= 0) {
+    if (ui && ui->Peek() == UIManager::kItemInfoUI) UIExtension::DeactivateUI(ui->itemInfoUI);
+    Game()->m_State = GameState::PAUSE;
+    if (ui) UIExtension::ActivateUI(ui->itemShopUI);
+    return;
+  }
+  Game()->m_State = GameState::ITEM;
+  if (ui) UIExtension::ActivateUI(ui->itemInfoUI);
+}
+
+void GameUI::Number() {
+  if (ItemScreens::Instance) {
+    ItemScreens::Instance->NumberButton();
+    return;
+  }
+  if (!Game() || Game()->itemUsing) return;
+  const GameState state = Game()->m_State;
+  if (state != GameState::FIRSTSHOOT && state != GameState::SHOOT && state != GameState::ITEM) return;
+  UIManager* ui = Ui();
+  if (!ItemScreensPresent()) return;
+  Sfx("Button Click");
+  if (state != GameState::ITEM) Game()->previousState = state;
+  const std::string top = ui ? ui->Peek() : std::string();
+  if (Stored(&GameData::changer) <= 0) {
+    if (top == UIManager::kItemInfoUI) UIExtension::DeactivateUI(ui->itemInfoUI);
+    Game()->m_State = GameState::PAUSE;
+    if (ui) UIExtension::ActivateUI(ui->itemShopUI);
+    return;
+  }
+  if (top == UIManager::kNumberSelectUI) UIExtension::DeactivateUI(ui->numberSelectUI);
+  Game()->m_State = GameState::ITEM;
+  if (ui) UIExtension::ActivateUI(ui->itemInfoUI);
+}
+
+void GameUI::NextBlockCoin() {
+  if (!InPlay()) return;
+  Sfx("Button Click");
+  if (Stored(&GameData::coin) < kNextBlockPrice) {
+    Coin();
+    return;
+  }
+  Game()->nextBlock = true;
+  NextBlockAnim();
+  ScreenParts::AddCoin(-kNextBlockPrice);
   CoinTxtUpdate();
 }
 
-void GameUI::ScoreUpdate(int, bool best) {
-  const int score = GameManager::Instance ? GameManager::Instance->score.GetInt() : 0;
-  if (scoreTxt) scoreTxt->SetText(std::to_string(score));
-  const int stored = BoardServices::BestScore();
-  if (bestScoreTxt) bestScoreTxt->SetText("BEST " + std::to_string(best ? std::max(score, stored) : stored));
+void GameUI::NextBlockAd() {
+  if (!InPlay() || !AdManager::Instance) return;
+  AdManager::Instance->ShowRewardedAd([this] { FreeNextBlockEvent(); });
 }
 
-void GameUI::CoinTxtUpdate() {
-  if (coinTxt) coinTxt->SetText(std::to_string(BoardServices::Coins()));
+void GameUI::FreeNextBlockEvent() {
+  if (!Game()) return;
+  Game()->previousState = Game()->m_State;
+  Game()->nextBlock = true;
+  NextBlockAnim();
 }
 
-void GameUI::timerTxtUpdate(float seconds) {
-  if (timerTxt) timerTxt->SetText(std::to_string(static_cast<int>(std::ceil(std::max(0.0f, seconds)))));
-}
-
-void GameUI::CoinItemReset() { CoinTxtUpdate(); }
-
-void GameUI::ShowTimer(bool shown) {
-  if (timerTxt) timerTxt->gameObject()->SetActive(shown);
+void GameUI::TapContinue() {
+  if (!Game()) return;
+  if (Game()->m_Map) {
+    for (const MapPoint* p : Game()->m_Map->mapPoints)
+      if (p && p->m_Hexagon && p->m_Hexagon->m_State != HexagonState::NONE) return;
+  }
+  // The items' controller keeps its own record of the overlay (it opens it after an item).
+  if (ItemScreens::Instance)
+    ItemScreens::Instance->TapContinue();
+  else
+    Game()->m_State = Game()->previousState;
+  if (Ui()) UIExtension::DeactivateUI(Ui()->continueUI);
 }

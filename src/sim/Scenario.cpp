@@ -1,6 +1,7 @@
 #include "sim/Scenario.h"
 
 #include <nlohmann/json.hpp>
+#include <cstdint>
 #include <set>
 
 namespace sim {
@@ -84,11 +85,28 @@ LauncherSetup ParseLauncher(const json& j, const std::string& where) {
   return l;
 }
 
+std::vector<PrefSetup> ParsePrefs(const json& j) {
+  if (!j.is_object()) Fail("prefs", "must be an object of preference keys");
+  std::vector<PrefSetup> prefs;
+  for (const auto& [key, value] : j.items()) {
+    PrefSetup p;
+    p.key = key;
+    if (value.is_string())
+      p.text = value.get<std::string>();
+    else
+      p.number = Int(value, "prefs." + key, INT32_MIN, INT32_MAX);
+    prefs.push_back(p);
+  }
+  return prefs;
+}
+
 Step ParseStep(const json& j, size_t i) {
   const std::string where = "steps[" + std::to_string(i) + "]";
-  if (!j.is_object() || j.size() != 1) Fail(where, "must be an object with one member");
-  const std::string name = j.begin().key();
-  const json& value = j.begin().value();
+  // One member names the step; a press may add its "arg".
+  const bool pressWithArg = j.is_object() && j.size() == 2 && j.contains("press") && j.contains("arg");
+  if (!j.is_object() || (j.size() != 1 && !pressWithArg)) Fail(where, "must be an object with one member");
+  const std::string name = pressWithArg ? "press" : j.begin().key();
+  const json& value = j.at(name);
   const std::string at = where + "." + name;
   Step s;
   if (name == "shoot") {
@@ -127,12 +145,29 @@ Step ParseStep(const json& j, size_t i) {
   } else if (name == "changeNumber") {
     s.kind = Step::Kind::ChangeNumber;
     s.level = Int(value, at, 0, kMaxLevel);
-  } else if (name == "tapContinue" || name == "skip" || name == "tutorialStart" || name == "restart") {
+  } else if (name == "tapContinue" || name == "skip" || name == "tutorialStart") {
     s.kind = name == "tapContinue" ? Step::Kind::TapContinue
              : name == "skip"      ? Step::Kind::Skip
-             : name == "tutorialStart" ? Step::Kind::TutorialStart
-                                       : Step::Kind::Restart;
+                                   : Step::Kind::TutorialStart;
     if (!Bool(value, at)) Fail(at, "must be true");
+  } else if (name == "press") {
+    s.kind = Step::Kind::Press;
+    if (!value.is_string() || value.get<std::string>().find('.') == std::string::npos)
+      Fail(at, "must name a handler as \"Screen.Handler\"");
+    s.handler = value.get<std::string>();
+    if (pressWithArg) s.arg = Int(j["arg"], where + ".arg", -2000000000, 2000000000);
+  } else if (name == "background") {
+    s.kind = Step::Kind::Background;
+    s.on = Bool(value, at);
+  } else if (name == "restart") {
+    s.kind = Step::Kind::Restart;
+    if (!Bool(value, at)) Fail(at, "must be true");
+  } else if (name == "board") {
+    s.kind = Step::Kind::Board;
+    s.board = ParseBoard(value);
+  } else if (name == "rewardedAds") {
+    s.kind = Step::Kind::RewardedAds;
+    s.on = Bool(value, at);
   } else {
     Fail(where, "unknown step \"" + name + "\"");
   }
@@ -148,7 +183,7 @@ Scenario ParseScenario(const std::string& text) {
   } catch (const json::parse_error& e) {
     throw ScenarioError(std::string("not JSON: ") + e.what());
   }
-  Object(j, "scenario", {"seed", "lang", "mode", "player", "board", "launcher", "steps"});
+  Object(j, "scenario", {"seed", "lang", "mode", "prefs", "start", "player", "board", "launcher", "steps"});
   Scenario s;
   if (j.contains("seed")) {
     if (!j["seed"].is_number_unsigned()) Fail("seed", "must be a whole number from 0 up");
@@ -162,6 +197,11 @@ Scenario ParseScenario(const std::string& text) {
     if (!j["mode"].is_string() || (j["mode"] != "NORMAL" && j["mode"] != "TOURNAMENT"))
       Fail("mode", "must be \"NORMAL\" or \"TOURNAMENT\"");
     s.tournament = j["mode"] == "TOURNAMENT";
+  }
+  if (j.contains("prefs")) s.prefs = ParsePrefs(j["prefs"]);
+  if (j.contains("start")) {
+    if (j["start"] != "title") Fail("start", "must be \"title\"");
+    s.start = "title";
   }
   if (j.contains("player")) s.player = ParsePlayer(j["player"]);
   if (j.contains("board")) s.board = ParseBoard(j["board"]);

@@ -31,10 +31,17 @@ struct LauncherSetup {
   std::optional<bool> coin;
 };
 
+// A plain preference stored before the start: text or a 32-bit integer.
+struct PrefSetup {
+  std::string key;
+  std::optional<std::string> text;
+  int number = 0;
+};
+
 struct Step {
   enum class Kind {
-    Shoot, ShootAt, Aim, Release, Wait, Back, Launcher, Autoplay,
-    TapCell, Item, ChangeNumber, TapContinue, Skip, TutorialStart, Restart
+    Shoot, ShootAt, Aim, Release, Wait, Back, Launcher, Autoplay, Press, Background, Restart, RewardedAds, Board,
+    TapCell, Item, ChangeNumber, TapContinue, Skip, TutorialStart
   };
   Kind kind = Kind::Wait;
   float degrees = 90;   // Shoot, Aim
@@ -44,12 +51,20 @@ struct Step {
   float seconds = 0;    // Wait
   int shots = 0;        // Autoplay
   LauncherSetup launcher;  // Launcher
+  std::string handler;       // Press: "Screen.Handler"
+  std::optional<int> arg;    // Press: the argument the control is bound with
+  bool on = true;            // Background (true: to the background), RewardedAds
+  std::vector<BlockSetup> board;  // Board: the resting blocks of the game in progress
 };
 
 struct Scenario {
   uint64_t seed = 1;
   std::string lang = "en";
   bool tournament = false;
+  std::vector<PrefSetup> prefs;
+  // "title": the real start-up runs until the title screen is initialised (or the tutorial game
+  // has started); empty: a NORMAL game is started at once.
+  std::string start;
   std::optional<PlayerSetup> player;
   std::optional<std::vector<BlockSetup>> board;
   std::optional<LauncherSetup> launcher;

@@ -8,6 +8,14 @@
 #include <stdexcept>
 
 #include "app/App.h"
+#include "app/Controls.h"
+#include "data/EncDec.h"
+#include "outreach/AdManager.h"
+#include "platform/GameObject.h"
+#include "platform/ui/Button.h"
+#include "screens/ResultUI.h"
+#include "screens/ReviveUI.h"
+#include "screens/UIManager.h"
 #include "board/BoardServices.h"
 #include "data/GameDataManager.h"
 #include "board/GameManager.h"
@@ -15,10 +23,7 @@
 #include "board/MapPoint.h"
 #include "board/ItemScreens.h"
 #include "board/Shooter.h"
-#include "platform/GameObject.h"
-#include "platform/ui/Button.h"
 #include "platform/HeadlessRunner.h"
-#include "screens/UIManager.h"
 
 namespace sim {
 
@@ -46,43 +51,31 @@ class Simulation {
   Simulation(const Scenario& s, engine::PreferenceStore& prefs, const std::string& dataDir)
       : m_Scenario(s), m_Prefs(prefs), m_DataDir(dataDir), m_Random(s.seed ^ 0x9e3779b97f4a7c15ull) {
     BoardServices::Reset();
+    for (const PrefSetup& p : s.prefs) {
+      if (p.text)
+        prefs.SetString(p.key, *p.text);
+      else
+        prefs.SetInt(p.key, p.number);
+    }
     // Unless the scenario plays a new player, the lesson is behind the player.
     if (s.player && s.player->tutorial)
       prefs.SetString(GameDataManager::kTutorialKey, *s.player->tutorial ? "True" : "False");
-    else if (!prefs.HasKey(GameDataManager::kTutorialKey))
-      prefs.SetString(GameDataManager::kTutorialKey, "True");
+    else if (!prefs.HasKey(GameDataManager::kTutorialKey)) prefs.SetString(GameDataManager::kTutorialKey, "True");
     BootScene();
     if (s.player) StorePlayer(*s.player);
   }
 
   void Play() {
-    StartGame();
-    if (m_Scenario.board) {
-      std::vector<BoardBlock> blocks;
-      for (const BlockSetup& b : *m_Scenario.board) blocks.push_back({b.index, b.num, b.coin, HexagonState::NONE});
-      m_Gm->SetUpBoard(blocks);
+    if (m_Scenario.start == "title" && !m_Scenario.board) {
+      RunStartUp();
+    } else {
+      StartGame();
+      if (m_Scenario.board) LayBoard(*m_Scenario.board);
+      if (m_Scenario.launcher) SetLauncher(*m_Scenario.launcher);
+      if (m_Scenario.board || m_Scenario.launcher) m_Gm->m_State = GameState::SHOOT;
     }
-    if (m_Scenario.launcher) SetLauncher(*m_Scenario.launcher);
-    if (m_Scenario.board || m_Scenario.launcher) m_Gm->m_State = GameState::SHOOT;
     Runner().Tick();
     for (const Step& step : m_Scenario.steps) RunStep(step);
-  }
-
-  // A fresh scene on the same preferences: the app closed and started again.
-  void BootScene() {
-    m_Runner.reset();
-    m_Runner = std::make_unique<engine::HeadlessRunner>(&m_Prefs);
-    app::AppOptions options;
-    options.dataDir = m_DataDir;
-    options.language = m_Scenario.lang;
-    options.seed = m_Scenario.seed;
-    app::BuildScene(Runner().scene(), options);
-    Runner().scene().random().Seed(m_Scenario.seed);
-    Runner().Boot();
-    m_Gm = GameManager::Instance;
-    m_Shooter = Shooter::Instance;
-    if (!m_Gm || !m_Shooter || !GameDataManager::Instance)
-      throw std::runtime_error("the scene has no game controller, launcher or player data");
   }
 
   json Output() const {
@@ -103,11 +96,18 @@ class Simulation {
     out["praise"] = m_Gm->goodjob && m_Gm->goodjob->activeInHierarchy();
     out["tutorialInfo"] = m_Gm->g_tutorialInfo && m_Gm->g_tutorialInfo->activeInHierarchy();
     if (const ItemScreens* screens = ItemScreens::Instance) {
+      // The real screens when the scene has them (their own buttons close them without the
+      // stand-in knowing); the stand-in's record otherwise.
+      const UIManager* ui = UIManager::Instance;
+      const auto open = [ui](engine::GameObject* UIManager::*screen, bool standIn) {
+        return ui && ui->*screen ? (ui->*screen)->activeSelf() : standIn;
+      };
       static const char* const kPanels[] = {"none", "hammer", "number"};
-      out["itemPanel"] = kPanels[static_cast<int>(screens->itemPanel())];
-      out["itemShop"] = screens->itemShopOpen();
-      out["numberSelect"] = screens->numberSelectOpen();
-      out["continue"] = screens->continueShown();
+      const bool panel = open(&UIManager::itemInfoUI, screens->itemPanel() != ItemScreens::Panel::None);
+      out["itemPanel"] = panel ? kPanels[static_cast<int>(screens->itemPanel())] : "none";
+      out["itemShop"] = open(&UIManager::itemShopUI, screens->itemShopOpen());
+      out["numberSelect"] = open(&UIManager::numberSelectUI, screens->numberSelectOpen());
+      out["continue"] = open(&UIManager::continueUI, screens->continueShown());
     }
     out["board"] = board;
     out["launcher"] = {{"current", m_Shooter->currentNum},
@@ -117,8 +117,18 @@ class Simulation {
     out["lastRow"] = m_Gm->m_Map ? m_Gm->m_Map->lastRow : 0;
     out["combos"] = m_Gm->turnCombos;
     out["sounds"] = BoardServices::sounds();
-    // The screen stack, bottom first, once the scene has one.
-    if (UIManager::Instance) out["screens"] = UIManager::Instance->uiList;
+    out["reviveCount"] = m_Gm->reviveCount;
+    // The price the revive offer showed last, and the result's count-up as it stands.
+    out["revivePrice"] = ReviveUI::Instance ? ReviveUI::Instance->reviveCoin : 0;
+    out["resultCount"] = ResultUI::Instance ? ResultUI::Instance->countValue() : 0;
+    out["screens"] = UIManager::Instance ? UIManager::Instance->uiList : std::vector<std::string>{};
+    out["rewards"] = m_Gm->rewardsShown;
+    out["stored"] = Stored();
+    json keys = json::array();
+    for (const auto& [key, value] : out["stored"].items()) keys.push_back(key);
+    out["storedKeys"] = keys;
+    out["events"] = m_Events;
+    out["quit"] = m_Runner->scene().quitRequested();
     return out;
   }
 
@@ -131,6 +141,103 @@ class Simulation {
     if (p.changer) data.changer.SetInt(*p.changer);
     if (p.bestScore) data.bestScore.SetInt(*p.bestScore);
     GameDataManager::Instance->SaveGameData();
+  }
+
+  // The resting blocks of the game; a game waiting for its first shot then waits for a shot.
+  void LayBoard(const std::vector<BlockSetup>& board) {
+    std::vector<BoardBlock> blocks;
+    for (const BlockSetup& b : board) blocks.push_back({b.index, b.num, b.coin, HexagonState::NONE});
+    m_Gm->SetUpBoard(blocks);
+    if (m_Gm->m_State == GameState::FIRSTSHOOT) m_Gm->m_State = GameState::SHOOT;
+  }
+
+  // A fresh scene on the same preferences: the app closed and started again.
+  void BootScene() {
+    m_Runner.reset();
+    m_Runner = std::make_unique<engine::HeadlessRunner>(&m_Prefs);
+    app::AppOptions options;
+    options.dataDir = m_DataDir;
+    options.language = m_Scenario.lang;
+    options.seed = m_Scenario.seed;
+    app::BuildScene(Runner().scene(), options);
+    Runner().scene().random().Seed(m_Scenario.seed);
+    Runner().Boot();
+    m_Gm = GameManager::Instance;
+    m_Shooter = Shooter::Instance;
+    if (!m_Gm || !m_Shooter || !GameDataManager::Instance)
+      throw std::runtime_error("the scene has no game controller, launcher or player data");
+    if (m_RewardedAds && AdManager::Instance) AdManager::Instance->SetRewardedAvailable(true);
+  }
+
+  // The start-up runs until the intro cover has closed and the title is up, or the tutorial
+  // game has started.
+  void RunStartUp() {
+    const UIManager* ui = UIManager::Instance;
+    if (!ui) return;
+    const bool done = Runner().RunUntil(
+        [&] {
+          const bool introUp = ui->introUI && ui->introUI->activeSelf();
+          return !introUp && (m_Gm->tutorialPlay || (ui->titleUI && ui->titleUI->activeSelf()));
+        },
+        kStartUpLimit);
+    if (!done) m_Events.push_back("start-up: the title screen never came up");
+  }
+
+  // Taps the control bound to `handler` through the ordinary touch input. A control that is
+  // missing, hidden, not interactable or covered by another takes nothing; the event says so.
+  void Press(const std::string& handler, std::optional<int> arg) {
+    const std::vector<engine::Button*> controls = app::FindControls(Runner().scene(), handler, arg);
+    std::string what = handler + (arg ? "(" + std::to_string(*arg) + ")" : "");
+    engine::Button* shown = nullptr;
+    for (engine::Button* b : controls)
+      if (b->gameObject()->activeInHierarchy()) {
+        shown = b;
+        break;
+      }
+    if (controls.empty()) {
+      m_Events.push_back("press " + what + ": no such control");
+    } else if (!shown) {
+      m_Events.push_back("press " + what + ": hidden");
+    } else if (!shown->IsInteractable()) {
+      m_Events.push_back("press " + what + ": not interactable");
+    } else {
+      const auto* bound = shown->gameObject()->GetComponent<app::BoundHandler>();
+      const int before = bound ? bound->clicks : 0;
+      Runner().TapObject(*shown->gameObject());
+      if (bound && bound->clicks == before) m_Events.push_back("press " + what + ": covered");
+    }
+    Runner().Tick();
+  }
+
+  // The preference keys present; encrypted records as their clear JSON.
+  json Stored() const {
+    enum class Kind { Encrypted, Text, Number };
+    static const std::pair<const char*, Kind> kKeys[] = {
+        {"data", Kind::Encrypted},    {"record", Kind::Encrypted},  {"pfdata", Kind::Encrypted},
+        {"weekly", Kind::Encrypted},  {"progress", Kind::Encrypted}, {"rate", Kind::Text},
+        {"tutorial", Kind::Text},     {"ratecount", Kind::Number},  {"day", Kind::Number},
+        {"dailycount", Kind::Number}, {"push", Kind::Number},       {"sfx", Kind::Number},
+        {"bgm", Kind::Number},        {"vib", Kind::Number},        {"pfid", Kind::Text},
+        {"pfguest", Kind::Text},      {"pfChangeNick", Kind::Text}, {"pfoffdata", Kind::Text},
+        {"pfoffdata2", Kind::Text},   {"pfpushtype", Kind::Text},   {"pfpushversion", Kind::Text},
+        {"pfpushmessage", Kind::Text}, {"pfpushcoin", Kind::Text}};
+    json out = json::object();
+    for (const auto& [key, kind] : kKeys) {
+      if (!m_Prefs.HasKey(key)) continue;
+      if (kind == Kind::Number) {
+        out[key] = m_Prefs.GetInt(key);
+        continue;
+      }
+      const std::string text = m_Prefs.GetString(key);
+      if (kind == Kind::Text) {
+        out[key] = text;
+        continue;
+      }
+      const std::optional<std::string> clear = EncDec::TryDecrypt(text);
+      json parsed = clear ? json::parse(*clear, nullptr, false) : json(json::value_t::discarded);
+      out[key] = parsed.is_discarded() ? json("unreadable") : parsed;
+    }
+    return out;
   }
 
   void StartGame() {
@@ -201,6 +308,13 @@ class Simulation {
     Runner().TapObject(*cell->gameObject());
   }
 
+  // A tap on a button of the scene, as a touch would give it (nothing when it is hidden).
+  void ClickButton(const std::string& name) {
+    if (engine::GameObject* o = Runner().scene().FindObject(name))
+      if (auto* b = o->GetComponent<engine::Button>()) b->Click();
+    Runner().Tick();
+  }
+
   bool AimReaches(int index) const {
     return m_Shooter->canShoot && m_Shooter->currentMapPoint && m_Shooter->currentMapPoint->index == index &&
            !m_Shooter->movePoint.empty() && !m_Shooter->currentMapPoint->m_Hexagon;
@@ -256,13 +370,6 @@ class Simulation {
     }
   }
 
-  // A tap on a button of the scene, as a touch would give it (nothing when it is hidden).
-  void ClickButton(const std::string& name) {
-    if (engine::GameObject* o = Runner().scene().FindObject(name))
-      if (auto* b = o->GetComponent<engine::Button>()) b->Click();
-    Runner().Tick();
-  }
-
   void RunStep(const Step& step) {
     switch (step.kind) {
       case Step::Kind::Shoot:
@@ -292,6 +399,21 @@ class Simulation {
       case Step::Kind::Autoplay:
         Autoplay(step.shots);
         break;
+      case Step::Kind::Press:
+        Press(step.handler, step.arg);
+        break;
+      case Step::Kind::Background:
+        Runner().scene().SendApplicationPause(step.on);
+        Runner().Tick();
+        break;
+      case Step::Kind::Restart:
+        BootScene();
+        RunStartUp();
+        break;
+      case Step::Kind::Board:
+        LayBoard(step.board);
+        Runner().Tick();
+        break;
       case Step::Kind::TapCell:
         TapCell(step.index);
         break;
@@ -311,8 +433,13 @@ class Simulation {
         Runner().Tick();
         break;
       case Step::Kind::TapContinue:
-        if (ItemScreens::Instance) ItemScreens::Instance->TapContinue();
-        Runner().Tick();
+        // The overlay's own control when the scene has one; the items' stand-in otherwise.
+        if (UIManager::Instance && UIManager::Instance->continueUI) {
+          Press("GameUI.TapContinue", std::nullopt);
+        } else {
+          if (ItemScreens::Instance) ItemScreens::Instance->TapContinue();
+          Runner().Tick();
+        }
         break;
       case Step::Kind::Skip:
         ClickButton("SkipBtn");
@@ -320,19 +447,22 @@ class Simulation {
       case Step::Kind::TutorialStart:
         ClickButton("StartBtn");
         break;
-      case Step::Kind::Restart:
-        BootScene();
-        Runner().Tick();
+      case Step::Kind::RewardedAds:
+        m_RewardedAds = step.on;
+        if (AdManager::Instance) AdManager::Instance->SetRewardedAvailable(step.on);
         break;
     }
   }
 
   engine::HeadlessRunner& Runner() { return *m_Runner; }
+  const engine::HeadlessRunner& Runner() const { return *m_Runner; }
 
   const Scenario& m_Scenario;
   engine::PreferenceStore& m_Prefs;
   std::string m_DataDir;
   std::unique_ptr<engine::HeadlessRunner> m_Runner;
+  bool m_RewardedAds = false;
+  std::vector<std::string> m_Events;
   std::mt19937_64 m_Random;
   GameManager* m_Gm = nullptr;
   Shooter* m_Shooter = nullptr;

@@ -13,6 +13,8 @@ namespace sim {
 
 // The longest a shot may take to settle before the simulator gives up waiting (game seconds).
 constexpr float kSettleLimit = 60;
+// The longest the start-up may take to bring the title screen up (game seconds).
+constexpr float kStartUpLimit = 10;
 
 // Runs `scenario` with its preferences in `prefs`; returns the output object's JSON text.
 // Throws ScenarioError for a step that cannot be played (a cell no aim reaches).

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "sim/Scenario.h"
+#include "platform/store/Paths.h"
 #include "sim/Simulator.h"
 
 #if __has_include("platform/store/FilePreferenceStore.h")
@@ -92,6 +93,8 @@ int main(int argc, char** argv) {
     temp = std::make_unique<TempFolder>();
     if (temp->path.empty()) return Refuse("cannot make a temporary data folder");
     dataDir = temp->path.string();
+  } else if (!engine::paths::EnsureDir(dataDir)) {
+    return Refuse("cannot use the data folder " + dataDir);
   }
 #ifdef VORREL_SIM_FILE_STORE
   engine::FilePreferenceStore prefs(dataDir);

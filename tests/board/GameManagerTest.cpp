@@ -16,6 +16,7 @@
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/ParticleSystem.h"
 #include "platform/ui/Graphic.h"
+#include "screens/GameUI.h"
 
 namespace {
 
@@ -83,7 +84,13 @@ TEST_F(GameManagerTest, ReviveBurstsTheFourLowestRowsAndSettles) {
   EXPECT_FALSE(gm->endGame);
   EXPECT_EQ(LevelAt(1, 3), -1);
   EXPECT_EQ(LevelAt(3, 1), -1);
-  ASSERT_TRUE(runner.RunUntil([&] { return gm->m_State == GameState::SHOOT && gm->IsAtRest(); }, 5));
+  // The revived game waits behind the tap-to-continue overlay until the player taps it.
+  EXPECT_EQ(gm->m_State, GameState::PAUSE);
+  ASSERT_TRUE(runner.RunUntil([&] { return gm->IsAtRest(); }, 5));
+  runner.Tick(40);
+  EXPECT_EQ(gm->m_State, GameState::PAUSE);
+  GameUI::Instance->TapContinue();
+  EXPECT_EQ(gm->m_State, GameState::SHOOT);
   EXPECT_EQ(LevelAt(1, 5), 3);
   EXPECT_EQ(LevelAt(3, 4), -1);
   EXPECT_EQ(LevelAt(3, 5), 4);
@@ -265,7 +272,28 @@ TEST_F(GameManagerTest, BestScoreIsStoredAtTheEndAndShownOncePerGame) {
   Shoot(2, 5, 8);  // 1024
   EXPECT_TRUE(gm->bestScoreShow);
   runner.Tick();
-  EXPECT_EQ(gm->m_State, GameState::SHOOT);  // the display has handed the state back
+  EXPECT_EQ(gm->m_State, GameState::EFFECT);  // the reward pop-up holds the game until its claim
+  EXPECT_TRUE(gm->bestScoreFlag);
+}
+
+TEST_F(GameManagerTest, ARetryStoresTheBestBeforeTheNextGameReadsIt) {
+  // The first game of a player with no best: its 8 is stored by the retry, and the next game
+  // must start from that best, so its lower 4 does not replace it at its end.
+  gm->StartNormalGame();
+  Board({{2, 6, 1}});
+  gm->bestScoreInit = 0;
+  Shoot(2, 5, 1);
+  ASSERT_EQ(gm->score.GetInt(), 8);
+  gm->RetryGame();
+  EXPECT_EQ(BoardServices::BestScore(), 8);
+  EXPECT_EQ(gm->bestScoreInit, 8);
+
+  Board({{2, 6, 0}});
+  gm->score.SetInt(0);
+  Shoot(2, 5, 0);
+  ASSERT_EQ(gm->score.GetInt(), 4);
+  gm->EndGame();
+  EXPECT_EQ(BoardServices::BestScore(), 8);
 }
 
 TEST_F(GameManagerTest, CollectionCountsOnlyInNormal) {

@@ -14,11 +14,7 @@
 #include "platform/HeadlessRunner.h"
 #include "platform/Log.h"
 #include "platform/ui/Graphic.h"
-#include "screens/GameManagerMenuControl.h"
-#include "screens/ItemInfoUI.h"
-#include "screens/ItemShopUI.h"
 #include "screens/NumberSelectUI.h"
-#include "screens/UIExtension.h"
 #include "screens/UIManager.h"
 
 namespace {
@@ -31,31 +27,25 @@ struct ItemScreensOnStack : ::testing::Test {
   UIManager* ui = nullptr;
   NumberSelectUI* choice = nullptr;
 
+  // The scene's own screens; a NORMAL game in progress with only the HUD open.
   void SetUp() override {
     engine::Log::SetQuiet(true);
     BoardServices::Reset();
+    runner.prefs().SetString("tutorial", "True");
     app::AppOptions options;
     options.startGame = false;
     options.seed = 7;
-    engine::Scene& scene = runner.scene();
-    app::BuildScene(scene, options);
-    scene.CreateObject("MenuControl")->AddComponent<GameManagerMenuControl>();
-    engine::GameObject* screens = scene.CreateObject("Screens");
-    ui = screens->AddComponent<UIManager>();
-    for (auto [field, name] : {std::pair{&UIManager::gameUI, "GameUI"}, {&UIManager::itemInfoUI, "ItemInfoUI"},
-                               {&UIManager::numberSelectUI, "NumberSelectUI"}, {&UIManager::continueUI, "ContinueUI"},
-                               {&UIManager::itemShopUI, "ItemShopUI"}}) {
-      ui->*field = scene.CreateObject(name, screens);
-      (ui->*field)->SetActive(false);
-    }
-    ui->itemInfoUI->AddComponent<ItemInfoUI>();
-    ui->itemShopUI->AddComponent<ItemShopUI>();
-    choice = ui->numberSelectUI->AddComponent<NumberSelectUI>();
+    app::BuildScene(runner.scene(), options);
     runner.Boot();
     gm = GameManager::Instance;
+    ui = UIManager::Instance;
+    choice = NumberSelectUI::Instance;
     ASSERT_NE(gm, nullptr);
-    ui->uiList.clear();
-    UIExtension::ActivateUI(ui->gameUI);
+    ASSERT_NE(ui, nullptr);
+    ASSERT_NE(choice, nullptr);
+    gm->StartNormalGame();
+    runner.Tick();
+    ASSERT_EQ(ui->uiList, (Screens{"GameUI"}));
   }
   void SetItems(int hammers, int changers) {
     GameDataManager::Instance->gameData.hammer.SetInt(hammers);

@@ -8,6 +8,8 @@
 #include "board/ItemScreens.h"
 #include "data/GameDataManager.h"
 #include "online/BackendManager.h"
+#include "screens/UIExtension.h"
+#include "screens/UIManager.h"
 
 namespace {
 
@@ -17,6 +19,9 @@ class ItemsTest : public BoardFixture {
 
   void SetUp() override {
     BoardFixture::SetUp();
+    // The start-up's cover and title would take the touches meant for the blocks.
+    UIExtension::DeactivateUI(UIManager::Instance->introUI);
+    UIExtension::DeactivateUI(UIManager::Instance->titleUI);
     screens = ItemScreens::Instance;
     ASSERT_NE(screens, nullptr);
     ASSERT_NE(GameDataManager::Instance, nullptr);

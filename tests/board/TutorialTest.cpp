@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/App.h"
+#include "app/StartUp.h"
 #include "board/BoardServices.h"
 #include "board/GameManager.h"
 #include "board/Hexagon.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "screens/GameUI.h"
+#include "screens/UIManager.h"
 
 namespace {
 
@@ -30,7 +32,7 @@ class TutorialTest : public ::testing::Test {
 
   void SetUp() override { Start(); }
 
-  // Builds and boots the scene on `prefs` as the app starts: the game starts at once.
+  // Builds and boots the scene on `prefs` and runs the start-up, as the app starts.
   void Start() {
     runner.reset();
     BoardServices::Reset();
@@ -39,6 +41,7 @@ class TutorialTest : public ::testing::Test {
     options.seed = 5;
     app::BuildScene(runner->scene(), options);
     runner->Boot();
+    runner->RunSeconds(app::StartUp::kOfflineDelay);
     runner->Tick();
     gm = GameManager::Instance;
     ASSERT_NE(gm, nullptr);
@@ -174,7 +177,7 @@ TEST_F(TutorialTest, OnlyTheStartButtonStoresTheLessonAsDone) {
   EXPECT_EQ(prefs.GetString("tutorial"), "True");
   EXPECT_FALSE(gm->tutorialPlay);
   EXPECT_FALSE(Shown(gm->tutorial));
-  EXPECT_EQ(gm->m_State, GameState::FIRSTSHOOT) << "a real game";
+  EXPECT_TRUE(UIManager::Instance->boostUI->activeSelf()) << "a real game, behind its boost offer";
   EXPECT_TRUE(gm->RestingBlocks().empty());
   EXPECT_TRUE(Shown(GameUI::Instance->scoreTxt->gameObject()));
   EXPECT_NE(gm->touchTran->position().y, gm->GetMapPoint(26)->transform().position().y)
@@ -183,6 +186,7 @@ TEST_F(TutorialTest, OnlyTheStartButtonStoresTheLessonAsDone) {
   EXPECT_EQ(gm->touchTran->localScale().x, 1);
   Start();
   EXPECT_FALSE(gm->tutorialPlay);
+  EXPECT_EQ(UIManager::Instance->Peek(), UIManager::kTitleUI) << "a player past the lesson starts on the title";
 }
 
 TEST_F(TutorialTest, TheSecondLessonHasNoSkipAndNoStart) {

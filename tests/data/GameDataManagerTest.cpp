@@ -168,7 +168,8 @@ TEST_F(StoreFixture, CorruptDataLoadsDefaultsKeepsTheOtherRecordsAndTheStoredTex
     ASSERT_EQ(Log::Lines().size(), 1u) << c.what;
     EXPECT_NE(Log::Lines()[0].find("\"data\""), std::string::npos) << Log::Lines()[0];
 
-    store.SaveGameData();  // the next save replaces it
+    store.SaveGameData();  // the next save replaces it; the copy keeps what could not be read
     EXPECT_EQ(GameData::FromJson(Plain("data")).coin.GetInt(), 100) << c.what;
+    EXPECT_EQ(prefs.GetString("data.unreadable"), c.stored) << c.what;
   }
 }

@@ -214,7 +214,7 @@ TEST_F(Draw, SpritesPaintEveryRecipe) {
   const auto plain = Snapshot();
   const char* names[] = {"hex", "hex/0", "hex/ghost", "panel", "panel/pill", "panel/frame", "button", "button/green",
                          "icon/coin", "icon/hammer", "icon/changer", "icon/crown", "icon/check", "icon/hand", "icon/star",
-                         "icon/close", "digit/3", "avatar/0", "avatar/17", "level/0", "level/14", "circle", "glow", "bg"};
+                         "icon/close", "icon/music", "icon/switch_on", "digit/3", "avatar/0", "avatar/17", "level/0", "level/14", "circle", "glow", "bg"};
   for (const char* name : names) {
     img->sprite = name;
     const auto drawn = Snapshot();

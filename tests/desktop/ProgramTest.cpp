@@ -2,6 +2,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -36,4 +37,9 @@ TEST(Program, ScreenshotWithoutADisplay) {
   EXPECT_EQ(RunVorrel("--screenshot " + file.string() + " --script 'tap NoSuchObject'"), 2);
   EXPECT_EQ(RunVorrel("--no-such-option"), 2);
   EXPECT_EQ(RunVorrel("--screenshot /no/such/folder/x.png"), 1) << "a shot that cannot be written fails";
+  const auto notAFolder = std::filesystem::temp_directory_path() / ("vorrel-file-" + std::to_string(::getpid()));
+  { std::FILE* f = std::fopen(notAFolder.c_str(), "w"); ASSERT_NE(f, nullptr); std::fclose(f); }
+  EXPECT_EQ(RunVorrel("--screenshot " + file.string() + " --data-dir " + notAFolder.string()), 2)
+      << "a data folder that cannot be used stops the game before it plays";
+  std::filesystem::remove(notAFolder);
 }

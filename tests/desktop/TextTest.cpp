@@ -86,3 +86,20 @@ TEST_F(Text, ShadowStylesAddDarkInkAroundTheGlyphs) {
   const Ink plain = Paint("2048", 0, 0);
   for (int style = 1; style <= 3; ++style) EXPECT_GT(Paint("2048", 0, style).total, plain.total * 1.05) << style;
 }
+
+// A label shrunk to one line (no wrap width) still breaks at its line breaks: two lines of
+// glyphs, no missing-glyph box where the break is.
+TEST_F(Text, LineBreakWithoutAWrapWidthStartsASecondLine) {
+  TextRequest one, two;
+  one.text = "AB";
+  two.text = "AB\nAB";
+  one.px = two.px = 40;
+  SDL_Surface* a = texts->Paint(one, 0);
+  SDL_Surface* b = texts->Paint(two, 0);
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(b, nullptr);
+  EXPECT_GE(b->h, a->h * 2 - 4);
+  EXPECT_LE(b->w, a->w + 4);  // a box would widen the first line
+  SDL_FreeSurface(a);
+  SDL_FreeSurface(b);
+}

@@ -170,6 +170,23 @@ TEST_F(FilePreferenceStoreTest, ACorruptFileIsMovedAsideLoggedAndTheStoreStartsE
   }
 }
 
+TEST_F(FilePreferenceStoreTest, AValueOfTheWrongKindIsDroppedAloneAndTheFileIsKeptAside) {
+  const std::string text = "{\"coins\": 555, \"ratecount\": 3.5, \"name\": \"Kim\"}";
+  WriteFile(folder / "prefs.json", text);
+  Log::Clear();
+  FilePreferenceStore store(folder);
+  EXPECT_EQ(store.GetInt("coins"), 555);
+  EXPECT_EQ(store.GetString("name"), "Kim");
+  EXPECT_FALSE(store.HasKey("ratecount"));
+  ASSERT_EQ(Log::Lines().size(), 1u);
+  EXPECT_TRUE(Log::Contains("ratecount"));
+  const auto aside = FilesStartingWith("prefs.json.corrupt-");
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(ReadFile(aside[0]), text);
+  store.SetInt("sfx", 1);
+  EXPECT_EQ(FilePreferenceStore(folder).GetInt("coins"), 555);
+}
+
 TEST_F(FilePreferenceStoreTest, TwoCorruptFilesInOneSecondAreBothKept) {
   WriteFile(folder / "prefs.json", "first");
   { FilePreferenceStore store(folder); }

@@ -28,8 +28,8 @@ foreach(i RANGE ${last})
   if(missing)
     message(FATAL_ERROR "output has no member ${key}\n${out}")
   endif()
-  # GET gives a text member without its quotes and a flag as ON / OFF, neither of which EQUAL
-  # can read as JSON.
+  # GET gives a text member without its quotes and a flag as ON/OFF, which EQUAL cannot read as
+  # JSON.
   string(JSON want_type TYPE "${expect}" ${key})
   string(JSON got_type TYPE "${out}" ${key})
   if(want_type MATCHES "^(STRING|BOOLEAN)$" OR got_type MATCHES "^(STRING|BOOLEAN)$")

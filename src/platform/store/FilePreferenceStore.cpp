@@ -112,17 +112,37 @@ void FilePreferenceStore::Load() {
   if (!root) return MoveAside(parseError);
   if (!root->is_object()) return MoveAside("it is not a JSON object");
 
+  // One value of the wrong kind must not cost the player every other value: the file is copied
+  // aside as it was, the good values are kept and only the bad ones are dropped.
   std::map<std::string, Value> values;
+  std::string dropped;
   for (const auto& [key, value] : root->items()) {
     if (value.is_string()) {
       values[key] = value.get<std::string>();
     } else if (const std::optional<int> n = AsInt(value)) {
       values[key] = *n;
     } else {
-      return MoveAside("the value of \"" + key + "\" is neither a text nor a 32-bit integer");
+      dropped += (dropped.empty() ? "\"" : ", \"") + key + "\"";
     }
   }
+  if (!dropped.empty()) CopyAside("the value of " + dropped + " is neither a text nor a 32-bit integer");
   m_Values = std::move(values);
+}
+
+void FilePreferenceStore::CopyAside(const std::string& reason) {
+  const fs::path aside = AsideName(m_Path);
+  std::error_code ec;
+  fs::copy_file(m_Path, aside, ec);
+  if (ec) {
+    // The next write would replace the only copy of the dropped values: keep changes in memory.
+    m_InMemoryOnly = true;
+    Log::Write("Preference store " + m_Path.string() + " is corrupt (" + reason + ") and could not be copied to " +
+               aside.string() + ": " + ec.message() + "; changes are not written this run");
+    return;
+  }
+  files::SyncFolder(m_Folder);
+  Log::Write("Preference store " + m_Path.string() + " is corrupt (" + reason + "); copied to " + aside.string() +
+             ", keeping the other values");
 }
 
 void FilePreferenceStore::MoveAside(const std::string& reason) {

@@ -49,6 +49,7 @@ class FilePreferenceStore : public PreferenceStore {
  private:
   void Load();
   void MoveAside(const std::string& reason);
+  void CopyAside(const std::string& reason);
   void Save();
 
   std::filesystem::path m_Folder;

@@ -10,7 +10,9 @@
 //   "button"         a raised rounded button (white, tinted); "button/C" in a preset colour C:
 //                    green, blue, orange, red, purple, grey, yellow
 //   "icon/NAME"      coin, hammer, changer, crown, check, hand, star, close, pause, play,
-//                    trophy, gear, lock, plus, heart, gift, ad
+//                    trophy, gear, lock, plus, heart, gift, ad, music, sound, vibrate, bell,
+//                    home, retry, share, info, back, rank, calendar, clock, switch_on,
+//                    switch_off, off (a red stroke to lay over another icon)
 //   "avatar/N"       avatar picture N (0..29)
 //   "level/N"        level icon N (0..14)
 //   "circle", "ring", "dot", "glow", "white"  plain shapes (tinted)

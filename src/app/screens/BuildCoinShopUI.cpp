@@ -1,0 +1,45 @@
+#include "app/screens/BuildCoinShopUI.h"
+
+#include "app/screens/ScreenKit.h"
+#include "platform/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Sprites.h"
+#include "screens/CoinShopUI.h"
+#include "screens/UIManager.h"
+
+namespace app {
+
+using engine::Color;
+using namespace kit;
+
+engine::GameObject* BuildCoinShopUI(engine::Scene& scene, engine::GameObject* parent) {
+  GameObject* o = ScreenObject(scene, parent, UIManager::kCoinShopUI);
+  auto* ui = o->AddComponent<CoinShopUI>();
+  GameObject* panel = Popup(o, "coinShop", {0, 0}, {600, 640});
+
+  GameObject* total = Node(panel, "Total", {0, 212}, {300, 76});
+  Picture(total, "panel/pill", Color::Hex(colors::kHudPill));
+  ui->coinTxt = CoinAmount(total, "Coin", {10, 0}, 56, 40, Color::Hex(colors::kGold));
+  ui->coinTxt->SetText("0");
+
+  // The offers scroll inside the panel; Init puts the content back at its top.
+  GameObject* view = Node(panel, "Scroll", {0, -44}, {540, 420});
+  GameObject* content = Node(view, "Content", {0, 37}, {540, 420});
+  ui->scrollTrns = &content->transform();
+
+  GameObject* offer = Node(content, "CoinFree", {0, 0}, {520, 300});
+  Picture(offer, "panel/small", Color::Hex(colors::kInset));
+  PictureNode(offer, "Coins", engine::sprites::Icon("coin"), {-170, 40}, {120, 120});
+  Label(offer, "Amount", {-170, -52}, {160, 50}, 40, Color::Hex(colors::kRibbon), 1)->text =
+      "+" + std::to_string(CoinShopUI::kFreeCoin);
+  Caption(offer, "Info", "freeCoinInfo", {80, 50}, {320, 120}, 30, Color::Hex(colors::kInk))->autoSize = false;
+  CaptionButton(offer, "GetCoins", "button/purple", {80, -70}, {300, 90}, "getCoins", "CoinShopUI.PurchaseFreeCoin",
+                [ui] { ui->PurchaseFreeCoin(); }, "ad");
+  ui->coinFree = offer;
+
+  CaptionButton(panel, "Close", "button/grey", {0, -250}, {280, 84}, "close", "CoinShopUI.Exit", [ui] { ui->Exit(); });
+  return o;
+}
+
+}  // namespace app

@@ -1,0 +1,76 @@
+#include "app/screens/BuildResultUI.h"
+
+#include "app/screens/ScreenKit.h"
+#include "platform/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Sprites.h"
+#include "screens/ResultUI.h"
+#include "screens/UIManager.h"
+
+namespace app {
+
+using engine::Color;
+using namespace kit;
+
+namespace {
+
+// The house cross-promotion card: its parts are filled (and shown) by the native-ad service.
+void BuildNativeAd(GameObject* panel, ResultUI* ui) {
+  GameObject* card = Node(panel, "NativeAd", {0, -420}, {520, 110});
+  Picture(card, "panel/small", Color::Hex(colors::kInset));
+  ui->adIcon = PictureNode(card, "AdIcon", engine::sprites::Icon("gift"), {-205, 0}, {84, 84});
+  ui->adChoiceIcon = PictureNode(card, "AdChoice", engine::sprites::Icon("ad"), {238, 36}, {30, 24});
+  engine::Text* head = Label(card, "HeadLine", {-10, 22}, {300, 36}, 26, Color::Hex(colors::kInk), 0);
+  head->alignment = engine::TextAlign::Left;
+  ui->adHeadLine = head;
+  engine::Text* body = Label(card, "Body", {-10, -18}, {300, 40}, 20, Color::Hex(colors::kInk), 0);
+  body->alignment = engine::TextAlign::Left;
+  ui->adBody = body;
+  GameObject* cta = Node(card, "Button", {195, -14}, {110, 54});
+  Picture(cta, "button/blue");
+  ui->buttonTxt = Label(cta, "Text", {0, 2}, {96, 40}, 22, Color::White(), 1);
+  card->SetActive(false);
+}
+
+}  // namespace
+
+engine::GameObject* BuildResultUI(engine::Scene& scene, engine::GameObject* parent) {
+  GameObject* o = ScreenObject(scene, parent, UIManager::kResultUI);
+  auto* ui = o->AddComponent<ResultUI>();
+  GameObject* panel = Popup(o, "gameOver", {0, 30}, {600, 880});
+  const Color ink = Color::Hex(colors::kInk);
+
+  // The score group: its layout is relative to the panel's centre (Init places it at 0, 0).
+  GameObject* score = Node(panel, "ScoreParent", {0, 0}, {600, 880});
+  ui->scoreParent = &score->transform();
+  Caption(score, "Caption", "score", {0, 330}, {400, 44}, 30, ink);
+  ui->scoreTxt = Label(score, "Score", {0, 262}, {500, 96}, 84, Color::Hex(colors::kRibbon), 2);
+  ui->scoreTxt->SetText("0");
+
+  GameObject* rank = Node(panel, "Rank", {0, 160}, {500, 64});
+  ui->rankObj = rank;
+  ui->rankTxt = StatRow(rank, "Row", "myRank", {}, 500, "trophy");
+  ui->bestScoreTxt = StatRow(panel, "BestScore", "bestScore", {0, 86}, 500, "crown");
+  ui->coinTxt = StatRow(panel, "Coin", "coin", {0, 12}, 500, "coin");
+
+  ui->adBtn = CaptionButton(panel, "AdCoin", "button/purple", {0, -90}, {500, 96}, "resultAdCoin", "ResultUI.Adbtn",
+                            [ui] { ui->Adbtn(); }, "ad")
+                  ->gameObject();
+
+  IconButton(panel, "Record", "records", {-150, -210}, {96, 96}, "ResultUI.Record", [ui] { ui->Record(); });
+  IconButton(panel, "Rank", "rank", {0, -210}, {96, 96}, "ResultUI.Rank", [ui] { ui->Rank(); });
+  IconButton(panel, "Share", "share", {150, -210}, {96, 96}, "ResultUI.ShareBtn", [ui] { ui->ShareBtn(); });
+  Caption(panel, "RecordCaption", "records", {-150, -272}, {150, 34}, 22, ink);
+  Caption(panel, "RankCaption", "ranking", {0, -272}, {150, 34}, 22, ink);
+  Caption(panel, "ShareCaption", "share", {150, -272}, {150, 34}, 22, ink);
+
+  CaptionButton(panel, "Home", "button/orange", {-128, -355}, {236, 96}, "home", "ResultUI.Exit", [ui] { ui->Exit(); },
+                "home");
+  CaptionButton(panel, "Replay", "button/green", {128, -355}, {236, 96}, "replay", "ResultUI.Replay",
+                [ui] { ui->Replay(); }, "replay");
+  BuildNativeAd(panel, ui);
+  return o;
+}
+
+}  // namespace app

@@ -1,0 +1,157 @@
+#include "app/screens/ScreenKit.h"
+
+#include "app/Controls.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Sprites.h"
+#include "services/ButtonEventControl.h"
+#include "services/TmpLocalization.h"
+
+namespace app::kit {
+
+using engine::Color;
+
+GameObject* Node(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size) {
+  GameObject* o = parent->scene().CreateObject(name, parent);
+  o->transform().SetAnchoredPosition(pos);
+  o->transform().SetSizeDelta(size);
+  return o;
+}
+
+GameObject* Anchored(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size) {
+  GameObject* o = Node(parent, name, pos, size);
+  o->transform().SetAnchor(anchor);
+  o->transform().SetPivot(anchor);
+  return o;
+}
+
+engine::Image* Picture(GameObject* o, const std::string& sprite, Color color, bool raycast) {
+  auto* img = o->AddComponent<engine::Image>();
+  img->sprite = sprite;
+  img->color = color;
+  img->raycastTarget = raycast;
+  return img;
+}
+
+engine::Image* PictureNode(GameObject* parent, const std::string& name, const std::string& sprite, Vec2 pos, Vec2 size,
+                           Color color) {
+  return Picture(Node(parent, name, pos, size), sprite, color);
+}
+
+GameObject* ScreenObject(engine::Scene& s, GameObject* parent, const std::string& name) {
+  GameObject* o = s.CreateObject(name, parent);
+  o->transform().StretchToParent();
+  o->SetActive(false);
+  return o;
+}
+
+GameObject* Popup(GameObject* screen, const std::string& titleKey, Vec2 pos, Vec2 size) {
+  GameObject* dim = Node(screen, "Dim", {}, {});
+  dim->transform().StretchToParent();
+  Picture(dim, "white", Color::Hex(0x0B0F24, 0.72f), true);
+  GameObject* panel = Node(screen, "Panel", pos, size);
+  Picture(panel, engine::sprites::kPanel, Color::Hex(colors::kPanel), true);
+  if (!titleKey.empty()) Ribbon(panel, titleKey);
+  return panel;
+}
+
+GameObject* Ribbon(GameObject* panel, const std::string& titleKey) {
+  const Vec2 size = panel->transform().sizeDelta();
+  GameObject* ribbon = Node(panel, "Ribbon", {0, size.y / 2 - 6}, {size.x * 0.78f, 92});
+  Picture(ribbon, "panel/pill", Color::Hex(colors::kRibbon));
+  engine::Text* title = Caption(ribbon, "Title", titleKey, {0, 4}, {size.x * 0.74f, 80}, 44, Color::White(), 2);
+  title->autoSize = true;
+  return ribbon;
+}
+
+engine::Text* Label(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, float fontSize, Color color,
+                    int style) {
+  auto* t = Node(parent, name, pos, size)->AddComponent<engine::Text>();
+  t->fontSize = fontSize;
+  t->color = color;
+  t->materialStyle = style;
+  t->autoSize = true;
+  t->fontSizeMin = fontSize * 0.5f;
+  return t;
+}
+
+engine::Text* Caption(GameObject* parent, const std::string& name, const std::string& key, Vec2 pos, Vec2 size,
+                      float fontSize, Color color, int style) {
+  engine::Text* t = Label(parent, name, pos, size, fontSize, color, style);
+  t->SetText(key);  // the placeholder until the table is read
+  auto* loc = t->gameObject()->AddComponent<TmpLocalization>();
+  loc->key = key;
+  loc->style = static_cast<TmpFontStyle>(style);
+  return t;
+}
+
+TmpLocalization* LocalisationOf(engine::Text* label) {
+  return label ? label->gameObject()->GetComponent<TmpLocalization>() : nullptr;
+}
+
+engine::Button* ButtonNode(GameObject* parent, const std::string& name, const std::string& sprite, Vec2 pos, Vec2 size,
+                           const std::string& handler, std::function<void()> action) {
+  GameObject* o = Node(parent, name, pos, size);
+  engine::Image* img = Picture(o, sprite, Color::White(), true);
+  engine::Button* b = BindButton(o, handler, std::move(action));
+  b->targetGraphic = img;
+  // The press effect: the button sinks while held.
+  auto* press = o->AddComponent<ButtonEventControl>();
+  engine::RectTransform* rect = &o->transform();
+  b->onDown.AddListener([press, rect] { press->ButtonDown(*rect); });
+  b->onUp.AddListener([press, rect] { press->ButtonUp(*rect); });
+  return b;
+}
+
+engine::Button* CaptionButton(GameObject* parent, const std::string& name, const std::string& sprite, Vec2 pos,
+                              Vec2 size, const std::string& key, const std::string& handler,
+                              std::function<void()> action, const std::string& icon) {
+  engine::Button* b = ButtonNode(parent, name, sprite, pos, size, handler, std::move(action));
+  GameObject* o = b->gameObject();
+  const float iconSize = size.y * 0.62f;
+  float textLeft = 0;
+  if (!icon.empty()) {
+    PictureNode(o, "Icon", engine::sprites::Icon(icon), {-size.x / 2 + 18 + iconSize / 2, 3}, {iconSize, iconSize});
+    textLeft = iconSize + 14;
+  }
+  const float textWidth = size.x - 36 - textLeft;
+  Caption(o, "Text", key, {textLeft / 2, 3}, {textWidth, size.y * 0.7f}, size.y * 0.4f, Color::White(), 1);
+  return b;
+}
+
+engine::Button* IconButton(GameObject* parent, const std::string& name, const std::string& icon, Vec2 pos, Vec2 size,
+                           const std::string& handler, std::function<void()> action) {
+  return ButtonNode(parent, name, engine::sprites::Icon(icon), pos, size, handler, std::move(action));
+}
+
+engine::Text* CoinAmount(GameObject* parent, const std::string& name, Vec2 pos, float height, float fontSize,
+                         Color color) {
+  GameObject* row = Node(parent, name, pos, {height * 4, height});
+  PictureNode(row, "CoinIcon", engine::sprites::Icon("coin"), {-height * 1.2f, 0}, {height, height});
+  engine::Text* t = Label(row, "Amount", {height * 0.6f, 0}, {height * 2.6f, height}, fontSize, color, 1);
+  t->alignment = engine::TextAlign::Left;
+  return t;
+}
+
+engine::Text* StatRow(GameObject* parent, const std::string& name, const std::string& key, Vec2 pos, float width,
+                      const std::string& icon) {
+  GameObject* row = Node(parent, name, pos, {width, 64});
+  Picture(row, "panel/small", Color::Hex(colors::kInset));
+  float left = 22;
+  if (!icon.empty()) {
+    PictureNode(row, "Icon", engine::sprites::Icon(icon), {-width / 2 + 44, 0}, {46, 46});
+    left = 78;
+  }
+  engine::Text* caption = Caption(row, "Caption", key, {-width / 2 + left + (width * 0.55f - left) / 2, 0},
+                                  {width * 0.55f - left, 48}, 28, Color::Hex(colors::kInk));
+  caption->alignment = engine::TextAlign::Left;
+  engine::Text* value = Label(row, "Value", {width * 0.25f - 10, 0}, {width * 0.45f, 48}, 32,
+                              Color::Hex(colors::kInk), 0);
+  value->alignment = engine::TextAlign::Right;
+  value->SetText("0");
+  return value;
+}
+
+}  // namespace app::kit

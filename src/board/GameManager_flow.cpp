@@ -1,0 +1,333 @@
+// Starting a game in either mode, the hand-overs to the revive, result and reward screens, the
+// revive itself, and the snapshot and resume of an unfinished NORMAL game.
+#include <functional>
+#include <string>
+
+#include "board/BoardServices.h"
+#include "board/GameManager.h"
+#include "board/GameScreens.h"
+#include "board/Hexagon.h"
+#include "board/Map.h"
+#include "board/MapPoint.h"
+#include "board/PoolManager.h"
+#include "board/Shooter.h"
+#include "data/GameProgressManager.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/RectTransform.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/ParticleSystem.h"
+#include "screens/GameUI.h"
+#include "screens/UIExtension.h"
+#include "screens/UIManager.h"
+
+namespace {
+
+void Show(engine::GameObject* o, bool on) {
+  if (o) o->SetActive(on);
+}
+
+UIManager* Ui() { return UIManager::Instance; }
+
+// Opens a screen of the stack's table; nothing without a stack or a screen of that kind.
+void Open(engine::GameObject* UIManager::*screen) {
+  if (Ui()) UIExtension::ActivateUI(Ui()->*screen);
+}
+void Close(engine::GameObject* UIManager::*screen) {
+  if (Ui()) UIExtension::DeactivateUI(Ui()->*screen);
+}
+
+// The lesson comes with the tutorial's own code; a controller built without it plays every
+// game as a normal one.
+template <class G>
+bool StartTutorialIfDue(G& gm) {
+  if constexpr (requires { gm.TutorialOneSet(); }) {
+    if (BoardServices::TutorialDone()) return false;
+    for (engine::GameObject* g : {gm.g_rank, gm.g_score, gm.g_bestScore, gm.g_nextBlock, gm.g_coin, gm.g_round,
+                                  gm.g_timer})
+      Show(g, false);
+    gm.tutorialPlay = true;
+    gm.TutorialOneSet();
+    return true;
+  } else {
+    return false;
+  }
+}
+
+// Waits until the turn has settled, then hands the screen to the reward pop-up.
+engine::Routine WaitForShoot(GameManager* gm, std::function<void()> open) {
+  co_await engine::WaitUntil([gm] { return gm->m_State == GameState::SHOOT; });
+  if (gm->m_Shooter) gm->m_Shooter->uiTouch = true;
+  gm->previousState = gm->m_State;
+  gm->m_State = GameState::EFFECT;
+  open();
+}
+// The best-score reward is pending or open: the collection reward follows it in the same pop-up.
+engine::Routine WaitForBestScoreClaim(GameManager* gm, std::function<void()> open) {
+  co_await engine::WaitUntil([gm] { return !gm->bestScoreFlag; });
+  open();
+}
+
+}  // namespace
+
+void GameManager::GameStart() {
+  endGame = false;
+  GameScreens::OpenHud();
+  if (line1) {
+    line1->Stop();
+    line1->Clear();
+  }
+  if (StartTutorialIfDue(*this)) return;
+  if (m_Mode == GameMode::TOURNAMENT) {
+    if (touchImage) touchImage->gameObject()->SetActive(false);
+    ShowHudGroups(false);
+    if (g_timer) g_timer->transform().SetAnchoredPosition(kTimerStartPosition);
+    ClearGame();
+    time = kTournamentSeconds;
+    if (GameUI::Instance) GameUI::Instance->Init();
+    if (m_Shooter) {
+      m_Shooter->nextNum = -1;
+      m_Shooter->numRange = 7;
+      m_Shooter->Init();
+    }
+    // The boost screen's play sets PAUSE and the HUD's countdown FIRSTSHOOT; a scene without
+    // the boost screen starts the round at once.
+    if (!GameScreens::OpenBoost()) m_State = GameState::FIRSTSHOOT;
+    return;
+  }
+  ShowHudGroups(true);
+  const GameProgressManager* progress = GameProgressManager::Instance;
+  if (progress && progress->progressData.Resumable())
+    Resume();
+  else
+    StartFresh();
+  if (m_Map) m_Map->DrawMap();
+  if (GameUI::Instance) GameUI::Instance->Init();
+  if (m_Shooter) m_Shooter->Init();
+}
+
+void GameManager::ShowHudGroups(bool normal) {
+  Show(g_rank, normal);
+  Show(g_bestScore, normal);
+  Show(g_round, !normal);
+  Show(g_timer, !normal);
+}
+
+// A new game waits behind the boost offer, whose play button starts it (at once in a scene
+// without the boost screen).
+void GameManager::StartFresh() {
+  if (touchImage) touchImage->gameObject()->SetActive(false);
+  bestScoreInit = BoardServices::BestScore();
+  if (!GameScreens::OpenBoost()) {
+    m_State = GameState::FIRSTSHOOT;
+    if (touchImage) touchImage->gameObject()->SetActive(true);
+  }
+}
+
+// The saved game comes back paused behind the tap-to-continue overlay, whatever state it was
+// saved in; blocks saved mid-merge finish their merge, a board at rest gets its move check.
+void GameManager::Resume() {
+  const GameProgressData& p = GameProgressManager::Instance->progressData;
+  warning = false;
+  if (m_Map) m_Map->Clear();
+  combo = 0;
+  lastHexagon = nullptr;
+  m_State = GameState::PAUSE;
+  const bool overlay = GameScreens::OpenContinue();
+  previousState = p.ResumePreviousState();
+  // Without the overlay nobody would end the pause.
+  if (!overlay) m_State = previousState;
+  score.SetInt(p.score.GetInt());
+  reviveCount = p.reviveCount;
+  bestScoreInit = p.bestScoreInit;
+  bestScoreShow = p.bestScoreShow;
+  nextBlock = p.nextBlock;
+  collectNum = p.collectNum;
+  if (mapParent) mapParent->SetAnchoredPosition(p.mapPos);
+  if (m_Map) m_Map->lastRow = p.lastRow;
+  std::vector<Hexagon*> placed;
+  for (const HexagonData& d : p.list_Hexagon)
+    if (Hexagon* h = CreateHexagon(d)) placed.push_back(h);
+  bool merging = false;
+  for (Hexagon* h : placed)
+    if (h->m_State != HexagonState::NONE) {
+      merging = true;
+      h->Merge();
+    }
+  if (!merging) CheckMove();
+  if (m_Shooter) {
+    m_Shooter->currentNum = p.currentNum;
+    m_Shooter->nextNum = p.nextNum;
+    m_Shooter->numRange = p.numRange;
+  }
+}
+
+Hexagon* GameManager::CreateHexagon(const HexagonData& d) {
+  MapPoint* cell = GetMapPoint(d.index);
+  if (!cell || !m_Map || d.index >= m_Map->playableCells() || !PoolManager::Instance) {
+    engine::Log::Write("GameManager: a saved block names no cell of the board (" + std::to_string(d.index) + ")");
+    return nullptr;
+  }
+  if (cell->m_Hexagon) cell->RecycleHexagon();
+  auto* h = PoolManager::Instance->GetObject<Hexagon>(hexagonObj, mapParent);
+  if (!h) return nullptr;
+  h->transform().SetLocalScale(1);
+  h->transform().SetSizeDelta(hexagonSize);
+  h->transform().SetPosition(cell->transform().position());
+  cell->SetUse(true);
+  cell->m_Hexagon = h;
+  h->m_mapPoint = cell;
+  h->first = d.first;
+  h->ShowLabel(true);
+  h->SetImage(d.num);
+  h->m_State = d.state;
+  h->hasCoin = d.hasCoin;
+  h->DeactivateRb();
+  if (h->m_col) h->m_col->isTrigger = true;
+  h->x = cell->x;
+  h->y = cell->y;
+  if (!h->first) {
+    MapUp(firstUp);
+    h->first = true;
+  }
+  h->SetCoin(d.hasCoin);
+  return h;
+}
+
+void GameManager::SaveProgress() {
+  GameProgressManager* manager = GameProgressManager::Instance;
+  if (!manager || !GameProgressManager::ShouldSave(m_State, tutorialPlay, m_Mode)) return;
+  GameProgressData& p = manager->progressData;
+  p.state = m_State;
+  p.previousState = previousState;
+  p.score.SetInt(score.GetInt());
+  p.reviveCount = reviveCount;
+  p.bestScoreInit = bestScoreInit;
+  p.bestScoreShow = bestScoreShow;
+  p.nextBlock = nextBlock;
+  p.collectNum = collectNum;
+  p.list_Hexagon.clear();
+  if (m_Map)
+    for (const MapPoint* cell : m_Map->mapPoints)
+      if (cell && cell->m_Hexagon) {
+        const Hexagon* h = cell->m_Hexagon;
+        p.list_Hexagon.push_back({cell->index, h->num, h->first, h->hasCoin, h->m_State});
+      }
+  p.mapPos = mapParent ? mapParent->anchoredPosition() : engine::Vec2{};
+  p.lastRow = m_Map ? m_Map->lastRow : 6;
+  if (m_Shooter) {
+    p.currentNum = m_Shooter->currentNum;
+    p.nextNum = m_Shooter->nextNum;
+    p.numRange = m_Shooter->numRange;
+  }
+  manager->SaveProgress(p);
+}
+
+// Taken inside the pause notice itself, so the snapshot is stored before the app is suspended.
+void GameManager::OnApplicationPause(bool paused) {
+  if (paused && m_State != GameState::NONE) SaveProgress();
+}
+
+// A fresh NORMAL game straight into FIRSTSHOOT, for callers that start a game without pressing
+// through the screens (tests): the start-up's cover and the title close as Play would close
+// them, and the boost offer's play is taken at once.
+void GameManager::StartNormalGame() {
+  Close(&UIManager::introUI);
+  Close(&UIManager::titleUI);
+  m_Mode = GameMode::NORMAL;
+  ClearGame();
+  GameStart();
+  if (m_State == GameState::NONE && !tutorialPlay) {
+    if (UIManager::Instance && UIManager::Instance->boostUI && UIManager::Instance->boostUI->activeSelf())
+      Close(&UIManager::boostUI);
+    m_State = GameState::FIRSTSHOOT;
+    if (touchImage) touchImage->gameObject()->SetActive(true);
+  }
+}
+
+// Without the revive screen the offer is declined at once (the revive screen's exit: GAMEOVER
+// and the result); without the result screen the next game starts (its replay).
+void GameManager::GoRevive() {
+  if (GameScreens::OpenRevive()) return;
+  m_State = GameState::GAMEOVER;
+  GoResult();
+}
+
+void GameManager::GoResult() {
+  if (GameScreens::OpenResult()) return;
+  BoardServices::PlayMusic();
+  StartNormalGame();
+  if (m_Shooter) m_Shooter->uiTouch = false;
+}
+
+// The round result screen belongs to the tournament; without it the round simply ends here.
+void GameManager::GoTournamentResult() {
+  BoardServices::Sfx("New Record");
+  Open(&UIManager::tournamentResultUI);
+  ClearGame();
+}
+
+void GameManager::ReviveGame() {
+  // A revive answers the offer; an end step still pending would end the revived game again.
+  CancelInvoke("GoRevive");
+  CancelInvoke("GoResult");
+  endGame = false;
+  m_State = GameState::PAUSE;
+  previousState = GameState::SHOOT;
+  if (GameUI::Instance) GameUI::Instance->CoinItemReset();
+  // Without the overlay nobody would hand the state back: the board settles as after a shot
+  // instead, and its turn end gives SHOOT.
+  if (!GameScreens::OpenContinue()) m_State = GameState::CHECK;
+  ++reviveCount;
+  BoardServices::PlayMusic();
+  if (mapParent) mapParent->SetAnchoredPosition({0, 0});
+  for (int y = 0; y <= 3; ++y) BreakLine(y);
+  Invoke("CheckMove", 0.5f, [this] { CheckMove(); });
+}
+
+void GameManager::ShowBestScore() {
+  bestScoreFlag = true;
+  m_BestScoreRoutine = StartCoroutine(WaitForShoot(this, [this] {
+    rewardsShown.push_back("bestScore");
+    if (GameScreens::OpenRewardBestScore()) return;
+    // No reward screen in the scene: the display hands back at once.
+    bestScoreFlag = false;
+    m_State = previousState;
+    if (m_Shooter) m_Shooter->uiTouch = false;
+  }));
+}
+
+void GameManager::ShowColletion() {
+  if (m_CollectionRoutine) StopCoroutine(m_CollectionRoutine);
+  collectionFlag = true;
+  auto show = [this] {
+    rewardsShown.push_back("collection " + std::to_string(collectNum));
+    if (GameScreens::OpenRewardCollection(collectNum)) return;
+    collectionFlag = false;
+    if (m_State == GameState::EFFECT) m_State = previousState;
+    if (m_Shooter) m_Shooter->uiTouch = false;
+  };
+  if (bestScoreFlag)
+    m_CollectionRoutine = StartCoroutine(WaitForBestScoreClaim(this, show));
+  else
+    m_CollectionRoutine = StartCoroutine(WaitForShoot(this, show));
+}
+
+// A cleared NORMAL board leaves no saved game behind, and a reward display still waiting for
+// the turn to settle belongs to the game being cleared: left running it would open over the next
+// game once that reaches SHOOT.
+void GameManager::ClearFlow() {
+  if (m_Mode == GameMode::NORMAL && GameProgressManager::Instance) GameProgressManager::Instance->ClearProgress();
+  for (engine::RoutineHandle* routine : {&m_BestScoreRoutine, &m_CollectionRoutine})
+    if (*routine) {
+      StopCoroutine(*routine);
+      *routine = 0;
+    }
+  bestScoreFlag = collectionFlag = false;
+}
+
+void GameManager::ShowAdDelay() {
+  b_ShowAd = false;
+  Invoke("ShowAdDelay", kShowAdPause, [this] { b_ShowAd = true; });
+}
