@@ -89,7 +89,8 @@ void BuildTutorial(engine::Scene& s, GameObject* canvas, GameManager* gm) {
     gm->targetImages.push_back(marker);
   }
   Caption(s, "Aim", root, {0, 470}, {640, 80}, 38, "tutorialAim", "Drag to aim and release to shoot!");
-  engine::Button* skip = MakeButton(s, "SkipBtn", root, {250, -600}, {180, 70}, "button/grey", "skip", "Skip");
+  // Top right: the HUD's item buttons take the bottom corners.
+  engine::Button* skip = MakeButton(s, "SkipBtn", root, {250, 585}, {180, 70}, "button/grey", "skip", "Skip");
   skip->onClick.AddListener([gm] { gm->SkipBtn(); });
   gm->skipBtn = skip->gameObject();
 

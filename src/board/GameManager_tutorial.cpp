@@ -42,8 +42,10 @@ void Show(engine::GameObject* o, bool on) {
 
 // The HUD's groups the lesson hides (score, best score, coins, round clock) until its end.
 void ShowHud(bool lesson) {
-  const GameUI* ui = GameUI::Instance;
+  GameUI* ui = GameUI::Instance;
   if (!ui) return;
+  // The lesson starts before the HUD's own Init: its item counters are written here.
+  ui->CoinItemReset();
   for (engine::Text* t : {ui->scoreTxt, ui->bestScoreTxt, ui->coinTxt})
     if (t) t->gameObject()->SetActive(!lesson);
   if (lesson && ui->timerTxt) ui->timerTxt->gameObject()->SetActive(false);
