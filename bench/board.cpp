@@ -37,6 +37,7 @@ struct AimBoard {
 
   AimBoard() {
     BoardServices::Reset();
+    runner.prefs().SetString("tutorial", "True");  // past the first game's lesson
     app::BuildScene(runner.scene(), app::AppOptions{});
     runner.Boot();
     gm = GameManager::Instance;

@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/BoardScene.h"
+#include "app/ItemsScene.h"
 #include "app/ScreensScene.h"
 #include "app/StartUp.h"
 #include "data/GameDataManager.h"
@@ -40,6 +41,7 @@ void BuildScene(engine::Scene& scene, const AppOptions& options) {
   auto* canvas = scene.CreateObject("Canvas");
   canvas->transform().StretchToParent();
   BuildBoardScene(scene, canvas);
+  BuildItemsScene(scene, canvas);
   BuildScreensScene(scene, canvas);
   // Created last, so it starts after every manager has started.
   scene.CreateObject("StartUp")->AddComponent<StartUp>()->startGame = options.startGame;

@@ -64,6 +64,10 @@ void NameMenuControls(UIManager& ui) {
       {"SettingBtn", "TitleUI.Setting"}, {"SupportBtn", "TitleUI.CS"},          {"LinkBtn", "TitleUI.Link"}};
   for (const auto& [name, handler] : kTitle) NameControl(FindChild(ui.titleUI, name), handler);
   NameControl(FindChild(ui.settingUI, "CloseBtn"), "SettingUI.Exit");
+  NameControl(FindChild(ui.itemInfoUI, "CloseBtn"), "ItemInfoUI.Exit");
+  NameControl(FindChild(ui.itemShopUI, "CloseBtn"), "ItemShopUI.Exit");
+  for (int i = 0; i < 4; ++i)
+    NameControl(FindChild(ui.numberSelectUI, "ChangeBtn" + std::to_string(i)), "NumberSelectUI.SelectNumber", i);
 }
 
 GameObject* HudChild(GameObject* hud, const char* name) {

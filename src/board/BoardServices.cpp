@@ -61,8 +61,8 @@ int BoardServices::CollectionCount(int level) {
   return Data() && level >= 9 && level <= 18 ? Data()->recordData.collection[static_cast<size_t>(level - 9)] : 0;
 }
 
-// The tutorial is not part of the game yet: every player starts with a normal game.
-bool BoardServices::TutorialDone() { return true; }
+// Without player data (a bare controller in a test) there is no lesson to play.
+bool BoardServices::TutorialDone() { return !Data() || Data()->tutorial; }
 
 std::vector<std::string>& BoardServices::sounds() { return S().sounds; }
 float BoardServices::musicPitch() { return S().pitch; }

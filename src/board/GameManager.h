@@ -87,6 +87,17 @@ class GameManager : public engine::Component {
   engine::ParticleSystem* line1 = nullptr;  // the warning sparks along the dead line
   engine::Image* touchImage = nullptr;
   engine::RectTransform* touchTran = nullptr;
+  // The lesson's overlay (GameManager_tutorial.cpp): its root, 5 target markers, the skip
+  // button, the info panel with its two texts, the praise, and the block fired in the lesson.
+  engine::GameObject* tutorial = nullptr;
+  std::vector<engine::RectTransform*> targetRectTrans;
+  std::vector<engine::Image*> targetImages;
+  engine::GameObject* skipBtn = nullptr;
+  engine::GameObject* g_tutorialInfo = nullptr;
+  engine::GameObject* tutorialInfo1 = nullptr;
+  engine::GameObject* tutorialInfo2 = nullptr;
+  engine::GameObject* goodjob = nullptr;
+  Hexagon* tutoHexa = nullptr;
   engine::RectTransform* normalPoint = nullptr;
   engine::RectTransform* radiusPoint = nullptr;
   // Templates (inactive scene objects the pools copy).
@@ -173,6 +184,42 @@ class GameManager : public engine::Component {
   // A fresh NORMAL game straight into FIRSTSHOOT (what the boost screen's play will do).
   void StartNormalGame();
 
+  // Items (GameManager_items.cpp). Block taps while armed; the blow at the end of the swing and
+  // the settling 0.5 s later; the number choice's change of a block. Counts are read from the
+  // player data and changed only through BackendManager.
+  void HammerTap(Hexagon* block);
+  void NumberTap(Hexagon* block);
+  void DelayCheckMove();
+  void DelayHammerItem();
+  // The number choice's work on the block: false (nothing done) while an item is being applied
+  // or with no changer left.
+  bool ChangeNumber(Hexagon* block, int level);
+  // Every block on the board receives touches and is armed for the hammer (or the changer).
+  void ArmBlocks(bool hammer);
+  void SetBlocksTouchable(bool touchable);
+  // The blocks standing on (or reserved for) the playable cells.
+  std::vector<Hexagon*> BoardHexagons() const;
+  bool AnyBlockBusy() const;
+  static int HammerCount();
+  static int ChangerCount();
+  // Ends an item's work in progress (the swing, the settling after a blow or a change) without
+  // its effect: a game being cleared takes no hammer blow and re-arms nothing.
+  void ClearItems();
+
+  // Tutorial (GameManager_tutorial.cpp).
+  enum class TutoState { NONE = 0, SHOOT = 1 };  // the values of tutorialState
+  void TutorialOneSet();
+  void TutorialTwoSet();
+  void SkipBtn();
+  void TutorialBtn();
+  Hexagon* CreateTutorialHexagon(int num, int index);
+  // The lesson's check of a landing shot; false when the shot is taken back (nothing merges).
+  bool TutorialLanding(Hexagon* block);
+  // Settling during the lesson (in place of the turn's end).
+  void TutorialCheckMove();
+  // Whether the lesson has been completed (stored in the player data; true without a store).
+  static bool TutorialDone();
+
   // Direct board set-up (before play) and reading, for the simulator and the tests.
   Hexagon* PlaceBlock(int index, int num, bool hasCoin);
   void SetUpBoard(const std::vector<BoardBlock>& blocks);
@@ -208,6 +255,14 @@ class GameManager : public engine::Component {
   Recycler* TakeEffect(Recycler* tmpl, engine::RectTransform* parent, engine::RectTransform* at);
   void ShowBestScore();
   void StoreRoundBest();
+  void HammerBlow(Hexagon* block, const std::vector<Hexagon*>& collected);
+  void ChangeFlash(Hexagon* block);
+  void DelayNumberItem();
+  void SetMarkers(const std::vector<engine::Vec2>& positions);
+  void StopMarkers();
+  void PointHintAt(int index);
+  engine::Vec2 m_TouchRest{};  // the hint's place outside the lesson
+  bool m_TouchRestKnown = false;
   void ShowHudGroups(bool normal);
   // ClearGame's part for the flow: the saved NORMAL game and the reward displays still waiting.
   void ClearFlow();

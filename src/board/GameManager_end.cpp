@@ -26,6 +26,7 @@ void GameManager::ClearGame() {
   // The delayed steps of the game being cleared (its end screens, a revive's settling) belong to
   // it: run later they would act on the next game.
   for (const char* step : {"GoRevive", "GoResult", "GoTournamentResult", "CheckMove"}) CancelInvoke(step);
+  ClearItems();
   if (m_Map) m_Map->Clear();
   if (m_Shooter) m_Shooter->Clear();
   m_State = previousState = GameState::NONE;

@@ -70,7 +70,10 @@ void GameManager::MarkHanging() {
 }
 
 void GameManager::CheckMove() {
-  if (tutorialPlay) return;
+  if (tutorialPlay) {
+    TutorialCheckMove();
+    return;
+  }
   if (!m_Map) return;
   for (int i = 0; i < m_Map->playableCells(); ++i)
     if (const MapPoint* p = GetMapPoint(i); p && p->m_Hexagon && p->m_Hexagon->m_State != HexagonState::NONE)

@@ -63,12 +63,14 @@ void Hexagon::Move() {
 
 void Hexagon::Land() {
   GameManager* gm = GameManager::Instance;
+  // The lesson may take the shot back: the landing still sounds and lifts, but nothing merges.
+  const bool kept = !gm || !gm->tutorialPlay || gm->TutorialLanding(this);
   if (gm) gm->MapUp(gm->firstUp);
   first = true;
   DeactivateRb();
   if (m_col) m_col->isTrigger = true;
   BoardServices::Sfx("Block");
-  if (m_mapPoint) m_mapPoint->SetHexagon();
+  if (kept && m_mapPoint) m_mapPoint->SetHexagon();
   BoardServices::Vibrate();
 }
 

@@ -69,6 +69,13 @@ class Hexagon : public Recycler {
   void DetachFromBoard();
   void ShowLabel(bool show);
 
+  // Items (Hexagon_items.cpp): arm this block for the hammer or the number changer (its handler
+  // list becomes that one pointer-down handler), drop its handlers, switch touch reception.
+  void AddHammerListner();
+  void AddNumberListner();
+  void RemoveListners();
+  void SetTouchable(bool touchable);
+
  private:
   void Land();
   bool& Flag(MergeCheck direction);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "board/GameManager.h"
+#include "board/ItemScreens.h"
 #include "board/Hexagon.h"
 #include "board/Map.h"
 #include "board/MapPoint.h"
@@ -285,7 +286,13 @@ bool GameUI::ItemScreensPresent() const {
   return Ui() && Ui()->itemInfoUI && Ui()->itemShopUI;
 }
 
+// With the items' controller in the scene the button is its: it also arms the blocks and fills
+// the item panel.
 void GameUI::Hammer() {
+  if (ItemScreens::Instance) {
+    ItemScreens::Instance->HammerButton();
+    return;
+  }
   if (!Game() || Game()->itemUsing) return;
   const GameState state = Game()->m_State;
   if (state != GameState::FIRSTSHOOT && state != GameState::SHOOT && state != GameState::ITEM) return;
@@ -306,6 +313,10 @@ void GameUI::Hammer() {
 }
 
 void GameUI::Number() {
+  if (ItemScreens::Instance) {
+    ItemScreens::Instance->NumberButton();
+    return;
+  }
   if (!Game() || Game()->itemUsing) return;
   const GameState state = Game()->m_State;
   if (state != GameState::FIRSTSHOOT && state != GameState::SHOOT && state != GameState::ITEM) return;
@@ -356,6 +367,10 @@ void GameUI::TapContinue() {
     for (const MapPoint* p : Game()->m_Map->mapPoints)
       if (p && p->m_Hexagon && p->m_Hexagon->m_State != HexagonState::NONE) return;
   }
-  Game()->m_State = Game()->previousState;
+  // The items' controller keeps its own record of the overlay (it opens it after an item).
+  if (ItemScreens::Instance)
+    ItemScreens::Instance->TapContinue();
+  else
+    Game()->m_State = Game()->previousState;
   if (Ui()) UIExtension::DeactivateUI(Ui()->continueUI);
 }

@@ -46,13 +46,14 @@ const json& Object(const json& j, const std::string& where, std::initializer_lis
 }
 
 PlayerSetup ParsePlayer(const json& j) {
-  Object(j, "player", {"coin", "hammer", "changer", "bestScore"});
+  Object(j, "player", {"coin", "hammer", "changer", "bestScore", "tutorial"});
   PlayerSetup p;
   constexpr int kMax = 2000000000;
   if (j.contains("coin")) p.coin = Int(j["coin"], "player.coin", 0, kMax);
   if (j.contains("hammer")) p.hammer = Int(j["hammer"], "player.hammer", 0, kMax);
   if (j.contains("changer")) p.changer = Int(j["changer"], "player.changer", 0, kMax);
   if (j.contains("bestScore")) p.bestScore = Int(j["bestScore"], "player.bestScore", 0, kMax);
+  if (j.contains("tutorial")) p.tutorial = Bool(j["tutorial"], "player.tutorial");
   return p;
 }
 
@@ -134,6 +135,21 @@ Step ParseStep(const json& j, size_t i) {
     Object(value, at, {"shots"});
     if (!value.contains("shots")) Fail(at, "needs shots");
     s.shots = Int(value["shots"], at + ".shots", 0, 10000000);
+  } else if (name == "tapCell") {
+    s.kind = Step::Kind::TapCell;
+    s.index = Int(value, at, 0, kPlayableCells - 1);
+  } else if (name == "item") {
+    s.kind = Step::Kind::Item;
+    if (!value.is_string() || (value != "hammer" && value != "number")) Fail(at, "must be \"hammer\" or \"number\"");
+    s.hammer = value == "hammer";
+  } else if (name == "changeNumber") {
+    s.kind = Step::Kind::ChangeNumber;
+    s.level = Int(value, at, 0, kMaxLevel);
+  } else if (name == "tapContinue" || name == "skip" || name == "tutorialStart") {
+    s.kind = name == "tapContinue" ? Step::Kind::TapContinue
+             : name == "skip"      ? Step::Kind::Skip
+                                   : Step::Kind::TutorialStart;
+    if (!Bool(value, at)) Fail(at, "must be true");
   } else if (name == "press") {
     s.kind = Step::Kind::Press;
     if (!value.is_string() || value.get<std::string>().find('.') == std::string::npos)

@@ -17,6 +17,7 @@ struct ScenarioError : std::runtime_error {
 // The members given replace the stored player's values; the others keep them.
 struct PlayerSetup {
   std::optional<int> coin, hammer, changer, bestScore;
+  std::optional<bool> tutorial;  // the lesson is done (false: the first game is the lesson)
 };
 
 struct BlockSetup {
@@ -38,11 +39,15 @@ struct PrefSetup {
 };
 
 struct Step {
-  enum class Kind { Shoot, ShootAt, Aim, Release, Wait, Back, Launcher, Autoplay, Press, Background, Restart,
-                    RewardedAds, Board };
+  enum class Kind {
+    Shoot, ShootAt, Aim, Release, Wait, Back, Launcher, Autoplay, Press, Background, Restart, RewardedAds, Board,
+    TapCell, Item, ChangeNumber, TapContinue, Skip, TutorialStart
+  };
   Kind kind = Kind::Wait;
   float degrees = 90;   // Shoot, Aim
-  int index = 0;        // ShootAt
+  int index = 0;        // ShootAt, TapCell
+  bool hammer = true;   // Item: the hammer's button (false: the number changer's)
+  int level = 0;        // ChangeNumber: the level chosen for the picked block
   float seconds = 0;    // Wait
   int shots = 0;        // Autoplay
   LauncherSetup launcher;  // Launcher

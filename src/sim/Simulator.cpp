@@ -21,6 +21,7 @@
 #include "board/GameManager.h"
 #include "board/Map.h"
 #include "board/MapPoint.h"
+#include "board/ItemScreens.h"
 #include "board/Shooter.h"
 #include "platform/HeadlessRunner.h"
 
@@ -57,7 +58,9 @@ class Simulation {
         prefs.SetInt(p.key, p.number);
     }
     // Unless the scenario plays a new player, the lesson is behind the player.
-    if (!prefs.HasKey(GameDataManager::kTutorialKey)) prefs.SetString(GameDataManager::kTutorialKey, "True");
+    if (s.player && s.player->tutorial)
+      prefs.SetString(GameDataManager::kTutorialKey, *s.player->tutorial ? "True" : "False");
+    else if (!prefs.HasKey(GameDataManager::kTutorialKey)) prefs.SetString(GameDataManager::kTutorialKey, "True");
     BootScene();
     if (s.player) StorePlayer(*s.player);
   }
@@ -86,8 +89,26 @@ class Simulation {
     out["score"] = m_Gm->score.GetInt();
     out["bestScore"] = BoardServices::BestScore();
     out["coins"] = BoardServices::Coins();
-    out["hammer"] = GameDataManager::Instance->gameData.hammer.GetInt();
-    out["changer"] = GameDataManager::Instance->gameData.changer.GetInt();
+    out["hammer"] = GameManager::HammerCount();
+    out["changer"] = GameManager::ChangerCount();
+    out["tutorialDone"] = GameManager::TutorialDone();
+    out["tutorialPlay"] = m_Gm->tutorialPlay;
+    out["praise"] = m_Gm->goodjob && m_Gm->goodjob->activeInHierarchy();
+    out["tutorialInfo"] = m_Gm->g_tutorialInfo && m_Gm->g_tutorialInfo->activeInHierarchy();
+    if (const ItemScreens* screens = ItemScreens::Instance) {
+      // The real screens when the scene has them (their own buttons close them without the
+      // stand-in knowing); the stand-in's record otherwise.
+      const UIManager* ui = UIManager::Instance;
+      const auto open = [ui](engine::GameObject* UIManager::*screen, bool standIn) {
+        return ui && ui->*screen ? (ui->*screen)->activeSelf() : standIn;
+      };
+      static const char* const kPanels[] = {"none", "hammer", "number"};
+      const bool panel = open(&UIManager::itemInfoUI, screens->itemPanel() != ItemScreens::Panel::None);
+      out["itemPanel"] = panel ? kPanels[static_cast<int>(screens->itemPanel())] : "none";
+      out["itemShop"] = open(&UIManager::itemShopUI, screens->itemShopOpen());
+      out["numberSelect"] = open(&UIManager::numberSelectUI, screens->numberSelectOpen());
+      out["continue"] = open(&UIManager::continueUI, screens->continueShown());
+    }
     out["board"] = board;
     out["launcher"] = {{"current", m_Shooter->currentNum},
                        {"next", m_Shooter->nextNum},
@@ -262,9 +283,36 @@ class Simulation {
       Runner().Tick();
       return fired;
     }
-    Runner().RunUntil([&] { return m_Gm->settledTurns > turns || Lost() || m_Gm->m_State != GameState::CHECK; },
-                      kSettleLimit);
+    Runner().RunUntil(
+        [&] {
+          return m_Gm->settledTurns > turns || Lost() || LessonSettled() ||
+                 (!m_Gm->tutorialPlay && m_Gm->m_State != GameState::CHECK);
+        },
+        kSettleLimit);
     return true;
+  }
+
+  // The lesson does not end turns: a shot has settled once nothing moves and the lesson either
+  // took the shot back (FIRSTSHOOT again) or shows its info panel.
+  bool LessonSettled() const {
+    if (!m_Gm->tutorialPlay || m_Gm->AnyBlockBusy()) return false;
+    return m_Gm->m_State == GameState::FIRSTSHOOT ||
+           (m_Gm->g_tutorialInfo && m_Gm->g_tutorialInfo->activeInHierarchy());
+  }
+
+  // A press and release on the cell's centre, through the ordinary touch input (the armed block
+  // there takes it, if any).
+  void TapCell(int index) {
+    const MapPoint* cell = m_Gm->GetMapPoint(index);
+    if (!cell) return;
+    Runner().TapObject(*cell->gameObject());
+  }
+
+  // A tap on a button of the scene, as a touch would give it (nothing when it is hidden).
+  void ClickButton(const std::string& name) {
+    if (engine::GameObject* o = Runner().scene().FindObject(name))
+      if (auto* b = o->GetComponent<engine::Button>()) b->Click();
+    Runner().Tick();
   }
 
   bool AimReaches(int index) const {
@@ -365,6 +413,39 @@ class Simulation {
       case Step::Kind::Board:
         LayBoard(step.board);
         Runner().Tick();
+        break;
+      case Step::Kind::TapCell:
+        TapCell(step.index);
+        break;
+      case Step::Kind::Item:
+        if (ItemScreens::Instance) {
+          if (step.hammer)
+            ItemScreens::Instance->HammerButton();
+          else
+            ItemScreens::Instance->NumberButton();
+        }
+        Runner().Tick();
+        break;
+      case Step::Kind::ChangeNumber:
+        // The number choice's pick for the block the last tap handed it (nothing without one).
+        if (ItemScreens::Instance && ItemScreens::Instance->numberTarget())
+          m_Gm->ChangeNumber(ItemScreens::Instance->numberTarget(), step.level);
+        Runner().Tick();
+        break;
+      case Step::Kind::TapContinue:
+        // The overlay's own control when the scene has one; the items' stand-in otherwise.
+        if (UIManager::Instance && UIManager::Instance->continueUI) {
+          Press("GameUI.TapContinue", std::nullopt);
+        } else {
+          if (ItemScreens::Instance) ItemScreens::Instance->TapContinue();
+          Runner().Tick();
+        }
+        break;
+      case Step::Kind::Skip:
+        ClickButton("SkipBtn");
+        break;
+      case Step::Kind::TutorialStart:
+        ClickButton("StartBtn");
         break;
       case Step::Kind::RewardedAds:
         m_RewardedAds = step.on;

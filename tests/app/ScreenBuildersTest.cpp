@@ -110,6 +110,7 @@ TEST_P(ScreenBuildersTest, TapReachesTheHandler) {
   SCOPED_TRACE(std::string(c.screen) + " " + c.handler);
   BoardServices::Reset();
   engine::HeadlessRunner runner;
+  runner.prefs().SetString("tutorial", "True");  // past the first game's lesson
   app::AppOptions options;
   options.seed = 5;
   app::BuildScene(runner.scene(), options);

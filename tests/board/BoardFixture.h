@@ -22,6 +22,7 @@ class BoardFixture : public ::testing::Test {
 
   void SetUp() override {
     BoardServices::Reset();
+    runner.prefs().SetString("tutorial", "True");  // past the first game's lesson
     app::AppOptions options;
     options.startGame = false;
     options.seed = 7;

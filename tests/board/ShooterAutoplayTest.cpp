@@ -29,6 +29,7 @@ TEST(ShooterAutoplay, RandomShotsOnlyGrowThePoolsAndTheyStayBounded) {
   if (const char* env = std::getenv("VORREL_AUTOPLAY_SHOTS")) shots = std::atoi(env);
   BoardServices::Reset();
   engine::HeadlessRunner runner;
+  runner.prefs().SetString("tutorial", "True");  // past the first game's lesson
   app::BuildScene(runner.scene(), app::AppOptions{});
   runner.Boot();
   GameManager* gm = GameManager::Instance;

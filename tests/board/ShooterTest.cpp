@@ -26,6 +26,7 @@ struct ShooterFixture : ::testing::Test {
 
   void SetUp() override {
     BoardServices::Reset();
+    runner.prefs().SetString("tutorial", "True");  // past the first game's lesson
     app::BuildScene(runner.scene(), app::AppOptions{});
     runner.Boot();
     gm = GameManager::Instance;

@@ -1,0 +1,194 @@
+// The items in play: the hammer's tap, blow and settling, the number changer's tap and change.
+// While `itemUsing` is set (from a tap or a choice until 0.5 s after it) taps do nothing, and a
+// tap while any block moves or merges does nothing either, so an item never acts on a block in
+// flight or mid-merge. Smashed blocks pay no score and no coins.
+#include "board/BoardServices.h"
+#include "board/GameManager.h"
+#include "board/HammerSwing.h"
+#include "board/Hexagon.h"
+#include "board/ItemScreens.h"
+#include "board/Map.h"
+#include "board/MapPoint.h"
+#include "data/GameDataManager.h"
+#include "online/BackendManager.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/Graphic.h"
+#include "services/SequenceManager.h"
+
+namespace {
+constexpr float kSettleDelay = 0.5f;  // from the blow (or the choice) to the settling
+constexpr float kFlashGrow = 1.1f;
+constexpr float kFlashHalf = 0.2f;
+constexpr float kFlashWhite = 0.1f;
+
+ItemScreens* Screens() { return ItemScreens::Instance; }
+}  // namespace
+
+int GameManager::HammerCount() {
+  return GameDataManager::Instance ? GameDataManager::Instance->gameData.hammer.GetInt() : 0;
+}
+
+int GameManager::ChangerCount() {
+  return GameDataManager::Instance ? GameDataManager::Instance->gameData.changer.GetInt() : 0;
+}
+
+std::vector<Hexagon*> GameManager::BoardHexagons() const {
+  std::vector<Hexagon*> out;
+  if (!m_Map) return out;
+  for (int i = 0; i < m_Map->playableCells(); ++i)
+    if (const MapPoint* p = GetMapPoint(i); p && p->m_Hexagon) out.push_back(p->m_Hexagon);
+  return out;
+}
+
+bool GameManager::AnyBlockBusy() const {
+  for (const Hexagon* h : BoardHexagons())
+    if (h->m_State != HexagonState::NONE) return true;
+  return false;
+}
+
+void GameManager::SetBlocksTouchable(bool touchable) {
+  for (Hexagon* h : BoardHexagons()) h->SetTouchable(touchable);
+}
+
+void GameManager::ArmBlocks(bool hammer) {
+  for (Hexagon* h : BoardHexagons()) {
+    h->SetTouchable(true);
+    if (hammer)
+      h->AddHammerListner();
+    else
+      h->AddNumberListner();
+  }
+}
+
+void GameManager::ClearItems() {
+  CancelInvoke("DelayHammerItem");
+  CancelInvoke("DelayNumberItem");
+  if (HammerSwing::Instance) HammerSwing::Instance->Stop();
+  itemUsing = false;
+}
+
+// ---- hammer ------------------------------------------------------------------------------------
+
+void GameManager::HammerTap(Hexagon* block) {
+  if (!block || itemUsing || HammerCount() <= 0) return;
+  const std::vector<Hexagon*> collected = BoardHexagons();
+  for (const Hexagon* h : collected)
+    if (h->m_State != HexagonState::NONE) return;
+  itemUsing = true;
+  auto blow = [this, block, collected] { HammerBlow(block, collected); };
+  if (HammerSwing::Instance)
+    HammerSwing::Instance->StartAnimation(block, blow);
+  else
+    blow();
+}
+
+void GameManager::HammerBlow(Hexagon* block, const std::vector<Hexagon*>& collected) {
+  if (BackendManager::Instance) BackendManager::Instance->AddHammerItem(-1, true);
+  if (Screens()) Screens()->ItemCountsChanged();
+  // Only blocks still on the board: the list was taken at the tap, a swing ago.
+  auto onBoard = [](const Hexagon* h) { return h->m_mapPoint && h->m_mapPoint->m_Hexagon == h; };
+  for (Hexagon* h : collected)
+    if (onBoard(h)) h->SetTouchable(false);
+  DelayCheckMove();
+  auto smash = [this](Hexagon* h) {
+    CreateBoomEffect(&h->transform(), h->num);
+    CreateBreakHexagon(&h->transform(), h->num, h->showNum);
+    h->m_mapPoint->RecycleHexagon();
+  };
+  const int level = block->num;
+  const bool blockOnBoard = onBoard(block);
+  for (Hexagon* h : collected)
+    if (h != block && onBoard(h) && h->num == level) smash(h);
+  BoardServices::Sfx("Hammer");
+  if (blockOnBoard) smash(block);
+}
+
+void GameManager::DelayCheckMove() {
+  Invoke("DelayHammerItem", kSettleDelay, [this] { DelayHammerItem(); });
+}
+
+void GameManager::DelayHammerItem() {
+  CheckMove();
+  itemUsing = false;
+  if (HammerCount() <= 0) {
+    if (Screens()) {
+      Screens()->CloseItemPanel();
+      Screens()->OpenContinue();
+    }
+    return;
+  }
+  ArmBlocks(true);
+}
+
+// ---- number changer ------------------------------------------------------------------------------
+
+void GameManager::NumberTap(Hexagon* block) {
+  if (!block || AnyBlockBusy()) return;
+  if (Screens()) Screens()->OpenNumberSelect(block);
+}
+
+bool GameManager::ChangeNumber(Hexagon* block, int level) {
+  if (!block || itemUsing || ChangerCount() <= 0) return false;
+  itemUsing = true;
+  if (BackendManager::Instance) BackendManager::Instance->AddChangeItem(-1, true);
+  if (Screens()) Screens()->ItemCountsChanged();
+  SetBlocksTouchable(false);
+  CreateComboEffect2(&block->transform());
+  block->m_State = HexagonState::MERGE;
+  block->SetImage(level);
+  block->ShowLabel(false);
+  BoardServices::Sfx("Number");
+  CreateGlowEffect(&block->transform());
+  ChangeFlash(block);
+  Invoke("DelayNumberItem", kSettleDelay, [this] { DelayNumberItem(); });
+  return true;
+}
+
+// The flash of a changed block: it and its highlight grow to 1.1 times the block size while the
+// highlight turns white, then both shrink back while the highlight fades; then the block merges.
+void GameManager::ChangeFlash(Hexagon* block) {
+  engine::RectTransform& rect = block->m_rectTran ? *block->m_rectTran : block->transform();
+  const engine::Vec2 big = hexagonSize * kFlashGrow;
+  auto seq = SequenceManager::s_SequenceManager ? SequenceManager::s_SequenceManager->CreateSequence()
+                                                : engine::Sequence::Create();
+  seq->Append(engine::DOSizeDelta(rect, big, kFlashHalf));
+  engine::Image* glow = nullptr;
+  if (block->effect) {
+    block->effect->SetActive(true);
+    glow = block->effect->GetComponent<engine::Image>();
+    seq->Join(engine::DOSizeDelta(block->effect->transform(), big, kFlashHalf));
+    if (glow) {
+      glow->SetColor(engine::Color{1, 1, 1, 0});
+      seq->Join(engine::DOColor(*glow, engine::Color::White(), kFlashWhite));
+    }
+  }
+  seq->Append(engine::DOSizeDelta(rect, hexagonSize, kFlashHalf));
+  if (block->effect) {
+    seq->Join(engine::DOSizeDelta(block->effect->transform(), hexagonSize, kFlashHalf));
+    if (glow) seq->Join(engine::DOColor(*glow, engine::Color{1, 1, 1, 0}, kFlashHalf));
+  }
+  // Owned by the block, so a block leaving the board (Map.Clear) ends the flash without a merge.
+  seq->SetTarget(static_cast<engine::Component*>(block));
+  std::weak_ptr<engine::Sequence> self = seq;
+  seq->OnComplete([block, self] {
+    if (block->effect) block->effect->SetActive(false);
+    block->Merge();
+    if (SequenceManager::s_SequenceManager)
+      if (auto s = self.lock()) SequenceManager::s_SequenceManager->DeleteSequence(s);
+  });
+}
+
+void GameManager::DelayNumberItem() {
+  if (Screens()) Screens()->CloseNumberSelect();
+  itemUsing = false;
+  if (ChangerCount() <= 0) {
+    if (Screens()) {
+      Screens()->CloseItemPanel();
+      Screens()->OpenContinue();
+    }
+    return;
+  }
+  ArmBlocks(false);
+}

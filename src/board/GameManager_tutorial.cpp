@@ -1,0 +1,209 @@
+// The guided lesson a new player's first game runs instead of a real one: a prepared board, a
+// fixed number in the launcher, pulsing target markers and the hand hint the launcher aims at
+// while it is shown. A shot into a target merges and brings up the info panel; any other shot is
+// taken back. Only the info panel's start button stores the lesson as done.
+//
+// During the lesson nothing is scored, nothing is saved, the drift, the clock and the sunk-board
+// rule are off, and the dead line cannot end the game (the state never becomes SHOOT).
+#include <algorithm>
+
+#include "board/BoardServices.h"
+#include "board/GameManager.h"
+#include "board/Hexagon.h"
+#include "board/Map.h"
+#include "board/MapPoint.h"
+#include "board/Shooter.h"
+#include "data/GameDataManager.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/Graphic.h"
+#include "screens/GameUI.h"
+
+namespace {
+constexpr float kPulseSeconds = 1;
+constexpr engine::Color kPulseColor{1, 1, 1, 0.5f};
+constexpr float kHintPress = 0.88f;
+constexpr float kHintBeat = 0.45f;
+
+// Target cells and their markers (anchored positions in the lesson overlay, in the board's grid).
+constexpr int kLessonOneTargets[] = {25, 26, 27};
+constexpr int kLessonTwoTargets[] = {16, 18, 12, 21, 23};
+const std::vector<engine::Vec2> kLessonOneMarkers = {{-207.84f, 300}, {-103.92f, 240}, {0, 300}};
+const std::vector<engine::Vec2> kLessonTwoMarkers = {
+    {-103.92f, 0}, {103.92f, 0}, {0, -60}, {-103.92f, 120}, {103.92f, 120}};
+// The cell the hand hint points at: one a straight shot reaches on the lesson's board.
+constexpr int kLessonOneHint = 26;
+constexpr int kLessonTwoHint = 12;
+
+void Show(engine::GameObject* o, bool on) {
+  if (o) o->SetActive(on);
+}
+
+// The HUD's groups the lesson hides (score, best score, coins, round clock) until its end.
+void ShowHud(bool lesson) {
+  const GameUI* ui = GameUI::Instance;
+  if (!ui) return;
+  for (engine::Text* t : {ui->scoreTxt, ui->bestScoreTxt, ui->coinTxt})
+    if (t) t->gameObject()->SetActive(!lesson);
+  if (lesson && ui->timerTxt) ui->timerTxt->gameObject()->SetActive(false);
+}
+
+template <size_t N>
+bool Contains(const int (&cells)[N], int index) {
+  return std::find(std::begin(cells), std::end(cells), index) != std::end(cells);
+}
+}  // namespace
+
+bool GameManager::TutorialDone() { return BoardServices::TutorialDone(); }
+
+Hexagon* GameManager::CreateTutorialHexagon(int num, int index) { return PlaceBlock(index, num, false); }
+
+void GameManager::SetMarkers(const std::vector<engine::Vec2>& positions) {
+  StopMarkers();
+  for (size_t i = 0; i < targetRectTrans.size(); ++i) {
+    const bool shown = i < positions.size();
+    Show(targetRectTrans[i]->gameObject(), shown);
+    if (!shown) continue;
+    targetRectTrans[i]->SetAnchoredPosition(positions[i]);
+    if (i < targetImages.size() && targetImages[i]) {
+      targetImages[i]->SetColor(engine::Color::White());
+      engine::DOColor(*targetImages[i], kPulseColor, kPulseSeconds)->SetLoops(-1, engine::LoopType::Yoyo);
+    }
+  }
+}
+
+void GameManager::StopMarkers() {
+  for (engine::Image* img : targetImages)
+    if (img) scene().tweens().Kill(static_cast<engine::Graphic*>(img));
+}
+
+// Puts the hand hint over `index` (remembering where it stands outside the lesson) and shows it.
+void GameManager::PointHintAt(int index) {
+  if (!touchTran) return;
+  if (!m_TouchRestKnown) {
+    m_TouchRest = touchTran->anchoredPosition();
+    m_TouchRestKnown = true;
+  }
+  if (const MapPoint* cell = GetMapPoint(index)) touchTran->SetPosition(cell->transform().position());
+  if (touchImage) Show(touchImage->gameObject(), true);
+  // A press-like beat of the hand; it never moves, so the aim it gives stays on the target.
+  scene().tweens().Kill(touchTran);
+  touchTran->SetLocalScale(1);
+  engine::DOScale(*touchTran, kHintPress, kHintBeat)->SetLoops(-1, engine::LoopType::Yoyo);
+}
+
+void GameManager::TutorialOneSet() {
+  tutorialPlay = true;
+  ShowHud(true);
+  Show(tutorial, true);
+  Show(skipBtn, true);
+  Show(g_tutorialInfo, false);
+  Show(goodjob, false);
+  tutorialState = static_cast<int>(TutoState::NONE);
+  m_State = GameState::FIRSTSHOOT;
+  if (m_Shooter) m_Shooter->SetHexagon();
+  if (m_Map) m_Map->Clear();
+  CreateTutorialHexagon(2, 30);
+  CreateTutorialHexagon(0, 31);
+  CreateTutorialHexagon(3, 32);
+  CreateTutorialHexagon(4, 33);
+  CreateTutorialHexagon(5, 34);
+  if (m_Map) {
+    m_Map->lastRow = 5;
+    m_Map->DrawMap();
+  }
+  SetMarkers(kLessonOneMarkers);
+  PointHintAt(kLessonOneHint);
+}
+
+void GameManager::TutorialTwoSet() {
+  tutorialPlay = true;
+  combo = 0;
+  if (m_Map) m_Map->Clear();
+  tutorialState = static_cast<int>(TutoState::SHOOT);
+  m_State = GameState::FIRSTSHOOT;
+  Show(tutorial, true);
+  Show(g_tutorialInfo, false);
+  Show(goodjob, false);
+  if (m_Shooter) m_Shooter->SetHexagon();
+  CreateTutorialHexagon(5, 32);
+  CreateTutorialHexagon(4, 27);
+  CreateTutorialHexagon(3, 22);
+  CreateTutorialHexagon(2, 17);
+  if (m_Map) {
+    m_Map->lastRow = 2;
+    m_Map->DrawMap();
+  }
+  SetMarkers(kLessonTwoMarkers);
+  PointHintAt(kLessonTwoHint);
+}
+
+bool GameManager::TutorialLanding(Hexagon* block) {
+  if (!block) return true;
+  tutoHexa = block;
+  MapPoint* cell = block->m_mapPoint;
+  const int index = cell ? cell->index : -1;
+  const bool first = tutorialState == static_cast<int>(TutoState::NONE);
+  const bool pass = first ? Contains(kLessonOneTargets, index) : Contains(kLessonTwoTargets, index) || combo != 0;
+  if (pass) {
+    Show(skipBtn, false);
+    const size_t markers = first ? 3 : targetRectTrans.size();
+    for (size_t i = 0; i < markers && i < targetRectTrans.size(); ++i) Show(targetRectTrans[i]->gameObject(), false);
+    return true;
+  }
+  // Taken back: the cell is free again, the shot shrinks away and the player shoots again.
+  if (cell) {
+    cell->m_Hexagon = nullptr;
+    cell->SetUse(false);
+  }
+  block->m_mapPoint = nullptr;
+  block->m_State = HexagonState::NONE;
+  m_State = GameState::FIRSTSHOOT;
+  if (touchImage) Show(touchImage->gameObject(), true);
+  engine::DOScale(block->transform(), 0.0f, 0.5f)
+      ->SetTarget(static_cast<engine::Component*>(block))
+      ->OnComplete([block] {
+        block->DetachFromBoard();
+        block->Recycle();
+      });
+  return false;
+}
+
+void GameManager::TutorialCheckMove() {
+  if (tutorialState != static_cast<int>(TutoState::NONE)) return;
+  Show(g_tutorialInfo, true);
+  Show(tutorialInfo2, true);
+  Show(goodjob, true);
+  if (m_Shooter) m_Shooter->uiTouch = true;
+}
+
+void GameManager::SkipBtn() {
+  BoardServices::Sfx("Button Click");
+  if (tutorialState != static_cast<int>(TutoState::NONE)) return;
+  Show(skipBtn, false);
+  if (touchImage) Show(touchImage->gameObject(), false);
+  Show(g_tutorialInfo, true);
+  Show(tutorialInfo2, true);
+  if (m_Shooter) m_Shooter->uiTouch = true;
+}
+
+void GameManager::TutorialBtn() {
+  if (!tutorialPlay || tutorialState != static_cast<int>(TutoState::NONE)) return;
+  StopMarkers();
+  if (GameDataManager::Instance) GameDataManager::Instance->SaveTutorial();
+  combo = 0;
+  Show(tutorial, false);
+  Show(g_tutorialInfo, false);
+  Show(goodjob, false);
+  tutorialPlay = false;
+  ShowHud(false);
+  // The groups the lesson hid that every game shows; GameStart sets the mode's own ones.
+  for (engine::GameObject* g : {g_score, g_nextBlock, g_coin}) Show(g, true);
+  if (touchTran) {
+    scene().tweens().Kill(touchTran);
+    touchTran->SetLocalScale(1);
+    if (m_TouchRestKnown) touchTran->SetAnchoredPosition(m_TouchRest);
+  }
+  RetryGame();
+}

@@ -1,0 +1,112 @@
+#include "board/ItemScreens.h"
+
+#include "board/BoardServices.h"
+#include "board/GameManager.h"
+#include "board/Hexagon.h"
+#include "platform/Log.h"
+#include "screens/GameUI.h"
+
+namespace {
+constexpr const char* kItemInfoUI = "ItemInfoUI";
+constexpr const char* kNumberSelectUI = "NumberSelectUI";
+constexpr const char* kItemShopUI = "ItemShopUI";
+constexpr const char* kGameUI = "GameUI";
+}  // namespace
+
+void ItemScreens::Awake() {
+  if (Instance && Instance != this) engine::Log::Write("ItemScreens: a second instance replaces the first");
+  Instance = this;
+}
+void ItemScreens::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+ItemScreens::~ItemScreens() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void ItemScreens::OpenItemPanel(Panel panel) {
+  m_Panel = panel;
+  if (hooks.openItemPanel) hooks.openItemPanel(panel);
+}
+
+void ItemScreens::CloseItemPanel() {
+  m_Panel = Panel::None;
+  if (hooks.closeItemPanel) hooks.closeItemPanel();
+}
+
+void ItemScreens::OpenNumberSelect(Hexagon* target) {
+  m_NumberTarget = target;
+  if (hooks.openNumberSelect) hooks.openNumberSelect(target);
+}
+
+void ItemScreens::CloseNumberSelect() {
+  m_NumberTarget = nullptr;
+  if (hooks.closeNumberSelect) hooks.closeNumberSelect();
+}
+
+void ItemScreens::OpenItemShop() {
+  m_ItemShop = true;
+  if (hooks.openItemShop) hooks.openItemShop();
+}
+
+void ItemScreens::CloseItemShop() {
+  m_ItemShop = false;
+  OpenContinue();
+}
+
+void ItemScreens::OpenContinue() {
+  m_Continue = true;
+  if (hooks.openContinue) hooks.openContinue();
+}
+
+void ItemScreens::ItemCountsChanged() {
+  if (hooks.itemCountsChanged)
+    hooks.itemCountsChanged();
+  else if (GameUI::Instance)
+    GameUI::Instance->CoinItemReset();
+}
+
+// The screen stack's top when there is one; the stand-in's own record otherwise.
+std::string ItemScreens::Peek() const {
+  if (hooks.peek)
+    if (std::string top = hooks.peek(); !top.empty()) return top;
+  if (m_NumberTarget) return kNumberSelectUI;
+  if (m_Panel != Panel::None) return kItemInfoUI;
+  if (m_ItemShop) return kItemShopUI;
+  return kGameUI;
+}
+
+void ItemScreens::HammerButton() { ItemButton(Panel::Hammer); }
+void ItemScreens::NumberButton() { ItemButton(Panel::Number); }
+
+// Switching between the two items keeps the state to return to; with none of the item left the
+// shop opens (in PAUSE) instead of arming.
+void ItemScreens::ItemButton(Panel panel) {
+  GameManager* gm = GameManager::Instance;
+  if (!gm || gm->itemUsing) return;
+  const GameState s = gm->m_State;
+  if (s != GameState::FIRSTSHOOT && s != GameState::SHOOT && s != GameState::ITEM) return;
+  BoardServices::Sfx("Button Click");
+  if (s != GameState::ITEM) gm->previousState = s;
+  const bool hammer = panel == Panel::Hammer;
+  const std::string top = Peek();
+  const int count = hammer ? GameManager::HammerCount() : GameManager::ChangerCount();
+  if (count <= 0) {
+    if (hammer && top == kNumberSelectUI) CloseNumberSelect();
+    if ((hammer ? Peek() : top) == kItemInfoUI) CloseItemPanel();
+    gm->m_State = GameState::PAUSE;
+    OpenItemShop();
+    return;
+  }
+  if (top == kNumberSelectUI) CloseNumberSelect();
+  gm->m_State = GameState::ITEM;
+  OpenItemPanel(panel);
+  gm->ArmBlocks(hammer);
+}
+
+void ItemScreens::TapContinue() {
+  GameManager* gm = GameManager::Instance;
+  if (!gm || gm->AnyBlockBusy()) return;
+  gm->m_State = gm->previousState;
+  m_Continue = false;
+}
