@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <functional>
 #include <vector>
 
 #include "desktop/DemoScene.h"
@@ -22,44 +23,50 @@ void Report(benchmark::State& state, double seconds) {
   state.counters["budget"] = perFrame / kBudget;
 }
 
-// Pictures already painted: the steady state of a game.
-void BM_Frame(benchmark::State& state) {
-  engine::Scene scene;
+// The game's board: 35 blocks and a dozen labels.
+desktop::DemoOptions BoardOptions() {
   desktop::DemoOptions options;
   options.blocks = 35;
   options.labels = 12;
-  desktop::BuildDemoScene(scene, options);
+  return options;
+}
+
+double TimedDraw(desktop::Offscreen& out, engine::Scene& scene) {
+  const auto t0 = std::chrono::steady_clock::now();
+  out.Draw(scene);
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// Frames drawn after a first one has painted the scene's pictures; `beforeEach` (untimed) changes
+// the scene between them.
+void TimeFrames(benchmark::State& state, engine::Scene& scene, const std::function<void()>& beforeEach = {}) {
   desktop::Offscreen out(540, 960);
   out.Draw(scene);
   double seconds = 0;
   for (auto _ : state) {
-    const auto t0 = std::chrono::steady_clock::now();
-    out.Draw(scene);
-    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    if (beforeEach) beforeEach();
+    seconds += TimedDraw(out, scene);
   }
   Report(state, seconds);
+}
+
+// Pictures already painted: the steady state of a game.
+void BM_Frame(benchmark::State& state) {
+  engine::Scene scene;
+  desktop::BuildDemoScene(scene, BoardOptions());
+  TimeFrames(state, scene);
 }
 BENCHMARK(BM_Frame)->Unit(benchmark::kMillisecond);
 
 // Five blocks popping in with a scale tween: their pictures are painted anew at each size.
 void BM_FrameWithScaling(benchmark::State& state) {
   engine::Scene scene;
-  desktop::DemoOptions options;
-  options.blocks = 35;
-  options.labels = 12;
-  desktop::DemoScene demo = desktop::BuildDemoScene(scene, options);
-  desktop::Offscreen out(540, 960);
-  out.Draw(scene);
-  double seconds = 0;
+  desktop::DemoScene demo = desktop::BuildDemoScene(scene, BoardOptions());
   int frame = 0;
-  for (auto _ : state) {
+  TimeFrames(state, scene, [&] {
     const float s = 0.3f + 0.7f * ((frame++ % 20) / 20.0f);
     for (int i = 0; i < 5; ++i) demo.blocks[39 - i]->transform().SetLocalScale(s);
-    const auto t0 = std::chrono::steady_clock::now();
-    out.Draw(scene);
-    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-  }
-  Report(state, seconds);
+  });
 }
 BENCHMARK(BM_FrameWithScaling)->Unit(benchmark::kMillisecond);
 
@@ -67,30 +74,16 @@ BENCHMARK(BM_FrameWithScaling)->Unit(benchmark::kMillisecond);
 // title, a text and two buttons.
 void BM_FrameWithPopup(benchmark::State& state) {
   engine::Scene scene;
-  desktop::DemoOptions options;
-  options.blocks = 35;
-  options.labels = 12;
-  desktop::DemoScene demo = desktop::BuildDemoScene(scene, options);
+  desktop::DemoScene demo = desktop::BuildDemoScene(scene, BoardOptions());
   desktop::AddDemoPopup(scene, demo);
-  desktop::Offscreen out(540, 960);
-  out.Draw(scene);
-  double seconds = 0;
-  for (auto _ : state) {
-    const auto t0 = std::chrono::steady_clock::now();
-    out.Draw(scene);
-    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-  }
-  Report(state, seconds);
+  TimeFrames(state, scene);
 }
 BENCHMARK(BM_FrameWithPopup)->Unit(benchmark::kMillisecond);
 
 // Three bursts of merge particles over the board (120 particles of assorted sizes).
 void BM_FrameWithParticles(benchmark::State& state) {
   engine::Scene scene;
-  desktop::DemoOptions options;
-  options.blocks = 35;
-  options.labels = 12;
-  desktop::DemoScene demo = desktop::BuildDemoScene(scene, options);
+  desktop::DemoScene demo = desktop::BuildDemoScene(scene, BoardOptions());
   std::vector<engine::ParticleSystem*> bursts;
   for (int i = 0; i < 3; ++i) {
     engine::GameObject* o = scene.CreateObject("Burst", demo.board);
@@ -109,31 +102,18 @@ void BM_FrameWithParticles(benchmark::State& state) {
     ps->Emit(40);
     ps->Simulate(0.2f);
   }
-  desktop::Offscreen out(540, 960);
-  out.Draw(scene);
-  double seconds = 0;
-  for (auto _ : state) {
-    const auto t0 = std::chrono::steady_clock::now();
-    out.Draw(scene);
-    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-  }
-  Report(state, seconds);
+  TimeFrames(state, scene);
 }
 BENCHMARK(BM_FrameWithParticles)->Unit(benchmark::kMillisecond);
 
 // The first frame: every picture and label painted from nothing.
 void BM_FirstFrame(benchmark::State& state) {
   engine::Scene scene;
-  desktop::DemoOptions options;
-  options.blocks = 35;
-  options.labels = 12;
-  desktop::BuildDemoScene(scene, options);
+  desktop::BuildDemoScene(scene, BoardOptions());
   double seconds = 0;
   for (auto _ : state) {
     desktop::Offscreen out(540, 960);
-    const auto t0 = std::chrono::steady_clock::now();
-    out.Draw(scene);
-    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    seconds += TimedDraw(out, scene);
   }
   Report(state, seconds);
 }

@@ -1,8 +1,7 @@
 #pragma once
 // The screens' part of the scene: the screen stack with its references, the saved-game keeper,
-// the ad manager, the game controller's side for the screens, every screen of a game (built by
-// its own builder once that is in the build, a plain stand-in until then), and the bindings of
-// the Back key and of the links between screens.
+// the ad manager, the game controller's side for the screens, every screen of a game (each by its
+// own builder), and the bindings of the Back key and of the links between screens.
 namespace engine {
 class Scene;
 class GameObject;

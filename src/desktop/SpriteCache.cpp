@@ -1,10 +1,10 @@
 #include "desktop/SpriteCache.h"
 
 #include "desktop/TextCache.h"
+#include "desktop/TextureEviction.h"
 #include "platform/Log.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace desktop {
 namespace {
@@ -125,14 +125,7 @@ const SpriteCache::Entry* SpriteCache::NineSliceShadow(int corner, int margin, f
 
 void SpriteCache::EndFrame() {
   ++m_Frame;
-  if (m_Entries.size() <= kKeepAtMost) return;
-  std::vector<std::string> stale;
-  for (const auto& [key, e] : m_Entries)
-    if (e.lastUsed + kStaleFrames < m_Frame) stale.push_back(key);
-  for (const auto& key : stale) {
-    SDL_DestroyTexture(m_Entries[key].texture);
-    m_Entries.erase(key);
-  }
+  DropStaleTextures(m_Entries, m_Frame, kKeepAtMost, kStaleFrames);
 }
 
 }  // namespace desktop

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "desktop/TextureEviction.h"
 #include "platform/Log.h"
 
 namespace desktop {
@@ -237,14 +238,7 @@ const TextCache::Entry* TextCache::Get(const TextRequest& r) {
 
 void TextCache::EndFrame() {
   ++m_Frame;
-  if (m_Entries.size() <= kKeepAtMost) return;
-  std::vector<std::string> stale;
-  for (const auto& [key, e] : m_Entries)
-    if (e.lastUsed + kStaleFrames < m_Frame) stale.push_back(key);
-  for (const auto& key : stale) {
-    SDL_DestroyTexture(m_Entries[key].texture);
-    m_Entries.erase(key);
-  }
+  DropStaleTextures(m_Entries, m_Frame, kKeepAtMost, kStaleFrames);
 }
 
 }  // namespace desktop

@@ -1,23 +1,12 @@
 #include "screens/GameManagerControl.h"
 
-#if __has_include("board/GameManager.h")
 #include "board/GameManager.h"
 #include "platform/GameObject.h"
-#include "platform/Log.h"
 #include "platform/ui/Graphic.h"
 
 namespace {
 
 GameManager* Game() { return GameManager::Instance; }
-
-// The snapshot step is the controller's; until it has one, leaving to the title saves nothing.
-template <class G>
-void SaveProgressOf(G& game) {
-  if constexpr (requires { game.SaveProgress(); })
-    game.SaveProgress();
-  else
-    engine::Log::Write("GameManagerControl: the game controller cannot save the game yet");
-}
 
 }  // namespace
 
@@ -74,9 +63,8 @@ void GameManagerControl::ReviveGame() {
   if (Game()) Game()->ReviveGame();
 }
 void GameManagerControl::SaveProgress() {
-  if (Game()) SaveProgressOf(*Game());
+  if (Game()) Game()->SaveProgress();
 }
 void GameManagerControl::ShowAdDelay() {
   if (Game()) Game()->ShowAdDelay();
 }
-#endif

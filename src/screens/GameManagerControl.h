@@ -1,7 +1,6 @@
 #pragma once
 // GameControl served by the scene's GameManager. The scene adds it beside the game controller;
-// it registers itself as GameControl::Instance when created. Only built with the board.
-#if __has_include("board/GameManager.h")
+// it registers itself as GameControl::Instance when created.
 #include <string>
 
 #include "platform/Component.h"
@@ -38,4 +37,3 @@ class GameManagerControl : public engine::Component, public GameControl {
   void SaveProgress() override;
   void ShowAdDelay() override;
 };
-#endif

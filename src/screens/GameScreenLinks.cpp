@@ -2,51 +2,22 @@
 
 #include <string>
 
-#include "screens/ScreenLinks.h"
-
-#if __has_include("services/SoundManager.h")
-#include "services/SoundManager.h"
-#define VORREL_HAS_SOUND 1
-#endif
-#if __has_include("screens/GameUI.h")
 #include "screens/GameUI.h"
-#define VORREL_HAS_HUD 1
-#endif
+#include "screens/ScreenLinks.h"
+#include "services/SoundManager.h"
 
 namespace {
 
-// The HUD may still be a stand-in without some of its operations; those links stay unbound,
-// and the coin label falls back to the full coin and item refresh.
-template <class Hud>
-void BindHud(ScreenLinks& links) {
-  if constexpr (requires(Hud& h) { h.CoinItemReset(); })
-    links.gameUICoinItemReset = [] {
-      if (Hud::Instance) Hud::Instance->CoinItemReset();
-    };
-  if constexpr (requires(Hud& h) { h.CoinTxtUpdate(); })
-    links.gameUICoinTxtUpdate = [] {
-      if (Hud::Instance) Hud::Instance->CoinTxtUpdate();
-    };
-  else
-    links.gameUICoinTxtUpdate = links.gameUICoinItemReset;
-  if constexpr (requires(Hud& h) { h.NextBlockAnim(); })
-    links.gameUINextBlockAnim = [] {
-      if (Hud::Instance) Hud::Instance->NextBlockAnim();
-    };
-  if constexpr (requires(Hud& h) { h.NextBlockAnim2(); })
-    links.gameUINextBlockAnim2 = [] {
-      if (Hud::Instance) Hud::Instance->NextBlockAnim2();
-    };
-  if constexpr (requires(Hud& h) { h.CountDownAnimStart(); })
-    links.gameUICountDownAnimStart = [] {
-      if (Hud::Instance) Hud::Instance->CountDownAnimStart();
-    };
+// `operation` of the live HUD, when there is one.
+ScreenLinks::Action OnHud(void (GameUI::*operation)()) {
+  return [operation] {
+    if (GameUI::Instance) (GameUI::Instance->*operation)();
+  };
 }
 
 }  // namespace
 
 void BindGameScreenLinks(ScreenLinks& links) {
-#ifdef VORREL_HAS_SOUND
   links.sfxPlay = [](const std::string& name) {
     if (SoundManager::Instance) SoundManager::Instance->SfxPlay(name);
   };
@@ -62,9 +33,9 @@ void BindGameScreenLinks(ScreenLinks& links) {
   links.bgmOnOff = [] {
     if (SoundManager::Instance) SoundManager::Instance->BgmOnOff();
   };
-#endif
-#ifdef VORREL_HAS_HUD
-  BindHud<GameUI>(links);
-#endif
-  (void)links;
+  links.gameUICoinItemReset = OnHud(&GameUI::CoinItemReset);
+  links.gameUICoinTxtUpdate = OnHud(&GameUI::CoinTxtUpdate);
+  links.gameUINextBlockAnim = OnHud(&GameUI::NextBlockAnim);
+  links.gameUINextBlockAnim2 = OnHud(&GameUI::NextBlockAnim2);
+  links.gameUICountDownAnimStart = OnHud(&GameUI::CountDownAnimStart);
 }

@@ -30,16 +30,6 @@ std::function<void()> On(void (Owner::*operation)()) {
   };
 }
 
-// The HUD may not have a label operation of its own for the number changer; the full refresh
-// of its coin and item labels then writes it.
-template <class Hud>
-std::function<void()> HudNumberTxt() {
-  if constexpr (requires(Hud& h) { h.NumberTxtUpdate(); })
-    return On(&Hud::NumberTxtUpdate);
-  else
-    return On(&Hud::CoinItemReset);
-}
-
 }  // namespace
 
 void BindMenuBackActions(ScreenOperations& operations) {
@@ -71,7 +61,8 @@ void BindMenuLinks(MenuLinks& links) {
   links.sfxOnOff = On(&SoundManager::SfxOnOff);
   links.bgmOnOff = On(&SoundManager::BgmOnOff);
   links.gameUICoinItemReset = On(&GameUI::CoinItemReset);
-  links.gameUINumberTxtUpdate = HudNumberTxt<GameUI>();
+  // The HUD's full refresh of its coin and item labels writes the number changer's count too.
+  links.gameUINumberTxtUpdate = On(&GameUI::CoinItemReset);
   links.coinShopUIInit = On(&CoinShopUI::Init);
   links.recordUIInit = On(&RecordUI::Init);
 }

@@ -17,16 +17,10 @@
 #include <sstream>
 #include <string>
 
-#include "sim/Scenario.h"
-#include "platform/store/Paths.h"
-#include "sim/Simulator.h"
-
-#if __has_include("platform/store/FilePreferenceStore.h")
 #include "platform/store/FilePreferenceStore.h"
-#define VORREL_SIM_FILE_STORE 1
-#else
-#include "platform/store/PreferenceStore.h"
-#endif
+#include "platform/store/Paths.h"
+#include "sim/Scenario.h"
+#include "sim/Simulator.h"
 
 namespace {
 
@@ -96,11 +90,7 @@ int main(int argc, char** argv) {
   } else if (!engine::paths::EnsureDir(dataDir)) {
     return Refuse("cannot use the data folder " + dataDir);
   }
-#ifdef VORREL_SIM_FILE_STORE
   engine::FilePreferenceStore prefs(dataDir);
-#else
-  engine::MemoryPreferenceStore prefs;
-#endif
 
   std::string output;
   try {
