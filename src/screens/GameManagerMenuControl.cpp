@@ -4,8 +4,6 @@
 #include "board/Hexagon.h"
 #include "board/Map.h"
 #include "board/MapPoint.h"
-#include "platform/Log.h"
-#include "platform/ui/Graphic.h"
 
 namespace {
 
@@ -17,26 +15,6 @@ void ForEachBlock(Fn fn) {
   if (!Game() || !Game()->m_Map) return;
   for (MapPoint* cell : Game()->m_Map->mapPoints)
     if (cell && cell->m_Hexagon) fn(*cell->m_Hexagon);
-}
-
-// The number changer's touch handler belongs to the block; a block without one yet cannot be
-// armed, and the item waits until it has.
-template <class H>
-bool Arm(H& hexagon) {
-  if constexpr (requires { hexagon.AddNumberListner(); }) {
-    hexagon.AddNumberListner();
-    return true;
-  } else {
-    return false;
-  }
-}
-
-template <class H>
-void Touchable(H& hexagon, bool on) {
-  if constexpr (requires { hexagon.SetTouchable(on); })
-    hexagon.SetTouchable(on);
-  else if (hexagon.m_Img)
-    hexagon.m_Img->raycastTarget = on;
 }
 
 }  // namespace
@@ -72,13 +50,11 @@ engine::Vec2 GameManagerMenuControl::HexagonSize() const {
 std::string GameManagerMenuControl::BlockSprite(int num) const { return Game() ? Game()->BlockSprite(num) : ""; }
 
 void GameManagerMenuControl::SetBlocksTouchable(bool on) {
-  ForEachBlock([on](Hexagon& hexagon) { Touchable(hexagon, on); });
+  ForEachBlock([on](Hexagon& hexagon) { hexagon.SetTouchable(on); });
 }
 
 void GameManagerMenuControl::ArmNumberChanger() {
-  bool armed = true;
-  ForEachBlock([&armed](Hexagon& hexagon) { armed = Arm(hexagon) && armed; });
-  if (!armed) engine::Log::Write("GameManagerMenuControl: blocks have no number changer handler yet");
+  ForEachBlock([](Hexagon& hexagon) { hexagon.AddNumberListner(); });
 }
 
 void GameManagerMenuControl::CreateComboEffect2(engine::RectTransform* hexaTran) {
