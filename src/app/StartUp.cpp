@@ -8,14 +8,6 @@
 #include "screens/UIManager.h"
 
 namespace app {
-namespace {
-
-template <class G>
-bool PlaysTutorial(const G&) {
-  return requires(G& g) { g.TutorialOneSet(); };
-}
-
-}  // namespace
 
 // No account was ever logged in here, so no login is made: the start-up runs offline.
 void StartUp::Start() {
@@ -34,7 +26,7 @@ void StartUp::EndStartUp() {
   GameManager* gm = GameManager::Instance;
   // A game started by hand before the start-up ended (a test) keeps the screen.
   if (gm && gm->m_State != GameState::NONE) return;
-  if (gm && PlaysTutorial(*gm) && !BoardServices::TutorialDone()) {
+  if (gm && !BoardServices::TutorialDone()) {
     if (ui) UIExtension::DeactivateUI(ui->titleUI);
     gm->m_Mode = GameMode::NORMAL;
     gm->GameStart();

@@ -38,21 +38,15 @@ void Close(engine::GameObject* UIManager::*screen) {
   if (Ui()) UIExtension::DeactivateUI(Ui()->*screen);
 }
 
-// The lesson comes with the tutorial's own code; a controller built without it plays every
-// game as a normal one.
-template <class G>
-bool StartTutorialIfDue(G& gm) {
-  if constexpr (requires { gm.TutorialOneSet(); }) {
-    if (BoardServices::TutorialDone()) return false;
-    for (engine::GameObject* g : {gm.g_rank, gm.g_score, gm.g_bestScore, gm.g_nextBlock, gm.g_coin, gm.g_round,
-                                  gm.g_timer})
-      Show(g, false);
-    gm.tutorialPlay = true;
-    gm.TutorialOneSet();
-    return true;
-  } else {
-    return false;
-  }
+// A player who has not finished the lesson plays it in place of the first NORMAL game.
+bool StartTutorialIfDue(GameManager& gm) {
+  if (BoardServices::TutorialDone()) return false;
+  for (engine::GameObject* g : {gm.g_rank, gm.g_score, gm.g_bestScore, gm.g_nextBlock, gm.g_coin, gm.g_round,
+                                gm.g_timer})
+    Show(g, false);
+  gm.tutorialPlay = true;
+  gm.TutorialOneSet();
+  return true;
 }
 
 // Waits until the turn has settled, then hands the screen to the reward pop-up.

@@ -19,25 +19,13 @@ void ForEachBlock(Fn fn) {
     if (cell && cell->m_Hexagon) fn(*cell->m_Hexagon);
 }
 
-// The number changer's touch handler belongs to the block; a block without one yet cannot be
-// armed, and the item waits until it has.
-template <class H>
-bool Arm(H& hexagon) {
-  if constexpr (requires { hexagon.AddNumberListner(); }) {
-    hexagon.AddNumberListner();
-    return true;
-  } else {
-    return false;
-  }
+// The number changer's touch handler belongs to the block.
+bool Arm(Hexagon& hexagon) {
+  hexagon.AddNumberListner();
+  return true;
 }
 
-template <class H>
-void Touchable(H& hexagon, bool on) {
-  if constexpr (requires { hexagon.SetTouchable(on); })
-    hexagon.SetTouchable(on);
-  else if (hexagon.m_Img)
-    hexagon.m_Img->raycastTarget = on;
-}
+void Touchable(Hexagon& hexagon, bool on) { hexagon.SetTouchable(on); }
 
 }  // namespace
 
