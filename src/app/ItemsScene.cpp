@@ -88,9 +88,8 @@ void BuildTutorial(engine::Scene& s, GameObject* canvas, GameManager* gm) {
     gm->targetRectTrans.push_back(&marker->transform());
     gm->targetImages.push_back(marker);
   }
-  Caption(s, "Aim", root, {0, 470}, {640, 80}, 38, "tutorialAim", "Drag to aim and release to shoot!");
-  // Top right: the HUD's item buttons take the bottom corners.
-  engine::Button* skip = MakeButton(s, "SkipBtn", root, {250, 585}, {180, 70}, "button/grey", "skip", "Skip");
+  Caption(s, "Aim", root, {0, 530}, {640, 60}, 32, "tutorialAim", "Drag to aim and release to shoot!");
+  engine::Button* skip = MakeButton(s, "SkipBtn", root, {255, 600}, {180, 70}, "button/grey", "skip", "Skip");
   skip->onClick.AddListener([gm] { gm->SkipBtn(); });
   gm->skipBtn = skip->gameObject();
 

@@ -226,10 +226,10 @@ SettingUI* BuildSettings(GameObject* canvas, UIManager& ui) {
     GameObject* SettingUI::*button;
     SettingUI::SwitchPictures SettingUI::*pictures;
   } rows[] = {
-      {"Push", "pushNotice", "gift", &SettingUI::Push, &SettingUI::pushBtn, &SettingUI::pushImg},
-      {"Sfx", "sound", "play", &SettingUI::Sfx, &SettingUI::sfxBtn, &SettingUI::sfxImg},
-      {"Bgm", "music", "heart", &SettingUI::Bgm, &SettingUI::bgmBtn, &SettingUI::bgmImg},
-      {"Vib", "vibration", "hand", &SettingUI::Vib, &SettingUI::vibBtn, &SettingUI::vibImg},
+      {"Push", "pushNotice", "bell", &SettingUI::Push, &SettingUI::pushBtn, &SettingUI::pushImg},
+      {"Sfx", "sound", "sound", &SettingUI::Sfx, &SettingUI::sfxBtn, &SettingUI::sfxImg},
+      {"Bgm", "music", "music", &SettingUI::Bgm, &SettingUI::bgmBtn, &SettingUI::bgmImg},
+      {"Vib", "vibration", "vibrate", &SettingUI::Vib, &SettingUI::vibBtn, &SettingUI::vibImg},
   };
   float y = 250;
   for (const auto& row : rows) {

@@ -38,7 +38,7 @@ void Close(engine::GameObject* UIManager::*screen) {
   if (Ui()) UIExtension::DeactivateUI(Ui()->*screen);
 }
 
-// A new player's first game is the lesson, which shows none of the HUD's groups.
+// A player who has not finished the lesson plays it in place of the first NORMAL game.
 bool StartTutorialIfDue(GameManager& gm) {
   if (BoardServices::TutorialDone()) return false;
   for (engine::GameObject* g : {gm.g_rank, gm.g_score, gm.g_bestScore, gm.g_nextBlock, gm.g_coin, gm.g_round,

@@ -4,6 +4,8 @@
 #include "board/Hexagon.h"
 #include "board/Map.h"
 #include "board/MapPoint.h"
+#include "platform/Log.h"
+#include "platform/ui/Graphic.h"
 
 namespace {
 
@@ -16,6 +18,14 @@ void ForEachBlock(Fn fn) {
   for (MapPoint* cell : Game()->m_Map->mapPoints)
     if (cell && cell->m_Hexagon) fn(*cell->m_Hexagon);
 }
+
+// The number changer's touch handler belongs to the block.
+bool Arm(Hexagon& hexagon) {
+  hexagon.AddNumberListner();
+  return true;
+}
+
+void Touchable(Hexagon& hexagon, bool on) { hexagon.SetTouchable(on); }
 
 }  // namespace
 
@@ -50,11 +60,13 @@ engine::Vec2 GameManagerMenuControl::HexagonSize() const {
 std::string GameManagerMenuControl::BlockSprite(int num) const { return Game() ? Game()->BlockSprite(num) : ""; }
 
 void GameManagerMenuControl::SetBlocksTouchable(bool on) {
-  ForEachBlock([on](Hexagon& hexagon) { hexagon.SetTouchable(on); });
+  ForEachBlock([on](Hexagon& hexagon) { Touchable(hexagon, on); });
 }
 
 void GameManagerMenuControl::ArmNumberChanger() {
-  ForEachBlock([](Hexagon& hexagon) { hexagon.AddNumberListner(); });
+  bool armed = true;
+  ForEachBlock([&armed](Hexagon& hexagon) { armed = Arm(hexagon) && armed; });
+  if (!armed) engine::Log::Write("GameManagerMenuControl: blocks have no number changer handler yet");
 }
 
 void GameManagerMenuControl::CreateComboEffect2(engine::RectTransform* hexaTran) {

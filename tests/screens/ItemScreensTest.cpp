@@ -1,6 +1,8 @@
 // The item panel, the number choice and the item shop.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "screens/ItemInfoUI.h"
 #include "screens/ItemShopUI.h"
 #include "screens/MenuFixture.h"
@@ -225,12 +227,14 @@ TEST_F(Items, ShopSellsByTheTableOrOpensTheCoinShop) {
       {&ItemShopUI::PurchaseNumber, 10, 1699, 1699, 2, 2, true},
       {&ItemShopUI::PurchaseNumber, 2, 5000, 5000, 2, 2, false},  // not a count on sale
   };
+  // Called through std::invoke: g++ 12 with -fsanitize=vptr loses `this` after `(member->*pmf)()`
+  // in a member function, and the next use of the fixture crashes.
   for (const auto& c : cases) {
     data->gameData = GameData{};
     data->gameData.coin.SetInt(c.coins);
     UIExtension::ActivateUI(ui->itemShopUI);
     shop->Init();
-    (shop->*c.buy)(c.count);
+    std::invoke(c.buy, shop, c.count);
     const std::string what = std::to_string(c.count) + " for " + std::to_string(c.coins);
     EXPECT_EQ(Coins(), c.coinsAfter) << what;
     EXPECT_EQ(Hammers(), c.hammers) << what;

@@ -1,6 +1,8 @@
 // The settings screen: each switch stores its setting and shows it; the two pages open.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "outreach/AppLinks.h"
 #include "platform/OpenLink.h"
 #include "screens/MenuFixture.h"
@@ -35,13 +37,15 @@ TEST_F(Settings, EachSwitchFlipsStoresAndShowsItsSetting) {
       {&SettingUI::Bgm, &SettingUI::bgmBtn, &GameSettingManager::bgm, "bgm", "bgm", {"SoundManager.BgmOnOff"}},
       {&SettingUI::Vib, &SettingUI::vibBtn, &GameSettingManager::vib, "vib", "vib", {}},
   };
+  // Called through std::invoke: g++ 12 with -fsanitize=vptr loses `this` after `(member->*pmf)()`
+  // in a member function, and the next use of the fixture crashes.
   for (const auto& c : cases) {
     auto* image = (setting->*c.button)->GetComponent<engine::Image>();
     auto* button = (setting->*c.button)->GetComponent<engine::Button>();
     const std::string name = c.picture;
     EXPECT_EQ(image->sprite, name + "/on") << c.key;  // refreshed by Init when the screen opened
 
-    (setting->*c.press)();
+    std::invoke(c.press, setting);
     EXPECT_FALSE(settings->*c.value) << c.key;
     EXPECT_EQ(prefs.GetInt(c.key, -1), 0) << c.key;
     EXPECT_EQ(image->sprite, name + "/off");
@@ -49,7 +53,7 @@ TEST_F(Settings, EachSwitchFlipsStoresAndShowsItsSetting) {
     EXPECT_EQ(calls, c.calls);
     EXPECT_EQ(sounds, (Names{"Button Click"}));
 
-    (setting->*c.press)();
+    std::invoke(c.press, setting);
     EXPECT_TRUE(settings->*c.value);
     EXPECT_EQ(prefs.GetInt(c.key, -1), 1);
     EXPECT_EQ(image->sprite, name + "/on");

@@ -2,6 +2,8 @@
 // the support mail.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/OpenLink.h"
 #include "rewards/DailyCount.h"
 #include "screens/MenuBindings.h"
@@ -84,10 +86,12 @@ TEST_F(Title, DailyMarkerShowsWhileRewardsAreLeftAndComesBackAfterMidnight) {
 }
 
 TEST_F(Title, OnlineButtonsOpenTheLoginScreenWhileOfflineWithoutAccount) {
+  // Called through std::invoke: g++ 12 with -fsanitize=vptr loses `this` after `(member->*pmf)()`
+  // in a member function, and the next use of the fixture crashes.
   for (auto press : {&TitleUI::Rank, &TitleUI::Tournament}) {
     GoOffline(false);
     login->loadingPanel->SetActive(true);
-    (title->*press)();
+    std::invoke(press, title);
     EXPECT_EQ(ui->uiList, (Names{"LoginUI"}));
     EXPECT_FALSE(login->loadingPanel->activeSelf());
     EXPECT_TRUE(sounds.empty());
@@ -152,7 +156,7 @@ TEST_F(Title, ScreensOpenedFromTheTitle) {
       {&TitleUI::Coin, {"TitleUI", "CoinShopUI"}, "CoinShopUI.Init", true},
   };
   for (const auto& c : cases) {
-    (title->*c.press)();
+    std::invoke(c.press, title);
     EXPECT_EQ(ui->uiList, c.list) << c.init;
     EXPECT_EQ(calls, Names{c.init});
     EXPECT_EQ(sounds, (Names{"Button Click"}));
