@@ -109,6 +109,31 @@ void Renderer::Draw(engine::Scene& scene, SDL_Rect viewport) {
   m_Texts->EndFrame();
 }
 
+namespace {
+
+// Opaque pictures are copied without blending (much faster), but one drawn with an alpha below
+// one — a dimmed backdrop of the plain white picture — must blend, or it hides all beneath it.
+class BlendWhenTranslucent {
+ public:
+  BlendWhenTranslucent(SDL_Texture* tex, Uint8 alpha) {
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    if (tex && alpha < 255 && SDL_GetTextureBlendMode(tex, &mode) == 0 && mode == SDL_BLENDMODE_NONE) {
+      m_Texture = tex;
+      SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    }
+  }
+  ~BlendWhenTranslucent() {
+    if (m_Texture) SDL_SetTextureBlendMode(m_Texture, SDL_BLENDMODE_NONE);
+  }
+  BlendWhenTranslucent(const BlendWhenTranslucent&) = delete;
+  BlendWhenTranslucent& operator=(const BlendWhenTranslucent&) = delete;
+
+ private:
+  SDL_Texture* m_Texture = nullptr;
+};
+
+}  // namespace
+
 void Renderer::Quad(const Affine& a, SDL_Texture* tex, Box b, Box uv, SDL_Color mod, const Box* clip) {
   if (clip) {
     const Box c{std::max(b.x0, clip->x0), std::max(b.y0, clip->y0), std::min(b.x1, clip->x1), std::min(b.y1, clip->y1)};
@@ -144,6 +169,7 @@ void Renderer::Quad(const Affine& a, SDL_Texture* tex, Box b, Box uv, SDL_Color 
     if (std::abs(src.h - dst.h) <= 1) src.h = std::min(dst.h, th - src.y);
     SDL_SetTextureColorMod(tex, mod.r, mod.g, mod.b);
     SDL_SetTextureAlphaMod(tex, mod.a);
+    const BlendWhenTranslucent blend(tex, mod.a);
     SDL_RenderCopy(m_Renderer, tex, &src, &dst);
     return;
   }
@@ -152,6 +178,7 @@ void Renderer::Quad(const Affine& a, SDL_Texture* tex, Box b, Box uv, SDL_Color 
   SDL_Vertex v[4];
   for (int i = 0; i < 4; ++i) v[i] = {{std::round(corners[i].x), std::round(corners[i].y)}, mod, uvs[i]};
   const int idx[6] = {0, 1, 2, 0, 2, 3};
+  const BlendWhenTranslucent blend(tex, mod.a);
   SDL_RenderGeometry(m_Renderer, tex, v, 4, idx, 6);
 }
 
@@ -174,6 +201,7 @@ void Renderer::Radial(const Affine& a, SDL_Texture* tex, Box b, SDL_Color mod, f
   }
   std::vector<int> idx;
   for (size_t i = 1; i + 1 < verts.size(); ++i) idx.insert(idx.end(), {0, static_cast<int>(i), static_cast<int>(i + 1)});
+  const BlendWhenTranslucent blend(tex, mod.a);
   SDL_RenderGeometry(m_Renderer, tex, verts.data(), static_cast<int>(verts.size()), idx.data(), static_cast<int>(idx.size()));
 }
 

@@ -182,6 +182,10 @@ TEST_F(Draw, LaterSiblingCoversEarlierAndSortOrderWins) {
   blue->GetComponent<Image>()->SetAlpha(0.5f);
   Snapshot();
   EXPECT_TRUE(HasColour(At({0, 0}), {0.5f, 0, 0.5f, 1}, 3));
+  // So does an opaque picture drawn translucent (the dimmed backdrop behind every pop-up).
+  blue->GetComponent<Image>()->sprite = "white";
+  Snapshot();
+  EXPECT_TRUE(HasColour(At({0, 0}), {0.5f, 0, 0.5f, 1}, 3));
 }
 
 TEST_F(Draw, ScaleAndRotation) {
