@@ -91,6 +91,9 @@ TEST_F(TutorialTest, ANewPlayersFirstGameIsTheLesson) {
   EXPECT_TRUE(Shown(gm->skipBtn));
   EXPECT_FALSE(Shown(gm->g_tutorialInfo));
   EXPECT_FALSE(Shown(GameUI::Instance->scoreTxt->gameObject())) << "no score in the lesson";
+  runner->RunSeconds(2);
+  EXPECT_EQ(GameUI::Instance->HammerTxt->text, "2") << "the item buttons show the player's own counts";
+  EXPECT_EQ(GameUI::Instance->NumberTxt->text, "2");
   // Markers 0 to 2 stand exactly on the target cells 25, 26, 27; 3 and 4 are hidden.
   const int targets[] = {25, 26, 27};
   for (int i = 0; i < 3; ++i) {
