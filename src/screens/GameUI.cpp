@@ -277,63 +277,14 @@ void GameUI::Coin() {
   if (!InPlay()) return;
   if (PauseFor(Ui() ? Ui()->coinShopUI : nullptr) && CoinShopUI::Instance) CoinShopUI::Instance->Init();
 }
-
-// The item panels (ItemInfoUI, NumberSelectUI, ItemShopUI) are reached through the screen stack;
-// their own set-up steps and the blocks' touch handlers belong to the item screens. Without the
-// panel and the shop in the scene an item button would leave the game in ITEM or PAUSE with
-// nothing to close, so it does nothing.
-bool GameUI::ItemScreensPresent() const {
-  return Ui() && Ui()->itemInfoUI && Ui()->itemShopUI;
-}
-
-// With the items' controller in the scene the button is its: it also arms the blocks and fills
-// the item panel.
+// The item buttons belong to the items' controller: it checks the state, arms the blocks and
+// opens the item panel or, with none left, the item shop.
 void GameUI::Hammer() {
-  if (ItemScreens::Instance) {
-    ItemScreens::Instance->HammerButton();
-    return;
-  }
-  if (!Game() || Game()->itemUsing) return;
-  const GameState state = Game()->m_State;
-  if (state != GameState::FIRSTSHOOT && state != GameState::SHOOT && state != GameState::ITEM) return;
-  UIManager* ui = Ui();
-  if (!ItemScreensPresent()) return;
-  Sfx("Button Click");
-  if (state != GameState::ITEM) Game()->previousState = state;
-  const bool numberOnTop = ui && ui->Peek() == UIManager::kNumberSelectUI;
-  if (numberOnTop) UIExtension::DeactivateUI(ui->numberSelectUI);
-  if (Stored(&GameData::hammer) <= 0) {
-    if (ui && ui->Peek() == UIManager::kItemInfoUI) UIExtension::DeactivateUI(ui->itemInfoUI);
-    Game()->m_State = GameState::PAUSE;
-    if (ui) UIExtension::ActivateUI(ui->itemShopUI);
-    return;
-  }
-  Game()->m_State = GameState::ITEM;
-  if (ui) UIExtension::ActivateUI(ui->itemInfoUI);
+  if (ItemScreens::Instance) ItemScreens::Instance->HammerButton();
 }
 
 void GameUI::Number() {
-  if (ItemScreens::Instance) {
-    ItemScreens::Instance->NumberButton();
-    return;
-  }
-  if (!Game() || Game()->itemUsing) return;
-  const GameState state = Game()->m_State;
-  if (state != GameState::FIRSTSHOOT && state != GameState::SHOOT && state != GameState::ITEM) return;
-  UIManager* ui = Ui();
-  if (!ItemScreensPresent()) return;
-  Sfx("Button Click");
-  if (state != GameState::ITEM) Game()->previousState = state;
-  const std::string top = ui ? ui->Peek() : std::string();
-  if (Stored(&GameData::changer) <= 0) {
-    if (top == UIManager::kItemInfoUI) UIExtension::DeactivateUI(ui->itemInfoUI);
-    Game()->m_State = GameState::PAUSE;
-    if (ui) UIExtension::ActivateUI(ui->itemShopUI);
-    return;
-  }
-  if (top == UIManager::kNumberSelectUI) UIExtension::DeactivateUI(ui->numberSelectUI);
-  Game()->m_State = GameState::ITEM;
-  if (ui) UIExtension::ActivateUI(ui->itemInfoUI);
+  if (ItemScreens::Instance) ItemScreens::Instance->NumberButton();
 }
 
 void GameUI::NextBlockCoin() {

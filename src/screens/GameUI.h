@@ -112,7 +112,6 @@ class GameUI : public engine::Component {
  private:
   void StartFlight(bool tournament);
   bool PauseFor(engine::GameObject* screen);
-  bool ItemScreensPresent() const;
   void RunDownRing(float seconds);
   engine::TweenPtr m_ScoreTween, m_BestTween;
   engine::SequencePtr m_Flight;
