@@ -17,19 +17,12 @@
 #include "screens/GameUI.h"
 
 void GameManager::Awake() {
-  if (Instance && Instance != this) engine::Log::Write("GameManager: a second instance replaces the first");
   itemUsing = false;
-  Instance = this;
   scene().input().multiTouchEnabled = false;
   scene().targetFrameRate = 60;
 }
 
-void GameManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
-GameManager::~GameManager() {
-  if (Instance == this) Instance = nullptr;
-}
+GameManager::~GameManager() = default;
 
 void GameManager::Start() {
   RefreshMeasures();

@@ -15,7 +15,7 @@
 #include "data/Y2DataEncrypt.h"
 #include "board/GameTypes.h"
 #include "board/Vec3.h"
-#include "platform/Component.h"
+#include "platform/SingleInstance.h"
 #include "platform/Math.h"
 
 namespace engine {
@@ -40,9 +40,8 @@ struct BoardBlock {
   bool operator==(const BoardBlock&) const = default;
 };
 
-class GameManager : public engine::Component {
+class GameManager : public engine::SingleInstance<GameManager> {
  public:
-  static inline GameManager* Instance = nullptr;
   static constexpr float kSunkOffset = -724;  // container offset that ends the game in SHOOT
 
   // Game.
@@ -127,7 +126,6 @@ class GameManager : public engine::Component {
   void Awake() override;
   void Start() override;
   void Update() override;
-  void OnDestroy() override;
   ~GameManager() override;
 
   // Board queries.

@@ -13,16 +13,7 @@ constexpr const char* kItemShopUI = "ItemShopUI";
 constexpr const char* kGameUI = "GameUI";
 }  // namespace
 
-void ItemScreens::Awake() {
-  if (Instance && Instance != this) engine::Log::Write("ItemScreens: a second instance replaces the first");
-  Instance = this;
-}
-void ItemScreens::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
-ItemScreens::~ItemScreens() {
-  if (Instance == this) Instance = nullptr;
-}
+ItemScreens::~ItemScreens() = default;
 
 void ItemScreens::OpenItemPanel(Panel panel) {
   m_Panel = panel;

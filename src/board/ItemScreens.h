@@ -11,15 +11,14 @@
 #include <functional>
 #include <string>
 
-#include "platform/Component.h"
+#include "platform/SingleInstance.h"
 
 class Hexagon;
 
-class ItemScreens : public engine::Component {
+class ItemScreens : public engine::SingleInstance<ItemScreens> {
  public:
   enum class Panel { None, Hammer, Number };
 
-  static inline ItemScreens* Instance = nullptr;
 
   struct Hooks {
     std::function<void(Panel)> openItemPanel;        // ActivateUI(itemInfoUI); HammerSet / NumberSet
@@ -33,8 +32,6 @@ class ItemScreens : public engine::Component {
   };
   Hooks hooks;
 
-  void Awake() override;
-  void OnDestroy() override;
   ~ItemScreens() override;
 
   void OpenItemPanel(Panel panel);

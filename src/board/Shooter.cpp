@@ -22,12 +22,9 @@ int Picture(int level) { return std::clamp(level, 0, kLastPicture); }
 
 }  // namespace
 
-Shooter::~Shooter() {
-  if (Instance == this) Instance = nullptr;
-}
+Shooter::~Shooter() = default;
 
 void Shooter::Awake() {
-  Instance = this;
   if (!m_camera) m_camera = &scene();
 }
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "board/Vec3.h"
-#include "platform/Component.h"
+#include "platform/SingleInstance.h"
 #include "platform/Math.h"
 #include "platform/Scene.h"
 
@@ -24,9 +24,8 @@ struct Touch;
 
 class MapPoint;
 
-class Shooter : public engine::Component {
+class Shooter : public engine::SingleInstance<Shooter> {
  public:
-  static inline Shooter* Instance = nullptr;
 
   static constexpr int kDotCount = 50;
   static constexpr int kMaxSweeps = 20;

@@ -12,15 +12,7 @@ GameData* Data() { return GameDataManager::Instance ? &GameDataManager::Instance
 void MarkOffData() { EncDec::SetInt(BackendManager::kOffDataKey, 1); }
 }  // namespace
 
-BackendManager::~BackendManager() {
-  if (Instance == this) Instance = nullptr;
-}
-
-void BackendManager::Awake() { Instance = this; }
-
-void BackendManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
+BackendManager::~BackendManager() = default;
 
 bool BackendManager::OffData() { return EncDec::GetInt(kOffDataKey, 0) == 1; }
 bool BackendManager::OffData2() { return EncDec::GetInt(kOffData2Key, 0) == 1; }

@@ -4,25 +4,13 @@
 
 #include "platform/Log.h"
 
-AdManager::~AdManager() {
-  if (Instance == this) {
-    Instance = nullptr;
-    OnRewardedFinishedEvent = nullptr;
-  }
-}
+AdManager::~AdManager() = default;
 
 void AdManager::Awake() {
-  if (Instance && Instance != this) engine::Log::Write("AdManager: a second ad manager replaces the first");
-  Instance = this;
   OnRewardedFinishedEvent = nullptr;
 }
 
-void AdManager::OnDestroy() {
-  if (Instance == this) {
-    Instance = nullptr;
-    OnRewardedFinishedEvent = nullptr;
-  }
-}
+void AdManager::OnDestroy() { OnRewardedFinishedEvent = nullptr; }
 
 void AdManager::ShowInterstitial() {
   if (!IsInterstitialReady()) return;

@@ -5,15 +5,7 @@
 #include "screens/ScreenLinks.h"
 #include "screens/UIExtension.h"
 
-RateUI::~RateUI() {
-  if (Instance == this) Instance = nullptr;
-}
-
-void RateUI::Awake() { Instance = this; }
-
-void RateUI::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
+RateUI::~RateUI() = default;
 
 void RateUI::Rate() {
   const ScreenLinks& links = ScreenLinks::Current();

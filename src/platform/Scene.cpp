@@ -36,7 +36,10 @@ Scene::Scene()
 
 Scene::~Scene() {
   for (auto* c : m_Components)
-    if (c && c->m_Awoken) c->OnDestroy();
+    if (c && c->m_Awoken) {
+      c->OnDestroy();
+      c->ReleaseInstance();
+    }
   m_Tweens.reset();
   m_Roots.clear();
   m_Objects.clear();
@@ -65,7 +68,10 @@ void Scene::Destroy(GameObject* object) {
   m_Events->Forget(object);
   for (auto& c : object->m_Components) {
     if (c->m_WasActive && c->m_Awoken) c->OnDisable();
-    if (c->m_Awoken) c->OnDestroy();
+    if (c->m_Awoken) {
+      c->OnDestroy();
+      c->ReleaseInstance();
+    }
     m_Scheduler.StopAll(c.get());
     m_Scheduler.CancelInvoke(c.get());
     Unregister(c.get());
@@ -107,6 +113,7 @@ void Scene::Boot() {
     if (!c || c->m_Awoken) continue;
     c->m_Awoken = true;
     c->m_WasActive = c->isActiveAndEnabled();
+    c->ClaimInstance();
     c->Awake();
   }
   for (size_t i = 0; i < m_Components.size(); ++i) {

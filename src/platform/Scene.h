@@ -27,6 +27,7 @@
 #include "platform/Input.h"
 #include "platform/MainThreadQueue.h"
 #include "platform/Random.h"
+#include "platform/Registry.h"
 #include "platform/Scheduler.h"
 
 namespace engine {
@@ -84,6 +85,22 @@ class Scene {
   // The app goes to (true) or comes back from (false) the background.
   void SendApplicationPause(bool paused);
 
+  // The components and wired interfaces others reach (see Registry): Get for what the scene
+  // always carries, Find for what it may go without.
+  Registry& registry() { return m_Registry; }
+  template <class T>
+  T& Get() const {
+    return m_Registry.Get<T>();
+  }
+  template <class T>
+  T* Find() const {
+    return m_Registry.Find<T>();
+  }
+  template <class T>
+  void Provide(T& object) {
+    m_Registry.Provide<T>(object);
+  }
+
   // Services.
   Clock& clock() { return *m_Clock; }
   void SetClock(std::unique_ptr<Clock> c) { m_Clock = std::move(c); }
@@ -127,6 +144,7 @@ class Scene {
   std::vector<std::unique_ptr<GameObject>> m_Objects;
   std::vector<GameObject*> m_Roots;
   std::vector<Component*> m_Components;  // creation order; destroyed ones become nullptr
+  Registry m_Registry;
   bool m_Booted = false;
   bool m_QuitRequested = false;
   std::unique_ptr<Clock> m_Clock;

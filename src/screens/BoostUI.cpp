@@ -10,15 +10,7 @@
 #include "screens/UIExtension.h"
 #include "screens/UIManager.h"
 
-BoostUI::~BoostUI() {
-  if (Instance == this) Instance = nullptr;
-}
-
-void BoostUI::Awake() { Instance = this; }
-
-void BoostUI::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
+BoostUI::~BoostUI() = default;
 
 void BoostUI::Init() {
   ScreenParts::Show(panel, true);

@@ -16,15 +16,7 @@ constexpr engine::Vec2 kScrollStart{0, 37};
 
 }  // namespace
 
-CoinShopUI::~CoinShopUI() {
-  if (Instance == this) Instance = nullptr;
-}
-
-void CoinShopUI::Awake() { Instance = this; }
-
-void CoinShopUI::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
+CoinShopUI::~CoinShopUI() = default;
 
 void CoinShopUI::Init() {
   if (scrollTrns) scrollTrns->SetLocalPosition(kScrollStart);

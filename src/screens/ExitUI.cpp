@@ -6,15 +6,7 @@
 #include "screens/UIExtension.h"
 #include "screens/UIManager.h"
 
-ExitUI::~ExitUI() {
-  if (Instance == this) Instance = nullptr;
-}
-
-void ExitUI::Awake() { Instance = this; }
-
-void ExitUI::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
+ExitUI::~ExitUI() = default;
 
 void ExitUI::Stay() {
   UIManager* ui = UIManager::Instance;

@@ -70,15 +70,7 @@ engine::TweenPtr CountUp(engine::Text* label, int from, int to, float seconds) {
 
 }  // namespace
 
-GameUI::~GameUI() {
-  if (Instance == this) Instance = nullptr;
-}
-
-void GameUI::Awake() { Instance = this; }
-
-void GameUI::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
+GameUI::~GameUI() = default;
 
 void GameUI::Init() {
   // A count-up of the game before (a restart within its 1.019 s) would write its old score

@@ -9,18 +9,7 @@
 #include "screens/UIManager.h"
 #include "services/TmpLocalization.h"
 
-ItemInfoUI::~ItemInfoUI() {
-  if (Instance == this) Instance = nullptr;
-}
-
-void ItemInfoUI::Awake() {
-  if (Instance && Instance != this) engine::Log::Write("ItemInfoUI: a second item panel replaces the first");
-  Instance = this;
-}
-
-void ItemInfoUI::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
+ItemInfoUI::~ItemInfoUI() = default;
 
 void ItemInfoUI::Set(int icon, const char* nameKey, const char* infoKey) {
   if (iconImg) iconImg->sprite = iconImgs[icon];

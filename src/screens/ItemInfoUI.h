@@ -4,16 +4,15 @@
 #include <array>
 #include <string>
 
-#include "platform/Component.h"
+#include "platform/SingleInstance.h"
 
 namespace engine {
 class Image;
 }
 class TmpLocalization;
 
-class ItemInfoUI : public engine::Component {
+class ItemInfoUI : public engine::SingleInstance<ItemInfoUI> {
  public:
-  static inline ItemInfoUI* Instance = nullptr;
 
   // Set in the scene.
   engine::Image* iconImg = nullptr;
@@ -23,8 +22,6 @@ class ItemInfoUI : public engine::Component {
   std::array<std::string, 2> iconImgs;
 
   ~ItemInfoUI() override;
-  void Awake() override;
-  void OnDestroy() override;
 
   void HammerSet();
   void NumberSet();

@@ -30,18 +30,7 @@ bool Offered(const engine::GameObject* button) { return button && button->active
 
 }  // namespace
 
-ItemShopUI::~ItemShopUI() {
-  if (Instance == this) Instance = nullptr;
-}
-
-void ItemShopUI::Awake() {
-  if (Instance && Instance != this) engine::Log::Write("ItemShopUI: a second item shop replaces the first");
-  Instance = this;
-}
-
-void ItemShopUI::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
+ItemShopUI::~ItemShopUI() = default;
 
 int ItemShopUI::HammerPrice(int count) { return Price(count, 200, 500, 1500); }
 int ItemShopUI::NumberPrice(int count) { return Price(count, 300, 700, 1700); }

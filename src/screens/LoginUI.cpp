@@ -7,18 +7,7 @@
 #include "screens/UIExtension.h"
 #include "screens/UIManager.h"
 
-LoginUI::~LoginUI() {
-  if (Instance == this) Instance = nullptr;
-}
-
-void LoginUI::Awake() {
-  if (Instance && Instance != this) engine::Log::Write("LoginUI: a second login screen replaces the first");
-  Instance = this;
-}
-
-void LoginUI::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
+LoginUI::~LoginUI() = default;
 
 void LoginUI::Init() {
   if (loadingPanel) loadingPanel->SetActive(false);

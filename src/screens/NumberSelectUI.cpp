@@ -26,18 +26,7 @@ bool ItemUsing() { return MenuGameControl::Instance && MenuGameControl::Instance
 
 }  // namespace
 
-NumberSelectUI::~NumberSelectUI() {
-  if (Instance == this) Instance = nullptr;
-}
-
-void NumberSelectUI::Awake() {
-  if (Instance && Instance != this) engine::Log::Write("NumberSelectUI: a second number choice replaces the first");
-  Instance = this;
-}
-
-void NumberSelectUI::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
+NumberSelectUI::~NumberSelectUI() = default;
 
 std::array<int, 4> NumberSelectUI::OfferedLevels(int num) {
   if (num >= 4) return {num - 4, num - 3, num - 2, num - 1};

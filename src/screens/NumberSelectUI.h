@@ -4,7 +4,7 @@
 // short flash and lets the board merge it.
 #include <array>
 
-#include "platform/Component.h"
+#include "platform/SingleInstance.h"
 #include "screens/HexagonNumberTarget.h"
 
 namespace engine {
@@ -13,9 +13,8 @@ class GameObject;
 class NumberTarget;
 class Hexagon;
 
-class NumberSelectUI : public engine::Component {
+class NumberSelectUI : public engine::SingleInstance<NumberSelectUI> {
  public:
-  static inline NumberSelectUI* Instance = nullptr;
 
   // Below the picked block by this many board radii.
   static constexpr float kBelowBlock = 2.1f;
@@ -38,8 +37,6 @@ class NumberSelectUI : public engine::Component {
   std::array<int, 4> numList{};
 
   ~NumberSelectUI() override;
-  void Awake() override;
-  void OnDestroy() override;
 
   // The four levels offered for a block of level `num`: the four just below it, or for the four
   // lowest levels the five lowest without its own.

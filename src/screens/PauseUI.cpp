@@ -33,15 +33,7 @@ GameSettingManager* Settings() { return GameSettingManager::Instance; }
 
 }  // namespace
 
-PauseUI::~PauseUI() {
-  if (Instance == this) Instance = nullptr;
-}
-
-void PauseUI::Awake() { Instance = this; }
-
-void PauseUI::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
+PauseUI::~PauseUI() = default;
 
 void PauseUI::Init() {
   const bool tournament = GameControl::Instance && GameControl::Instance->Mode() == GameMode::TOURNAMENT;

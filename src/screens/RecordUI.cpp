@@ -18,15 +18,7 @@ constexpr engine::Vec2 kPopupSize{540, 550};
 
 }  // namespace
 
-RecordUI::~RecordUI() {
-  if (Instance == this) Instance = nullptr;
-}
-
-void RecordUI::Awake() { Instance = this; }
-
-void RecordUI::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
+RecordUI::~RecordUI() = default;
 
 void RecordUI::Init() {
   if (popupRectTran) {

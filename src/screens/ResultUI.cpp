@@ -13,15 +13,7 @@
 #include "screens/UIExtension.h"
 #include "screens/UIManager.h"
 
-ResultUI::~ResultUI() {
-  if (Instance == this) Instance = nullptr;
-}
-
-void ResultUI::Awake() { Instance = this; }
-
-void ResultUI::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
+ResultUI::~ResultUI() = default;
 
 void ResultUI::Init() {
   GameControl* game = GameControl::Instance;

@@ -20,15 +20,7 @@ constexpr RevivePrice kPrices[] = {{100, true}, {200, true}, {500, false}, {1000
 
 }  // namespace
 
-ReviveUI::~ReviveUI() {
-  if (Instance == this) Instance = nullptr;
-}
-
-void ReviveUI::Awake() { Instance = this; }
-
-void ReviveUI::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
+ReviveUI::~ReviveUI() = default;
 
 void ReviveUI::Init() {
   GameControl* game = GameControl::Instance;

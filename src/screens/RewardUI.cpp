@@ -23,15 +23,7 @@ constexpr float kCoinJumpPower = 0.5f;
 
 }  // namespace
 
-RewardUI::~RewardUI() {
-  if (Instance == this) Instance = nullptr;
-}
-
-void RewardUI::Awake() { Instance = this; }
-
-void RewardUI::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
+RewardUI::~RewardUI() = default;
 
 void RewardUI::BestScore() {
   ScreenLinks::Current().Sfx("New Record");

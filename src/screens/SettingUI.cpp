@@ -29,18 +29,7 @@ void Flip(void (GameSettingManager::*save)()) {
 
 }  // namespace
 
-SettingUI::~SettingUI() {
-  if (Instance == this) Instance = nullptr;
-}
-
-void SettingUI::Awake() {
-  if (Instance && Instance != this) engine::Log::Write("SettingUI: a second settings screen replaces the first");
-  Instance = this;
-}
-
-void SettingUI::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
+SettingUI::~SettingUI() = default;
 
 void SettingUI::ShowSwitch(engine::GameObject* button, const SwitchPictures& pictures, bool on,
                            std::string& state) {

@@ -40,20 +40,9 @@ bool OfflineWithoutAccount() {
 
 }  // namespace
 
-TitleUI::~TitleUI() {
-  if (Instance == this) Instance = nullptr;
-}
-
-void TitleUI::Awake() {
-  if (Instance && Instance != this) engine::Log::Write("TitleUI: a second title screen replaces the first");
-  Instance = this;
-}
+TitleUI::~TitleUI() = default;
 
 void TitleUI::OnDisable() { titleUIActivate = false; }
-
-void TitleUI::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
 
 void TitleUI::SetTitleUIActivate(bool value) {
   titleUIActivate = value;

@@ -7,7 +7,7 @@
 // switched off, when the coin shop opens over it and when the intro cover comes up.
 #include <string>
 
-#include "platform/Component.h"
+#include "platform/SingleInstance.h"
 #include "platform/Math.h"
 
 namespace engine {
@@ -15,9 +15,8 @@ class GameObject;
 class Text;
 }  // namespace engine
 
-class TitleUI : public engine::Component {
+class TitleUI : public engine::SingleInstance<TitleUI> {
  public:
-  static inline TitleUI* Instance = nullptr;
 
   static constexpr const char* PPKEY_DAILYCOUNT = "dailycount";
   static constexpr const char* PPKEY_DAY = "day";
@@ -41,9 +40,7 @@ class TitleUI : public engine::Component {
   int day = 0;
 
   ~TitleUI() override;
-  void Awake() override;
   void OnDisable() override;
-  void OnDestroy() override;
 
   bool TitleUIActivate() const { return titleUIActivate; }
   // Becoming true offers a waiting pushed gift or message to the backend manager.

@@ -38,18 +38,10 @@ const std::pair<const char*, Operation> kBackTable[] = {
 
 }  // namespace
 
-UIManager::~UIManager() {
-  if (Instance == this) Instance = nullptr;
-}
+UIManager::~UIManager() = default;
 
 void UIManager::Awake() {
-  if (Instance && Instance != this) engine::Log::Write("UIManager: a second screen manager replaces the first");
-  Instance = this;
   uiList.clear();
-}
-
-void UIManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
 }
 
 void UIManager::Start() {

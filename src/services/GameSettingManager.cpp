@@ -9,21 +9,14 @@ bool GameSettingManager::Load(const char* key) { return scene().prefs().GetInt(k
 
 void GameSettingManager::Store(const char* key, bool on) { scene().prefs().SetInt(key, on ? 1 : 0); }
 
-GameSettingManager::~GameSettingManager() {
-  if (Instance == this) Instance = nullptr;
-}
+GameSettingManager::~GameSettingManager() = default;
 
 void GameSettingManager::Awake() {
-  Instance = this;
   canVib = true;
   LoadPush();
   LoadSfx();
   LoadBgm();
   LoadVib();
-}
-
-void GameSettingManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
 }
 
 void GameSettingManager::SaveBgm() { Store(PPKEY_BGM, bgm = !bgm); }

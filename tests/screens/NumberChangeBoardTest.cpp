@@ -9,8 +9,8 @@
 #include "data/GameDataManager.h"
 #include "platform/HeadlessRunner.h"
 #include "platform/Log.h"
+#include "platform/Scene.h"
 #include "platform/ui/Graphic.h"
-#include "screens/GameManagerMenuControl.h"
 #include "screens/ItemInfoUI.h"
 #include "screens/NumberSelectUI.h"
 #include "screens/UIExtension.h"
@@ -30,21 +30,11 @@ struct NumberChangeOnBoard : ::testing::Test {
     app::AppOptions options;
     options.startGame = false;
     options.seed = 7;
-    engine::Scene& scene = runner.scene();
-    app::BuildScene(scene, options);
-    scene.CreateObject("MenuControl")->AddComponent<GameManagerMenuControl>();
-    engine::GameObject* screens = scene.CreateObject("Screens");
-    ui = screens->AddComponent<UIManager>();
-    for (auto [field, name] : {std::pair{&UIManager::gameUI, "GameUI"}, {&UIManager::itemInfoUI, "ItemInfoUI"},
-                               {&UIManager::numberSelectUI, "NumberSelectUI"}, {&UIManager::continueUI, "ContinueUI"}}) {
-      ui->*field = scene.CreateObject(name, screens);
-      (ui->*field)->SetActive(false);
-    }
-    ui->itemInfoUI->AddComponent<ItemInfoUI>();
-    choice = ui->numberSelectUI->AddComponent<NumberSelectUI>();
+    app::BuildScene(runner.scene(), options);
     runner.Boot();
-    gm = GameManager::Instance;
-    ASSERT_NE(gm, nullptr);
+    gm = &runner.scene().Get<GameManager>();
+    ui = &runner.scene().Get<UIManager>();
+    choice = &runner.scene().Get<NumberSelectUI>();
     ui->uiList.clear();
   }
   MapPoint* Cell(int x, int y) const { return gm->GetMapPoint(x, y); }
