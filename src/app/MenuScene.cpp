@@ -20,6 +20,7 @@
 #include "screens/TitleUI.h"
 #include "screens/UIManager.h"
 #include "services/TmpLocalization.h"
+#include "services/BlockPalette.h"
 
 namespace app {
 namespace {
@@ -113,7 +114,7 @@ void Logo(GameObject* parent, Vec2 at) {
   for (int i = 0; i < 4; ++i) {
     engine::Image* block = Picture(logo, "Block" + std::to_string(i), {-195.0f + 130 * i, i % 2 ? 78.0f : 58.0f},
                                    {124, 108}, sp::Hex(levels[i]));
-    Label(block->gameObject(), "Value", {}, {110, 70}, 40, sp::BlockTextColor(levels[i]),
+    Label(block->gameObject(), "Value", {}, {110, 70}, 40, palette::BlockTextColor(levels[i]),
           std::to_string(1 << (levels[i] + 1)));
   }
   engine::Text* name = Label(logo, "Name", {0, -70}, {640, 130}, 104, kLight, "VORREL");

@@ -22,12 +22,14 @@
 #include "board/Shooter.h"
 #include "data/GameProgressManager.h"
 #include "outreach/AdManager.h"
+#include "outreach/ui/RateUI.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/ui/Graphic.h"
 #include "screens/GameManagerMenuControl.h"
 #include "screens/GameScreenBacks.h"
 #include "screens/GameScreenLinks.h"
+#include "screens/GameScreensOnStack.h"
 #include "screens/GameUI.h"
 #include "screens/ScreenLinks.h"
 #include "screens/UIManager.h"
@@ -85,6 +87,7 @@ void BindOperations(UIManager& ui) {
     if (Shooter::Instance) Shooter::Instance->uiTouch = true;
   };
   ops.gameUIPause = On<GameUI, &GameUI::Pause>();
+  ops.rateUIExit = On<RateUI, &RateUI::Exit>();
 }
 
 void BindLinks() {
@@ -98,6 +101,7 @@ void BindLinks() {
 void BuildScreensScene(engine::Scene& s, GameObject* canvas) {
   GameObject* managers = s.CreateObject("ScreenManagers");
   auto* ui = managers->AddComponent<UIManager>();
+  managers->AddComponent<GameScreensOnStack>();  // what the board asks of the screens
   auto* progress = managers->AddComponent<GameProgressManager>();
   managers->AddComponent<AdManager>();
 

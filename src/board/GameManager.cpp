@@ -14,7 +14,8 @@
 #include "platform/Scene.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/ParticleSystem.h"
-#include "screens/GameUI.h"
+#include "board/GameScreens.h"
+#include "board/ItemScreens.h"
 
 void GameManager::Awake() {
   itemUsing = false;
@@ -37,6 +38,9 @@ void GameManager::RefreshMeasures() {
 
 // Frame: measures, then (outside the tutorial) the drift, the sunk-board rule and the
 // tournament clock, then the dead-line warning.
+GameScreens& GameManager::Screens() const { return scene().Get<GameScreens>(); }
+ItemScreens& GameManager::Items() const { return scene().Get<ItemScreens>(); }
+
 void GameManager::Update() {
   RefreshMeasures();
   const float dt = scene().clock().deltaTime();
@@ -48,10 +52,10 @@ void GameManager::Update() {
     if (m_Mode == GameMode::TOURNAMENT && clockRuns) {
       time -= dt;
       if (time > 0) {
-        if (GameUI::Instance) GameUI::Instance->timerTxtUpdate(time);
+        Screens().HudTimer(time);
       } else {
         time = 0;
-        if (GameUI::Instance) GameUI::Instance->timerTxtUpdate(0);
+        Screens().HudTimer(0);
         EndGame();
       }
     }

@@ -13,7 +13,7 @@
 
 #include "board/BoardServices.h"
 #include "data/Y2DataEncrypt.h"
-#include "board/GameTypes.h"
+#include "data/GameTypes.h"
 #include "board/Vec3.h"
 #include "platform/SingleInstance.h"
 #include "platform/Math.h"
@@ -26,7 +26,9 @@ class ParticleSystem;
 }  // namespace engine
 class Map;
 class MapPoint;
+class GameScreens;
 class Hexagon;
+class ItemScreens;
 class Recycler;
 class Shooter;
 struct HexagonData;
@@ -266,6 +268,10 @@ class GameManager : public engine::SingleInstance<GameManager> {
   void ClearFlow();
   void StartFresh();
   void Resume();
+  // The screens above the board (the HUD, the game-end and reward screens).
+  GameScreens& Screens() const;
+  // The items' side of those screens.
+  ItemScreens& Items() const;
   engine::RoutineHandle m_BestScoreRoutine = 0;
   engine::RoutineHandle m_CollectionRoutine = 0;
 };

@@ -10,7 +10,6 @@
 #include "platform/GameObject.h"
 #include "platform/RectTransform.h"
 #include "platform/ui/Graphic.h"
-#include "screens/GameUI.h"
 
 // The round's best is kept in the backend manager's holder for the round; its online send and
 // the tournament total come with the tournament's own calls.

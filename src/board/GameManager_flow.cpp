@@ -18,24 +18,11 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/ParticleSystem.h"
-#include "screens/GameUI.h"
-#include "screens/UIExtension.h"
-#include "screens/UIManager.h"
 
 namespace {
 
 void Show(engine::GameObject* o, bool on) {
   if (o) o->SetActive(on);
-}
-
-UIManager* Ui() { return UIManager::Instance; }
-
-// Opens a screen of the stack's table; nothing without a stack or a screen of that kind.
-void Open(engine::GameObject* UIManager::*screen) {
-  if (Ui()) UIExtension::ActivateUI(Ui()->*screen);
-}
-void Close(engine::GameObject* UIManager::*screen) {
-  if (Ui()) UIExtension::DeactivateUI(Ui()->*screen);
 }
 
 // A player who has not finished the lesson plays it in place of the first NORMAL game.
@@ -67,7 +54,7 @@ engine::Routine WaitForBestScoreClaim(GameManager* gm, std::function<void()> ope
 
 void GameManager::GameStart() {
   endGame = false;
-  GameScreens::OpenHud();
+  Screens().OpenHud();
   if (line1) {
     line1->Stop();
     line1->Clear();
@@ -79,15 +66,14 @@ void GameManager::GameStart() {
     if (g_timer) g_timer->transform().SetAnchoredPosition(kTimerStartPosition);
     ClearGame();
     time = kTournamentSeconds;
-    if (GameUI::Instance) GameUI::Instance->Init();
+    Screens().HudInit();
     if (m_Shooter) {
       m_Shooter->nextNum = -1;
       m_Shooter->numRange = 7;
       m_Shooter->Init();
     }
-    // The boost screen's play sets PAUSE and the HUD's countdown FIRSTSHOOT; a scene without
-    // the boost screen starts the round at once.
-    if (!GameScreens::OpenBoost()) m_State = GameState::FIRSTSHOOT;
+    // The boost screen's play sets PAUSE and the HUD's countdown FIRSTSHOOT.
+    Screens().OpenBoost();
     return;
   }
   ShowHudGroups(true);
@@ -97,7 +83,7 @@ void GameManager::GameStart() {
   else
     StartFresh();
   if (m_Map) m_Map->DrawMap();
-  if (GameUI::Instance) GameUI::Instance->Init();
+  Screens().HudInit();
   if (m_Shooter) m_Shooter->Init();
 }
 
@@ -108,15 +94,11 @@ void GameManager::ShowHudGroups(bool normal) {
   Show(g_timer, !normal);
 }
 
-// A new game waits behind the boost offer, whose play button starts it (at once in a scene
-// without the boost screen).
+// A new game waits behind the boost offer, whose play button starts it.
 void GameManager::StartFresh() {
   if (touchImage) touchImage->gameObject()->SetActive(false);
   bestScoreInit = BoardServices::BestScore();
-  if (!GameScreens::OpenBoost()) {
-    m_State = GameState::FIRSTSHOOT;
-    if (touchImage) touchImage->gameObject()->SetActive(true);
-  }
+  Screens().OpenBoost();
 }
 
 // The saved game comes back paused behind the tap-to-continue overlay, whatever state it was
@@ -128,10 +110,8 @@ void GameManager::Resume() {
   combo = 0;
   lastHexagon = nullptr;
   m_State = GameState::PAUSE;
-  const bool overlay = GameScreens::OpenContinue();
+  Screens().OpenContinue();
   previousState = p.ResumePreviousState();
-  // Without the overlay nobody would end the pause.
-  if (!overlay) m_State = previousState;
   score.SetInt(p.score.GetInt());
   reviveCount = p.reviveCount;
   bestScoreInit = p.bestScoreInit;
@@ -227,38 +207,24 @@ void GameManager::OnApplicationPause(bool paused) {
 // through the screens (tests): the start-up's cover and the title close as Play would close
 // them, and the boost offer's play is taken at once.
 void GameManager::StartNormalGame() {
-  Close(&UIManager::introUI);
-  Close(&UIManager::titleUI);
+  Screens().CloseStartScreens();
   m_Mode = GameMode::NORMAL;
   ClearGame();
   GameStart();
   if (m_State == GameState::NONE && !tutorialPlay) {
-    if (UIManager::Instance && UIManager::Instance->boostUI && UIManager::Instance->boostUI->activeSelf())
-      Close(&UIManager::boostUI);
+    Screens().CloseBoostIfOpen();
     m_State = GameState::FIRSTSHOOT;
     if (touchImage) touchImage->gameObject()->SetActive(true);
   }
 }
 
-// Without the revive screen the offer is declined at once (the revive screen's exit: GAMEOVER
-// and the result); without the result screen the next game starts (its replay).
-void GameManager::GoRevive() {
-  if (GameScreens::OpenRevive()) return;
-  m_State = GameState::GAMEOVER;
-  GoResult();
-}
+void GameManager::GoRevive() { Screens().OpenRevive(); }
 
-void GameManager::GoResult() {
-  if (GameScreens::OpenResult()) return;
-  BoardServices::PlayMusic();
-  StartNormalGame();
-  if (m_Shooter) m_Shooter->uiTouch = false;
-}
+void GameManager::GoResult() { Screens().OpenResult(); }
 
-// The round result screen belongs to the tournament; without it the round simply ends here.
 void GameManager::GoTournamentResult() {
   BoardServices::Sfx("New Record");
-  Open(&UIManager::tournamentResultUI);
+  Screens().OpenTournamentResult();
   ClearGame();
 }
 
@@ -269,10 +235,8 @@ void GameManager::ReviveGame() {
   endGame = false;
   m_State = GameState::PAUSE;
   previousState = GameState::SHOOT;
-  if (GameUI::Instance) GameUI::Instance->CoinItemReset();
-  // Without the overlay nobody would hand the state back: the board settles as after a shot
-  // instead, and its turn end gives SHOOT.
-  if (!GameScreens::OpenContinue()) m_State = GameState::CHECK;
+  Screens().HudCoinItems();
+  Screens().OpenContinue();
   ++reviveCount;
   BoardServices::PlayMusic();
   if (mapParent) mapParent->SetAnchoredPosition({0, 0});
@@ -284,11 +248,7 @@ void GameManager::ShowBestScore() {
   bestScoreFlag = true;
   m_BestScoreRoutine = StartCoroutine(WaitForShoot(this, [this] {
     rewardsShown.push_back("bestScore");
-    if (GameScreens::OpenRewardBestScore()) return;
-    // No reward screen in the scene: the display hands back at once.
-    bestScoreFlag = false;
-    m_State = previousState;
-    if (m_Shooter) m_Shooter->uiTouch = false;
+    Screens().OpenRewardBestScore();
   }));
 }
 
@@ -297,10 +257,7 @@ void GameManager::ShowColletion() {
   collectionFlag = true;
   auto show = [this] {
     rewardsShown.push_back("collection " + std::to_string(collectNum));
-    if (GameScreens::OpenRewardCollection(collectNum)) return;
-    collectionFlag = false;
-    if (m_State == GameState::EFFECT) m_State = previousState;
-    if (m_Shooter) m_Shooter->uiTouch = false;
+    Screens().OpenRewardCollection(collectNum);
   };
   if (bestScoreFlag)
     m_CollectionRoutine = StartCoroutine(WaitForBestScoreClaim(this, show));

@@ -10,7 +10,7 @@
 #include "board/Map.h"
 #include "board/MapPoint.h"
 #include "platform/Scene.h"
-#include "screens/GameUI.h"
+#include "board/GameScreens.h"
 
 namespace {
 bool HasTop(const MapPoint* p) { return p && p->top; }
@@ -114,7 +114,7 @@ void GameManager::AddScore(int i) {
     }
     best = true;
   }
-  if (GameUI::Instance) GameUI::Instance->ScoreUpdate(previous, best);
+  Screens().HudScore(previous, best);
 }
 
 void GameManager::NumRangeChange(int num) {

@@ -18,7 +18,7 @@
 #include "platform/Scene.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Graphic.h"
-#include "screens/GameUI.h"
+#include "board/GameScreens.h"
 
 namespace {
 constexpr float kPulseSeconds = 1;
@@ -38,17 +38,6 @@ constexpr int kLessonTwoHint = 12;
 
 void Show(engine::GameObject* o, bool on) {
   if (o) o->SetActive(on);
-}
-
-// The HUD's groups the lesson hides (score, best score, coins, round clock) until its end.
-void ShowHud(bool lesson) {
-  GameUI* ui = GameUI::Instance;
-  if (!ui) return;
-  // The lesson starts before the HUD's own Init: its item counters are written here.
-  ui->CoinItemReset();
-  for (engine::Text* t : {ui->scoreTxt, ui->bestScoreTxt, ui->coinTxt})
-    if (t) t->gameObject()->SetActive(!lesson);
-  if (lesson && ui->timerTxt) ui->timerTxt->gameObject()->SetActive(false);
 }
 
 template <size_t N>
@@ -97,7 +86,7 @@ void GameManager::PointHintAt(int index) {
 
 void GameManager::TutorialOneSet() {
   tutorialPlay = true;
-  ShowHud(true);
+  Screens().HudLesson(true);
   Show(tutorial, true);
   Show(skipBtn, true);
   Show(g_tutorialInfo, false);
@@ -199,7 +188,7 @@ void GameManager::TutorialBtn() {
   Show(g_tutorialInfo, false);
   Show(goodjob, false);
   tutorialPlay = false;
-  ShowHud(false);
+  Screens().HudLesson(false);
   // The groups the lesson hid that every game shows; GameStart sets the mode's own ones.
   for (engine::GameObject* g : {g_score, g_nextBlock, g_coin}) Show(g, true);
   if (touchTran) {

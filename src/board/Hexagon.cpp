@@ -12,6 +12,7 @@
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Sprites.h"
+#include "services/BlockPalette.h"
 
 namespace {
 int ShowValue(int level) {
@@ -26,7 +27,7 @@ void Hexagon::SetImage(int level) {
   showNum = ShowValue(level);
   if (m_TxtTmp) {
     m_TxtTmp->SetText(std::to_string(showNum));
-    m_TxtTmp->SetColor(engine::sprites::BlockTextColor(level));
+    m_TxtTmp->SetColor(palette::BlockTextColor(level));
   }
   if (m_Img && GameManager::Instance) m_Img->sprite = GameManager::Instance->BlockSprite(level);
 }

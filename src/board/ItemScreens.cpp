@@ -3,8 +3,8 @@
 #include "board/BoardServices.h"
 #include "board/GameManager.h"
 #include "board/Hexagon.h"
-#include "platform/Log.h"
-#include "screens/GameUI.h"
+#include "board/GameScreens.h"
+#include "platform/Scene.h"
 
 namespace {
 constexpr const char* kItemInfoUI = "ItemInfoUI";
@@ -13,31 +13,33 @@ constexpr const char* kItemShopUI = "ItemShopUI";
 constexpr const char* kGameUI = "GameUI";
 }  // namespace
 
+GameScreens& ItemScreens::Screens() const { return scene().Get<GameScreens>(); }
+
 ItemScreens::~ItemScreens() = default;
 
 void ItemScreens::OpenItemPanel(Panel panel) {
   m_Panel = panel;
-  if (hooks.openItemPanel) hooks.openItemPanel(panel);
+  Screens().OpenItemPanel(panel == Panel::Hammer ? GameScreens::ItemPanel::Hammer : GameScreens::ItemPanel::Number);
 }
 
 void ItemScreens::CloseItemPanel() {
   m_Panel = Panel::None;
-  if (hooks.closeItemPanel) hooks.closeItemPanel();
+  Screens().CloseItemPanel();
 }
 
 void ItemScreens::OpenNumberSelect(Hexagon* target) {
   m_NumberTarget = target;
-  if (hooks.openNumberSelect) hooks.openNumberSelect(target);
+  Screens().OpenNumberSelect(target);
 }
 
 void ItemScreens::CloseNumberSelect() {
   m_NumberTarget = nullptr;
-  if (hooks.closeNumberSelect) hooks.closeNumberSelect();
+  Screens().CloseNumberSelect();
 }
 
 void ItemScreens::OpenItemShop() {
   m_ItemShop = true;
-  if (hooks.openItemShop) hooks.openItemShop();
+  Screens().OpenItemShop();
 }
 
 void ItemScreens::CloseItemShop() {
@@ -47,20 +49,14 @@ void ItemScreens::CloseItemShop() {
 
 void ItemScreens::OpenContinue() {
   m_Continue = true;
-  if (hooks.openContinue) hooks.openContinue();
+  Screens().OpenContinue();
 }
 
-void ItemScreens::ItemCountsChanged() {
-  if (hooks.itemCountsChanged)
-    hooks.itemCountsChanged();
-  else if (GameUI::Instance)
-    GameUI::Instance->CoinItemReset();
-}
+void ItemScreens::ItemCountsChanged() { Screens().HudCoinItems(); }
 
-// The screen stack's top when there is one; the stand-in's own record otherwise.
+// The screen stack's top; the items' own record while the stack is empty.
 std::string ItemScreens::Peek() const {
-  if (hooks.peek)
-    if (std::string top = hooks.peek(); !top.empty()) return top;
+  if (std::string top = Screens().Peek(); !top.empty()) return top;
   if (m_NumberTarget) return kNumberSelectUI;
   if (m_Panel != Panel::None) return kItemInfoUI;
   if (m_ItemShop) return kItemShopUI;

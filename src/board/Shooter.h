@@ -26,7 +26,6 @@ class MapPoint;
 
 class Shooter : public engine::SingleInstance<Shooter> {
  public:
-
   static constexpr int kDotCount = 50;
   static constexpr int kMaxSweeps = 20;
   static constexpr float kSweepLength = 10;  // world units

@@ -22,7 +22,6 @@ class PreferenceStore;
 
 class GameDataManager : public engine::SingleInstance<GameDataManager> {
  public:
-
   static constexpr const char* kDataKey = "data";
   static constexpr const char* kRecordKey = "record";
   static constexpr const char* kPfDataKey = "pfdata";

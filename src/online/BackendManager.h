@@ -11,14 +11,14 @@
 #include "data/Y2DataEncrypt.h"
 #include "online/LoginStates.h"
 #include "platform/SingleInstance.h"
+#include "services/PushTag.h"
 
 namespace engine {
 class BackendService;
 }
 
-class BackendManager : public engine::SingleInstance<BackendManager> {
+class BackendManager : public engine::SingleInstance<BackendManager, PushTag> {
  public:
-
   static constexpr const char* kOffDataKey = "pfoffdata";    // a coin or item change is unsent
   static constexpr const char* kOffData2Key = "pfoffdata2";  // a best score is unsent
 
@@ -50,7 +50,7 @@ class BackendManager : public engine::SingleInstance<BackendManager> {
   void SetPurchaseItem(int addCoin, int addHammer, int addChange, bool save);
 
   // Brings the backend tag "NotAllow" in line with the push setting; skipped while offline.
-  void ChangePushTag(bool bPushAllow);
+  void ChangePushTag(bool bPushAllow) override;
 
   bool EndLogin() const { return endLogin; }
   static bool OffData();

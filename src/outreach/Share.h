@@ -8,7 +8,6 @@
 
 class Share : public engine::SingleInstance<Share> {
  public:
-
   static constexpr const char* kSubject = "Vorrel 2048";
   static constexpr const char* kText = "Merge the same numbers to make a bigger double number.";
   static constexpr const char* kImageName = "shared img.png";

@@ -12,7 +12,6 @@ class RectTransform;
 
 class BoostUI : public engine::SingleInstance<BoostUI> {
  public:
-
   static constexpr int kPreviewPrice = 100;
 
   engine::GameObject* panel = nullptr;

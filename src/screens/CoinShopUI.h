@@ -13,7 +13,6 @@ class Text;
 
 class CoinShopUI : public engine::SingleInstance<CoinShopUI> {
  public:
-
   static constexpr int kFreeCoin = 100;
 
   engine::Text* coinTxt = nullptr;

@@ -4,7 +4,6 @@
 
 class ExitUI : public engine::SingleInstance<ExitUI> {
  public:
-
   ~ExitUI() override;
 
   // Stay button (and Back): closes the confirmation and brings the title screen back, initialised.

@@ -1,6 +1,5 @@
 #include "screens/GameScreenBacks.h"
 
-#include "outreach/RateUI.h"
 #include "screens/CoinShopUI.h"
 #include "screens/PauseUI.h"
 #include "screens/RecordUI.h"
@@ -25,5 +24,4 @@ void BindGameScreenBacks(ScreenOperations& operations) {
   operations.resultUIExit = ExitOf<ResultUI>();
   operations.recordUIExit = ExitOf<RecordUI>();
   operations.coinShopUIExit = ExitOf<CoinShopUI>();
-  operations.rateUIExit = ExitOf<RateUI>();
 }

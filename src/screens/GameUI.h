@@ -28,7 +28,6 @@ class TmpLocalization;
 
 class GameUI : public engine::SingleInstance<GameUI> {
  public:
-
   static constexpr int kNextBlockPrice = 100;
   static constexpr float kCountUpSeconds = 1.019f;
   static constexpr float kFirstCountDelay = 1.0f;

@@ -5,7 +5,6 @@
 
 class IntroUI : public engine::SingleInstance<IntroUI> {
  public:
-
   ~IntroUI() override;
   // Nothing may pop up over the title while the cover lies on it.
   void OnEnable() override;

@@ -13,7 +13,6 @@ class TmpLocalization;
 
 class ItemInfoUI : public engine::SingleInstance<ItemInfoUI> {
  public:
-
   // Set in the scene.
   engine::Image* iconImg = nullptr;
   TmpLocalization* nameTmp = nullptr;

@@ -10,7 +10,6 @@ class Text;
 
 class ItemShopUI : public engine::SingleInstance<ItemShopUI> {
  public:
-
   // Set in the scene.
   engine::Text* coinTxt = nullptr;
   engine::Text* hammerTxt = nullptr;

@@ -10,7 +10,6 @@ class GameObject;
 
 class LoginUI : public engine::SingleInstance<LoginUI> {
  public:
-
   // Set in the scene: the cover shown while a sign-in runs.
   engine::GameObject* loadingPanel = nullptr;
 

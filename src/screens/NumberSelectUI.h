@@ -15,7 +15,6 @@ class Hexagon;
 
 class NumberSelectUI : public engine::SingleInstance<NumberSelectUI> {
  public:
-
   // Below the picked block by this many board radii.
   static constexpr float kBelowBlock = 2.1f;
   // The flash: the block and its highlight grow by this much, then shrink back.

@@ -13,7 +13,6 @@ class GameObject;
 
 class PauseUI : public engine::SingleInstance<PauseUI> {
  public:
-
   // Pictures of a switch: on, on pressed, off, off pressed.
   using SwitchSprites = std::array<std::string, 4>;
 

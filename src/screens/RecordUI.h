@@ -14,7 +14,6 @@ class Text;
 
 class RecordUI : public engine::SingleInstance<RecordUI> {
  public:
-
   engine::Text* coinTxt = nullptr;
   engine::Text* rankTxt = nullptr;
   engine::Text* bestScoreTxt = nullptr;

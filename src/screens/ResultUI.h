@@ -18,7 +18,6 @@ class Text;
 
 class ResultUI : public engine::SingleInstance<ResultUI> {
  public:
-
   // A new best of at least this counts towards the rating request.
   static constexpr int kRateScore = 5000;
   // The request is shown while the counter stands at a multiple of this.

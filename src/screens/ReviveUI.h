@@ -10,7 +10,6 @@ class Text;
 
 class ReviveUI : public engine::SingleInstance<ReviveUI> {
  public:
-
   engine::Text* coinTxt = nullptr;
   engine::Text* currentScoreTxt = nullptr;
   engine::Text* bestScoreTxt = nullptr;

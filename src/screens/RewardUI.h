@@ -21,7 +21,6 @@ class Text;
 
 class RewardUI : public engine::SingleInstance<RewardUI> {
  public:
-
   static constexpr int kBestFreeCoin = 20;
   static constexpr int kBestAdCoin = 150;
   static constexpr int kCollectFreeCoin = 10;

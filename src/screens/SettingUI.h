@@ -12,7 +12,6 @@ class GameObject;
 
 class SettingUI : public engine::SingleInstance<SettingUI> {
  public:
-
   // Pictures of a switch: on, on pressed, off, off pressed.
   using SwitchPictures = std::array<std::string, 4>;
 

@@ -10,7 +10,7 @@
 #include "platform/OpenLink.h"
 #include "platform/Scene.h"
 #include "platform/ui/Graphic.h"
-#include "rewards/DailyCount.h"
+#include "data/DailyCount.h"
 #include "screens/LoginUI.h"
 #include "screens/MenuGameControl.h"
 #include "screens/MenuLinks.h"

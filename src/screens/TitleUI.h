@@ -17,7 +17,6 @@ class Text;
 
 class TitleUI : public engine::SingleInstance<TitleUI> {
  public:
-
   static constexpr const char* PPKEY_DAILYCOUNT = "dailycount";
   static constexpr const char* PPKEY_DAY = "day";
   // Where the native-ad panel sits inside the settings screen.

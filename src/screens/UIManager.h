@@ -17,7 +17,6 @@ class GameObject;
 
 class UIManager : public engine::SingleInstance<UIManager> {
  public:
-
   static constexpr const char* kTitleUI = "TitleUI";
   static constexpr const char* kIntroUI = "IntroUI";
   static constexpr const char* kSettingUI = "SettingUI";

@@ -1,8 +1,8 @@
 #include "services/GameSettingManager.h"
 
-#include "online/BackendManager.h"
 #include "platform/Scene.h"
 #include "platform/Vibration.h"
+#include "services/PushTag.h"
 #include "platform/store/PreferenceStore.h"
 
 bool GameSettingManager::Load(const char* key) { return scene().prefs().GetInt(key, 1) == 1; }
@@ -25,7 +25,7 @@ void GameSettingManager::SaveVib() { Store(PPKEY_VIB, vib = !vib); }
 
 void GameSettingManager::SavePush() {
   Store(PPKEY_PUSH, push = !push);
-  if (BackendManager::Instance) BackendManager::Instance->ChangePushTag(push);
+  scene().Get<PushTag>().ChangePushTag(push);
 }
 
 void GameSettingManager::LoadBgm() { bgm = Load(PPKEY_BGM); }

@@ -9,7 +9,6 @@ class Vibration;
 
 class GameSettingManager : public engine::SingleInstance<GameSettingManager> {
  public:
-
   static constexpr const char* PPKEY_PUSH = "push";
   static constexpr const char* PPKEY_SFX = "sfx";
   static constexpr const char* PPKEY_BGM = "bgm";

@@ -6,6 +6,7 @@
 #include "board/BoardServices.h"
 #include "board/PoolManager.h"
 #include "board/effects/CoinEffect.h"
+#include "fakes/FakeGameScreens.h"
 #include "board/effects/ComboEffect.h"
 #include "board/effects/ComboTxtEffect.h"
 #include "board/effects/MergeEffect.h"
@@ -161,6 +162,8 @@ TEST_F(EffectsFixture, ScorePopupAndBurstsReturnAfterTheirTime) {
 
 TEST_F(EffectsFixture, CoinJumpsToTheCounterInARegisteredSequenceThenPlaysAndReturns) {
   auto* registry = scene.CreateObject("Sequences")->AddComponent<SequenceManager>();
+  FakeGameScreens screens;
+  scene.Provide<GameScreens>(screens);
   Recycler* tmpl = Template<CoinEffect>([](GameObject*, CoinEffect*) {});
   GameObject* counter = scene.CreateObject("CoinCounter", canvas);
   counter->transform().SetAnchoredPosition({250, 590});
@@ -178,6 +181,7 @@ TEST_F(EffectsFixture, CoinJumpsToTheCounterInARegisteredSequenceThenPlaysAndRet
   EXPECT_TRUE(coin->IsPrepared());
   ExpectNear(coin->transform().position(), counter->transform().position());
   EXPECT_EQ(BoardServices::sounds(), std::vector<std::string>{"Get Gold"});
+  EXPECT_EQ(screens.calls, std::vector<std::string>{"HudCoins"});
   EXPECT_TRUE(registry->m_Liset_Sequence.empty());
 
   // Leaving the game kills the registered flight: no sound, and the coin is back in its pool.

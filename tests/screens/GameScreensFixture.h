@@ -13,7 +13,7 @@
 #include "data/GameProgressManager.h"
 #include "online/BackendManager.h"
 #include "outreach/AdManager.h"
-#include "outreach/RateUI.h"
+#include "outreach/ui/RateUI.h"
 #include "platform/GameObject.h"
 #include "platform/HeadlessRunner.h"
 #include "platform/ui/Button.h"

@@ -106,6 +106,7 @@ namespace {
 // pop-up or the boost offer.
 TEST_F(GameScreens, BackOnEachScreenRunsItsOwnExit) {
   BindGameScreenBacks(ui->operations);
+  ui->operations.rateUIExit = [] { RateUI::Instance->Exit(); };  // the app's wiring
   const struct {
     engine::GameObject* UIManager::*screen;
     bool hud;  // the HUD is open under it

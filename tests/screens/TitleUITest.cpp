@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "platform/OpenLink.h"
-#include "rewards/DailyCount.h"
+#include "data/DailyCount.h"
 #include "screens/MenuBindings.h"
 #include "screens/MenuFixture.h"
 

@@ -2,7 +2,7 @@
 
 #include "board/GameManager.h"
 #include "data/GameDataManager.h"
-#include "outreach/RateUI.h"
+#include "outreach/ui/RateUI.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Graphic.h"
 #include "screens/BoostUI.h"

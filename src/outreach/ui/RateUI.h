@@ -6,7 +6,6 @@
 
 class RateUI : public engine::SingleInstance<RateUI> {
  public:
-
   ~RateUI() override;
 
   // Opens the store's rating page; the request never comes back.

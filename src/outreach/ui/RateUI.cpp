@@ -1,4 +1,4 @@
-#include "outreach/RateUI.h"
+#include "outreach/ui/RateUI.h"
 
 #include "data/GameDataManager.h"
 #include "screens/ResultUI.h"
