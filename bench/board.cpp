@@ -36,7 +36,6 @@ struct AimBoard {
   int bounces = 0;
 
   AimBoard() {
-    BoardServices::Reset();
     runner.prefs().SetString("tutorial", "True");  // past the first game's lesson
     app::BuildScene(runner.scene(), app::AppOptions{});
     runner.Boot();

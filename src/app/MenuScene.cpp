@@ -370,8 +370,8 @@ MenuScreens BuildMenuScreens(engine::Scene& scene, GameObject* canvas, UIManager
   // The cover lies over everything while the app logs in.
   screens.intro = BuildIntro(canvas, ui);
   BindMenuBackActions(ui.operations);
-  BindMenuScreenLinks(ScreenLinks::Current());
-  BindMenuLinks(MenuLinks::Current());
+  BindMenuScreenLinks(ScreenLinks::Of(scene));
+  BindMenuLinks(MenuLinks::Of(scene));
   return screens;
 }
 

@@ -90,11 +90,7 @@ void BindOperations(UIManager& ui) {
   ops.rateUIExit = On<RateUI, &RateUI::Exit>();
 }
 
-void BindLinks() {
-  ScreenLinks& links = ScreenLinks::Current();
-  links = ScreenLinks{};
-  BindGameScreenLinks(links);
-}
+void BindLinks(engine::Scene& s) { BindGameScreenLinks(ScreenLinks::Of(s)); }
 
 }  // namespace
 
@@ -116,8 +112,8 @@ void BuildScreensScene(engine::Scene& s, GameObject* canvas) {
   if (hud) hud->SetActive(false);
   ui->gameUI = hud;
 
-  // The links are bound afresh before the menu screens add theirs.
-  BindLinks();
+  // The game screens' links first; the menu screens add theirs.
+  BindLinks(s);
   BuildMenuScreens(s, root, *ui);
   NameMenuControls(*ui);
   ui->boostUI = BuildBoostUI(s, root);
@@ -148,7 +144,7 @@ void BuildScreensScene(engine::Scene& s, GameObject* canvas) {
   }
   BindOperations(*ui);
   // The board's sound service plays the effect and keeps the record the simulator reports.
-  ScreenLinks::Current().sfxPlay = [](const std::string& name) { BoardServices::Sfx(name); };
+  ScreenLinks::Of(s).sfxPlay = [services = &BoardServices::Of(s)](const std::string& name) { services->Sfx(name); };
 }
 
 }  // namespace app

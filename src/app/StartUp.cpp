@@ -26,13 +26,13 @@ void StartUp::EndStartUp() {
   GameManager* gm = GameManager::Instance;
   // A game started by hand before the start-up ended (a test) keeps the screen.
   if (gm && gm->m_State != GameState::NONE) return;
-  if (gm && !BoardServices::TutorialDone()) {
+  if (gm && !BoardServices::Of(scene()).TutorialDone()) {
     if (ui) UIExtension::DeactivateUI(ui->titleUI);
     gm->m_Mode = GameMode::NORMAL;
     gm->GameStart();
     return;
   }
-  ScreenLinks::Run(ScreenLinks::Current().titleUIInit);
+  ScreenLinks::Run(ScreenLinks::Of(scene()).titleUIInit);
 }
 
 }  // namespace app

@@ -81,12 +81,12 @@ void GameManager::UpdateWarning() {
     if (line1) line1->Play();
     if (waringObj) waringObj->SetActive(true);
     warning = true;
-    BoardServices::MusicPitch(1.5f);
+    BoardServices::Of(scene()).MusicPitch(1.5f);
   } else if (!below && warning) {
     if (line1) line1->Stop();
     if (waringObj) waringObj->SetActive(false);
     warning = false;
-    BoardServices::MusicPitch(1);
+    BoardServices::Of(scene()).MusicPitch(1);
   }
 }
 

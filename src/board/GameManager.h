@@ -218,7 +218,7 @@ class GameManager : public engine::SingleInstance<GameManager> {
   // Settling during the lesson (in place of the turn's end).
   void TutorialCheckMove();
   // Whether the lesson has been completed (stored in the player data; true without a store).
-  static bool TutorialDone();
+  bool TutorialDone() const;
 
   // Direct board set-up (before play) and reading, for the simulator and the tests.
   Hexagon* PlaceBlock(int index, int num, bool hasCoin);

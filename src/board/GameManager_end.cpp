@@ -45,18 +45,18 @@ namespace {
 bool MustStoreBest(const GameManager& gm) {
   return gm.bestScoreShow || (gm.bestScoreInit == 0 && gm.score.GetInt() > 0);
 }
-void StoreBest(int score) {
-  BoardServices::SetBestScore(score);
-  BoardServices::SaveGameData();
-  BoardServices::SendBestScore(score);
+void StoreBest(BoardServices& services, int score) {
+  services.SetBestScore(score);
+  services.SaveGameData();
+  services.SendBestScore(score);
 }
 }  // namespace
 
 // The best is stored before the new game starts: GameStart reads it as the new game's
 // `bestScoreInit`, and reading the old one would let a lower score of the next game replace it.
 void GameManager::RetryGame() {
-  if (MustStoreBest(*this)) StoreBest(score.GetInt());
-  BoardServices::PlayMusic();
+  if (MustStoreBest(*this)) StoreBest(BoardServices::Of(scene()), score.GetInt());
+  BoardServices::Of(scene()).PlayMusic();
   endGame = false;
   ClearGame();
   GameStart();
@@ -65,9 +65,9 @@ void GameManager::RetryGame() {
 void GameManager::EndGame() {
   if (endGame) return;
   endGame = true;
-  BoardServices::MusicPitch(1);
-  BoardServices::StopMusic();
-  BoardServices::Sfx("Game Over");
+  BoardServices::Of(scene()).MusicPitch(1);
+  BoardServices::Of(scene()).StopMusic();
+  BoardServices::Of(scene()).Sfx("Game Over");
   if (m_Mode == GameMode::TOURNAMENT) {
     if (touchImage) touchImage->gameObject()->SetActive(false);
     if (m_Shooter) m_Shooter->uiTouch = true;
@@ -77,7 +77,7 @@ void GameManager::EndGame() {
     Invoke("GoTournamentResult", 0.5f, [this] { GoTournamentResult(); });
     return;
   }
-  if (MustStoreBest(*this)) StoreBest(score.GetInt());
+  if (MustStoreBest(*this)) StoreBest(BoardServices::Of(scene()), score.GetInt());
   FindBreakLine();
   if (m_Shooter) m_Shooter->uiTouch = true;
   if (reviveCount >= 4) {

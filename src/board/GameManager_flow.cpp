@@ -27,7 +27,7 @@ void Show(engine::GameObject* o, bool on) {
 
 // A player who has not finished the lesson plays it in place of the first NORMAL game.
 bool StartTutorialIfDue(GameManager& gm) {
-  if (BoardServices::TutorialDone()) return false;
+  if (gm.TutorialDone()) return false;
   for (engine::GameObject* g : {gm.g_rank, gm.g_score, gm.g_bestScore, gm.g_nextBlock, gm.g_coin, gm.g_round,
                                 gm.g_timer})
     Show(g, false);
@@ -97,7 +97,7 @@ void GameManager::ShowHudGroups(bool normal) {
 // A new game waits behind the boost offer, whose play button starts it.
 void GameManager::StartFresh() {
   if (touchImage) touchImage->gameObject()->SetActive(false);
-  bestScoreInit = BoardServices::BestScore();
+  bestScoreInit = BoardServices::Of(scene()).BestScore();
   Screens().OpenBoost();
 }
 
@@ -223,7 +223,7 @@ void GameManager::GoRevive() { Screens().OpenRevive(); }
 void GameManager::GoResult() { Screens().OpenResult(); }
 
 void GameManager::GoTournamentResult() {
-  BoardServices::Sfx("New Record");
+  BoardServices::Of(scene()).Sfx("New Record");
   Screens().OpenTournamentResult();
   ClearGame();
 }
@@ -238,7 +238,7 @@ void GameManager::ReviveGame() {
   Screens().HudCoinItems();
   Screens().OpenContinue();
   ++reviveCount;
-  BoardServices::PlayMusic();
+  BoardServices::Of(scene()).PlayMusic();
   if (mapParent) mapParent->SetAnchoredPosition({0, 0});
   for (int y = 0; y <= 3; ++y) BreakLine(y);
   Invoke("CheckMove", 0.5f, [this] { CheckMove(); });

@@ -89,7 +89,7 @@ void GameManager::CheckMove() {
   if (combo == 0 && lastHexagon) lastHexagon->SizeEffect();
   if (combo > 1) {
     if (comboTran) CreateComboTxtEffect(comboTran, combo);
-    BoardServices::Sfx(combo >= 5 ? "5Comb" : std::to_string(combo) + "Comb");
+    BoardServices::Of(scene()).Sfx(combo >= 5 ? "5Comb" : std::to_string(combo) + "Comb");
   }
   lastTurnCombo = combo;
   turnCombos.push_back(combo);
@@ -107,7 +107,7 @@ void GameManager::AddScore(int i) {
   const int previous = score.GetInt();
   score.AddInt(i);
   bool best = false;
-  if (m_Mode == GameMode::NORMAL && score.GetInt() > BoardServices::BestScore()) {
+  if (m_Mode == GameMode::NORMAL && score.GetInt() > BoardServices::Of(scene()).BestScore()) {
     if (bestScoreInit != 0 && !bestScoreShow) {
       bestScoreShow = true;
       ShowBestScore();

@@ -46,7 +46,7 @@ bool Contains(const int (&cells)[N], int index) {
 }
 }  // namespace
 
-bool GameManager::TutorialDone() { return BoardServices::TutorialDone(); }
+bool GameManager::TutorialDone() const { return BoardServices::Of(scene()).TutorialDone(); }
 
 Hexagon* GameManager::CreateTutorialHexagon(int num, int index) { return PlaceBlock(index, num, false); }
 
@@ -170,7 +170,7 @@ void GameManager::TutorialCheckMove() {
 }
 
 void GameManager::SkipBtn() {
-  BoardServices::Sfx("Button Click");
+  BoardServices::Of(scene()).Sfx("Button Click");
   if (tutorialState != static_cast<int>(TutoState::NONE)) return;
   Show(skipBtn, false);
   if (touchImage) Show(touchImage->gameObject(), false);

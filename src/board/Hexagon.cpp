@@ -70,9 +70,9 @@ void Hexagon::Land() {
   first = true;
   DeactivateRb();
   if (m_col) m_col->isTrigger = true;
-  BoardServices::Sfx("Block");
+  BoardServices::Of(scene()).Sfx("Block");
   if (kept && m_mapPoint) m_mapPoint->SetHexagon();
-  BoardServices::Vibrate();
+  BoardServices::Of(scene()).Vibrate();
 }
 
 void Hexagon::DeactivateRb() {

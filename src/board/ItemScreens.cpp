@@ -73,7 +73,7 @@ void ItemScreens::ItemButton(Panel panel) {
   if (!gm || gm->itemUsing) return;
   const GameState s = gm->m_State;
   if (s != GameState::FIRSTSHOOT && s != GameState::SHOOT && s != GameState::ITEM) return;
-  BoardServices::Sfx("Button Click");
+  BoardServices::Of(scene()).Sfx("Button Click");
   if (s != GameState::ITEM) gm->previousState = s;
   const bool hammer = panel == Panel::Hammer;
   const std::string top = Peek();

@@ -190,7 +190,7 @@ void Shooter::TouchUp() {
   if (!canShoot || !currentMapPoint || currentMapPoint->m_Hexagon || movePoint.empty()) return;
   GameManager* gm = GameManager::Instance;
   if (!gm) return;
-  BoardServices::Sfx("Shoot");
+  BoardServices::Of(scene()).Sfx("Shoot");
   gm->CreateHexagon(currentMapPoint, currentNum, direction * (power * gm->normal), movePoint, hasCoin);
   SetHexagon();
 }

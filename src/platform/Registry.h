@@ -5,10 +5,12 @@
 //
 // A second entry of one type is a wiring fault: it is logged and stops the program, so a scene
 // built twice over, or a manager added twice, is seen at once rather than one silently winning.
+#include <memory>
 #include <string>
 #include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 
@@ -37,7 +39,16 @@ class Registry {
     if (!object) Fault(Name<T>() + " is not in the scene");
     return *object;
   }
-  void Clear() { m_Entries.clear(); }
+  // The scene's own `T`, made on first use and kept until the scene ends (a table of links the
+  // app binds, say): state that lives as long as the scene and no longer.
+  template <class T>
+  T& Own() {
+    if (T* found = Find<T>()) return *found;
+    auto held = std::make_shared<T>();
+    m_Owned.push_back(held);
+    Provide<T>(*held);
+    return *held;
+  }
 
   // Logs `what` and stops the program.
   [[noreturn]] static void Fault(const std::string& what);
@@ -49,6 +60,7 @@ class Registry {
  private:
   static std::string Demangle(const char* name);
   std::unordered_map<std::type_index, void*> m_Entries;
+  std::vector<std::shared_ptr<void>> m_Owned;
 };
 
 }  // namespace engine

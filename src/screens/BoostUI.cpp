@@ -20,14 +20,14 @@ void BoostUI::Init() {
 }
 
 void BoostUI::Coin() {
-  ScreenLinks::Current().Sfx("Button Click");
+  ScreenLinks::Of(scene()).Sfx("Button Click");
   if (ScreenParts::CoinTotal() < kPreviewPrice) {
     CoinShop();
     return;
   }
   if (GameControl::Instance) GameControl::Instance->SetNextBlock(true);
   ScreenParts::AddCoin(-kPreviewPrice);
-  ScreenLinks::Run(ScreenLinks::Current().gameUICoinTxtUpdate);
+  ScreenLinks::Run(ScreenLinks::Of(scene()).gameUICoinTxtUpdate);
   RemoveCoinAd();
 }
 
@@ -58,7 +58,7 @@ void BoostUI::Play() {
   ScreenParts::Show(panel, false);
   // A tournament round waits in PAUSE for the HUD's countdown.
   if (game) game->SetState(tournament ? GameState::PAUSE : GameState::FIRSTSHOOT);
-  const ScreenLinks& links = ScreenLinks::Current();
+  const ScreenLinks& links = ScreenLinks::Of(scene());
   links.Sfx("Button Play");
   UIExtension::DeactivateUI(gameObject());
   if (GameDataManager* data = GameDataManager::Instance) {

@@ -35,7 +35,7 @@ void CoinShopUI::FreeCoinEvent() {
 }
 
 void CoinShopUI::Exit() {
-  const ScreenLinks& links = ScreenLinks::Current();
+  const ScreenLinks& links = ScreenLinks::Of(scene());
   links.Sfx("Button Exit");
   UIExtension::DeactivateUI(gameObject());
   UIManager* ui = ScreenParts::Ui();

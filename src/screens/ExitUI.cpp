@@ -11,7 +11,7 @@ ExitUI::~ExitUI() = default;
 void ExitUI::Stay() {
   UIManager* ui = UIManager::Instance;
   if (!ui) return;
-  ScreenLinks& links = ScreenLinks::Current();
+  ScreenLinks& links = ScreenLinks::Of(scene());
   links.Sfx("Button Exit");
   UIExtension::DeactivateUI(gameObject());
   UIExtension::ActivateUI(ui->titleUI);

@@ -37,7 +37,7 @@ bool InPlay() {
   return Game() && (Game()->m_State == GameState::FIRSTSHOOT || Game()->m_State == GameState::SHOOT);
 }
 
-void Sfx(const std::string& name) { ScreenLinks::Current().Sfx(name); }
+void Sfx(engine::Scene& scene, const std::string& name) { ScreenLinks::Of(scene).Sfx(name); }
 
 void SetLauncherUiTouch(bool on) {
   if (Game() && Game()->m_Shooter) Game()->m_Shooter->uiTouch = on;
@@ -197,7 +197,7 @@ void GameUI::RemoveNextBlock() {
 // ---- countdown --------------------------------------------------------------------------------
 
 void GameUI::CountDownAnimStart() {
-  Sfx("Round_Count");
+  Sfx(scene(), "Round_Count");
   count = 3;
   ScreenParts::Show(countDownObj, true);
   if (countDownImg) countDownImg->fillAmount = 1;
@@ -247,25 +247,25 @@ bool GameUI::PauseFor(engine::GameObject* screen) {
 
 void GameUI::Pause() {
   if (!InPlay()) return;
-  Sfx("Button Click");
+  Sfx(scene(), "Button Click");
   if (PauseFor(Ui() ? Ui()->pauseUI : nullptr) && PauseUI::Instance) PauseUI::Instance->Init();
 }
 
 void GameUI::Record() {
   if (!InPlay()) return;
-  Sfx("Button Click");
+  Sfx(scene(), "Button Click");
   if (PauseFor(Ui() ? Ui()->recordUI : nullptr) && RecordUI::Instance) RecordUI::Instance->Init();
 }
 
 void GameUI::Rank() {
   if (!BackendManager::Instance || BackendManager::Instance->loginState == LoginStates::OffLine) return;
-  Sfx("Button Click");
+  Sfx(scene(), "Button Click");
   if (!InPlay()) return;
-  if (PauseFor(Ui() ? Ui()->rankUI : nullptr)) ScreenLinks::Run(ScreenLinks::Current().rankUIInit);
+  if (PauseFor(Ui() ? Ui()->rankUI : nullptr)) ScreenLinks::Run(ScreenLinks::Of(scene()).rankUIInit);
 }
 
 void GameUI::Coin() {
-  Sfx("Button Click");
+  Sfx(scene(), "Button Click");
   if (!InPlay()) return;
   if (PauseFor(Ui() ? Ui()->coinShopUI : nullptr) && CoinShopUI::Instance) CoinShopUI::Instance->Init();
 }
@@ -281,7 +281,7 @@ void GameUI::Number() {
 
 void GameUI::NextBlockCoin() {
   if (!InPlay()) return;
-  Sfx("Button Click");
+  Sfx(scene(), "Button Click");
   if (Stored(&GameData::coin) < kNextBlockPrice) {
     Coin();
     return;

@@ -28,7 +28,7 @@ void ItemInfoUI::Exit() {
   if (MenuGameControl::Instance && MenuGameControl::Instance->ItemUsing()) return;
   UIManager* ui = UIManager::Instance;
   if (ui && ui->Peek() == UIManager::kNumberSelectUI) UIExtension::DeactivateUI(ui->numberSelectUI);
-  MenuLinks::Current().Sfx("Button Exit");
+  MenuLinks::Of(scene()).Sfx("Button Exit");
   CloseToContinue();
 }
 

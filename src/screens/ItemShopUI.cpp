@@ -65,7 +65,7 @@ bool ItemShopUI::Pay(int price, int hammers, int changers) {
 }
 
 void ItemShopUI::PurchaseHammer(int count) {
-  MenuLinks::Current().Sfx("Button Click");
+  MenuLinks::Of(scene()).Sfx("Button Click");
   const int price = HammerPrice(count);
   if (price == 0 || !Pay(price, count, 0)) return;
   WriteCoin();
@@ -73,7 +73,7 @@ void ItemShopUI::PurchaseHammer(int count) {
 }
 
 void ItemShopUI::PurchaseNumber(int count) {
-  MenuLinks::Current().Sfx("Button Click");
+  MenuLinks::Of(scene()).Sfx("Button Click");
   const int price = NumberPrice(count);
   if (price == 0 || !Pay(price, 0, count)) return;
   WriteCoin();
@@ -107,14 +107,14 @@ void ItemShopUI::FreeNumberEvent() {
 }
 
 void ItemShopUI::Coin() {
-  const MenuLinks& links = MenuLinks::Current();
+  const MenuLinks& links = MenuLinks::Of(scene());
   links.Sfx("Button Click");
   if (UIManager::Instance) UIExtension::ActivateUI(UIManager::Instance->coinShopUI);
   MenuLinks::Run(links.coinShopUIInit);
 }
 
 void ItemShopUI::Exit() {
-  const MenuLinks& links = MenuLinks::Current();
+  const MenuLinks& links = MenuLinks::Of(scene());
   links.Sfx("Button Exit");
   UIExtension::DeactivateUI(gameObject());
   if (UIManager::Instance) UIExtension::ActivateUI(UIManager::Instance->continueUI);

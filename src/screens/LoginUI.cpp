@@ -14,7 +14,7 @@ void LoginUI::Init() {
 }
 
 void LoginUI::Exit() {
-  MenuLinks::Current().Sfx("Button Exit");
+  MenuLinks::Of(scene()).Sfx("Button Exit");
   UIExtension::DeactivateUI(gameObject());
   if (UIManager::Instance) UIExtension::ActivateUI(UIManager::Instance->titleUI);
   if (TitleUI::Instance) TitleUI::Instance->SetTitleUIActivate(true);

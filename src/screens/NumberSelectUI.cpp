@@ -73,13 +73,13 @@ void NumberSelectUI::SelectNumber(int i) {
 
   game.SetItemUsing(true);
   if (BackendManager::Instance) BackendManager::Instance->AddChangeItem(-1, true);
-  MenuLinks::Run(MenuLinks::Current().gameUINumberTxtUpdate);
+  MenuLinks::Run(MenuLinks::Of(scene()).gameUINumberTxtUpdate);
   game.SetBlocksTouchable(false);
   game.CreateComboEffect2(&hexagon->Rect());
   hexagon->ChangeTo(numList[static_cast<size_t>(i)]);
   if (selectImg) selectImg->SetActive(false);
   hexagon->HideNumber();
-  MenuLinks::Current().Sfx("Number");
+  MenuLinks::Of(scene()).Sfx("Number");
   game.CreateGlowEffect(&hexagon->Rect());
   Flash(hexagon);
   Invoke("Delay", kDelay, [this] { Delay(); });

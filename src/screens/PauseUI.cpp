@@ -50,7 +50,7 @@ void PauseUI::BgmImageChange() { PaintSwitch(bgmBtn, bgmImg, !Settings() || Sett
 void PauseUI::VibImageChange() { PaintSwitch(vibBtn, vibImg, !Settings() || Settings()->vib, vibState); }
 
 void PauseUI::Sfx() {
-  const ScreenLinks& links = ScreenLinks::Current();
+  const ScreenLinks& links = ScreenLinks::Of(scene());
   links.Sfx("Button Click");
   if (Settings()) Settings()->SaveSfx();
   SfxImageChange();
@@ -58,7 +58,7 @@ void PauseUI::Sfx() {
 }
 
 void PauseUI::Bgm() {
-  const ScreenLinks& links = ScreenLinks::Current();
+  const ScreenLinks& links = ScreenLinks::Of(scene());
   links.Sfx("Button Click");
   if (Settings()) Settings()->SaveBgm();
   BgmImageChange();
@@ -66,19 +66,19 @@ void PauseUI::Bgm() {
 }
 
 void PauseUI::Vib() {
-  ScreenLinks::Current().Sfx("Button Click");
+  ScreenLinks::Of(scene()).Sfx("Button Click");
   if (Settings()) Settings()->SaveVib();
   VibImageChange();
 }
 
 void PauseUI::Replay() {
-  ScreenLinks::Current().Sfx("Button Play");
+  ScreenLinks::Of(scene()).Sfx("Button Play");
   UIExtension::DeactivateUI(gameObject());
   if (GameControl::Instance) GameControl::Instance->RetryGame();
 }
 
 void PauseUI::Home() {
-  const ScreenLinks& links = ScreenLinks::Current();
+  const ScreenLinks& links = ScreenLinks::Of(scene());
   links.Sfx("Button Exit");
   GameControl* game = GameControl::Instance;
   if (game && game->Mode() == GameMode::TOURNAMENT) {
@@ -98,7 +98,7 @@ void PauseUI::Home() {
 }
 
 void PauseUI::Exit() {
-  ScreenLinks::Current().Sfx("Button Exit");
+  ScreenLinks::Of(scene()).Sfx("Button Exit");
   UIExtension::DeactivateUI(gameObject());
   ScreenParts::OpenContinueOverlay();
 }

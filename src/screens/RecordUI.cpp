@@ -35,10 +35,10 @@ void RecordUI::Init() {
     ScreenParts::SetLabel(collectionTxt[k], data ? data->recordData.collection[k] : 0);
 }
 
-void RecordUI::ShareBtn() { ScreenLinks::Run(ScreenLinks::Current().shareText); }
+void RecordUI::ShareBtn() { ScreenLinks::Run(ScreenLinks::Of(scene()).shareText); }
 
 void RecordUI::Exit() {
-  const ScreenLinks& links = ScreenLinks::Current();
+  const ScreenLinks& links = ScreenLinks::Of(scene());
   links.Sfx("Button Exit");
   UIExtension::DeactivateUI(gameObject());
   UIManager* ui = ScreenParts::Ui();

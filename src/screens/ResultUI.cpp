@@ -22,7 +22,7 @@ void ResultUI::Init() {
   if (m_CountTween) m_CountTween->Kill();
 
   ScreenParts::Show(rankObj, true);
-  ScreenLinks::Run(ScreenLinks::Current().backendGetMyRank);
+  ScreenLinks::Run(ScreenLinks::Of(scene()).backendGetMyRank);
   if (scoreParent) scoreParent->SetAnchoredPosition({0, 0});
 
   RatingCounter(score);
@@ -67,7 +67,7 @@ void ResultUI::RayCastOff() { SetRaycast(false); }
 
 void ResultUI::RayCastOn() {
   SetRaycast(true);
-  ScreenLinks::Current().Sfx("Score Count");
+  ScreenLinks::Of(scene()).Sfx("Score Count");
   GameControl* game = GameControl::Instance;
   const int score = game ? game->Score() : 0;
   if (m_CountTween) m_CountTween->Kill();
@@ -93,23 +93,23 @@ void ResultUI::AdEvent() {
   ScreenParts::Show(adBtn, false);
 }
 
-void ResultUI::ShareBtn() { ScreenLinks::Run(ScreenLinks::Current().shareText); }
+void ResultUI::ShareBtn() { ScreenLinks::Run(ScreenLinks::Of(scene()).shareText); }
 
 void ResultUI::Record() {
-  ScreenLinks::Current().Sfx("Button Click");
+  ScreenLinks::Of(scene()).Sfx("Button Click");
   if (UIManager* ui = ScreenParts::Ui()) UIExtension::ActivateUI(ui->recordUI);
   if (RecordUI::Instance) RecordUI::Instance->Init();
 }
 
 void ResultUI::Rank() {
   if (!BackendManager::Instance || BackendManager::Instance->loginState == LoginStates::OffLine) return;
-  ScreenLinks::Current().Sfx("Button Click");
+  ScreenLinks::Of(scene()).Sfx("Button Click");
   if (UIManager* ui = ScreenParts::Ui()) UIExtension::ActivateUI(ui->rankUI);
-  ScreenLinks::Run(ScreenLinks::Current().rankUIInit);
+  ScreenLinks::Run(ScreenLinks::Of(scene()).rankUIInit);
 }
 
 void ResultUI::Replay() {
-  const ScreenLinks& links = ScreenLinks::Current();
+  const ScreenLinks& links = ScreenLinks::Of(scene());
   links.Sfx("Button Play");
   ScreenLinks::Run(links.bgmPlay);
   UIExtension::DeactivateUI(gameObject());
@@ -117,7 +117,7 @@ void ResultUI::Replay() {
 }
 
 void ResultUI::Exit() {
-  const ScreenLinks& links = ScreenLinks::Current();
+  const ScreenLinks& links = ScreenLinks::Of(scene());
   ScreenLinks::Run(links.bgmPlay);
   links.Sfx("Button Exit");
   UIExtension::DeactivateUI(gameObject());

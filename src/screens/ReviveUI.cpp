@@ -49,7 +49,7 @@ void ReviveUI::AdRevive() {
 }
 
 void ReviveUI::ReviveEvent() {
-  const ScreenLinks& links = ScreenLinks::Current();
+  const ScreenLinks& links = ScreenLinks::Of(scene());
   ScreenLinks::Run(links.bgmPlay);  // the lost game silenced the music
   links.Sfx("Revive");
   UIExtension::DeactivateUI(gameObject());
@@ -57,7 +57,7 @@ void ReviveUI::ReviveEvent() {
 }
 
 void ReviveUI::Coin() {
-  ScreenLinks::Current().Sfx("Button Click");
+  ScreenLinks::Of(scene()).Sfx("Button Click");
   if (UIManager* ui = ScreenParts::Ui()) UIExtension::ActivateUI(ui->coinShopUI);
   if (CoinShopUI::Instance) CoinShopUI::Instance->Init();
 }
@@ -65,7 +65,7 @@ void ReviveUI::Coin() {
 void ReviveUI::CoinReset() { ScreenParts::SetLabel(coinTxt, ScreenParts::CoinTotal()); }
 
 void ReviveUI::Exit() {
-  ScreenLinks::Current().Sfx("Button Exit");
+  ScreenLinks::Of(scene()).Sfx("Button Exit");
   if (GameControl::Instance) GameControl::Instance->SetState(GameState::GAMEOVER);
   if (UIManager* ui = ScreenParts::Ui()) {
     UIExtension::DeactivateUI(ui->gameUI);

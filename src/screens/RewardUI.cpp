@@ -26,7 +26,7 @@ constexpr float kCoinJumpPower = 0.5f;
 RewardUI::~RewardUI() = default;
 
 void RewardUI::BestScore() {
-  ScreenLinks::Current().Sfx("New Record");
+  ScreenLinks::Of(scene()).Sfx("New Record");
   if (ps2) ps2->SetAnchoredPosition(kBestScoreEffect);
   ScreenParts::Show(collectNumber, false);
   if (moveCoin) ScreenParts::Show(moveCoin->gameObject(), false);
@@ -37,7 +37,7 @@ void RewardUI::BestScore() {
 }
 
 void RewardUI::CollectNumber(int num) {
-  ScreenLinks::Current().Sfx("New Record");
+  ScreenLinks::Of(scene()).Sfx("New Record");
   if (ps2) ps2->SetAnchoredPosition(kCollectEffect);
   ScreenParts::Show(bestScore, false);
   if (moveCoin) ScreenParts::Show(moveCoin->gameObject(), false);
@@ -60,7 +60,7 @@ void RewardUI::Offer(int free, int ad) {
 }
 
 void RewardUI::FreeBtn() {
-  ScreenLinks::Current().Sfx("Button Click");
+  ScreenLinks::Of(scene()).Sfx("Button Click");
   Claim(freeCoin, coinTran[0]);
 }
 
@@ -85,14 +85,14 @@ void RewardUI::Claim(int amount, engine::RectTransform* from) {
         ->Append(engine::DOJump(*coin, arrive, kCoinJumpPower, 1, 0.7f))
         ->Join(engine::DOSizeDelta(*coin, coinSize2, 0.7f));
     std::weak_ptr<engine::Sequence> weak = seq;
-    seq->OnComplete([weak] {
-      const ScreenLinks& links = ScreenLinks::Current();
-      links.Sfx("Get Gold");
-      ScreenLinks::Run(links.gameUICoinTxtUpdate);
+    // The links end with the scene, and so does this sequence.
+    seq->OnComplete([weak, links = &ScreenLinks::Of(scene())] {
+      links->Sfx("Get Gold");
+      ScreenLinks::Run(links->gameUICoinTxtUpdate);
       if (auto done = weak.lock()) ScreenParts::DeleteSequence(done);
     });
   } else {
-    ScreenLinks::Run(ScreenLinks::Current().gameUICoinTxtUpdate);
+    ScreenLinks::Run(ScreenLinks::Of(scene()).gameUICoinTxtUpdate);
   }
   for (engine::Button* b : coinButton) ScreenParts::SetInteractable(b, false);
   Invoke("Delay", kCloseDelay, [this] { Delay(); });

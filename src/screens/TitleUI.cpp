@@ -46,12 +46,12 @@ void TitleUI::OnDisable() { titleUIActivate = false; }
 
 void TitleUI::SetTitleUIActivate(bool value) {
   titleUIActivate = value;
-  const MenuLinks& links = MenuLinks::Current();
+  const MenuLinks& links = MenuLinks::Of(scene());
   if (value && MenuLinks::Ask(links.pushWaiting)) MenuLinks::Run(links.pushNotificationCoin);
 }
 
 void TitleUI::Init() {
-  const MenuLinks& links = MenuLinks::Current();
+  const MenuLinks& links = MenuLinks::Of(scene());
   // Nothing in the game shows the tournament button again: Tournament() is bound elsewhere.
   Show(tournamentBtn, false);
   MenuLinks::Run(links.checkWeekendReward);
@@ -81,7 +81,7 @@ void TitleUI::GetTime() {
 
 void TitleUI::Play() {
   UIExtension::DeactivateUI(gameObject());
-  MenuLinks::Current().Sfx("Button Play");
+  MenuLinks::Of(scene()).Sfx("Button Play");
   if (!MenuGameControl::Instance) {
     engine::Log::Write("TitleUI: no game controller, no game to start");
     return;
@@ -106,7 +106,7 @@ void TitleUI::Tournament() {
     OpenLogin();
     return;
   }
-  const MenuLinks& links = MenuLinks::Current();
+  const MenuLinks& links = MenuLinks::Of(scene());
   links.Sfx("Button Click");
   UIExtension::DeactivateUI(gameObject());
   UIExtension::ActivateUI(Screen(&UIManager::tournamentUI));
@@ -125,7 +125,7 @@ void TitleUI::Rank() {
     OpenLogin();
     return;
   }
-  const MenuLinks& links = MenuLinks::Current();
+  const MenuLinks& links = MenuLinks::Of(scene());
   UIExtension::DeactivateUI(gameObject());
   links.Sfx("Button Click");
   UIExtension::ActivateUI(Screen(&UIManager::rankUI));
@@ -133,7 +133,7 @@ void TitleUI::Rank() {
 }
 
 void TitleUI::Daily() {
-  const MenuLinks& links = MenuLinks::Current();
+  const MenuLinks& links = MenuLinks::Of(scene());
   links.Sfx("Button Click");
   UIExtension::DeactivateUI(gameObject());
   UIExtension::ActivateUI(Screen(&UIManager::dailyUI));
@@ -141,7 +141,7 @@ void TitleUI::Daily() {
 }
 
 void TitleUI::Coin() {
-  const MenuLinks& links = MenuLinks::Current();
+  const MenuLinks& links = MenuLinks::Of(scene());
   links.Sfx("Button Click");
   UIExtension::ActivateUI(Screen(&UIManager::coinShopUI));
   MenuLinks::Run(links.coinShopUIInit);
@@ -149,7 +149,7 @@ void TitleUI::Coin() {
 }
 
 void TitleUI::Setting() {
-  MenuLinks::Current().Sfx("Button Click");
+  MenuLinks::Of(scene()).Sfx("Button Click");
   engine::GameObject* settings = Screen(&UIManager::settingUI);
   UIExtension::DeactivateUI(gameObject());
   UIExtension::ActivateUI(settings);
@@ -162,7 +162,7 @@ void TitleUI::Setting() {
 }
 
 void TitleUI::Record() {
-  const MenuLinks& links = MenuLinks::Current();
+  const MenuLinks& links = MenuLinks::Of(scene());
   links.Sfx("Button Click");
   UIExtension::DeactivateUI(gameObject());
   UIExtension::ActivateUI(Screen(&UIManager::recordUI));
@@ -170,7 +170,7 @@ void TitleUI::Record() {
 }
 
 void TitleUI::Link() {
-  const MenuLinks& links = MenuLinks::Current();
+  const MenuLinks& links = MenuLinks::Of(scene());
   links.Sfx("Button Click");
   // Only the link's end hides the cover again; without a link to run it would stay up.
   if (!links.linkGameServices) {
@@ -182,7 +182,7 @@ void TitleUI::Link() {
 }
 
 void TitleUI::CS() {
-  MenuLinks::Current().Sfx("Button Click");
+  MenuLinks::Of(scene()).Sfx("Button Click");
   const engine::Device& device = scene().device();
   const std::string id = BackendManager::Instance ? BackendManager::Instance->m_BackendId : std::string();
   engine::OpenLink::Open(SupportMail::Link(AppLinks::SupportAddress(), device.model, device.operatingSystem, id));

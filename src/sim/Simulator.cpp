@@ -50,7 +50,6 @@ class Simulation {
  public:
   Simulation(const Scenario& s, engine::PreferenceStore& prefs, const std::string& dataDir)
       : m_Scenario(s), m_Prefs(prefs), m_DataDir(dataDir), m_Random(s.seed ^ 0x9e3779b97f4a7c15ull) {
-    BoardServices::Reset();
     for (const PrefSetup& p : s.prefs) {
       if (p.text)
         prefs.SetString(p.key, *p.text);
@@ -87,11 +86,11 @@ class Simulation {
     out["state"] = StateName(m_Gm->m_State);
     out["mode"] = m_Gm->m_Mode == GameMode::TOURNAMENT ? "TOURNAMENT" : "NORMAL";
     out["score"] = m_Gm->score.GetInt();
-    out["bestScore"] = BoardServices::BestScore();
-    out["coins"] = BoardServices::Coins();
+    out["bestScore"] = BoardServices::Of(m_Gm->scene()).BestScore();
+    out["coins"] = BoardServices::Of(m_Gm->scene()).Coins();
     out["hammer"] = GameManager::HammerCount();
     out["changer"] = GameManager::ChangerCount();
-    out["tutorialDone"] = GameManager::TutorialDone();
+    out["tutorialDone"] = m_Gm->TutorialDone();
     out["tutorialPlay"] = m_Gm->tutorialPlay;
     out["praise"] = m_Gm->goodjob && m_Gm->goodjob->activeInHierarchy();
     out["tutorialInfo"] = m_Gm->g_tutorialInfo && m_Gm->g_tutorialInfo->activeInHierarchy();
@@ -116,7 +115,7 @@ class Simulation {
                        {"coin", m_Shooter->hasCoin}};
     out["lastRow"] = m_Gm->m_Map ? m_Gm->m_Map->lastRow : 0;
     out["combos"] = m_Gm->turnCombos;
-    out["sounds"] = BoardServices::sounds();
+    out["sounds"] = BoardServices::Of(m_Gm->scene()).sounds();
     out["reviveCount"] = m_Gm->reviveCount;
     // The price the revive offer showed last, and the result's count-up as it stands.
     out["revivePrice"] = ReviveUI::Instance ? ReviveUI::Instance->reviveCoin : 0;

@@ -28,7 +28,6 @@ class FlowTest : public ::testing::Test {
   UIManager* ui = nullptr;
 
   void SetUp() override {
-    BoardServices::Reset();
     runner.prefs().SetString(GameDataManager::kTutorialKey, "True");
     app::AppOptions options;
     options.startGame = false;
@@ -137,7 +136,7 @@ TEST_F(FlowTest, ARewardDisplayStillWaitingDoesNotOpenOverTheNextGame) {
   gm->StartNormalGame();
   gm->bestScoreInit = 10;
   gm->m_State = GameState::CHECK;  // a turn still resolving
-  gm->AddScore(BoardServices::BestScore() + 100);
+  gm->AddScore(BoardServices::Of(runner.scene()).BestScore() + 100);
   EXPECT_TRUE(gm->bestScoreFlag);
   gm->StartNormalGame();
   gm->m_State = GameState::SHOOT;
@@ -175,7 +174,6 @@ TEST_F(FlowTest, ATournamentRoundWaitsForTheBoostOfferAndTheCountdown) {
 namespace {
 
 TEST(FlowStartTest, ASnapshotNamingACellOffTheBoardStartsAFreshGame) {
-  BoardServices::Reset();
   engine::HeadlessRunner runner;
   runner.prefs().SetString(GameDataManager::kTutorialKey, "True");
   GameProgressData saved;

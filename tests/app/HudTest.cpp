@@ -24,7 +24,6 @@ class HudTest : public ::testing::Test {
   GameUI* hud = nullptr;
 
   void SetUp() override {
-    BoardServices::Reset();
     app::AppOptions options;
     options.startGame = false;
     options.seed = 3;

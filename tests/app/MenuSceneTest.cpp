@@ -47,8 +47,6 @@ struct MenuScene : ::testing::Test {
     runner.Tick();
   }
   void TearDown() override {
-    MenuLinks::Current() = MenuLinks{};
-    ScreenLinks::Current() = ScreenLinks{};
   }
   // The object `path` ("Name" or "Screen/Child/...") below the scene's roots.
   void Tap(const std::string& path) {

@@ -45,7 +45,7 @@ struct Env {
   int Coins() const { return GameDataManager::Instance->gameData.coin.GetInt(); }
   std::string Top() const { return UIManager::Instance->Peek(); }
   bool Played(const std::string& sound) const {
-    const auto& s = BoardServices::sounds();
+    const auto& s = BoardServices::Of(runner.scene()).sounds();
     return std::find(s.begin(), s.end(), sound) != s.end();
   }
 };
@@ -108,7 +108,6 @@ class ScreenBuildersTest : public ::testing::TestWithParam<size_t> {};
 TEST_P(ScreenBuildersTest, TapReachesTheHandler) {
   const Case& c = Cases()[GetParam()];
   SCOPED_TRACE(std::string(c.screen) + " " + c.handler);
-  BoardServices::Reset();
   engine::HeadlessRunner runner;
   runner.prefs().SetString("tutorial", "True");  // past the first game's lesson
   app::AppOptions options;
@@ -131,7 +130,7 @@ TEST_P(ScreenBuildersTest, TapReachesTheHandler) {
   ASSERT_TRUE(control->IsInteractable());
   int clicks = 0;
   control->onClick.AddListener([&clicks] { ++clicks; });
-  BoardServices::sounds().clear();
+  BoardServices::Of(runner.scene()).sounds().clear();
   const Env env{runner, GameDataManager::Instance->gameData.coin.GetInt()};
   runner.TapObject(*control->gameObject());
   EXPECT_EQ(clicks, 1) << "the tap did not land on the control";

@@ -21,7 +21,6 @@ class BoardFixture : public ::testing::Test {
   GameManager* gm = nullptr;
 
   void SetUp() override {
-    BoardServices::Reset();
     runner.prefs().SetString("tutorial", "True");  // past the first game's lesson
     app::AppOptions options;
     options.startGame = false;

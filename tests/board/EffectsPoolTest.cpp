@@ -168,7 +168,6 @@ TEST_F(EffectsFixture, CoinJumpsToTheCounterInARegisteredSequenceThenPlaysAndRet
   GameObject* counter = scene.CreateObject("CoinCounter", canvas);
   counter->transform().SetAnchoredPosition({250, 590});
   scene.Boot();
-  BoardServices::Reset();
   auto* coin = Take<CoinEffect>(tmpl, canvas);
   const Vec2 start{1, -2};
   coin->Init(start, &counter->transform());
@@ -176,11 +175,11 @@ TEST_F(EffectsFixture, CoinJumpsToTheCounterInARegisteredSequenceThenPlaysAndRet
   EXPECT_EQ(registry->m_Liset_Sequence.size(), 1u);
   runner.RunSeconds(0.25f);
   EXPECT_FALSE(coin->IsPrepared());
-  EXPECT_TRUE(BoardServices::sounds().empty());
+  EXPECT_TRUE(BoardServices::Of(runner.scene()).sounds().empty());
   runner.RunSeconds(0.3f);
   EXPECT_TRUE(coin->IsPrepared());
   ExpectNear(coin->transform().position(), counter->transform().position());
-  EXPECT_EQ(BoardServices::sounds(), std::vector<std::string>{"Get Gold"});
+  EXPECT_EQ(BoardServices::Of(runner.scene()).sounds(), std::vector<std::string>{"Get Gold"});
   EXPECT_EQ(screens.calls, std::vector<std::string>{"HudCoins"});
   EXPECT_TRUE(registry->m_Liset_Sequence.empty());
 
@@ -191,7 +190,7 @@ TEST_F(EffectsFixture, CoinJumpsToTheCounterInARegisteredSequenceThenPlaysAndRet
   registry->KillAllSequence();
   EXPECT_TRUE(second->IsPrepared());
   runner.RunSeconds(1);
-  EXPECT_EQ(BoardServices::sounds().size(), 1u);
+  EXPECT_EQ(BoardServices::Of(runner.scene()).sounds().size(), 1u);
   EXPECT_EQ(pool->PoolSize(tmpl), 1u);
 }
 

@@ -59,7 +59,7 @@ TEST_F(GameManagerTest, NormalEndOffersReviveUntilFourAreUsed) {
     gm->EndGame();
     EXPECT_EQ(gm->m_State, GameState::SHOOT);
   }
-  EXPECT_EQ(BoardServices::musicPitch(), 1);
+  EXPECT_EQ(BoardServices::Of(runner.scene()).musicPitch(), 1);
 }
 
 TEST_F(GameManagerTest, ANewGameDropsTheEndStepsOfTheOldOne) {
@@ -153,7 +153,7 @@ TEST_F(GameManagerTest, DriftSinksOnlyAStalledBoard) {
   // Stalling for a minute sinks it to the end (and, without the result screen, a new game starts).
   EXPECT_FALSE(gm->endGame);
   runner.RunSeconds(61);
-  const auto& sounds = BoardServices::sounds();
+  const auto& sounds = BoardServices::Of(runner.scene()).sounds();
   EXPECT_NE(std::find(sounds.begin(), sounds.end(), "Game Over"), sounds.end());
 }
 
@@ -164,14 +164,14 @@ TEST_F(GameManagerTest, WarningFollowsTheLowestDrawnRow) {
   Board({{1, 6, 1}, {1, 5, 2}, {1, 4, 3}, {1, 3, 4}, {1, 2, 5}});  // lastRow 1
   runner.Tick();
   EXPECT_TRUE(gm->warning);
-  EXPECT_FLOAT_EQ(BoardServices::musicPitch(), 1.5f);
+  EXPECT_FLOAT_EQ(BoardServices::Of(runner.scene()).musicPitch(), 1.5f);
   EXPECT_FLOAT_EQ(SoundManager::Instance->bgmSource->pitch, 1.5f);
   EXPECT_TRUE(gm->waringObj->activeSelf());
   EXPECT_TRUE(gm->line1->isPlaying());
   Board({{2, 6, 1}});
   runner.Tick();
   EXPECT_FALSE(gm->warning);
-  EXPECT_FLOAT_EQ(BoardServices::musicPitch(), 1);
+  EXPECT_FLOAT_EQ(BoardServices::Of(runner.scene()).musicPitch(), 1);
 }
 
 TEST_F(GameManagerTest, DrawnRowsFollowTheBlocks) {
@@ -261,11 +261,11 @@ TEST_F(GameManagerTest, BestScoreIsStoredAtTheEndAndShownOncePerGame) {
   Shoot(2, 5, 1);
   EXPECT_FALSE(gm->bestScoreShow);
   gm->EndGame();
-  EXPECT_EQ(BoardServices::BestScore(), 8);
+  EXPECT_EQ(BoardServices::Of(runner.scene()).BestScore(), 8);
 
   // A stored best of 500: going past it shows the display once.
   gm->StartNormalGame();
-  BoardServices::SetBestScore(500);
+  BoardServices::Of(runner.scene()).SetBestScore(500);
   gm->bestScoreInit = 500;
   Board({{2, 6, 8}});
   gm->score.SetInt(0);
@@ -285,7 +285,7 @@ TEST_F(GameManagerTest, ARetryStoresTheBestBeforeTheNextGameReadsIt) {
   Shoot(2, 5, 1);
   ASSERT_EQ(gm->score.GetInt(), 8);
   gm->RetryGame();
-  EXPECT_EQ(BoardServices::BestScore(), 8);
+  EXPECT_EQ(BoardServices::Of(runner.scene()).BestScore(), 8);
   EXPECT_EQ(gm->bestScoreInit, 8);
 
   Board({{2, 6, 0}});
@@ -293,7 +293,7 @@ TEST_F(GameManagerTest, ARetryStoresTheBestBeforeTheNextGameReadsIt) {
   Shoot(2, 5, 0);
   ASSERT_EQ(gm->score.GetInt(), 4);
   gm->EndGame();
-  EXPECT_EQ(BoardServices::BestScore(), 8);
+  EXPECT_EQ(BoardServices::Of(runner.scene()).BestScore(), 8);
 }
 
 TEST_F(GameManagerTest, CollectionCountsOnlyInNormal) {
@@ -301,11 +301,11 @@ TEST_F(GameManagerTest, CollectionCountsOnlyInNormal) {
     gm->m_Mode = mode;
     gm->time = 180;  // a round in progress
     gm->collectNum = 8;
-    const int before = BoardServices::CollectionCount(9);
+    const int before = BoardServices::Of(runner.scene()).CollectionCount(9);
     Board({{2, 6, 8}});
     Shoot(2, 5, 8);
     EXPECT_EQ(LevelAt(2, 6), 9);
-    EXPECT_EQ(BoardServices::CollectionCount(9) - before, mode == GameMode::NORMAL ? 1 : 0);
+    EXPECT_EQ(BoardServices::Of(runner.scene()).CollectionCount(9) - before, mode == GameMode::NORMAL ? 1 : 0);
     EXPECT_EQ(gm->collectNum, mode == GameMode::NORMAL ? 9 : 8);
   }
 }
@@ -321,7 +321,7 @@ TEST_F(GameManagerTest, TournamentClockRunsInPlayAndEndsTheRound) {
   gm->m_State = GameState::CHECK;
   runner.RunSeconds(181);
   EXPECT_FLOAT_EQ(gm->time, 0);
-  const auto& sounds = BoardServices::sounds();
+  const auto& sounds = BoardServices::Of(runner.scene()).sounds();
   EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "Game Over"), 1);
 }
 

@@ -30,7 +30,6 @@ struct ItemScreensOnStack : ::testing::Test {
   // The scene's own screens; a NORMAL game in progress with only the HUD open.
   void SetUp() override {
     engine::Log::SetQuiet(true);
-    BoardServices::Reset();
     runner.prefs().SetString("tutorial", "True");
     app::AppOptions options;
     options.startGame = false;

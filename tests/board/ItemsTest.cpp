@@ -68,7 +68,7 @@ TEST_F(ItemsTest, HammerSmashesEveryEqualBlockAndTheOnesHangingOnlyFromThemRise)
   EXPECT_EQ(BlockCount(), 3);
   EXPECT_EQ(gm->score.GetInt(), score) << "smashed blocks score nothing";
   EXPECT_EQ(gm->m_State, GameState::ITEM) << "settling in item mode keeps the mode";
-  const auto& sounds = BoardServices::sounds();
+  const auto& sounds = BoardServices::Of(runner.scene()).sounds();
   EXPECT_NE(std::find(sounds.begin(), sounds.end(), "Hammer"), sounds.end());
 }
 

@@ -27,7 +27,6 @@ size_t PooledCopies(const GameManager& gm) {
 TEST(ShooterAutoplay, RandomShotsOnlyGrowThePoolsAndTheyStayBounded) {
   int shots = 1000;
   if (const char* env = std::getenv("VORREL_AUTOPLAY_SHOTS")) shots = std::atoi(env);
-  BoardServices::Reset();
   engine::HeadlessRunner runner;
   runner.prefs().SetString("tutorial", "True");  // past the first game's lesson
   app::BuildScene(runner.scene(), app::AppOptions{});

@@ -25,7 +25,6 @@ struct ShooterFixture : ::testing::Test {
   Shooter* shooter = nullptr;
 
   void SetUp() override {
-    BoardServices::Reset();
     runner.prefs().SetString("tutorial", "True");  // past the first game's lesson
     app::BuildScene(runner.scene(), app::AppOptions{});
     runner.Boot();
@@ -100,7 +99,7 @@ TEST_F(ShooterFixture, DragFromTheFingerAimsAndReleaseFires) {
   EXPECT_EQ(gm->GetMapPoint(32)->m_TxtTmp->text, "");  // the preview is gone
   EXPECT_EQ(shooter->currentNum, next);
   EXPECT_EQ(ShownDots(), 0);
-  EXPECT_EQ(BoardServices::sounds().back(), "Shoot");
+  EXPECT_EQ(BoardServices::Of(runner.scene()).sounds().back(), "Shoot");
 }
 
 TEST_F(ShooterFixture, PreviewFollowsTheTargetAndAReservedCellRefusesTheAim) {
@@ -129,9 +128,9 @@ TEST_F(ShooterFixture, PreviewFollowsTheTargetAndAReservedCellRefusesTheAim) {
   EXPECT_FALSE(shooter->canShoot);
   EXPECT_EQ(ShownDots(), 0);
   EXPECT_EQ(gm->GetMapPoint(32)->m_TxtTmp->text, "");
-  const auto sounds = BoardServices::sounds().size();
+  const auto sounds = BoardServices::Of(runner.scene()).sounds().size();
   shooter->Release();
-  EXPECT_EQ(BoardServices::sounds().size(), sounds);
+  EXPECT_EQ(BoardServices::Of(runner.scene()).sounds().size(), sounds);
 }
 
 // Distance along the path launcher -> bounces -> arrival of a point lying on it.
@@ -228,7 +227,7 @@ TEST_F(ShooterFixture, ATouchThatBeginsOnAControlNeverAimsOrFires) {
   button->transform().SetSizeDelta({100, 100});
   button->AddComponent<engine::Image>();
   runner.Tick();
-  const auto sounds = BoardServices::sounds().size();
+  const auto sounds = BoardServices::Of(runner.scene()).sounds().size();
   runner.PressCanvas({300, 560});
   EXPECT_TRUE(shooter->uiTouch);
   runner.MoveCanvas({0, 300});  // dragged onto the board, straight above the launcher
@@ -237,7 +236,7 @@ TEST_F(ShooterFixture, ATouchThatBeginsOnAControlNeverAimsOrFires) {
   runner.ReleaseCanvas({0, 300});
   EXPECT_FALSE(shooter->uiTouch);
   EXPECT_EQ(gm->m_State, GameState::SHOOT);
-  EXPECT_EQ(BoardServices::sounds().size(), sounds);
+  EXPECT_EQ(BoardServices::Of(runner.scene()).sounds().size(), sounds);
 
   // The next touch on the board aims again.
   runner.PressCanvas({0, 300});

@@ -35,7 +35,6 @@ class TutorialTest : public ::testing::Test {
   // Builds and boots the scene on `prefs` and runs the start-up, as the app starts.
   void Start() {
     runner.reset();
-    BoardServices::Reset();
     runner = std::make_unique<engine::HeadlessRunner>(&prefs);
     app::AppOptions options;
     options.seed = 5;
@@ -159,7 +158,7 @@ TEST_F(TutorialTest, AHitMergesTheTwosIntoAFourAndPraises) {
   EXPECT_FALSE(Shown(gm->skipBtn));
   EXPECT_FALSE(Shown(gm->targetRectTrans[1]->gameObject()));
   EXPECT_EQ(gm->score.GetInt(), 0) << "the lesson scores nothing";
-  EXPECT_FALSE(GameManager::TutorialDone()) << "only the start button stores the lesson";
+  EXPECT_FALSE(gm->TutorialDone()) << "only the start button stores the lesson";
 }
 
 // Whatever happens in the lesson, it is stored as done only by the info panel's start button; a

@@ -92,7 +92,6 @@ struct FakeGame : GameControl {
 
 struct GameScreens : ::testing::Test {
   void SetUp() override {
-    ScreenLinks::Current() = ScreenLinks{};
     engine::Scene& scene = runner.scene();
     canvas = scene.CreateObject("Canvas");
     ui = scene.CreateObject("UIManager")->AddComponent<UIManager>();
@@ -179,7 +178,7 @@ struct GameScreens : ::testing::Test {
 
     game.calls = &calls;
     GameControl::Instance = &game;
-    ScreenLinks& links = ScreenLinks::Current();
+    ScreenLinks& links = ScreenLinks::Of(scene);
     links.sfxPlay = [this](const std::string& name) { calls.push_back("Sfx " + name); };
     links.titleUIInit = Record("TitleUI.Init");
     links.gameUICoinItemReset = Record("GameUI.CoinItemReset");
@@ -196,7 +195,6 @@ struct GameScreens : ::testing::Test {
 
   void TearDown() override {
     GameControl::Instance = nullptr;
-    ScreenLinks::Current() = ScreenLinks{};
   }
 
   engine::GameObject* Screen(const std::string& name) {
@@ -231,6 +229,7 @@ struct GameScreens : ::testing::Test {
   void Open(engine::GameObject* screen) { UIExtension::ActivateUI(screen); }
 
   engine::HeadlessRunner runner;
+  engine::Scene& scene() { return runner.scene(); }
   engine::GameObject* canvas = nullptr;
   UIManager* ui = nullptr;
   GameDataManager* data = nullptr;

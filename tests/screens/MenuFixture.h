@@ -75,8 +75,6 @@ struct MenuFixture : ::testing::Test {
 
   void SetUp() override {
     engine::Log::SetQuiet(true);
-    MenuLinks::Current() = MenuLinks{};
-    ScreenLinks::Current() = ScreenLinks{};
     game.calls = &calls;
     MenuGameControl::Instance = &game;
 
@@ -130,7 +128,7 @@ struct MenuFixture : ::testing::Test {
     ui->exitUI->AddComponent<ExitUI>();
     ui->nativeAdUI0 = scene().CreateObject("NativeAd", canvas);
 
-    MenuLinks& links = MenuLinks::Current();
+    MenuLinks& links = MenuLinks::Of(scene());
     links.sfxPlay = [this](const std::string& name) { sounds.push_back(name); };
     links.sfxOnOff = Record("SoundManager.SfxOnOff");
     links.bgmOnOff = Record("SoundManager.BgmOnOff");
@@ -153,8 +151,6 @@ struct MenuFixture : ::testing::Test {
     runner->Tick();
   }
   void TearDown() override {
-    MenuLinks::Current() = MenuLinks{};
-    ScreenLinks::Current() = ScreenLinks{};
     if (MenuGameControl::Instance == &game) MenuGameControl::Instance = nullptr;
   }
   // More screens of a derived fixture, before the boot.

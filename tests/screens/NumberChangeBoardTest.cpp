@@ -26,7 +26,6 @@ struct NumberChangeOnBoard : ::testing::Test {
 
   void SetUp() override {
     engine::Log::SetQuiet(true);
-    BoardServices::Reset();
     app::AppOptions options;
     options.startGame = false;
     options.seed = 7;

@@ -201,7 +201,7 @@ TEST_F(Title, WaitingPushGiftIsOfferedWhenTheTitleBecomesFree) {
 TEST_F(Title, LinkWithoutAnAccountLinkLeavesNoLoadingCoverBehind) {
   title->Link();
   EXPECT_FALSE(title->loading->activeSelf());
-  MenuLinks::Current().linkGameServices = Record("BackendManager.LinkGameServices");
+  MenuLinks::Of(scene()).linkGameServices = Record("BackendManager.LinkGameServices");
   title->Link();
   EXPECT_TRUE(title->loading->activeSelf());
   EXPECT_EQ(calls, (Names{"BackendManager.LinkGameServices"}));
@@ -240,7 +240,7 @@ TEST_F(Title, BackKeyOnTheMenuScreens) {
   EXPECT_EQ(ui->uiList, (Names{"ExitUI"}));
 
   // Staying brings the title back initialised.
-  BindMenuScreenLinks(ScreenLinks::Current());
+  BindMenuScreenLinks(ScreenLinks::Of(scene()));
   title->tournamentBtn->SetActive(true);
   runner->PressBack();
   EXPECT_EQ(ui->uiList, (Names{"TitleUI"}));

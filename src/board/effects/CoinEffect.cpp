@@ -23,7 +23,7 @@ void CoinEffect::Init(engine::Vec2 startWorldPos, engine::RectTransform* target)
   seq->OnComplete([this, weak, flight] {
     if (flight != m_Flight) return;
     scene().Get<GameScreens>().HudCoins();
-    BoardServices::Sfx("Get Gold");
+    BoardServices::Of(scene()).Sfx("Get Gold");
     if (auto s = weak.lock(); s && SequenceManager::s_SequenceManager)
       SequenceManager::s_SequenceManager->DeleteSequence(s);
   });

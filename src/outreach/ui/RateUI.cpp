@@ -8,7 +8,7 @@
 RateUI::~RateUI() = default;
 
 void RateUI::Rate() {
-  const ScreenLinks& links = ScreenLinks::Current();
+  const ScreenLinks& links = ScreenLinks::Of(scene());
   links.Sfx("Button Click");
   ScreenLinks::Run(links.openRatingPage);
   if (GameDataManager::Instance) GameDataManager::Instance->SaveRate();
@@ -16,7 +16,7 @@ void RateUI::Rate() {
 }
 
 void RateUI::Exit() {
-  ScreenLinks::Current().Sfx("Button Exit");
+  ScreenLinks::Of(scene()).Sfx("Button Exit");
   Close();
 }
 
