@@ -11,6 +11,7 @@
 namespace engine {
 namespace {
 Scene* g_current = nullptr;
+int g_live = 0;  // scenes constructed and not yet destroyed
 }
 
 float ScreenInfo::scaleFactor() const {
@@ -32,6 +33,7 @@ Scene::Scene()
       m_Audio(std::make_unique<AudioSystem>()),
       m_Events(std::make_unique<EventSystem>()) {
   g_current = this;
+  ++g_live;
 }
 
 Scene::~Scene() {
@@ -44,9 +46,19 @@ Scene::~Scene() {
   m_Roots.clear();
   m_Objects.clear();
   if (g_current == this) g_current = nullptr;
+  --g_live;
 }
 
-Scene* Scene::Current() { return g_current; }
+Scene* Scene::LiveOrNone(const char* user) {
+  if (g_live > 1) Registry::Fault(std::string(user) + ": " + std::to_string(g_live) + " scenes alive at once");
+  return g_live == 1 ? g_current : nullptr;
+}
+
+Scene& Scene::Live(const char* user) {
+  Scene* live = LiveOrNone(user);
+  if (!live) Registry::Fault(std::string(user) + ": no live scene");
+  return *live;
+}
 
 GameObject* Scene::CreateObject(const std::string& name, GameObject* parent) {
   m_Objects.push_back(std::make_unique<GameObject>(this, name));

@@ -67,8 +67,11 @@ class Scene {
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;
 
-  // The live scene (the last constructed that is not yet destroyed).
-  static Scene* Current();
+  // The one live scene, for code that has no object to ask (stored records, tweens made
+  // without a target). None, or more than one alive at once, is a fault naming `user`.
+  static Scene& Live(const char* user);
+  // The same for code that may run without any scene: nullptr when there is none.
+  static Scene* LiveOrNone(const char* user);
 
   GameObject* CreateObject(const std::string& name, GameObject* parent = nullptr);
   GameObject* Instantiate(const Prefab& prefab, GameObject* parent) { return prefab(parent); }

@@ -48,7 +48,7 @@ const Lang* LanguageManager::Find(const std::string& key) const {
 }
 
 bool LanguageManager::IsKorean() {
-  auto* scene = engine::Scene::Current();
+  auto* scene = engine::Scene::LiveOrNone("LanguageManager");
   return scene && scene->device().language == "ko";
 }
 

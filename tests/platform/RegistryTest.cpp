@@ -75,6 +75,22 @@ TEST_F(RegistryDeathTest, ASecondLiveInstanceStopsTheProgram) {
       "a second live .*Manager");
 }
 
+TEST_F(RegistryDeathTest, CodeWithoutAnObjectNeedsExactlyOneLiveScene) {
+  EXPECT_EQ(Scene::LiveOrNone("test"), nullptr);
+  EXPECT_DEATH(Scene::Live("EncDec"), "EncDec: no live scene");
+  {
+    Scene only;
+    EXPECT_EQ(&Scene::Live("test"), &only);
+  }
+  EXPECT_DEATH(
+      {
+        Scene old;
+        Scene fresh;  // built before the old one is gone
+        Scene::Live("EncDec");
+      },
+      "EncDec: 2 scenes alive at once");
+}
+
 TEST_F(RegistryDeathTest, GetOfAMissingPartNamesIt) {
   EXPECT_DEATH(
       {
