@@ -25,7 +25,7 @@ void StartUp::EndStartUp() {
   if (ui) UIExtension::DeactivateUI(ui->introUI);
   GameManager* gm = GameManager::Instance;
   // A game started by hand before the start-up ended (a test) keeps the screen.
-  if (gm && gm->m_State != GameState::NONE) return;
+  if (gm && gm->State() != GameState::NONE) return;
   if (gm && !BoardServices::Of(scene()).TutorialDone()) {
     if (ui) UIExtension::DeactivateUI(ui->titleUI);
     gm->m_Mode = GameMode::NORMAL;

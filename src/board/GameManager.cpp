@@ -132,7 +132,7 @@ engine::Color GameManager::EffectColor(int level) const {
 Hexagon* GameManager::CreateHexagon(MapPoint* mapPoint, int num, engine::Vec2, const std::vector<Vec3>& movePos,
                                     bool hasCoin) {
   if (!mapPoint || !PoolManager::Instance) return nullptr;
-  m_State = GameState::CHECK;
+  Enter(GameState::CHECK);
   auto* h = PoolManager::Instance->GetObject<Hexagon>(hexagonObj, mapParent);
   if (!h) return nullptr;
   lastHexagon = h;

@@ -46,9 +46,30 @@ class GameManager : public engine::SingleInstance<GameManager> {
  public:
   static constexpr float kSunkOffset = -724;  // container offset that ends the game in SHOOT
 
+  // ---- the game state ------------------------------------------------------------------------
+  // m_State and previousState change only through these operations (Enter writes them, in one
+  // place). The pauses come in pairs: PauseFor(state) remembers the state it leaves, Resume goes
+  // back to it.
+  GameState State() const { return m_State; }
+  GameState PreviousState() const { return previousState; }
+  // The first shot of a game, a round or a lesson step may be fired (FIRSTSHOOT).
+  void Play();
+  // The game waits in `state` (PAUSE, ITEM, EFFECT) and remembers the state it leaves.
+  void PauseFor(GameState state);
+  // Already waiting: waits in `state` instead, and still goes back to the state remembered.
+  void PauseInstead(GameState state);
+  // Back to the state the pause remembered.
+  void Resume();
+  // A tournament round waits in PAUSE for the HUD's countdown, which ends in Play.
+  void HoldForCountdown();
+  // The revive offer is declined: GAMEOVER, and the result follows.
+  void GiveUp();
+  // A situation laid out by hand (tests, vorrel-sim, the screenshots): the state as given, and
+  // the state to go back to when named.
+  void SetUpState(GameState state);
+  void SetUpState(GameState state, GameState previous);
+
   // Game.
-  GameState m_State = GameState::NONE;
-  GameState previousState = GameState::NONE;
   GameMode m_Mode = GameMode::NORMAL;
   Y2DataEncrypt score{0};
   int reviveCount = 0;
@@ -267,7 +288,12 @@ class GameManager : public engine::SingleInstance<GameManager> {
   // ClearGame's part for the flow: the saved NORMAL game and the reward displays still waiting.
   void ClearFlow();
   void StartFresh();
-  void Resume();
+  void ResumeSaved();
+  // The one writer of the state.
+  void Enter(GameState state);
+  void Enter(GameState state, GameState previous);
+  GameState m_State = GameState::NONE;
+  GameState previousState = GameState::NONE;
   // The screens above the board (the HUD, the game-end and reward screens).
   GameScreens& Screens() const;
   // The items' side of those screens.

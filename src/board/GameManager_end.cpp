@@ -28,7 +28,7 @@ void GameManager::ClearGame() {
   ClearItems();
   if (m_Map) m_Map->Clear();
   if (m_Shooter) m_Shooter->Clear();
-  m_State = previousState = GameState::NONE;
+  Enter(GameState::NONE, GameState::NONE);
   score.SetInt(0);
   reviveCount = 0;
   bestScoreShow = false;
@@ -71,7 +71,7 @@ void GameManager::EndGame() {
   if (m_Mode == GameMode::TOURNAMENT) {
     if (touchImage) touchImage->gameObject()->SetActive(false);
     if (m_Shooter) m_Shooter->uiTouch = true;
-    m_State = GameState::GAMEOVER;
+    Enter(GameState::GAMEOVER);
     for (int y = 0; y <= 7; ++y) BreakLine(y);
     StoreRoundBest();
     Invoke("GoTournamentResult", 0.5f, [this] { GoTournamentResult(); });
@@ -81,10 +81,10 @@ void GameManager::EndGame() {
   FindBreakLine();
   if (m_Shooter) m_Shooter->uiTouch = true;
   if (reviveCount >= 4) {
-    m_State = GameState::GAMEOVER;
+    Enter(GameState::GAMEOVER);
     Invoke("GoResult", 0.5f, [this] { GoResult(); });
   } else {
-    m_State = GameState::REVIVE;
+    Enter(GameState::REVIVE);
     Invoke("GoRevive", 0.5f, [this] { GoRevive(); });
   }
 }

@@ -38,10 +38,9 @@ bool StartTutorialIfDue(GameManager& gm) {
 
 // Waits until the turn has settled, then hands the screen to the reward pop-up.
 engine::Routine WaitForShoot(GameManager* gm, std::function<void()> open) {
-  co_await engine::WaitUntil([gm] { return gm->m_State == GameState::SHOOT; });
+  co_await engine::WaitUntil([gm] { return gm->State() == GameState::SHOOT; });
   if (gm->m_Shooter) gm->m_Shooter->uiTouch = true;
-  gm->previousState = gm->m_State;
-  gm->m_State = GameState::EFFECT;
+  gm->PauseFor(GameState::EFFECT);
   open();
 }
 // The best-score reward is pending or open: the collection reward follows it in the same pop-up.
@@ -51,6 +50,25 @@ engine::Routine WaitForBestScoreClaim(GameManager* gm, std::function<void()> ope
 }
 
 }  // namespace
+
+// ---- the game state --------------------------------------------------------------------------
+
+void GameManager::Enter(GameState state) { m_State = state; }
+void GameManager::Enter(GameState state, GameState previous) {
+  m_State = state;
+  previousState = previous;
+}
+
+void GameManager::Play() { Enter(GameState::FIRSTSHOOT); }
+void GameManager::PauseFor(GameState state) { Enter(state, m_State); }
+void GameManager::PauseInstead(GameState state) { Enter(state); }
+void GameManager::Resume() { Enter(previousState); }
+void GameManager::HoldForCountdown() { Enter(GameState::PAUSE); }
+void GameManager::GiveUp() { Enter(GameState::GAMEOVER); }
+void GameManager::SetUpState(GameState state) { Enter(state); }
+void GameManager::SetUpState(GameState state, GameState previous) { Enter(state, previous); }
+
+// ---- the flow of a game -------------------------------------------------------------------------
 
 void GameManager::GameStart() {
   endGame = false;
@@ -79,7 +97,7 @@ void GameManager::GameStart() {
   ShowHudGroups(true);
   const GameProgressManager* progress = GameProgressManager::Instance;
   if (progress && progress->progressData.Resumable())
-    Resume();
+    ResumeSaved();
   else
     StartFresh();
   if (m_Map) m_Map->DrawMap();
@@ -103,15 +121,14 @@ void GameManager::StartFresh() {
 
 // The saved game comes back paused behind the tap-to-continue overlay, whatever state it was
 // saved in; blocks saved mid-merge finish their merge, a board at rest gets its move check.
-void GameManager::Resume() {
+void GameManager::ResumeSaved() {
   const GameProgressData& p = GameProgressManager::Instance->progressData;
   warning = false;
   if (m_Map) m_Map->Clear();
   combo = 0;
   lastHexagon = nullptr;
-  m_State = GameState::PAUSE;
+  Enter(GameState::PAUSE, p.ResumePreviousState());
   Screens().OpenContinue();
-  previousState = p.ResumePreviousState();
   score.SetInt(p.score.GetInt());
   reviveCount = p.reviveCount;
   bestScoreInit = p.bestScoreInit;
@@ -213,7 +230,7 @@ void GameManager::StartNormalGame() {
   GameStart();
   if (m_State == GameState::NONE && !tutorialPlay) {
     Screens().CloseBoostIfOpen();
-    m_State = GameState::FIRSTSHOOT;
+    Play();
     if (touchImage) touchImage->gameObject()->SetActive(true);
   }
 }
@@ -233,8 +250,7 @@ void GameManager::ReviveGame() {
   CancelInvoke("GoRevive");
   CancelInvoke("GoResult");
   endGame = false;
-  m_State = GameState::PAUSE;
-  previousState = GameState::SHOOT;
+  Enter(GameState::PAUSE, GameState::SHOOT);
   Screens().HudCoinItems();
   Screens().OpenContinue();
   ++reviveCount;

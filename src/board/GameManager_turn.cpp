@@ -97,7 +97,7 @@ void GameManager::CheckMove() {
   combo = 0;
   m_Map->SetMapCloseAndOpen(true);
   if (m_State != GameState::ITEM && m_State != GameState::PAUSE) {
-    m_State = GameState::SHOOT;
+    Enter(GameState::SHOOT);
     lastHexagon = nullptr;
   }
 }

@@ -92,7 +92,7 @@ void GameManager::TutorialOneSet() {
   Show(g_tutorialInfo, false);
   Show(goodjob, false);
   tutorialState = static_cast<int>(TutoState::NONE);
-  m_State = GameState::FIRSTSHOOT;
+  Play();
   if (m_Shooter) m_Shooter->SetHexagon();
   if (m_Map) m_Map->Clear();
   CreateTutorialHexagon(2, 30);
@@ -113,7 +113,7 @@ void GameManager::TutorialTwoSet() {
   combo = 0;
   if (m_Map) m_Map->Clear();
   tutorialState = static_cast<int>(TutoState::SHOOT);
-  m_State = GameState::FIRSTSHOOT;
+  Play();
   Show(tutorial, true);
   Show(g_tutorialInfo, false);
   Show(goodjob, false);
@@ -150,7 +150,7 @@ bool GameManager::TutorialLanding(Hexagon* block) {
   }
   block->m_mapPoint = nullptr;
   block->m_State = HexagonState::NONE;
-  m_State = GameState::FIRSTSHOOT;
+  Play();
   if (touchImage) Show(touchImage->gameObject(), true);
   engine::DOScale(block->transform(), 0.0f, 0.5f)
       ->SetTarget(static_cast<engine::Component*>(block))

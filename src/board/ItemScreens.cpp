@@ -71,22 +71,23 @@ void ItemScreens::NumberButton() { ItemButton(Panel::Number); }
 void ItemScreens::ItemButton(Panel panel) {
   GameManager* gm = GameManager::Instance;
   if (!gm || gm->itemUsing) return;
-  const GameState s = gm->m_State;
+  const GameState s = gm->State();
   if (s != GameState::FIRSTSHOOT && s != GameState::SHOOT && s != GameState::ITEM) return;
   BoardServices::Of(scene()).Sfx("Button Click");
-  if (s != GameState::ITEM) gm->previousState = s;
+  // From one item to the other the game stays paused for the first one's state.
+  auto wait = [gm, s](GameState state) { s == GameState::ITEM ? gm->PauseInstead(state) : gm->PauseFor(state); };
   const bool hammer = panel == Panel::Hammer;
   const std::string top = Peek();
   const int count = hammer ? GameManager::HammerCount() : GameManager::ChangerCount();
   if (count <= 0) {
     if (hammer && top == kNumberSelectUI) CloseNumberSelect();
     if ((hammer ? Peek() : top) == kItemInfoUI) CloseItemPanel();
-    gm->m_State = GameState::PAUSE;
+    wait(GameState::PAUSE);
     OpenItemShop();
     return;
   }
   if (top == kNumberSelectUI) CloseNumberSelect();
-  gm->m_State = GameState::ITEM;
+  wait(GameState::ITEM);
   OpenItemPanel(panel);
   gm->ArmBlocks(hammer);
 }
@@ -94,6 +95,6 @@ void ItemScreens::ItemButton(Panel panel) {
 void ItemScreens::TapContinue() {
   GameManager* gm = GameManager::Instance;
   if (!gm || gm->AnyBlockBusy()) return;
-  gm->m_State = gm->previousState;
+  gm->Resume();
   m_Continue = false;
 }

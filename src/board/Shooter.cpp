@@ -33,7 +33,7 @@ void Shooter::Update() {
   dotMove = std::fmod(timeStamp, kDotSpacing);
   if (scene().input().GetKeyDown(engine::Key::R)) SetHexagon();
   GameManager* gm = GameManager::Instance;
-  if (gm && (gm->m_State == GameState::FIRSTSHOOT || gm->m_State == GameState::SHOOT))
+  if (gm && (gm->State() == GameState::FIRSTSHOOT || gm->State() == GameState::SHOOT))
     HandleTouch();
   else
     ClearLine();

@@ -57,7 +57,10 @@ void BoostUI::Play() {
   const bool tournament = game && game->Mode() == GameMode::TOURNAMENT;
   ScreenParts::Show(panel, false);
   // A tournament round waits in PAUSE for the HUD's countdown.
-  if (game) game->SetState(tournament ? GameState::PAUSE : GameState::FIRSTSHOOT);
+  if (game && tournament)
+    game->HoldForCountdown();
+  else if (game)
+    game->Play();
   const ScreenLinks& links = ScreenLinks::Of(scene());
   links.Sfx("Button Play");
   UIExtension::DeactivateUI(gameObject());

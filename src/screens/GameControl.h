@@ -17,12 +17,14 @@ class GameControl {
     if (Instance == this) Instance = nullptr;
   }
 
-  // GameManager.m_State, previousState and m_Mode.
+  // GameManager.m_State, previousState and m_Mode; the state changes through GameManager's
+  // operations of the same names.
   virtual GameState State() const = 0;
-  virtual void SetState(GameState state) = 0;
   virtual GameState PreviousState() const = 0;
-  virtual void SetPreviousState(GameState state) = 0;
   virtual GameMode Mode() const = 0;
+  virtual void Play() = 0;
+  virtual void HoldForCountdown() = 0;
+  virtual void GiveUp() = 0;
 
   // The game's score, the revives used in it and the stored best score it started with.
   virtual int Score() const = 0;

@@ -18,13 +18,17 @@ void GameManagerControl::OnDestroy() {
   if (Instance == this) Instance = nullptr;
 }
 
-GameState GameManagerControl::State() const { return Game() ? Game()->m_State : GameState::NONE; }
-void GameManagerControl::SetState(GameState state) {
-  if (Game()) Game()->m_State = state;
+GameState GameManagerControl::State() const { return Game() ? Game()->State() : GameState::NONE; }
+
+GameState GameManagerControl::PreviousState() const { return Game() ? Game()->PreviousState() : GameState::NONE; }
+void GameManagerControl::Play() {
+  if (Game()) Game()->Play();
 }
-GameState GameManagerControl::PreviousState() const { return Game() ? Game()->previousState : GameState::NONE; }
-void GameManagerControl::SetPreviousState(GameState state) {
-  if (Game()) Game()->previousState = state;
+void GameManagerControl::HoldForCountdown() {
+  if (Game()) Game()->HoldForCountdown();
+}
+void GameManagerControl::GiveUp() {
+  if (Game()) Game()->GiveUp();
 }
 GameMode GameManagerControl::Mode() const { return Game() ? Game()->m_Mode : GameMode::NORMAL; }
 int GameManagerControl::Score() const { return Game() ? Game()->score.GetInt() : 0; }

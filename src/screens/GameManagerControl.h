@@ -13,9 +13,10 @@ class GameManagerControl : public engine::Component, public GameControl {
   void OnDestroy() override;
 
   GameState State() const override;
-  void SetState(GameState state) override;
   GameState PreviousState() const override;
-  void SetPreviousState(GameState state) override;
+  void Play() override;
+  void HoldForCountdown() override;
+  void GiveUp() override;
   GameMode Mode() const override;
   int Score() const override;
   int ReviveCount() const override;

@@ -34,7 +34,7 @@ GameManager* Game() { return GameManager::Instance; }
 UIManager* Ui() { return UIManager::Instance; }
 
 bool InPlay() {
-  return Game() && (Game()->m_State == GameState::FIRSTSHOOT || Game()->m_State == GameState::SHOOT);
+  return Game() && (Game()->State() == GameState::FIRSTSHOOT || Game()->State() == GameState::SHOOT);
 }
 
 void Sfx(engine::Scene& scene, const std::string& name) { ScreenLinks::Of(scene).Sfx(name); }
@@ -156,8 +156,8 @@ void GameUI::StartFlight(bool tournament) {
       return;
     }
     if (Game()) {
-      Game()->m_State = Game()->previousState;
-      if (Game()->m_State == GameState::FIRSTSHOOT) ShowTouchHint();
+      Game()->Resume();
+      if (Game()->State() == GameState::FIRSTSHOOT) ShowTouchHint();
     }
     ScreenParts::Show(nextBlock, true);
     SetLauncherUiTouch(false);
@@ -178,10 +178,7 @@ void GameUI::StartFlight(bool tournament) {
 }
 
 void GameUI::NextBlockAnim() {
-  if (Game()) {
-    Game()->previousState = Game()->m_State;
-    Game()->m_State = GameState::PAUSE;
-  }
+  if (Game()) Game()->PauseFor(GameState::PAUSE);
   StartFlight(false);
 }
 
@@ -224,7 +221,7 @@ void GameUI::CountDown() {
   }
   SetLauncherUiTouch(false);
   ScreenParts::Show(countDownObj, false);
-  if (Game()) Game()->m_State = GameState::FIRSTSHOOT;
+  if (Game()) Game()->Play();
   ShowTouchHint();
   engine::GameObject* timer = Game() && Game()->g_timer ? Game()->g_timer : timerGroup;
   if (timer) {
@@ -239,8 +236,7 @@ void GameUI::CountDown() {
 // close: without one the game goes on.
 bool GameUI::PauseFor(engine::GameObject* screen) {
   if (!screen) return false;
-  Game()->previousState = Game()->m_State;
-  Game()->m_State = GameState::PAUSE;
+  Game()->PauseFor(GameState::PAUSE);
   UIExtension::ActivateUI(screen);
   return true;
 }
@@ -299,7 +295,6 @@ void GameUI::NextBlockAd() {
 
 void GameUI::FreeNextBlockEvent() {
   if (!Game()) return;
-  Game()->previousState = Game()->m_State;
   Game()->nextBlock = true;
   NextBlockAnim();
 }
@@ -314,6 +309,6 @@ void GameUI::TapContinue() {
   if (ItemScreens::Instance)
     ItemScreens::Instance->TapContinue();
   else
-    Game()->m_State = Game()->previousState;
+    Game()->Resume();
   if (Ui()) UIExtension::DeactivateUI(Ui()->continueUI);
 }

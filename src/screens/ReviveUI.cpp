@@ -66,7 +66,7 @@ void ReviveUI::CoinReset() { ScreenParts::SetLabel(coinTxt, ScreenParts::CoinTot
 
 void ReviveUI::Exit() {
   ScreenLinks::Of(scene()).Sfx("Button Exit");
-  if (GameControl::Instance) GameControl::Instance->SetState(GameState::GAMEOVER);
+  if (GameControl::Instance) GameControl::Instance->GiveUp();
   if (UIManager* ui = ScreenParts::Ui()) {
     UIExtension::DeactivateUI(ui->gameUI);
     UIExtension::DeactivateUI(gameObject());

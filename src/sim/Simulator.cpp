@@ -71,7 +71,7 @@ class Simulation {
       StartGame();
       if (m_Scenario.board) LayBoard(*m_Scenario.board);
       if (m_Scenario.launcher) SetLauncher(*m_Scenario.launcher);
-      if (m_Scenario.board || m_Scenario.launcher) m_Gm->m_State = GameState::SHOOT;
+      if (m_Scenario.board || m_Scenario.launcher) m_Gm->SetUpState(GameState::SHOOT);
     }
     Runner().Tick();
     for (const Step& step : m_Scenario.steps) RunStep(step);
@@ -83,7 +83,7 @@ class Simulation {
     std::sort(blocks.begin(), blocks.end(), [](const BoardBlock& a, const BoardBlock& b) { return a.index < b.index; });
     for (const BoardBlock& b : blocks) board.push_back({{"index", b.index}, {"num", b.num}, {"coin", b.hasCoin}});
     json out;
-    out["state"] = StateName(m_Gm->m_State);
+    out["state"] = StateName(m_Gm->State());
     out["mode"] = m_Gm->m_Mode == GameMode::TOURNAMENT ? "TOURNAMENT" : "NORMAL";
     out["score"] = m_Gm->score.GetInt();
     out["bestScore"] = BoardServices::Of(m_Gm->scene()).BestScore();
@@ -147,7 +147,7 @@ class Simulation {
     std::vector<BoardBlock> blocks;
     for (const BlockSetup& b : board) blocks.push_back({b.index, b.num, b.coin, HexagonState::NONE});
     m_Gm->SetUpBoard(blocks);
-    if (m_Gm->m_State == GameState::FIRSTSHOOT) m_Gm->m_State = GameState::SHOOT;
+    if (m_Gm->State() == GameState::FIRSTSHOOT) m_Gm->SetUpState(GameState::SHOOT);
   }
 
   // A fresh scene on the same preferences: the app closed and started again.
@@ -259,10 +259,10 @@ class Simulation {
   }
 
   bool CanAim() const {
-    return m_Gm->m_State == GameState::FIRSTSHOOT || m_Gm->m_State == GameState::SHOOT;
+    return m_Gm->State() == GameState::FIRSTSHOOT || m_Gm->State() == GameState::SHOOT;
   }
   bool Lost() const {
-    return m_Gm->endGame || m_Gm->m_State == GameState::GAMEOVER || m_Gm->m_State == GameState::REVIVE;
+    return m_Gm->endGame || m_Gm->State() == GameState::GAMEOVER || m_Gm->State() == GameState::REVIVE;
   }
 
   // The aim is taken as a drag at that angle would take it; outside the aiming states the
@@ -285,7 +285,7 @@ class Simulation {
     Runner().RunUntil(
         [&] {
           return m_Gm->settledTurns > turns || Lost() || LessonSettled() ||
-                 (!m_Gm->tutorialPlay && m_Gm->m_State != GameState::CHECK);
+                 (!m_Gm->tutorialPlay && m_Gm->State() != GameState::CHECK);
         },
         kSettleLimit);
     return true;
@@ -295,7 +295,7 @@ class Simulation {
   // took the shot back (FIRSTSHOOT again) or shows its info panel.
   bool LessonSettled() const {
     if (!m_Gm->tutorialPlay || m_Gm->AnyBlockBusy()) return false;
-    return m_Gm->m_State == GameState::FIRSTSHOOT ||
+    return m_Gm->State() == GameState::FIRSTSHOOT ||
            (m_Gm->g_tutorialInfo && m_Gm->g_tutorialInfo->activeInHierarchy());
   }
 

@@ -51,13 +51,13 @@ TEST_F(GameManagerTest, NormalEndOffersReviveUntilFourAreUsed) {
     gm->endGame = false;
     gm->reviveCount = used;
     gm->EndGame();
-    EXPECT_EQ(gm->m_State, used < 4 ? GameState::REVIVE : GameState::GAMEOVER);
+    EXPECT_EQ(gm->State(), used < 4 ? GameState::REVIVE : GameState::GAMEOVER);
     EXPECT_EQ(LevelAt(1, 0), -1);  // the lowest half-row burst at once
     EXPECT_EQ(LevelAt(2, 0), 2);
     // A second end request of the same game changes nothing.
-    gm->m_State = GameState::SHOOT;
+    gm->SetUpState(GameState::SHOOT);
     gm->EndGame();
-    EXPECT_EQ(gm->m_State, GameState::SHOOT);
+    EXPECT_EQ(gm->State(), GameState::SHOOT);
   }
   EXPECT_EQ(BoardServices::Of(runner.scene()).musicPitch(), 1);
 }
@@ -65,11 +65,11 @@ TEST_F(GameManagerTest, NormalEndOffersReviveUntilFourAreUsed) {
 TEST_F(GameManagerTest, ANewGameDropsTheEndStepsOfTheOldOne) {
   Board({{2, 6, 1}});
   gm->EndGame();
-  EXPECT_EQ(gm->m_State, GameState::REVIVE);
+  EXPECT_EQ(gm->State(), GameState::REVIVE);
   gm->StartNormalGame();
   Board({{2, 6, 3}});
   runner.RunSeconds(1);
-  EXPECT_EQ(gm->m_State, GameState::SHOOT);
+  EXPECT_EQ(gm->State(), GameState::SHOOT);
   EXPECT_EQ(LevelAt(2, 6), 3);
 }
 
@@ -85,12 +85,12 @@ TEST_F(GameManagerTest, ReviveBurstsTheFourLowestRowsAndSettles) {
   EXPECT_EQ(LevelAt(1, 3), -1);
   EXPECT_EQ(LevelAt(3, 1), -1);
   // The revived game waits behind the tap-to-continue overlay until the player taps it.
-  EXPECT_EQ(gm->m_State, GameState::PAUSE);
+  EXPECT_EQ(gm->State(), GameState::PAUSE);
   ASSERT_TRUE(runner.RunUntil([&] { return gm->IsAtRest(); }, 5));
   runner.Tick(40);
-  EXPECT_EQ(gm->m_State, GameState::PAUSE);
+  EXPECT_EQ(gm->State(), GameState::PAUSE);
   GameUI::Instance->TapContinue();
-  EXPECT_EQ(gm->m_State, GameState::SHOOT);
+  EXPECT_EQ(gm->State(), GameState::SHOOT);
   EXPECT_EQ(LevelAt(1, 5), 3);
   EXPECT_EQ(LevelAt(3, 4), -1);
   EXPECT_EQ(LevelAt(3, 5), 4);
@@ -112,7 +112,7 @@ TEST_F(GameManagerTest, DeadLineEndsTheGameOnlyForARestingBlockInShoot) {
                         {GameState::SHOOT, HexagonState::MOVE, false},
                         {GameState::SHOOT, HexagonState::NONE, true}};
   for (const Case& c : cases) {
-    gm->m_State = c.state;
+    gm->SetUpState(c.state);
     h->m_State = c.block;
     deadLine->Touch(h->gameObject());
     EXPECT_EQ(gm->endGame, c.ends) << static_cast<int>(c.state) << "/" << static_cast<int>(c.block);
@@ -140,7 +140,7 @@ TEST_F(GameManagerTest, MapUpLiftsASunkBoardButNeverAboveRest) {
 
 TEST_F(GameManagerTest, DriftSinksOnlyAStalledBoard) {
   Board({{2, 6, 1}});
-  gm->m_State = GameState::CHECK;  // a turn in progress never sinks
+  gm->SetUpState(GameState::CHECK);  // a turn in progress never sinks
   runner.RunSeconds(30);
   EXPECT_FLOAT_EQ(gm->MapOffset(), 0);
   // Shooting every 20 s keeps the board up: every landing lifts it back.
@@ -205,7 +205,7 @@ TEST_F(GameManagerTest, ClearRecyclesEveryBlockAndKeepsTheCeiling) {
   EXPECT_TRUE(armed->eventTrigger->triggers.empty());
   EXPECT_FALSE(armed->m_Img->raycastTarget);
   EXPECT_EQ(BlockCount(), 0);
-  EXPECT_EQ(gm->m_State, GameState::NONE);
+  EXPECT_EQ(gm->State(), GameState::NONE);
   EXPECT_EQ(gm->collectNum, 8);
   for (int i = 35; i < 40; ++i) EXPECT_TRUE(gm->GetMapPoint(i)->Use());
   EXPECT_FLOAT_EQ(gm->GetMapPoint(0, 6)->m_Img->fillAmount, 1);
@@ -272,7 +272,7 @@ TEST_F(GameManagerTest, BestScoreIsStoredAtTheEndAndShownOncePerGame) {
   Shoot(2, 5, 8);  // 1024
   EXPECT_TRUE(gm->bestScoreShow);
   runner.Tick();
-  EXPECT_EQ(gm->m_State, GameState::EFFECT);  // the reward pop-up holds the game until its claim
+  EXPECT_EQ(gm->State(), GameState::EFFECT);  // the reward pop-up holds the game until its claim
   EXPECT_TRUE(gm->bestScoreFlag);
 }
 
@@ -315,10 +315,10 @@ TEST_F(GameManagerTest, TournamentClockRunsInPlayAndEndsTheRound) {
   gm->GameStart();
   EXPECT_FLOAT_EQ(gm->time, 180);
   EXPECT_EQ(gm->m_Shooter->numRange, 7);  // a tournament starts with the full range
-  gm->m_State = GameState::PAUSE;
+  gm->SetUpState(GameState::PAUSE);
   runner.RunSeconds(10);
   EXPECT_FLOAT_EQ(gm->time, 180);
-  gm->m_State = GameState::CHECK;
+  gm->SetUpState(GameState::CHECK);
   runner.RunSeconds(181);
   EXPECT_FLOAT_EQ(gm->time, 0);
   const auto& sounds = BoardServices::Of(runner.scene()).sounds();
@@ -335,7 +335,7 @@ TEST_F(GameManagerTest, TournamentEndKeepsTheRoundsBestAndBurstsEverything) {
     Board({{2, 6, 1}, {1, 0, 2}});
     gm->score.SetInt(value);
     gm->EndGame();
-    EXPECT_EQ(gm->m_State, GameState::GAMEOVER);
+    EXPECT_EQ(gm->State(), GameState::GAMEOVER);
     EXPECT_EQ(BlockCount(), 0);
   }
   EXPECT_EQ(backend->round2.GetInt(), 450);

@@ -18,7 +18,7 @@ TEST_F(GameScreensTest, EndOpensTheReviveOfferThenTheResultAfterFourRevives) {
     EXPECT_EQ(UIManager::Instance->reviveUI->activeSelf(), used < 4);
     EXPECT_EQ(UIManager::Instance->resultUI->activeSelf(), used >= 4);
     if (used < 4) {
-      EXPECT_EQ(gm->m_State, GameState::REVIVE);
+      EXPECT_EQ(gm->State(), GameState::REVIVE);
       EXPECT_EQ(LevelAt(2, 6), 1);  // the game waits behind the offer
     }
     UIManager::Instance->reviveUI->SetActive(false);

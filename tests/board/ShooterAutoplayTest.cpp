@@ -48,13 +48,13 @@ TEST(ShooterAutoplay, RandomShotsOnlyGrowThePoolsAndTheyStayBounded) {
       if (gm->endGame) gm->StartNormalGame();
       ++games;
     }
-    ASSERT_TRUE(gm->m_State == GameState::FIRSTSHOOT || gm->m_State == GameState::SHOOT)
-        << "state " << static_cast<int>(gm->m_State) << " after shot " << fired;
+    ASSERT_TRUE(gm->State() == GameState::FIRSTSHOOT || gm->State() == GameState::SHOOT)
+        << "state " << static_cast<int>(gm->State()) << " after shot " << fired;
     shooter->AimAt(aim(random));
     if (!shooter->canShoot) continue;
     const int turns = gm->settledTurns;
     shooter->Release();
-    if (gm->m_State != GameState::CHECK) continue;
+    if (gm->State() != GameState::CHECK) continue;
     ++fired;
     ASSERT_TRUE(runner.RunUntil([&] { return gm->settledTurns > turns || gm->endGame; }, 30))
         << "shot " << fired << " never settled";

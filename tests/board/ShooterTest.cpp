@@ -36,7 +36,7 @@ struct ShooterFixture : ::testing::Test {
   }
   void Board(const std::vector<BoardBlock>& blocks) {
     gm->SetUpBoard(blocks);
-    gm->m_State = GameState::SHOOT;
+    gm->SetUpState(GameState::SHOOT);
     runner.Tick();
   }
   Vec2 CellCentre(int index) const { return gm->GetMapPoint(index)->transform().position(); }
@@ -94,7 +94,7 @@ TEST_F(ShooterFixture, DragFromTheFingerAimsAndReleaseFires) {
   EXPECT_EQ(Target(), 32);
   EXPECT_EQ(gm->GetMapPoint(32)->m_TxtTmp->text, std::to_string(Shooter::ShowNum(loaded)));
   runner.ReleaseCanvas(launcher + Vec2{0, 400});
-  EXPECT_EQ(gm->m_State, GameState::CHECK);
+  EXPECT_EQ(gm->State(), GameState::CHECK);
   EXPECT_NE(gm->GetMapPoint(32)->m_Hexagon, nullptr);
   EXPECT_EQ(gm->GetMapPoint(32)->m_TxtTmp->text, "");  // the preview is gone
   EXPECT_EQ(shooter->currentNum, next);
@@ -121,9 +121,9 @@ TEST_F(ShooterFixture, PreviewFollowsTheTargetAndAReservedCellRefusesTheAim) {
   // release does nothing.
   shooter->AimAt(90);
   shooter->Release();
-  ASSERT_EQ(gm->m_State, GameState::CHECK);
+  ASSERT_EQ(gm->State(), GameState::CHECK);
   ASSERT_NE(gm->GetMapPoint(32)->m_Hexagon, nullptr);
-  gm->m_State = GameState::SHOOT;
+  gm->SetUpState(GameState::SHOOT);
   shooter->AimAt(90);
   EXPECT_FALSE(shooter->canShoot);
   EXPECT_EQ(ShownDots(), 0);
@@ -235,7 +235,7 @@ TEST_F(ShooterFixture, ATouchThatBeginsOnAControlNeverAimsOrFires) {
   EXPECT_EQ(ShownDots(), 0);
   runner.ReleaseCanvas({0, 300});
   EXPECT_FALSE(shooter->uiTouch);
-  EXPECT_EQ(gm->m_State, GameState::SHOOT);
+  EXPECT_EQ(gm->State(), GameState::SHOOT);
   EXPECT_EQ(BoardServices::Of(runner.scene()).sounds().size(), sounds);
 
   // The next touch on the board aims again.
@@ -259,7 +259,7 @@ TEST_F(ShooterFixture, WithoutATouchTheLauncherAimsAtTheShownHintAndAFingerHides
   EXPECT_FALSE(gm->touchImage->gameObject()->activeSelf());
   EXPECT_LT(shooter->direction.x, 0);
   runner.ReleaseCanvas(shooter->transform().canvasPosition() + Vec2{-100, 300});
-  EXPECT_EQ(gm->m_State, GameState::CHECK);
+  EXPECT_EQ(gm->State(), GameState::CHECK);
 }
 
 }  // namespace

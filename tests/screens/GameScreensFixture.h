@@ -49,9 +49,10 @@ struct FakeGame : GameControl {
   }
 
   GameState State() const override { return state; }
-  void SetState(GameState s) override { state = s; }
   GameState PreviousState() const override { return previous; }
-  void SetPreviousState(GameState s) override { previous = s; }
+  void Play() override { state = GameState::FIRSTSHOOT; }
+  void HoldForCountdown() override { state = GameState::PAUSE; }
+  void GiveUp() override { state = GameState::GAMEOVER; }
   GameMode Mode() const override { return mode; }
   int Score() const override { return score; }
   int ReviveCount() const override { return reviveCount; }

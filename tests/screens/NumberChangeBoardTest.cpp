@@ -42,7 +42,7 @@ struct NumberChangeOnBoard : ::testing::Test {
 
 TEST_F(NumberChangeOnBoard, ChangedBlockMergesWithItsEqualNeighbour) {
   gm->SetUpBoard({{2 + 6 * 5, 3, false, HexagonState::NONE}, {2 + 5 * 5, 1, false, HexagonState::NONE}});
-  gm->m_State = GameState::ITEM;
+  gm->SetUpState(GameState::ITEM);
   UIExtension::ActivateUI(ui->gameUI);
   UIExtension::ActivateUI(ui->itemInfoUI);
   UIExtension::ActivateUI(ui->numberSelectUI);
@@ -61,7 +61,7 @@ TEST_F(NumberChangeOnBoard, ChangedBlockMergesWithItsEqualNeighbour) {
   EXPECT_EQ(LevelAt(2, 6), 4);
   EXPECT_EQ(LevelAt(2, 5), -1);
   EXPECT_FALSE(gm->itemUsing);
-  EXPECT_EQ(gm->m_State, GameState::ITEM);
+  EXPECT_EQ(gm->State(), GameState::ITEM);
   EXPECT_EQ(ui->uiList, (std::vector<std::string>{"GameUI", "ItemInfoUI"}));
 }
 

@@ -41,7 +41,7 @@ bool StartGame(bool play) {
   if (BoostUI::Instance && Ui()->Peek() == UIManager::kBoostUI) BoostUI::Instance->Play();
   Game()->SetUpBoard(kBoard);
   Game()->score.SetInt(kScore);
-  Game()->m_State = GameState::SHOOT;
+  Game()->SetUpState(GameState::SHOOT);
   if (Game()->touchImage) Game()->touchImage->gameObject()->SetActive(false);
   if (GameUI::Instance) GameUI::Instance->Init();
   return true;
@@ -49,7 +49,7 @@ bool StartGame(bool play) {
 
 void OpenResult() {
   UIExtension::DeactivateUI(Ui()->gameUI);
-  Game()->m_State = GameState::GAMEOVER;
+  Game()->SetUpState(GameState::GAMEOVER);
   UIExtension::ActivateUI(Ui()->resultUI);
   if (ResultUI::Instance) ResultUI::Instance->Init();
 }
@@ -87,8 +87,7 @@ bool OpenScreenForShot(engine::Scene&, const std::string& name) {
   }
   if (name == "ContinueUI") {
     if (!StartGame(true)) return false;
-    Game()->previousState = Game()->m_State;
-    Game()->m_State = GameState::PAUSE;
+    Game()->PauseFor(GameState::PAUSE);
     UIExtension::ActivateUI(Ui()->continueUI);
     return true;
   }
@@ -101,15 +100,14 @@ bool OpenScreenForShot(engine::Scene&, const std::string& name) {
   }
   if (name == "ReviveUI") {
     if (!StartGame(true)) return false;
-    Game()->m_State = GameState::REVIVE;
+    Game()->SetUpState(GameState::REVIVE);
     UIExtension::ActivateUI(Ui()->reviveUI);
     if (ReviveUI::Instance) ReviveUI::Instance->Init();
     return true;
   }
   if (name == "RewardUI" || name == "RewardUI.collect") {
     if (!StartGame(true)) return false;
-    Game()->previousState = Game()->m_State;
-    Game()->m_State = GameState::EFFECT;
+    Game()->PauseFor(GameState::EFFECT);
     UIExtension::ActivateUI(Ui()->rewardUI);
     if (!RewardUI::Instance) return false;
     if (name == "RewardUI") RewardUI::Instance->BestScore();
