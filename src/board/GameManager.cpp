@@ -5,6 +5,7 @@
 #include "board/BreakHexagon.h"
 #include "board/Hexagon.h"
 #include "board/Shooter.h"
+#include "data/GameProgressData.h"
 #include "board/Map.h"
 #include "board/MapPoint.h"
 #include "board/PoolManager.h"
@@ -150,34 +151,41 @@ Hexagon* GameManager::CreateHexagon(MapPoint* mapPoint, int num, engine::Vec2, c
   return h;
 }
 
-Hexagon* GameManager::PlaceBlock(int index, int num, bool hasCoin) {
-  MapPoint* cell = GetMapPoint(index);
-  if (!cell || index >= m_Map->playableCells() || !PoolManager::Instance) return nullptr;
+Hexagon* GameManager::PlaceBlock(const HexagonData& d) {
+  MapPoint* cell = GetMapPoint(d.index);
+  if (!cell || !m_Map || d.index >= m_Map->playableCells() || !PoolManager::Instance) {
+    engine::Log::Write("GameManager: a block names no cell of the board (" + std::to_string(d.index) + ")");
+    return nullptr;
+  }
   if (cell->m_Hexagon) cell->RecycleHexagon();
   auto* h = PoolManager::Instance->GetObject<Hexagon>(hexagonObj, mapParent);
   if (!h) return nullptr;
   h->transform().SetLocalScale(1);
   h->transform().SetSizeDelta(hexagonSize);
   h->transform().SetPosition(cell->transform().position());
-  h->first = true;
-  h->m_State = HexagonState::NONE;
+  cell->SetUse(true);
+  cell->m_Hexagon = h;
+  h->m_mapPoint = cell;
+  h->x = cell->x;
+  h->y = cell->y;
+  h->m_State = d.state;
   h->DeactivateRb();
   if (h->m_col) h->m_col->isTrigger = true;
   h->ShowLabel(true);
-  h->SetImage(num);
-  h->SetCoin(hasCoin);
-  h->x = cell->x;
-  h->y = cell->y;
-  h->m_mapPoint = cell;
-  cell->m_Hexagon = h;
-  cell->SetUse(true);
+  h->SetImage(d.num);
+  h->SetCoin(d.hasCoin);
+  h->first = d.first;
+  if (!h->first) {
+    MapUp(firstUp);
+    h->first = true;
+  }
   return h;
 }
 
 void GameManager::SetUpBoard(const std::vector<BoardBlock>& blocks) {
   if (!m_Map) return;
   m_Map->Clear();
-  for (const BoardBlock& b : blocks) PlaceBlock(b.index, b.num, b.hasCoin);
+  for (const BoardBlock& b : blocks) PlaceBlock({b.index, b.num, true, b.hasCoin, b.state});
   m_Map->lastRow = m_Map->GetLastRow();
   m_Map->DrawMap();
 }

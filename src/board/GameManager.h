@@ -241,8 +241,13 @@ class GameManager : public engine::SingleInstance<GameManager> {
   // Whether the lesson has been completed (stored in the player data; true without a store).
   bool TutorialDone() const;
 
+  // Puts a block straight on its cell, at rest: the one way a block is placed without a shot
+  // (a saved game, the lesson's boards, a board laid out by hand). The cell's old block goes
+  // back to the pool; a block saved before it landed lands now (the board lifts as after a
+  // landing). nullptr, with a log line, for a cell off the board.
+  Hexagon* PlaceBlock(const HexagonData& block);
+
   // Direct board set-up (before play) and reading, for the simulator and the tests.
-  Hexagon* PlaceBlock(int index, int num, bool hasCoin);
   void SetUpBoard(const std::vector<BoardBlock>& blocks);
   std::vector<BoardBlock> RestingBlocks() const;
   bool IsAtRest() const;
@@ -265,7 +270,6 @@ class GameManager : public engine::SingleInstance<GameManager> {
   std::vector<std::string> rewardsShown;
   void SaveProgress();
   // Puts one saved block back on its cell; nullptr for a cell off the board.
-  Hexagon* CreateHexagon(const HexagonData& d);
   void OnApplicationPause(bool paused) override;
 
  private:

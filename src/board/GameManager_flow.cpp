@@ -139,7 +139,7 @@ void GameManager::ResumeSaved() {
   if (m_Map) m_Map->lastRow = p.lastRow;
   std::vector<Hexagon*> placed;
   for (const HexagonData& d : p.list_Hexagon)
-    if (Hexagon* h = CreateHexagon(d)) placed.push_back(h);
+    if (Hexagon* h = PlaceBlock(d)) placed.push_back(h);
   bool merging = false;
   for (Hexagon* h : placed)
     if (h->m_State != HexagonState::NONE) {
@@ -152,38 +152,6 @@ void GameManager::ResumeSaved() {
     m_Shooter->nextNum = p.nextNum;
     m_Shooter->numRange = p.numRange;
   }
-}
-
-Hexagon* GameManager::CreateHexagon(const HexagonData& d) {
-  MapPoint* cell = GetMapPoint(d.index);
-  if (!cell || !m_Map || d.index >= m_Map->playableCells() || !PoolManager::Instance) {
-    engine::Log::Write("GameManager: a saved block names no cell of the board (" + std::to_string(d.index) + ")");
-    return nullptr;
-  }
-  if (cell->m_Hexagon) cell->RecycleHexagon();
-  auto* h = PoolManager::Instance->GetObject<Hexagon>(hexagonObj, mapParent);
-  if (!h) return nullptr;
-  h->transform().SetLocalScale(1);
-  h->transform().SetSizeDelta(hexagonSize);
-  h->transform().SetPosition(cell->transform().position());
-  cell->SetUse(true);
-  cell->m_Hexagon = h;
-  h->m_mapPoint = cell;
-  h->first = d.first;
-  h->ShowLabel(true);
-  h->SetImage(d.num);
-  h->m_State = d.state;
-  h->hasCoin = d.hasCoin;
-  h->DeactivateRb();
-  if (h->m_col) h->m_col->isTrigger = true;
-  h->x = cell->x;
-  h->y = cell->y;
-  if (!h->first) {
-    MapUp(firstUp);
-    h->first = true;
-  }
-  h->SetCoin(d.hasCoin);
-  return h;
 }
 
 void GameManager::SaveProgress() {

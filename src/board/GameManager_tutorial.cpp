@@ -13,6 +13,7 @@
 #include "board/Map.h"
 #include "board/MapPoint.h"
 #include "board/Shooter.h"
+#include "data/GameProgressData.h"
 #include "data/GameDataManager.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
@@ -48,7 +49,7 @@ bool Contains(const int (&cells)[N], int index) {
 
 bool GameManager::TutorialDone() const { return BoardServices::Of(scene()).TutorialDone(); }
 
-Hexagon* GameManager::CreateTutorialHexagon(int num, int index) { return PlaceBlock(index, num, false); }
+Hexagon* GameManager::CreateTutorialHexagon(int num, int index) { return PlaceBlock({index, num, true, false}); }
 
 void GameManager::SetMarkers(const std::vector<engine::Vec2>& positions) {
   StopMarkers();

@@ -100,8 +100,8 @@ TEST_F(FlowTest, ABlockSavedInFlightLandsWithItsLiftAndAnOffBoardBlockIsSkipped)
     EXPECT_TRUE(gm->GetMapPoint(32)->m_Hexagon->first);
     gm->ClearGame();
   }
-  EXPECT_EQ(gm->CreateHexagon(HexagonData{40, 1, true, false, HexagonState::NONE}), nullptr);
-  EXPECT_EQ(gm->CreateHexagon(HexagonData{-1, 1, true, false, HexagonState::NONE}), nullptr);
+  EXPECT_EQ(gm->PlaceBlock(HexagonData{40, 1, true, false, HexagonState::NONE}), nullptr);
+  EXPECT_EQ(gm->PlaceBlock(HexagonData{-1, 1, true, false, HexagonState::NONE}), nullptr);
 }
 
 TEST_F(FlowTest, TheSnapshotIsTakenOnlyForANormalGameInProgress) {
