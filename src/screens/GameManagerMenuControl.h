@@ -13,12 +13,8 @@ class GameManagerMenuControl : public engine::Component, public MenuGameControl 
   void SetMode(GameMode mode) override;
   void GameStart() override;
   bool ItemUsing() const override;
-  void SetItemUsing(bool on) override;
   float Radius() const override;
-  engine::Vec2 HexagonSize() const override;
   std::string BlockSprite(int num) const override;
+  bool ChangeNumber(NumberTarget& block, int level) override;
   void SetBlocksTouchable(bool on) override;
-  void ArmNumberChanger() override;
-  void CreateComboEffect2(engine::RectTransform* hexaTran) override;
-  void CreateGlowEffect(engine::RectTransform* hexaTran) override;
 };

@@ -11,6 +11,7 @@
 namespace engine {
 class RectTransform;
 }
+class NumberTarget;
 
 class MenuGameControl {
  public:
@@ -26,19 +27,14 @@ class MenuGameControl {
 
   // GameManager.itemUsing: an item is being applied; item actions wait until it clears.
   virtual bool ItemUsing() const = 0;
-  virtual void SetItemUsing(bool on) = 0;
-  // GameManager.radius (world units) and hexagonSize (a block's standard size, canvas units).
+  // GameManager.radius (world units).
   virtual float Radius() const = 0;
-  virtual engine::Vec2 HexagonSize() const = 0;
   // The block picture of level `num`, capped at the last picture.
   virtual std::string BlockSprite(int num) const = 0;
 
+  // GameManager.ChangeNumber: `block` becomes `level`; false when refused.
+  virtual bool ChangeNumber(NumberTarget& block, int level) = 0;
+
   // Every block on the board starts or stops receiving touches.
   virtual void SetBlocksTouchable(bool on) = 0;
-  // Every block on the board gets the number changer's touch handler (Hexagon.AddNumberListner).
-  virtual void ArmNumberChanger() = 0;
-
-  // Board effects at a block.
-  virtual void CreateComboEffect2(engine::RectTransform* hexaTran) = 0;
-  virtual void CreateGlowEffect(engine::RectTransform* hexaTran) = 0;
 };

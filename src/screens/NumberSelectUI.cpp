@@ -1,22 +1,14 @@
 #include "screens/NumberSelectUI.h"
 
 #include <algorithm>
-#include <memory>
 #include <string>
 
 #include "data/GameDataManager.h"
-#include "online/BackendManager.h"
 #include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/tween/Tween.h"
 #include "platform/ui/Graphic.h"
-#include "screens/ItemInfoUI.h"
 #include "screens/MenuGameControl.h"
-#include "screens/MenuLinks.h"
 #include "screens/NumberTarget.h"
 #include "screens/UIExtension.h"
-#include "screens/UIManager.h"
-#include "services/SequenceManager.h"
 
 namespace {
 
@@ -65,61 +57,13 @@ void NumberSelectUI::SelectHexagon(Hexagon* hexagon) {
   SelectHexagon(&m_Picked);
 }
 
+// The change itself is the game controller's (GameManager.ChangeNumber): it spends the changer,
+// flashes and merges the block, and closes this pop-up once the board has settled.
 void NumberSelectUI::SelectNumber(int i) {
   if (ItemUsing() || ChangerCount() <= 0) return;
   if (i < 0 || i >= static_cast<int>(numList.size()) || !target || !MenuGameControl::Instance) return;
-  MenuGameControl& game = *MenuGameControl::Instance;
-  NumberTarget* hexagon = target;
-
-  game.SetItemUsing(true);
-  if (BackendManager::Instance) BackendManager::Instance->AddChangeItem(-1, true);
-  MenuLinks::Run(MenuLinks::Of(scene()).gameUINumberTxtUpdate);
-  game.SetBlocksTouchable(false);
-  game.CreateComboEffect2(&hexagon->Rect());
-  hexagon->ChangeTo(numList[static_cast<size_t>(i)]);
+  if (!MenuGameControl::Instance->ChangeNumber(*target, numList[static_cast<size_t>(i)])) return;
   if (selectImg) selectImg->SetActive(false);
-  hexagon->HideNumber();
-  MenuLinks::Of(scene()).Sfx("Number");
-  game.CreateGlowEffect(&hexagon->Rect());
-  Flash(hexagon);
-  Invoke("Delay", kDelay, [this] { Delay(); });
-}
-
-void NumberSelectUI::Flash(NumberTarget* hexagon) {
-  const engine::Vec2 size = MenuGameControl::Instance->HexagonSize();
-  engine::GameObject* effect = hexagon->Effect();
-  engine::Image* glow = effect ? effect->GetComponent<engine::Image>() : nullptr;
-  if (effect) effect->SetActive(true);
-
-  SequenceManager* registry = SequenceManager::s_SequenceManager;
-  const engine::SequencePtr seq = registry ? registry->CreateSequence() : engine::Sequence::Create();
-  engine::RectTransform& block = hexagon->Rect();
-  seq->Append(engine::DOSizeDelta(block, size * kFlashGrow, kFlashStep));
-  if (effect) seq->Join(engine::DOSizeDelta(effect->transform(), size * kFlashGrow, kFlashStep));
-  if (glow) seq->Join(engine::DOColor(*glow, engine::Color::White(), kFlashWhite));
-  seq->Append(engine::DOSizeDelta(block, size, kFlashStep));
-  if (effect) seq->Join(engine::DOSizeDelta(effect->transform(), size, kFlashStep));
-  if (glow) seq->Join(engine::DOColor(*glow, engine::Color{1, 1, 1, 0}, kFlashStep));
-  // Held weakly: the sequence owns this callback.
-  const std::weak_ptr<engine::Sequence> self = seq;
-  seq->OnComplete([hexagon, effect, self, registry] {
-    if (effect) effect->SetActive(false);
-    hexagon->Merge();
-    if (registry && SequenceManager::s_SequenceManager == registry) registry->DeleteSequence(self.lock());
-  });
-}
-
-void NumberSelectUI::Delay() {
-  Exit();
-  if (MenuGameControl::Instance) MenuGameControl::Instance->SetItemUsing(false);
-  if (ChangerCount() <= 0) {
-    ItemInfoUI::CloseToContinue();
-    return;
-  }
-  if (MenuGameControl::Instance) {
-    MenuGameControl::Instance->SetBlocksTouchable(true);
-    MenuGameControl::Instance->ArmNumberChanger();
-  }
 }
 
 void NumberSelectUI::Exit() { UIExtension::DeactivateUI(gameObject()); }

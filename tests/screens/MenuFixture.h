@@ -21,6 +21,7 @@
 #include "screens/LoginUI.h"
 #include "screens/MenuGameControl.h"
 #include "screens/MenuLinks.h"
+#include "screens/NumberTarget.h"
 #include "screens/ScreenLinks.h"
 #include "screens/SettingUI.h"
 #include "screens/TitleUI.h"
@@ -40,18 +41,18 @@ struct FakeGame : MenuGameControl {
   GameMode mode = GameMode::TOURNAMENT;
   bool itemUsing = false;
   bool blocksTouchable = true;
-  int armed = 0;
   void SetMode(GameMode m) override { mode = m; }
   void GameStart() override { calls->push_back("GameManager.GameStart"); }
   bool ItemUsing() const override { return itemUsing; }
-  void SetItemUsing(bool on) override { itemUsing = on; }
   float Radius() const override { return 0.45f; }
-  engine::Vec2 HexagonSize() const override { return {134, 116}; }
   std::string BlockSprite(int num) const override { return "hex/" + std::to_string(num < 18 ? num : 18); }
+  std::vector<int> changedTo;  // every ChangeNumber asked, accepted or not
+  bool refuseChange = false;
+  bool ChangeNumber(NumberTarget&, int level) override {
+    changedTo.push_back(level);
+    return !refuseChange;
+  }
   void SetBlocksTouchable(bool on) override { blocksTouchable = on; }
-  void ArmNumberChanger() override { ++armed; }
-  void CreateComboEffect2(engine::RectTransform*) override { calls->push_back("CreateComboEffect2"); }
-  void CreateGlowEffect(engine::RectTransform*) override { calls->push_back("CreateGlowEffect"); }
 };
 
 struct MenuFixture : ::testing::Test {
