@@ -149,7 +149,7 @@ void Scene::Tick(float dt) {
   m_Clock->Advance(dt);
   m_Scheduler.BeginFrame(m_Clock->frameCount());
   m_Input.BeginFrame();
-  m_Queue.Drain();
+  m_Queue->Drain();
   m_Events->Process(*this);
   StartPending();
   // Components created during this loop first update next frame.

@@ -110,7 +110,9 @@ class Scene {
   Random& random() { return m_Random; }
   Device& device() { return m_Device; }
   Input& input() { return m_Input; }
-  MainThreadQueue& queue() { return m_Queue; }
+  MainThreadQueue& queue() { return *m_Queue; }
+  // The queue as replies of outside services hold it: it ends with the scene.
+  std::weak_ptr<MainThreadQueue> queueHandle() { return m_Queue; }
   Scheduler& scheduler() { return m_Scheduler; }
   TweenManager& tweens() { return *m_Tweens; }
   Physics2D& physics() { return *m_Physics; }
@@ -154,7 +156,7 @@ class Scene {
   Random m_Random;
   Device m_Device;
   Input m_Input;
-  MainThreadQueue m_Queue;
+  std::shared_ptr<MainThreadQueue> m_Queue = std::make_shared<MainThreadQueue>();
   Scheduler m_Scheduler;
   std::unique_ptr<TweenManager> m_Tweens;
   std::unique_ptr<Physics2D> m_Physics;

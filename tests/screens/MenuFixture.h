@@ -11,7 +11,7 @@
 #include "data/GameDataManager.h"
 #include "online/BackendManager.h"
 #include "outreach/AdManager.h"
-#include "platform/Backend.h"
+#include "fakes/FakeBackend.h"
 #include "platform/HeadlessRunner.h"
 #include "platform/Log.h"
 #include "platform/ui/Button.h"
