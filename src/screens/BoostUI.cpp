@@ -25,7 +25,7 @@ void BoostUI::Coin() {
     CoinShop();
     return;
   }
-  if (GameControl::Instance) GameControl::Instance->SetNextBlock(true);
+  scene().Get<GameControl>().SetNextBlock(true);
   ScreenParts::AddCoin(-kPreviewPrice);
   ScreenLinks::Run(ScreenLinks::Of(scene()).gameUICoinTxtUpdate);
   RemoveCoinAd();
@@ -41,7 +41,7 @@ void BoostUI::Ad() {
 }
 
 void BoostUI::AdEvent() {
-  if (GameControl::Instance) GameControl::Instance->SetNextBlock(true);
+  scene().Get<GameControl>().SetNextBlock(true);
   RemoveCoinAd();
 }
 
@@ -53,14 +53,14 @@ void BoostUI::RemoveCoinAd() {
 }
 
 void BoostUI::Play() {
-  GameControl* game = GameControl::Instance;
-  const bool tournament = game && game->Mode() == GameMode::TOURNAMENT;
+  GameControl& game = scene().Get<GameControl>();
+  const bool tournament = game.Mode() == GameMode::TOURNAMENT;
   ScreenParts::Show(panel, false);
   // A tournament round waits in PAUSE for the HUD's countdown.
-  if (game && tournament)
-    game->HoldForCountdown();
-  else if (game)
-    game->Play();
+  if (tournament)
+    game.HoldForCountdown();
+  else
+    game.Play();
   const ScreenLinks& links = ScreenLinks::Of(scene());
   links.Sfx("Button Play");
   UIExtension::DeactivateUI(gameObject());
@@ -68,12 +68,12 @@ void BoostUI::Play() {
     ++data->recordData.play;
     data->SaveRecordData();
   }
-  const bool preview = game && game->NextBlock();
+  const bool preview = game.NextBlock();
   if (!preview) {
     if (tournament)
       ScreenLinks::Run(links.gameUICountDownAnimStart);
-    else if (game)
-      game->ShowTouchHint();
+    else
+      game.ShowTouchHint();
   } else {
     ScreenLinks::Run(tournament ? links.gameUINextBlockAnim2 : links.gameUINextBlockAnim);
   }

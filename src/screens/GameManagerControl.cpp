@@ -10,14 +10,6 @@ GameManager* Game() { return GameManager::Instance; }
 
 }  // namespace
 
-GameManagerControl::~GameManagerControl() = default;
-
-void GameManagerControl::Awake() { Instance = this; }
-
-void GameManagerControl::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
-
 GameState GameManagerControl::State() const { return Game() ? Game()->State() : GameState::NONE; }
 
 GameState GameManagerControl::PreviousState() const { return Game() ? Game()->PreviousState() : GameState::NONE; }

@@ -24,14 +24,6 @@ void Touchable(Hexagon& hexagon, bool on) { hexagon.SetTouchable(on); }
 
 }  // namespace
 
-GameManagerMenuControl::~GameManagerMenuControl() = default;
-
-void GameManagerMenuControl::Awake() { Instance = this; }
-
-void GameManagerMenuControl::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
-
 void GameManagerMenuControl::SetMode(GameMode mode) {
   if (Game()) Game()->m_Mode = mode;
 }

@@ -1,14 +1,11 @@
 #pragma once
 // MenuGameControl served by the scene's GameManager. The scene adds it beside the game
-// controller; it registers itself as MenuGameControl::Instance when created.
-#include "platform/Component.h"
+// controller; the registry lists it as MenuGameControl.
+#include "platform/SingleInstance.h"
 #include "screens/MenuGameControl.h"
 
-class GameManagerMenuControl : public engine::Component, public MenuGameControl {
+class GameManagerMenuControl : public engine::SingleInstance<GameManagerMenuControl, MenuGameControl> {
  public:
-  ~GameManagerMenuControl() override;
-  void Awake() override;
-  void OnDestroy() override;
 
   void SetMode(GameMode mode) override;
   void GameStart() override;

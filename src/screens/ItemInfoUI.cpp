@@ -25,7 +25,7 @@ void ItemInfoUI::HammerSet() { Set(0, "colorHammer", "hammerInfo"); }
 void ItemInfoUI::NumberSet() { Set(1, "numberChanger", "changerInfo"); }
 
 void ItemInfoUI::Exit() {
-  if (MenuGameControl::Instance && MenuGameControl::Instance->ItemUsing()) return;
+  if (scene().Get<MenuGameControl>().ItemUsing()) return;
   UIManager* ui = UIManager::Instance;
   if (ui && ui->Peek() == UIManager::kNumberSelectUI) UIExtension::DeactivateUI(ui->numberSelectUI);
   MenuLinks::Of(scene()).Sfx("Button Exit");
@@ -37,5 +37,5 @@ void ItemInfoUI::CloseToContinue() {
     UIExtension::DeactivateUI(ui->itemInfoUI);
     UIExtension::ActivateUI(ui->continueUI);
   }
-  if (MenuGameControl::Instance) MenuGameControl::Instance->SetBlocksTouchable(false);
+  scene().Get<MenuGameControl>().SetBlocksTouchable(false);
 }

@@ -30,7 +30,7 @@ class ItemInfoUI : public engine::SingleInstance<ItemInfoUI> {
 
   // The panel and the number choice close, the tap-to-continue overlay opens, and no block
   // takes touches: shared by every way out of the item mode.
-  static void CloseToContinue();
+  void CloseToContinue();
 
  private:
   void Set(int icon, const char* nameKey, const char* infoKey);

@@ -1,8 +1,7 @@
 #pragma once
-// What the title screen and the item screens read and call on the game controller. GameManager
-// provides it (the scene registers it as `Instance`); the screens never reach the board
-// directly, so they build and are tested without it. With no controller registered their game
-// operations do nothing.
+// What the title screen and the item screens read and call on the game controller.
+// GameManagerMenuControl serves it from the scene's GameManager; the screens reach it with
+// scene().Get<MenuGameControl>(), so they build and are tested with a fake in its place.
 #include <string>
 
 #include "data/ProgressTypes.h"
@@ -15,11 +14,7 @@ class NumberTarget;
 
 class MenuGameControl {
  public:
-  static inline MenuGameControl* Instance = nullptr;
-
-  virtual ~MenuGameControl() {
-    if (Instance == this) Instance = nullptr;
-  }
+  virtual ~MenuGameControl() = default;
 
   // GameManager.m_Mode, then GameManager.GameStart.
   virtual void SetMode(GameMode mode) = 0;

@@ -14,7 +14,7 @@ namespace {
 
 int ChangerCount() { return GameDataManager::Instance ? GameDataManager::Instance->gameData.changer.GetInt() : 0; }
 
-bool ItemUsing() { return MenuGameControl::Instance && MenuGameControl::Instance->ItemUsing(); }
+bool ItemUsing(const engine::Component& c) { return c.scene().Get<MenuGameControl>().ItemUsing(); }
 
 }  // namespace
 
@@ -30,10 +30,10 @@ std::array<int, 4> NumberSelectUI::OfferedLevels(int num) {
 }
 
 void NumberSelectUI::SelectHexagon(NumberTarget* hexagon) {
-  if (ItemUsing() || !hexagon || !MenuGameControl::Instance) return;
+  if (ItemUsing(*this) || !hexagon) return;
   const engine::Vec2 at = hexagon->Rect().position();
   if (selectImg) selectImg->SetActive(true);
-  transform().SetPosition({0, at.y - kBelowBlock * MenuGameControl::Instance->Radius()});
+  transform().SetPosition({0, at.y - kBelowBlock * scene().Get<MenuGameControl>().Radius()});
   if (selectImg) selectImg->transform().SetPosition(at);
 
   target = hexagon;
@@ -44,7 +44,7 @@ void NumberSelectUI::SelectHexagon(NumberTarget* hexagon) {
     if (!button) continue;
     const int level = numList[i];
     if (auto* image = button->GetComponent<engine::Image>())
-      image->sprite = MenuGameControl::Instance->BlockSprite(std::min(level, 18));
+      image->sprite = scene().Get<MenuGameControl>().BlockSprite(std::min(level, 18));
     showNum = 1 << (level + 1);
     if (!button->children().empty())
       if (auto* label = button->children().front()->GetComponent<engine::Text>()) label->SetText(std::to_string(showNum));
@@ -52,7 +52,7 @@ void NumberSelectUI::SelectHexagon(NumberTarget* hexagon) {
 }
 
 void NumberSelectUI::SelectHexagon(Hexagon* hexagon) {
-  if (ItemUsing() || !hexagon) return;
+  if (ItemUsing(*this) || !hexagon) return;
   m_Picked.hexagon = hexagon;
   SelectHexagon(&m_Picked);
 }
@@ -60,9 +60,9 @@ void NumberSelectUI::SelectHexagon(Hexagon* hexagon) {
 // The change itself is the game controller's (GameManager.ChangeNumber): it spends the changer,
 // flashes and merges the block, and closes this pop-up once the board has settled.
 void NumberSelectUI::SelectNumber(int i) {
-  if (ItemUsing() || ChangerCount() <= 0) return;
-  if (i < 0 || i >= static_cast<int>(numList.size()) || !target || !MenuGameControl::Instance) return;
-  if (!MenuGameControl::Instance->ChangeNumber(*target, numList[static_cast<size_t>(i)])) return;
+  if (ItemUsing(*this) || ChangerCount() <= 0) return;
+  if (i < 0 || i >= static_cast<int>(numList.size()) || !target) return;
+  if (!scene().Get<MenuGameControl>().ChangeNumber(*target, numList[static_cast<size_t>(i)])) return;
   if (selectImg) selectImg->SetActive(false);
 }
 

@@ -36,7 +36,7 @@ GameSettingManager* Settings() { return GameSettingManager::Instance; }
 PauseUI::~PauseUI() = default;
 
 void PauseUI::Init() {
-  const bool tournament = GameControl::Instance && GameControl::Instance->Mode() == GameMode::TOURNAMENT;
+  const bool tournament = scene().Get<GameControl>().Mode() == GameMode::TOURNAMENT;
   ScreenParts::Show(Lock, tournament);
   const int first = tournament ? 2 : 0;
   Paint(homeBtn, homeSprite[first], homeSprite[first + 1], homeState);
@@ -74,21 +74,21 @@ void PauseUI::Vib() {
 void PauseUI::Replay() {
   ScreenLinks::Of(scene()).Sfx("Button Play");
   UIExtension::DeactivateUI(gameObject());
-  if (GameControl::Instance) GameControl::Instance->RetryGame();
+  scene().Get<GameControl>().RetryGame();
 }
 
 void PauseUI::Home() {
   const ScreenLinks& links = ScreenLinks::Of(scene());
   links.Sfx("Button Exit");
-  GameControl* game = GameControl::Instance;
-  if (game && game->Mode() == GameMode::TOURNAMENT) {
+  GameControl& game = scene().Get<GameControl>();
+  if (game.Mode() == GameMode::TOURNAMENT) {
     // The round ends here and its result follows; nothing is saved.
     UIExtension::DeactivateUI(gameObject());
-    game->EndGame();
+    game.EndGame();
   } else {
     links.BgmPitch(1);
     ScreenLinks::Run(links.bgmPlay);
-    if (game) game->SaveProgress();
+    game.SaveProgress();
     if (UIManager* ui = ScreenParts::Ui()) UIExtension::DeactivateUI(ui->gameUI);
     UIExtension::DeactivateUI(gameObject());
     if (UIManager* ui = ScreenParts::Ui()) UIExtension::ActivateUI(ui->titleUI);

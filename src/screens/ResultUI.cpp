@@ -16,8 +16,8 @@
 ResultUI::~ResultUI() = default;
 
 void ResultUI::Init() {
-  GameControl* game = GameControl::Instance;
-  const int score = game ? game->Score() : 0;
+  GameControl& game = scene().Get<GameControl>();
+  const int score = game.Score();
   // A count-up of an earlier result must not overwrite this one's labels.
   if (m_CountTween) m_CountTween->Kill();
 
@@ -30,9 +30,9 @@ void ResultUI::Init() {
     RayCastOff();
     if (UIManager* ui = ScreenParts::Ui()) UIExtension::ActivateUI(ui->rateUI);
   } else {
-    if (game && game->ShowAdAllowed() && AdManager::Instance) {
+    if (game.ShowAdAllowed() && AdManager::Instance) {
       AdManager::Instance->ShowInterstitial();
-      game->ShowAdDelay();
+      game.ShowAdDelay();
     }
     RayCastOn();
   }
@@ -47,9 +47,9 @@ void ResultUI::Init() {
 
 void ResultUI::RatingCounter(int score) const {
   GameDataManager* data = GameDataManager::Instance;
-  GameControl* game = GameControl::Instance;
-  if (!data || !game || data->rate) return;
-  if (score >= kRateScore && score > game->BestScoreInit() && data->rateCount <= kRateCountMax)
+  GameControl& game = scene().Get<GameControl>();
+  if (!data || data->rate) return;
+  if (score >= kRateScore && score > game.BestScoreInit() && data->rateCount <= kRateCountMax)
     data->SaveRateCount();
 }
 
@@ -68,8 +68,8 @@ void ResultUI::RayCastOff() { SetRaycast(false); }
 void ResultUI::RayCastOn() {
   SetRaycast(true);
   ScreenLinks::Of(scene()).Sfx("Score Count");
-  GameControl* game = GameControl::Instance;
-  const int score = game ? game->Score() : 0;
+  GameControl& game = scene().Get<GameControl>();
+  const int score = game.Score();
   if (m_CountTween) m_CountTween->Kill();
   m_CountValue = 0;
   m_CountTween = engine::To(
@@ -80,7 +80,7 @@ void ResultUI::RayCastOn() {
       },
       score, kCountUpSeconds);
   m_CountTween->SetLink(gameObject());
-  if (game) game->ClearGame();
+  game.ClearGame();
 }
 
 void ResultUI::Adbtn() {
@@ -113,7 +113,7 @@ void ResultUI::Replay() {
   links.Sfx("Button Play");
   ScreenLinks::Run(links.bgmPlay);
   UIExtension::DeactivateUI(gameObject());
-  if (GameControl::Instance) GameControl::Instance->GameStart();
+  scene().Get<GameControl>().GameStart();
 }
 
 void ResultUI::Exit() {

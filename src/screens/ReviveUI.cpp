@@ -23,11 +23,11 @@ constexpr RevivePrice kPrices[] = {{100, true}, {200, true}, {500, false}, {1000
 ReviveUI::~ReviveUI() = default;
 
 void ReviveUI::Init() {
-  GameControl* game = GameControl::Instance;
+  GameControl& game = scene().Get<GameControl>();
   ScreenParts::SetLabel(coinTxt, ScreenParts::CoinTotal());
-  ScreenParts::SetLabel(currentScoreTxt, game ? game->Score() : 0);
+  ScreenParts::SetLabel(currentScoreTxt, game.Score());
   ScreenParts::SetLabel(bestScoreTxt, ScreenParts::StoredBestScore());
-  const int used = game ? game->ReviveCount() : 0;
+  const int used = game.ReviveCount();
   if (used >= 0 && used < static_cast<int>(std::size(kPrices))) {
     reviveCoin = kPrices[used].coins;
     ScreenParts::Show(adBtn, kPrices[used].adOffered);
@@ -53,7 +53,7 @@ void ReviveUI::ReviveEvent() {
   ScreenLinks::Run(links.bgmPlay);  // the lost game silenced the music
   links.Sfx("Revive");
   UIExtension::DeactivateUI(gameObject());
-  if (GameControl::Instance) GameControl::Instance->ReviveGame();
+  scene().Get<GameControl>().ReviveGame();
 }
 
 void ReviveUI::Coin() {
@@ -66,7 +66,7 @@ void ReviveUI::CoinReset() { ScreenParts::SetLabel(coinTxt, ScreenParts::CoinTot
 
 void ReviveUI::Exit() {
   ScreenLinks::Of(scene()).Sfx("Button Exit");
-  if (GameControl::Instance) GameControl::Instance->GiveUp();
+  scene().Get<GameControl>().GiveUp();
   if (UIManager* ui = ScreenParts::Ui()) {
     UIExtension::DeactivateUI(ui->gameUI);
     UIExtension::DeactivateUI(gameObject());

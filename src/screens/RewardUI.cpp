@@ -31,7 +31,7 @@ void RewardUI::BestScore() {
   ScreenParts::Show(collectNumber, false);
   if (moveCoin) ScreenParts::Show(moveCoin->gameObject(), false);
   ScreenParts::Show(bestScore, true);
-  ScreenParts::SetLabel(bestScoreTxt, GameControl::Instance ? GameControl::Instance->Score() : 0);
+  ScreenParts::SetLabel(bestScoreTxt, scene().Get<GameControl>().Score());
   ScreenParts::PopIn(crownRectTran, crownSize, 2.0f, 0.9f);
   Offer(kBestFreeCoin, kBestAdCoin);
 }
@@ -46,7 +46,7 @@ void RewardUI::CollectNumber(int num) {
   // Levels past 30 would overflow the number; the board never makes one.
   const int level = std::clamp(num, 0, 29);
   showNum = 1 << (level + 1);
-  if (hexagonImg && GameControl::Instance) hexagonImg->sprite = GameControl::Instance->BlockSprite(level);
+  if (hexagonImg) hexagonImg->sprite = scene().Get<GameControl>().BlockSprite(level);
   ScreenParts::SetLabel(hexagonTxtTmp, showNum);
   Offer(kCollectFreeCoin, kCollectAdCoin);
 }
@@ -99,14 +99,13 @@ void RewardUI::Claim(int amount, engine::RectTransform* from) {
 }
 
 void RewardUI::Delay() {
-  GameControl* game = GameControl::Instance;
-  if (!game) return;
-  if (game->BestScoreFlag()) {
-    game->SetBestScoreFlag(false);
+  GameControl& game = scene().Get<GameControl>();
+  if (game.BestScoreFlag()) {
+    game.SetBestScoreFlag(false);
     // The controller has been waiting for this claim and now shows the collection reward here.
-    if (game->CollectionFlag()) return;
-  } else if (game->CollectionFlag()) {
-    game->SetCollectionFlag(false);
+    if (game.CollectionFlag()) return;
+  } else if (game.CollectionFlag()) {
+    game.SetCollectionFlag(false);
   } else {
     return;
   }

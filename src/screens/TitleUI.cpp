@@ -82,12 +82,8 @@ void TitleUI::GetTime() {
 void TitleUI::Play() {
   UIExtension::DeactivateUI(gameObject());
   MenuLinks::Of(scene()).Sfx("Button Play");
-  if (!MenuGameControl::Instance) {
-    engine::Log::Write("TitleUI: no game controller, no game to start");
-    return;
-  }
-  MenuGameControl::Instance->SetMode(GameMode::NORMAL);
-  MenuGameControl::Instance->GameStart();
+  scene().Get<MenuGameControl>().SetMode(GameMode::NORMAL);
+  scene().Get<MenuGameControl>().GameStart();
 }
 
 void TitleUI::OpenLogin() {

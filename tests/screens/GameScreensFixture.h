@@ -178,7 +178,7 @@ struct GameScreens : ::testing::Test {
     record->coinTxt = Label(ui->recordUI, "Coin");
 
     game.calls = &calls;
-    GameControl::Instance = &game;
+    scene.Provide<GameControl>(game);
     ScreenLinks& links = ScreenLinks::Of(scene);
     links.sfxPlay = [this](const std::string& name) { calls.push_back("Sfx " + name); };
     links.titleUIInit = Record("TitleUI.Init");
@@ -192,10 +192,6 @@ struct GameScreens : ::testing::Test {
     runner.Tick();
     ui->uiList.clear();  // the start-up's title and intro cover play no part here
     calls.clear();
-  }
-
-  void TearDown() override {
-    GameControl::Instance = nullptr;
   }
 
   engine::GameObject* Screen(const std::string& name) {

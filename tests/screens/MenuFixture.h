@@ -77,7 +77,7 @@ struct MenuFixture : ::testing::Test {
   void SetUp() override {
     engine::Log::SetQuiet(true);
     game.calls = &calls;
-    MenuGameControl::Instance = &game;
+    scene().Provide<MenuGameControl>(game);
 
     auto* managers = scene().CreateObject("Managers");
     data = managers->AddComponent<GameDataManager>();
@@ -150,9 +150,6 @@ struct MenuFixture : ::testing::Test {
     AddScreens();
     runner->Boot();
     runner->Tick();
-  }
-  void TearDown() override {
-    if (MenuGameControl::Instance == &game) MenuGameControl::Instance = nullptr;
   }
   // More screens of a derived fixture, before the boot.
   virtual void AddScreens() {}
