@@ -23,7 +23,8 @@ void BuildScene(engine::Scene& scene, const AppOptions& options) {
   // The managers first: their Awake loads what the board's start reads.
   GameObject* managers = scene.CreateObject("Managers");
   managers->AddComponent<GameDataManager>();
-  managers->AddComponent<GameSettingManager>();
+  // The device's vibration plugin: the settings pulse through it, the ad manager starts it.
+  managers->AddComponent<GameSettingManager>()->vibration = options.vibration;
   managers->AddComponent<SequenceManager>();
   managers->AddComponent<BackendManager>();
   // Before any label starts: the screens' captions are localised when they start.
