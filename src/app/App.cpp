@@ -33,7 +33,8 @@ void BuildScene(engine::Scene& scene, const AppOptions& options) {
   sound->bgmSource = scene.CreateObject("Bgm", managers)->AddComponent<engine::AudioSource>();
   sound->bgmSource->clip = "Music";
   sound->bgmSource->loop = true;
-  sound->bgmSource->playOnAwake = true;
+  // Silent under the intro cover: the end of the start-up starts the music.
+  sound->bgmSource->playOnAwake = false;
   sound->sfxSource = scene.CreateObject("Sfx", managers)->AddComponent<engine::AudioSource>();
   // The effects by the names the game asks for; the front end supplies a clip of each name.
   sound->sfxClips = {"Button Click", "Button Exit", "Button Play", "Shoot", "Block", "Merge", "2Comb",

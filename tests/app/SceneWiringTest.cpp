@@ -1,5 +1,5 @@
-// What the whole scene wires at start: the device's vibration is initialised once and pulses on a
-// landing.
+// What the whole scene wires at start: the music waits for the end of the start-up, and the
+// device's vibration is initialised once and pulses on a landing.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,7 +11,9 @@
 #include "board/Shooter.h"
 #include "platform/HeadlessRunner.h"
 #include "platform/Vibration.h"
+#include "platform/audio/AudioSource.h"
 #include "screens/UIManager.h"
+#include "services/SoundManager.h"
 
 namespace {
 
@@ -31,6 +33,19 @@ struct SceneWiring : ::testing::Test {
     return runner;
   }
 };
+
+TEST_F(SceneWiring, TheMusicStartsWhenTheIntroCoverCloses) {
+  auto runner = Start();
+  const engine::AudioSource* music = SoundManager::Instance->bgmSource;
+  runner->RunSeconds(0.4f);
+  EXPECT_EQ(UIManager::Instance->Peek(), UIManager::kIntroUI);
+  EXPECT_FALSE(music->isPlaying()) << "no music under the cover";
+  runner->RunSeconds(0.2f);
+  EXPECT_EQ(UIManager::Instance->Peek(), UIManager::kTitleUI);
+  EXPECT_TRUE(music->isPlaying());
+  EXPECT_TRUE(music->loop);
+  EXPECT_FLOAT_EQ(music->volume, 1);
+}
 
 TEST_F(SceneWiring, TheVibrationPluginIsInitialisedOnceAndALandingPulses) {
   auto runner = Start();
