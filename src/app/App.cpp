@@ -7,6 +7,7 @@
 #include "data/GameDataManager.h"
 #include "online/BackendManager.h"
 #include "platform/Scene.h"
+#include "services/CanvasScaleSetter.h"
 #include "services/GameSettingManager.h"
 #include "services/LanguageManager.h"
 #include "services/SequenceManager.h"
@@ -42,6 +43,7 @@ void BuildScene(engine::Scene& scene, const AppOptions& options) {
                      "Get Gold", "Score Count", "Reward", "Round_Count", "box_shuffle", "box_open"};
   auto* canvas = scene.CreateObject("Canvas");
   canvas->transform().StretchToParent();
+  canvas->AddComponent<CanvasScaleSetter>();
   BuildBoardScene(scene, canvas);
   BuildItemsScene(scene, canvas);
   BuildScreensScene(scene, canvas);

@@ -21,6 +21,7 @@
 #include "desktop/Script.h"
 #include "desktop/Synth.h"
 #include "desktop/WindowEvents.h"
+#include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/audio/AudioSystem.h"
@@ -28,6 +29,7 @@
 #include "platform/store/Paths.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/ui/Graphic.h"
+#include "services/CanvasScaleSetter.h"
 
 namespace desktop {
 namespace {
@@ -115,7 +117,6 @@ struct Session {
     scene->audio().SetBackend(std::make_unique<MixerLink>(mixer));
     scene->screen().width = o.width;
     scene->screen().height = o.height;
-    scene->screen().matchWidthOrHeight = WidthOrHeightMatch(o.width, o.height);
   }
 };
 
@@ -211,8 +212,8 @@ class WindowLoop {
     return true;
   }
 
-  // The viewport for the current window size; the scene's screen follows it, and the canvas
-  // scaler's rule is applied again when the shape changes.
+  // The viewport for the current window size; the scene's screen follows it, and the canvas's
+  // scale setter measures the new shape.
   SDL_Rect Layout() {
     int ow = 0, oh = 0, ww = 0, wh = 0;
     SDL_GetRendererOutputSize(m_Sdl, &ow, &oh);
@@ -223,8 +224,9 @@ class WindowLoop {
     if (screen.width != vp.w || screen.height != vp.h) {
       screen.width = vp.w;
       screen.height = vp.h;
-      screen.matchWidthOrHeight = WidthOrHeightMatch(vp.w, vp.h);
       engine::RectTransform::MarkChanged();
+      if (engine::GameObject* canvas = m_Session.scene->FindObject("Canvas"))
+        if (auto* setter = canvas->GetComponent<CanvasScaleSetter>()) setter->Measure();
     }
     return vp;
   }
@@ -372,7 +374,6 @@ SDL_Rect LetterboxViewport(int w, int h) {
   return {(w - vw) / 2, (h - vh) / 2, vw, vh};
 }
 
-float WidthOrHeightMatch(int w, int h) { return w > 0 && float(h) / w < 1.775f ? 1.0f : 0.0f; }
 
 int RunMain(int argc, char** argv) {
   Options o;

@@ -41,9 +41,6 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error);
 // The part of a target of `w` x `h` pixels the game is drawn in: all of it unless the shape is
 // wider than 3:4 or taller than 9:21.6, where bars fill the rest.
 SDL_Rect LetterboxViewport(int w, int h);
-// The canvas scaler's rule: scale by height (1) for screens under 1.775 times as tall as wide,
-// else by width (0).
-float WidthOrHeightMatch(int w, int h);
 
 int RunMain(int argc, char** argv);
 

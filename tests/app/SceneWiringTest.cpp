@@ -1,5 +1,5 @@
-// What the whole scene wires at start: the music waits for the end of the start-up, and the
-// device's vibration is initialised once and pulses on a landing.
+// What the whole scene wires at start: the music waits for the end of the start-up, the device's
+// vibration is initialised once and pulses on a landing, and the canvas carries the scaling rule.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -61,6 +61,17 @@ TEST_F(SceneWiring, TheVibrationPluginIsInitialisedOnceAndALandingPulses) {
   ASSERT_TRUE(runner->RunUntil([&] { return gm->IsAtRest() && gm->m_State == GameState::SHOOT; }, 5));
   EXPECT_EQ(vibration.pulses, std::vector<int>{10});
   EXPECT_EQ(vibration.initCount, 1);
+}
+
+TEST_F(SceneWiring, TheCanvasScalesByWidthOnTallScreensAndByHeightOnShorterOnes) {
+  const struct {
+    int width, height;
+    float match;
+  } cases[] = {{540, 960, 0}, {1080, 2400, 0}, {768, 1024, 1}, {1080, 1800, 1}};
+  for (const auto& c : cases) {
+    auto runner = Start(c.width, c.height);
+    EXPECT_EQ(runner->scene().screen().matchWidthOrHeight, c.match) << c.width << " x " << c.height;
+  }
 }
 
 }  // namespace

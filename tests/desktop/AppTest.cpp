@@ -1,4 +1,4 @@
-// The program's options, the letterbox and the canvas scaler's rule.
+// The program's options and the letterbox.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -24,13 +24,6 @@ TEST(DesktopApp, LetterboxKeepsAPhoneShape) {
     EXPECT_EQ(r.w, c.want.w) << c.w << "x" << c.h;
     EXPECT_EQ(r.h, c.want.h) << c.w << "x" << c.h;
   }
-}
-
-TEST(DesktopApp, WidthOrHeightRule) {
-  EXPECT_EQ(WidthOrHeightMatch(1080, 1920), 0.0f);
-  EXPECT_EQ(WidthOrHeightMatch(1080, 1800), 1.0f);
-  EXPECT_EQ(WidthOrHeightMatch(1536, 2048), 1.0f);
-  EXPECT_EQ(WidthOrHeightMatch(1000, 1775), 0.0f) << "exactly 1.775 scales by width";
 }
 
 TEST(DesktopApp, Options) {
