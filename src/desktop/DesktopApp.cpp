@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -92,7 +93,8 @@ struct Session {
       app::AppOptions ao;
       ao.dataDir = engine::paths::DataDir().string();
       ao.language = o.language;
-      ao.seed = o.seed;
+      ao.seed = GameSeed(o, static_cast<unsigned long long>(
+                                std::chrono::system_clock::now().time_since_epoch().count()));
       ao.vibration = &vibration;
       app::BuildScene(*scene, ao);
       if (HasImages(*scene)) return;
@@ -372,6 +374,12 @@ SDL_Rect LetterboxViewport(int w, int h) {
   if (h < w * kMinAspect) vw = static_cast<int>(h / kMinAspect + 0.5f);
   else if (h > w * kMaxAspect) vh = static_cast<int>(w * kMaxAspect + 0.5f);
   return {(w - vw) / 2, (h - vh) / 2, vw, vh};
+}
+
+unsigned long long GameSeed(const Options& o, unsigned long long clockTicks) {
+  if (o.seed != 0) return o.seed;
+  if (!o.screenshot.empty()) return 0;
+  return clockTicks != 0 ? clockTicks : 1;
 }
 
 

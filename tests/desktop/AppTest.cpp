@@ -1,4 +1,4 @@
-// The program's options and the letterbox.
+// The program's options, the letterbox and the seed of a launch.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -24,6 +24,29 @@ TEST(DesktopApp, LetterboxKeepsAPhoneShape) {
     EXPECT_EQ(r.w, c.want.w) << c.w << "x" << c.h;
     EXPECT_EQ(r.h, c.want.h) << c.w << "x" << c.h;
   }
+}
+
+// Each launch of the game deals its own blocks; --seed replays one; a screenshot stays the same.
+TEST(DesktopApp, GameSeed) {
+  auto parse = [](std::vector<const char*> args) {
+    args.insert(args.begin(), "vorrel");
+    Options o;
+    std::string error;
+    EXPECT_TRUE(ParseOptions(static_cast<int>(args.size()), const_cast<char**>(args.data()), o, error)) << error;
+    return o;
+  };
+  const struct {
+    std::vector<const char*> args;
+    unsigned long long clock, seed;
+  } cases[] = {
+      {{}, 1766650000123456789ull, 1766650000123456789ull},
+      {{}, 1766650000987654321ull, 1766650000987654321ull},
+      {{}, 0, 1},  // never the "fixed seed" value
+      {{"--seed", "42"}, 1766650000123456789ull, 42},
+      {{"--screenshot", "a.png"}, 1766650000123456789ull, 0},
+      {{"--screenshot", "a.png", "--seed", "42"}, 1766650000123456789ull, 42},
+  };
+  for (const auto& c : cases) EXPECT_EQ(GameSeed(parse(c.args), c.clock), c.seed) << c.args.size() << " " << c.clock;
 }
 
 TEST(DesktopApp, Options) {
