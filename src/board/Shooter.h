@@ -103,6 +103,7 @@ class Shooter : public engine::Component {
  private:
   void HandleTouch();
   void AcceptAim();
+  bool KeepsTarget() const;
   void ShowPair();
   bool TouchHintShown() const;
   void SetTouchHint(bool shown);
