@@ -90,4 +90,8 @@ void Hexagon::DetachFromBoard() {
   if (m_Img) m_Img->raycastTarget = false;
   if (eventTrigger) eventTrigger->RemoveAllListeners();
   BoardMotion::Stop(*this);
+  // An animation stopped halfway leaves its look behind (the number changer's highlight, a
+  // bump's label scale); the pool hands this copy out again as it is.
+  if (effect) effect->SetActive(false);
+  if (m_TxtTmp) m_TxtTmp->transform().SetLocalScale(1);
 }
