@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -295,6 +296,25 @@ TEST_F(ShooterFixture, DrawsLevelsBelowNumRangeAndAFreshPairAfterClear) {
   EXPECT_LT(shooter->currentNum, 5);
 }
 
+// A resumed pair may hold any stored level: the launcher shows the values the blocks show, which
+// stop at the largest 32-bit value from level 30 on.
+TEST_F(ShooterFixture, TheLoadedPairShowsTheBlocksValuesCappedAtTheTopLevel) {
+  const struct {
+    int level, value;
+  } cases[] = {{0, 2}, {6, 128}, {29, 1 << 30}, {30, INT32_MAX}, {31, INT32_MAX}, {40, INT32_MAX}};
+  Hexagon* block = gm->PlaceBlock(0, 0, false);
+  ASSERT_NE(block, nullptr);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.level);
+    shooter->currentNum = shooter->nextNum = c.level;
+    shooter->Init();
+    EXPECT_EQ(shooter->currentShowNum, c.value);
+    EXPECT_EQ(shooter->nextShowNum, c.value);
+    EXPECT_EQ(shooter->currentBlockTxtTmp->text, std::to_string(c.value));
+    block->SetImage(c.level);
+    EXPECT_EQ(block->showNum, c.value);
+  }
+}
 
 }  // namespace
 
