@@ -196,7 +196,9 @@ TEST_F(Title, ButtonsOfScreensNotInTheSceneKeepTheTitle) {
     EXPECT_TRUE(sounds.empty());
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(engine::Log::Lines().size(), 1u);
-    if (c.screen == &UIManager::dailyUI) EXPECT_FALSE(title->dailyBtn->activeSelf());
+    if (c.screen == &UIManager::dailyUI) {
+      EXPECT_FALSE(title->dailyBtn->activeSelf());
+    }
     ui->*c.screen = kept;
   }
   title->Init();
