@@ -160,7 +160,9 @@ TitleUI* BuildTitle(GameObject* canvas, UIManager& ui) {
   Localised(tournament, "Caption", {}, {300, 70}, 40, "tournament", kLight, TmpFontStyle::Shadow);
   title->tournamentBtn = tournament;
 
-  GameObject* daily = MenuButton(screen, "DailyBtn", {-200, -215}, "button/purple", "gift", "dailyBonus",
+  // The button and its caption in one group, which the title hides while it has no daily screen.
+  title->dailyBtn = Make(screen, "Daily", {}, {});
+  GameObject* daily = MenuButton(title->dailyBtn, "DailyBtn", {-200, -215}, "button/purple", "gift", "dailyBonus",
                                  on(&TitleUI::Daily));
   title->dailyPs = Picture(daily, "DailyPs", {56, 56}, {54, 54}, sp::Icon("star"), kGold)->gameObject();
   MenuButton(screen, "TournamentMenuBtn", {0, -215}, "button/orange", "trophy", "tournament",

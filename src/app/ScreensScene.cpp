@@ -23,6 +23,7 @@
 #include "data/GameProgressManager.h"
 #include "outreach/AdManager.h"
 #include "outreach/ui/RateUI.h"
+#include "outreach/Share.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/ui/Graphic.h"
@@ -100,6 +101,8 @@ void BuildScreensScene(engine::Scene& s, GameObject* canvas) {
   managers->AddComponent<GameScreensOnStack>();  // what the board asks of the screens
   auto* progress = managers->AddComponent<GameProgressManager>();
   managers->AddComponent<AdManager>();
+  // The result and records screens' share buttons hand their text to it.
+  managers->AddComponent<Share>();
 
   GameObject* root = s.CreateObject("Screens", canvas);
   root->transform().StretchToParent();

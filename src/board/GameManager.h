@@ -13,6 +13,7 @@
 
 #include "board/BoardServices.h"
 #include "data/Y2DataEncrypt.h"
+#include "data/GameProgressData.h"
 #include "data/GameTypes.h"
 #include "board/Vec3.h"
 #include "platform/SingleInstance.h"
@@ -31,7 +32,6 @@ class Hexagon;
 class ItemScreens;
 class Recycler;
 class Shooter;
-struct HexagonData;
 
 // A resting block as the simulator and the tests see the board.
 struct BoardBlock {

@@ -3,11 +3,18 @@
 #include <utility>
 
 #include "platform/Log.h"
+#include "platform/Vibration.h"
+#include "services/GameSettingManager.h"
 
 AdManager::~AdManager() = default;
 
 void AdManager::Awake() {
   OnRewardedFinishedEvent = nullptr;
+}
+
+void AdManager::Start() {
+  const GameSettingManager* settings = GameSettingManager::Instance;
+  if (settings && settings->vibration) settings->vibration->Init();
 }
 
 void AdManager::OnDestroy() { OnRewardedFinishedEvent = nullptr; }

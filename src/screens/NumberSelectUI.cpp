@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "data/GameTypes.h"
 #include "data/GameDataManager.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Graphic.h"
@@ -45,7 +46,7 @@ void NumberSelectUI::SelectHexagon(NumberTarget* hexagon) {
     const int level = numList[i];
     if (auto* image = button->GetComponent<engine::Image>())
       image->sprite = scene().Get<MenuGameControl>().BlockSprite(std::min(level, 18));
-    showNum = 1 << (level + 1);
+    showNum = BlockValue(level);
     if (!button->children().empty())
       if (auto* label = button->children().front()->GetComponent<engine::Text>()) label->SetText(std::to_string(showNum));
   }

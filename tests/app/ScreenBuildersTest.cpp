@@ -17,6 +17,7 @@
 #include "outreach/AdManager.h"
 #include "platform/GameObject.h"
 #include "platform/HeadlessRunner.h"
+#include "platform/ShareSheet.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "screens/BoostUI.h"
@@ -47,6 +48,12 @@ struct Env {
   bool Played(const std::string& sound) const {
     const auto& s = BoardServices::Of(runner.scene()).sounds();
     return std::find(s.begin(), s.end(), sound) != s.end();
+  }
+  // The share sheet was opened once, with the game's text share.
+  static bool SharedText() {
+    const auto& last = engine::ShareSheet::Last();
+    return engine::ShareSheet::OpenCount() == 1 && last && last->subject == "Vorrel 2048" &&
+           last->text.rfind("Merge the same numbers", 0) == 0 && last->file.empty();
   }
 };
 
@@ -79,7 +86,7 @@ const std::vector<Case>& Cases() {
       {"ReviveUI", "ReviveUI.AdRevive", [](E e) { return e.Played("Revive"); }},
       {"ReviveUI", "ReviveUI.Exit", [](E e) { return e.Top() == UIManager::kResultUI; }},
       {"ResultUI", "ResultUI.Adbtn", [](E e) { return e.Coins() == e.coinsBefore + 100; }},
-      {"ResultUI", "ResultUI.ShareBtn", nullptr},
+      {"ResultUI", "ResultUI.ShareBtn", [](E) { return Env::SharedText(); }},
       {"ResultUI", "ResultUI.Record", [](E e) { return e.Top() == UIManager::kRecordUI; }},
       // The start-up ended offline (no account): the leaderboard button does nothing.
       {"ResultUI", "ResultUI.Rank", [](E e) { return !e.Played("Button Click"); }},
@@ -93,7 +100,7 @@ const std::vector<Case>& Cases() {
       {"BoostUI", "BoostUI.Play", [](E e) { return GameManager::Instance->State() == GameState::FIRSTSHOOT; }},
       {"CoinShopUI", "CoinShopUI.PurchaseFreeCoin", [](E e) { return e.Coins() == e.coinsBefore + 100; }},
       {"CoinShopUI", "CoinShopUI.Exit", [](E e) { return e.Top() == "ContinueUI"; }},  // opened from the HUD
-      {"RecordUI", "RecordUI.ShareBtn", nullptr},
+      {"RecordUI", "RecordUI.ShareBtn", [](E) { return Env::SharedText(); }},
       {"RecordUI", "RecordUI.Exit", [](E e) { return e.Top() != UIManager::kRecordUI && e.Played("Button Exit"); }},
       {"RateUI", "RateUI.Rate", [](E e) { return e.Top() == UIManager::kResultUI; }},
       {"RateUI", "RateUI.Exit", [](E e) { return e.Top() == UIManager::kResultUI; }},
@@ -131,6 +138,7 @@ TEST_P(ScreenBuildersTest, TapReachesTheHandler) {
   int clicks = 0;
   control->onClick.AddListener([&clicks] { ++clicks; });
   BoardServices::Of(runner.scene()).sounds().clear();
+  engine::ShareSheet::Clear();
   const Env env{runner, GameDataManager::Instance->gameData.coin.GetInt()};
   runner.TapObject(*control->gameObject());
   EXPECT_EQ(clicks, 1) << "the tap did not land on the control";
