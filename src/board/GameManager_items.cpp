@@ -64,7 +64,7 @@ void GameManager::ArmBlocks(bool hammer) {
 void GameManager::ClearItems() {
   CancelInvoke("DelayHammerItem");
   CancelInvoke("DelayNumberItem");
-  if (HammerSwing::Instance) HammerSwing::Instance->Stop();
+  scene().Get<HammerSwing>().Stop();
   itemUsing = false;
 }
 
@@ -84,7 +84,7 @@ void GameManager::HammerTap(Hexagon* block) {
 }
 
 void GameManager::HammerBlow(Hexagon* block, const std::vector<Hexagon*>& collected) {
-  if (BackendManager::Instance) BackendManager::Instance->AddHammerItem(-1, true);
+  scene().Get<BackendManager>().AddHammerItem(-1, true);
   Items().ItemCountsChanged();
   // Only blocks still on the board: the list was taken at the tap, a swing ago.
   auto onBoard = [](const Hexagon* h) { return h->m_mapPoint && h->m_mapPoint->m_Hexagon == h; };
@@ -129,7 +129,7 @@ void GameManager::NumberTap(Hexagon* block) {
 bool GameManager::ChangeNumber(Hexagon* block, int level) {
   if (!block || itemUsing || ChangerCount() <= 0) return false;
   itemUsing = true;
-  if (BackendManager::Instance) BackendManager::Instance->AddChangeItem(-1, true);
+  scene().Get<BackendManager>().AddChangeItem(-1, true);
   Items().ItemCountsChanged();
   SetBlocksTouchable(false);
   CreateComboEffect2(&block->transform());

@@ -183,7 +183,7 @@ void GameManager::SkipBtn() {
 void GameManager::TutorialBtn() {
   if (!tutorialPlay || tutorialState != static_cast<int>(TutoState::NONE)) return;
   StopMarkers();
-  if (GameDataManager::Instance) GameDataManager::Instance->SaveTutorial();
+  scene().Get<GameDataManager>().SaveTutorial();
   combo = 0;
   Show(tutorial, false);
   Show(g_tutorialInfo, false);

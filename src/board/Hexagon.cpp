@@ -73,7 +73,7 @@ void Hexagon::DeactivateRb() {
 }
 
 void Hexagon::SizeEffect() {
-  const engine::Vec2 size = GameManager::Instance ? GameManager::Instance->hexagonSize : engine::Vec2{134, 116};
+  const engine::Vec2 size = scene().Get<GameManager>().hexagonSize;
   engine::RectTransform& rect = m_rectTran ? *m_rectTran : transform();
   BoardMotion::Pulse(*this, rect, size, 1.05f, 0.15f, m_TxtTmp ? &m_TxtTmp->transform() : nullptr, 1.05f, {});
 }

@@ -1,5 +1,6 @@
 #include "platform/Registry.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #if defined(__GNUG__)
@@ -10,8 +11,10 @@
 
 namespace engine {
 
+// Shown even when the log is quiet: the program stops here.
 void Registry::Fault(const std::string& what) {
   Log::Write("Registry: " + what);
+  std::fprintf(stderr, "Registry: %s\n", what.c_str());
   std::abort();
 }
 

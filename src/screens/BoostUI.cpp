@@ -33,11 +33,11 @@ void BoostUI::Coin() {
 
 void BoostUI::CoinShop() {
   if (UIManager* ui = ScreenParts::Ui()) UIExtension::ActivateUI(ui->coinShopUI);
-  if (CoinShopUI::Instance) CoinShopUI::Instance->Init();
+  scene().Get<CoinShopUI>().Init();
 }
 
 void BoostUI::Ad() {
-  if (AdManager::Instance) AdManager::Instance->ShowRewardedAd([this] { AdEvent(); });
+  scene().Get<AdManager>().ShowRewardedAd([this] { AdEvent(); });
 }
 
 void BoostUI::AdEvent() {

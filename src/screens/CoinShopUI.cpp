@@ -25,7 +25,7 @@ void CoinShopUI::Init() {
 }
 
 void CoinShopUI::PurchaseFreeCoin() {
-  if (AdManager::Instance) AdManager::Instance->ShowRewardedAd([this] { FreeCoinEvent(); });
+  scene().Get<AdManager>().ShowRewardedAd([this] { FreeCoinEvent(); });
 }
 
 void CoinShopUI::FreeCoinEvent() {
@@ -49,7 +49,7 @@ void CoinShopUI::Exit() {
   } else if (top == UIManager::kItemShopUI) {
     ScreenLinks::Run(links.itemShopUIInit2);
   } else if (top == UIManager::kReviveUI) {
-    if (ReviveUI::Instance) ReviveUI::Instance->CoinReset();
+    scene().Get<ReviveUI>().CoinReset();
   } else if (top == UIManager::kBoostUI) {
     ScreenLinks::Run(links.gameUICoinItemReset);
   } else if (top == UIManager::kTournamentUI) {

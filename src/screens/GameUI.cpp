@@ -268,11 +268,11 @@ void GameUI::Coin() {
 // The item buttons belong to the items' controller: it checks the state, arms the blocks and
 // opens the item panel or, with none left, the item shop.
 void GameUI::Hammer() {
-  if (ItemScreens::Instance) ItemScreens::Instance->HammerButton();
+  scene().Get<ItemScreens>().HammerButton();
 }
 
 void GameUI::Number() {
-  if (ItemScreens::Instance) ItemScreens::Instance->NumberButton();
+  scene().Get<ItemScreens>().NumberButton();
 }
 
 void GameUI::NextBlockCoin() {

@@ -6,5 +6,5 @@
 IntroUI::~IntroUI() = default;
 
 void IntroUI::OnEnable() {
-  if (TitleUI::Instance) TitleUI::Instance->SetTitleUIActivate(false);
+  scene().Get<TitleUI>().SetTitleUIActivate(false);
 }

@@ -17,5 +17,5 @@ void LoginUI::Exit() {
   MenuLinks::Of(scene()).Sfx("Button Exit");
   UIExtension::DeactivateUI(gameObject());
   if (UIManager::Instance) UIExtension::ActivateUI(UIManager::Instance->titleUI);
-  if (TitleUI::Instance) TitleUI::Instance->SetTitleUIActivate(true);
+  scene().Get<TitleUI>().SetTitleUIActivate(true);
 }

@@ -13,7 +13,7 @@
 
 namespace {
 
-int ChangerCount() { return GameDataManager::Instance ? GameDataManager::Instance->gameData.changer.GetInt() : 0; }
+int ChangerCount(const engine::Component& c) { return c.scene().Get<GameDataManager>().gameData.changer.GetInt(); }
 
 bool ItemUsing(const engine::Component& c) { return c.scene().Get<MenuGameControl>().ItemUsing(); }
 
@@ -61,7 +61,7 @@ void NumberSelectUI::SelectHexagon(Hexagon* hexagon) {
 // The change itself is the game controller's (GameManager.ChangeNumber): it spends the changer,
 // flashes and merges the block, and closes this pop-up once the board has settled.
 void NumberSelectUI::SelectNumber(int i) {
-  if (ItemUsing(*this) || ChangerCount() <= 0) return;
+  if (ItemUsing(*this) || ChangerCount(*this) <= 0) return;
   if (i < 0 || i >= static_cast<int>(numList.size()) || !target) return;
   if (!scene().Get<MenuGameControl>().ChangeNumber(*target, numList[static_cast<size_t>(i)])) return;
   if (selectImg) selectImg->SetActive(false);

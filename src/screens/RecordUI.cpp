@@ -26,7 +26,7 @@ void RecordUI::Init() {
     popupRectTran->SetSizeDelta(kPopupSize);
   }
   ScreenParts::Show(rankObj, true);
-  ScreenParts::SetLabel(rankTxt, GetRankText(BackendManager::Instance ? BackendManager::Instance->myRank : -1));
+  ScreenParts::SetLabel(rankTxt, GetRankText(scene().Get<BackendManager>().myRank));
   ScreenParts::SetLabel(coinTxt, ScreenParts::CoinTotal());
   ScreenParts::SetLabel(bestScoreTxt, ScreenParts::StoredBestScore());
   const GameDataManager* data = GameDataManager::Instance;

@@ -39,7 +39,7 @@ void ResultUI::Init() {
 
   ScreenParts::Show(adBtn, true);
   // The rank known before this game's own request answers.
-  ScreenParts::SetLabel(rankTxt, GetRankText(BackendManager::Instance ? BackendManager::Instance->myRank : -1));
+  ScreenParts::SetLabel(rankTxt, GetRankText(scene().Get<BackendManager>().myRank));
   ScreenParts::SetLabel(coinTxt, ScreenParts::CoinTotal());
   ScreenParts::SetLabel(bestScoreTxt, ScreenParts::StoredBestScore());
   ScreenParts::SetLabel(scoreTxt, "0");  // the count-up writes from the next frame on
@@ -84,7 +84,7 @@ void ResultUI::RayCastOn() {
 }
 
 void ResultUI::Adbtn() {
-  if (AdManager::Instance) AdManager::Instance->ShowRewardedAd([this] { AdEvent(); });
+  scene().Get<AdManager>().ShowRewardedAd([this] { AdEvent(); });
 }
 
 void ResultUI::AdEvent() {
@@ -98,7 +98,7 @@ void ResultUI::ShareBtn() { ScreenLinks::Run(ScreenLinks::Of(scene()).shareText)
 void ResultUI::Record() {
   ScreenLinks::Of(scene()).Sfx("Button Click");
   if (UIManager* ui = ScreenParts::Ui()) UIExtension::ActivateUI(ui->recordUI);
-  if (RecordUI::Instance) RecordUI::Instance->Init();
+  scene().Get<RecordUI>().Init();
 }
 
 void ResultUI::Rank() {

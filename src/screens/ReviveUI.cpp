@@ -45,7 +45,7 @@ void ReviveUI::CoinRevive() {
 }
 
 void ReviveUI::AdRevive() {
-  if (AdManager::Instance) AdManager::Instance->ShowRewardedAd([this] { ReviveEvent(); });
+  scene().Get<AdManager>().ShowRewardedAd([this] { ReviveEvent(); });
 }
 
 void ReviveUI::ReviveEvent() {
@@ -59,7 +59,7 @@ void ReviveUI::ReviveEvent() {
 void ReviveUI::Coin() {
   ScreenLinks::Of(scene()).Sfx("Button Click");
   if (UIManager* ui = ScreenParts::Ui()) UIExtension::ActivateUI(ui->coinShopUI);
-  if (CoinShopUI::Instance) CoinShopUI::Instance->Init();
+  scene().Get<CoinShopUI>().Init();
 }
 
 void ReviveUI::CoinReset() { ScreenParts::SetLabel(coinTxt, ScreenParts::CoinTotal()); }
@@ -74,5 +74,5 @@ void ReviveUI::Exit() {
   } else {
     UIExtension::DeactivateUI(gameObject());
   }
-  if (ResultUI::Instance) ResultUI::Instance->Init();
+  scene().Get<ResultUI>().Init();
 }

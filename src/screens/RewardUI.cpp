@@ -65,7 +65,7 @@ void RewardUI::FreeBtn() {
 }
 
 void RewardUI::AdBtn() {
-  if (AdManager::Instance) AdManager::Instance->ShowRewardedAd([this] { AdEvent(); });
+  scene().Get<AdManager>().ShowRewardedAd([this] { AdEvent(); });
 }
 
 void RewardUI::AdEvent() { Claim(adCoin, coinTran[1]); }

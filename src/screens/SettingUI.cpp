@@ -97,5 +97,5 @@ void SettingUI::Exit() {
   MenuLinks::Of(scene()).Sfx("Button Exit");
   UIExtension::DeactivateUI(gameObject());
   if (UIManager::Instance) UIExtension::ActivateUI(UIManager::Instance->titleUI);
-  if (TitleUI::Instance) TitleUI::Instance->Init();
+  scene().Get<TitleUI>().Init();
 }

@@ -59,7 +59,7 @@ void TitleUI::Init() {
   GetTime();
   Show(bestScoreObj, false);
   Show(rankObj, true);
-  SetText(rankTxt, GetRankText(BackendManager::Instance ? BackendManager::Instance->myRank : -1));
+  SetText(rankTxt, GetRankText(scene().Get<BackendManager>().myRank));
   RefreshCoinTxt();
   Show(dailyPs, count < DailyCount::kRewardsPerDay);
   Show(dailyBtn, Screen(&UIManager::dailyUI) != nullptr);
@@ -95,7 +95,7 @@ void TitleUI::OpenLogin() {
   }
   UIExtension::DeactivateUI(gameObject());
   UIExtension::ActivateUI(login);
-  if (LoginUI::Instance) LoginUI::Instance->Init();
+  scene().Get<LoginUI>().Init();
 }
 
 engine::GameObject* TitleUI::Destination(engine::GameObject* UIManager::*screen, const char* name) const {
@@ -163,7 +163,7 @@ void TitleUI::Setting() {
   MenuLinks::Of(scene()).Sfx("Button Click");
   UIExtension::DeactivateUI(gameObject());
   UIExtension::ActivateUI(settings);
-  if (SettingUI::Instance) SettingUI::Instance->Init();
+  scene().Get<SettingUI>().Init();
   engine::GameObject* nativeAd = Screen(&UIManager::nativeAdUI0);
   if (nativeAd && settings) {
     nativeAd->SetParent(settings);
@@ -196,7 +196,7 @@ void TitleUI::Link() {
 void TitleUI::CS() {
   MenuLinks::Of(scene()).Sfx("Button Click");
   const engine::Device& device = scene().device();
-  const std::string id = BackendManager::Instance ? BackendManager::Instance->m_BackendId : std::string();
+  const std::string id = scene().Get<BackendManager>().m_BackendId;
   engine::OpenLink::Open(SupportMail::Link(AppLinks::SupportAddress(), device.model, device.operatingSystem, id));
 }
 

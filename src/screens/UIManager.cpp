@@ -78,7 +78,7 @@ void UIManager::BackButton(const std::string& target) {
     return;
   }
   if (target == kExitUI) {
-    if (ExitUI::Instance) ExitUI::Instance->Stay();
+    scene().Get<ExitUI>().Stay();
     return;
   }
   for (const auto& [name, operation] : kBackTable) {

@@ -19,6 +19,7 @@
 #include "screens/UIExtension.h"
 #include "screens/UIManager.h"
 #include "services/GameSettingManager.h"
+#include "services/LanguageManager.h"
 #include "services/SequenceManager.h"
 
 namespace {
@@ -39,6 +40,7 @@ struct MenuScene : ::testing::Test {
     managers->AddComponent<SequenceManager>();
     managers->AddComponent<BackendManager>();
     managers->AddComponent<AdManager>();
+    managers->AddComponent<LanguageManager>();
     auto* canvas = scene.CreateObject("Canvas");
     canvas->transform().StretchToParent();
     ui = scene.CreateObject("UIManager")->AddComponent<UIManager>();

@@ -11,7 +11,7 @@ void RateUI::Rate() {
   const ScreenLinks& links = ScreenLinks::Of(scene());
   links.Sfx("Button Click");
   ScreenLinks::Run(links.openRatingPage);
-  if (GameDataManager::Instance) GameDataManager::Instance->SaveRate();
+  scene().Get<GameDataManager>().SaveRate();
   Close();
 }
 
@@ -22,6 +22,6 @@ void RateUI::Exit() {
 
 void RateUI::Close() {
   // The result screen goes on: its count-up starts and the game is cleared.
-  if (ResultUI::Instance) ResultUI::Instance->RayCastOn();
+  scene().Get<ResultUI>().RayCastOn();
   UIExtension::DeactivateUI(gameObject());
 }
