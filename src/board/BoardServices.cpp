@@ -8,7 +8,6 @@
 namespace {
 
 struct State {
-  std::vector<std::string> sounds;
   float pitch = 1;
 };
 State& S() {
@@ -20,7 +19,6 @@ GameDataManager* Data() { return GameDataManager::Instance; }
 }  // namespace
 
 void BoardServices::Sfx(const std::string& name) {
-  S().sounds.push_back(name);
   if (SoundManager::Instance) SoundManager::Instance->SfxPlay(name);
 }
 void BoardServices::MusicPitch(float pitch) {
@@ -64,6 +62,5 @@ int BoardServices::CollectionCount(int level) {
 // Without player data (a bare controller in a test) there is no lesson to play.
 bool BoardServices::TutorialDone() { return !Data() || Data()->tutorial; }
 
-std::vector<std::string>& BoardServices::sounds() { return S().sounds; }
 float BoardServices::musicPitch() { return S().pitch; }
 void BoardServices::Reset() { S() = State{}; }

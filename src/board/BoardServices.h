@@ -1,11 +1,8 @@
 #pragma once
 // The services the board calls that live in other folders (sound, vibration, player data,
 // coins), in one place. Each forwards to its manager when that manager is in the scene and does
-// nothing (reads 0) otherwise.
-//
-// Every sound-effect name asked for is also kept, in order, for vorrel-sim and the tests.
+// nothing (reads 0) otherwise. The effects asked for are kept by the sound manager.
 #include <string>
-#include <vector>
 
 struct BoardServices {
   static void Sfx(const std::string& name);
@@ -33,8 +30,7 @@ struct BoardServices {
   // Whether the tutorial has been completed (GameDataManager.tutorial).
   static bool TutorialDone();
 
-  // The names played since the last reset, and the music pitch last asked for.
-  static std::vector<std::string>& sounds();
+  // The music pitch last asked for.
   static float musicPitch();
   // Back to a fresh start (tests and vorrel-sim start each run from here).
   static void Reset();

@@ -24,6 +24,7 @@
 #include "board/ItemScreens.h"
 #include "board/Shooter.h"
 #include "platform/HeadlessRunner.h"
+#include "services/SoundManager.h"
 
 namespace sim {
 
@@ -116,7 +117,7 @@ class Simulation {
                        {"coin", m_Shooter->hasCoin}};
     out["lastRow"] = m_Gm->m_Map ? m_Gm->m_Map->lastRow : 0;
     out["combos"] = m_Gm->turnCombos;
-    out["sounds"] = BoardServices::sounds();
+    out["sounds"] = Sounds();
     out["reviveCount"] = m_Gm->reviveCount;
     // The price the revive offer showed last, and the result's count-up as it stands.
     out["revivePrice"] = ReviveUI::Instance ? ReviveUI::Instance->reviveCoin : 0;
@@ -151,8 +152,17 @@ class Simulation {
     if (m_Gm->m_State == GameState::FIRSTSHOOT) m_Gm->m_State = GameState::SHOOT;
   }
 
+  // The effects asked for by the earlier scenes of the run, then by this one.
+  std::vector<std::string> Sounds() const {
+    std::vector<std::string> sounds = m_Sounds;
+    if (const SoundManager* sound = SoundManager::Instance)
+      sounds.insert(sounds.end(), sound->asked.begin(), sound->asked.end());
+    return sounds;
+  }
+
   // A fresh scene on the same preferences: the app closed and started again.
   void BootScene() {
+    m_Sounds = Sounds();
     m_Runner.reset();
     m_Runner = std::make_unique<engine::HeadlessRunner>(&m_Prefs);
     app::AppOptions options;
@@ -463,6 +473,7 @@ class Simulation {
   std::unique_ptr<engine::HeadlessRunner> m_Runner;
   bool m_RewardedAds = false;
   std::vector<std::string> m_Events;
+  std::vector<std::string> m_Sounds;  // of the scenes before a restart
   std::mt19937_64 m_Random;
   GameManager* m_Gm = nullptr;
   Shooter* m_Shooter = nullptr;

@@ -29,6 +29,7 @@
 #include "screens/RewardUI.h"
 #include "screens/UIManager.h"
 #include "services/GameSettingManager.h"
+#include "services/SoundManager.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ struct Env {
   int Coins() const { return GameDataManager::Instance->gameData.coin.GetInt(); }
   std::string Top() const { return UIManager::Instance->Peek(); }
   bool Played(const std::string& sound) const {
-    const auto& s = BoardServices::sounds();
+    const auto& s = SoundManager::Instance->asked;
     return std::find(s.begin(), s.end(), sound) != s.end();
   }
 };
@@ -131,7 +132,7 @@ TEST_P(ScreenBuildersTest, TapReachesTheHandler) {
   ASSERT_TRUE(control->IsInteractable());
   int clicks = 0;
   control->onClick.AddListener([&clicks] { ++clicks; });
-  BoardServices::sounds().clear();
+  SoundManager::Instance->asked.clear();
   const Env env{runner, GameDataManager::Instance->gameData.coin.GetInt()};
   runner.TapObject(*control->gameObject());
   EXPECT_EQ(clicks, 1) << "the tap did not land on the control";

@@ -15,6 +15,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/ParticleSystem.h"
 #include "services/SequenceManager.h"
+#include "services/SoundManager.h"
 
 namespace {
 
@@ -161,6 +162,7 @@ TEST_F(EffectsFixture, ScorePopupAndBurstsReturnAfterTheirTime) {
 
 TEST_F(EffectsFixture, CoinJumpsToTheCounterInARegisteredSequenceThenPlaysAndReturns) {
   auto* registry = scene.CreateObject("Sequences")->AddComponent<SequenceManager>();
+  scene.CreateObject("Sound")->AddComponent<SoundManager>();
   Recycler* tmpl = Template<CoinEffect>([](GameObject*, CoinEffect*) {});
   GameObject* counter = scene.CreateObject("CoinCounter", canvas);
   counter->transform().SetAnchoredPosition({250, 590});
@@ -173,11 +175,11 @@ TEST_F(EffectsFixture, CoinJumpsToTheCounterInARegisteredSequenceThenPlaysAndRet
   EXPECT_EQ(registry->m_Liset_Sequence.size(), 1u);
   runner.RunSeconds(0.25f);
   EXPECT_FALSE(coin->IsPrepared());
-  EXPECT_TRUE(BoardServices::sounds().empty());
+  EXPECT_TRUE(SoundManager::Instance->asked.empty());
   runner.RunSeconds(0.3f);
   EXPECT_TRUE(coin->IsPrepared());
   ExpectNear(coin->transform().position(), counter->transform().position());
-  EXPECT_EQ(BoardServices::sounds(), std::vector<std::string>{"Get Gold"});
+  EXPECT_EQ(SoundManager::Instance->asked, std::vector<std::string>{"Get Gold"});
   EXPECT_TRUE(registry->m_Liset_Sequence.empty());
 
   // Leaving the game kills the registered flight: no sound, and the coin is back in its pool.
@@ -187,7 +189,7 @@ TEST_F(EffectsFixture, CoinJumpsToTheCounterInARegisteredSequenceThenPlaysAndRet
   registry->KillAllSequence();
   EXPECT_TRUE(second->IsPrepared());
   runner.RunSeconds(1);
-  EXPECT_EQ(BoardServices::sounds().size(), 1u);
+  EXPECT_EQ(SoundManager::Instance->asked.size(), 1u);
   EXPECT_EQ(pool->PoolSize(tmpl), 1u);
 }
 

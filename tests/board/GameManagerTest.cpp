@@ -7,7 +7,6 @@
 #include "board/DeadLine.h"
 #include "online/BackendManager.h"
 #include "platform/audio/AudioSource.h"
-#include "services/SoundManager.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/tween/Tween.h"
 #include "board/Shooter.h"
@@ -17,6 +16,7 @@
 #include "platform/ui/ParticleSystem.h"
 #include "platform/ui/Graphic.h"
 #include "screens/GameUI.h"
+#include "services/SoundManager.h"
 
 namespace {
 
@@ -153,7 +153,7 @@ TEST_F(GameManagerTest, DriftSinksOnlyAStalledBoard) {
   // Stalling for a minute sinks it to the end (and, without the result screen, a new game starts).
   EXPECT_FALSE(gm->endGame);
   runner.RunSeconds(61);
-  const auto& sounds = BoardServices::sounds();
+  const auto& sounds = SoundManager::Instance->asked;
   EXPECT_NE(std::find(sounds.begin(), sounds.end(), "Game Over"), sounds.end());
 }
 
@@ -321,7 +321,7 @@ TEST_F(GameManagerTest, TournamentClockRunsInPlayAndEndsTheRound) {
   gm->m_State = GameState::CHECK;
   runner.RunSeconds(181);
   EXPECT_FLOAT_EQ(gm->time, 0);
-  const auto& sounds = BoardServices::sounds();
+  const auto& sounds = SoundManager::Instance->asked;
   EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "Game Over"), 1);
 }
 

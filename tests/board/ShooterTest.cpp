@@ -14,6 +14,7 @@
 #include "platform/GameObject.h"
 #include "platform/HeadlessRunner.h"
 #include "platform/ui/Graphic.h"
+#include "services/SoundManager.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ TEST_F(ShooterFixture, DragFromTheFingerAimsAndReleaseFires) {
   EXPECT_EQ(gm->GetMapPoint(32)->m_TxtTmp->text, "");  // the preview is gone
   EXPECT_EQ(shooter->currentNum, next);
   EXPECT_EQ(ShownDots(), 0);
-  EXPECT_EQ(BoardServices::sounds().back(), "Shoot");
+  EXPECT_EQ(SoundManager::Instance->asked.back(), "Shoot");
 }
 
 TEST_F(ShooterFixture, PreviewFollowsTheTargetAndAReservedCellRefusesTheAim) {
@@ -129,9 +130,9 @@ TEST_F(ShooterFixture, PreviewFollowsTheTargetAndAReservedCellRefusesTheAim) {
   EXPECT_FALSE(shooter->canShoot);
   EXPECT_EQ(ShownDots(), 0);
   EXPECT_EQ(gm->GetMapPoint(32)->m_TxtTmp->text, "");
-  const auto sounds = BoardServices::sounds().size();
+  const auto sounds = SoundManager::Instance->asked.size();
   shooter->Release();
-  EXPECT_EQ(BoardServices::sounds().size(), sounds);
+  EXPECT_EQ(SoundManager::Instance->asked.size(), sounds);
 }
 
 // Distance along the path launcher -> bounces -> arrival of a point lying on it.
@@ -228,7 +229,7 @@ TEST_F(ShooterFixture, ATouchThatBeginsOnAControlNeverAimsOrFires) {
   button->transform().SetSizeDelta({100, 100});
   button->AddComponent<engine::Image>();
   runner.Tick();
-  const auto sounds = BoardServices::sounds().size();
+  const auto sounds = SoundManager::Instance->asked.size();
   runner.PressCanvas({300, 560});
   EXPECT_TRUE(shooter->uiTouch);
   runner.MoveCanvas({0, 300});  // dragged onto the board, straight above the launcher
@@ -237,7 +238,7 @@ TEST_F(ShooterFixture, ATouchThatBeginsOnAControlNeverAimsOrFires) {
   runner.ReleaseCanvas({0, 300});
   EXPECT_FALSE(shooter->uiTouch);
   EXPECT_EQ(gm->m_State, GameState::SHOOT);
-  EXPECT_EQ(BoardServices::sounds().size(), sounds);
+  EXPECT_EQ(SoundManager::Instance->asked.size(), sounds);
 
   // The next touch on the board aims again.
   runner.PressCanvas({0, 300});
