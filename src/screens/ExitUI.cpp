@@ -22,7 +22,7 @@ void ExitUI::Stay() {
   ScreenLinks& links = ScreenLinks::Current();
   links.Sfx("Button Exit");
   UIExtension::DeactivateUI(gameObject());
-  UIExtension::ActivateUI(ui->titleUI);
+  ui->Open(ScreenId::Title);
   ScreenLinks::Run(links.titleUIInit);
 }
 

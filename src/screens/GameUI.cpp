@@ -323,5 +323,5 @@ void GameUI::TapContinue() {
     ItemScreens::Instance->TapContinue();
   else
     Game()->m_State = Game()->previousState;
-  if (Ui()) UIExtension::DeactivateUI(Ui()->continueUI);
+  if (Ui()) Ui()->Close(ScreenId::Continue);
 }

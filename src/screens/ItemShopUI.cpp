@@ -120,7 +120,7 @@ void ItemShopUI::FreeNumberEvent() {
 void ItemShopUI::Coin() {
   const MenuLinks& links = MenuLinks::Current();
   links.Sfx("Button Click");
-  if (UIManager::Instance) UIExtension::ActivateUI(UIManager::Instance->coinShopUI);
+  if (UIManager::Instance) UIManager::Instance->Open(ScreenId::CoinShop);
   MenuLinks::Run(links.coinShopUIInit);
 }
 
@@ -128,6 +128,6 @@ void ItemShopUI::Exit() {
   const MenuLinks& links = MenuLinks::Current();
   links.Sfx("Button Exit");
   UIExtension::DeactivateUI(gameObject());
-  if (UIManager::Instance) UIExtension::ActivateUI(UIManager::Instance->continueUI);
+  if (UIManager::Instance) UIManager::Instance->Open(ScreenId::Continue);
   MenuLinks::Run(links.gameUICoinItemReset);
 }

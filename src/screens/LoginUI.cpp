@@ -27,6 +27,6 @@ void LoginUI::Init() {
 void LoginUI::Exit() {
   MenuLinks::Current().Sfx("Button Exit");
   UIExtension::DeactivateUI(gameObject());
-  if (UIManager::Instance) UIExtension::ActivateUI(UIManager::Instance->titleUI);
+  if (UIManager::Instance) UIManager::Instance->Open(ScreenId::Title);
   if (TitleUI::Instance) TitleUI::Instance->SetTitleUIActivate(true);
 }

@@ -36,7 +36,7 @@ void ResultUI::Init() {
   RatingCounter(score);
   if (RatePromptDue()) {
     RayCastOff();
-    if (UIManager* ui = ScreenParts::Ui()) UIExtension::ActivateUI(ui->rateUI);
+    if (UIManager* ui = ScreenParts::Ui()) ui->Open(ScreenId::Rate);
   } else {
     if (game && game->ShowAdAllowed() && AdManager::Instance) {
       AdManager::Instance->ShowInterstitial();
@@ -105,14 +105,14 @@ void ResultUI::ShareBtn() { ScreenLinks::Run(ScreenLinks::Current().shareText); 
 
 void ResultUI::Record() {
   ScreenLinks::Current().Sfx("Button Click");
-  if (UIManager* ui = ScreenParts::Ui()) UIExtension::ActivateUI(ui->recordUI);
+  if (UIManager* ui = ScreenParts::Ui()) ui->Open(ScreenId::Record);
   if (RecordUI::Instance) RecordUI::Instance->Init();
 }
 
 void ResultUI::Rank() {
   if (!BackendManager::Instance || BackendManager::Instance->loginState == LoginStates::OffLine) return;
   ScreenLinks::Current().Sfx("Button Click");
-  if (UIManager* ui = ScreenParts::Ui()) UIExtension::ActivateUI(ui->rankUI);
+  if (UIManager* ui = ScreenParts::Ui()) ui->Open(ScreenId::Rank);
   ScreenLinks::Run(ScreenLinks::Current().rankUIInit);
 }
 
@@ -129,6 +129,6 @@ void ResultUI::Exit() {
   ScreenLinks::Run(links.bgmPlay);
   links.Sfx("Button Exit");
   UIExtension::DeactivateUI(gameObject());
-  if (UIManager* ui = ScreenParts::Ui()) UIExtension::ActivateUI(ui->titleUI);
+  if (UIManager* ui = ScreenParts::Ui()) ui->Open(ScreenId::Title);
   ScreenLinks::Run(links.titleUIInit);
 }

@@ -66,7 +66,7 @@ void ReviveUI::ReviveEvent() {
 
 void ReviveUI::Coin() {
   ScreenLinks::Current().Sfx("Button Click");
-  if (UIManager* ui = ScreenParts::Ui()) UIExtension::ActivateUI(ui->coinShopUI);
+  if (UIManager* ui = ScreenParts::Ui()) ui->Open(ScreenId::CoinShop);
   if (CoinShopUI::Instance) CoinShopUI::Instance->Init();
 }
 
@@ -76,9 +76,9 @@ void ReviveUI::Exit() {
   ScreenLinks::Current().Sfx("Button Exit");
   if (GameControl::Instance) GameControl::Instance->SetState(GameState::GAMEOVER);
   if (UIManager* ui = ScreenParts::Ui()) {
-    UIExtension::DeactivateUI(ui->gameUI);
+    ui->Close(ScreenId::Game);
     UIExtension::DeactivateUI(gameObject());
-    UIExtension::ActivateUI(ui->resultUI);
+    ui->Open(ScreenId::Result);
   } else {
     UIExtension::DeactivateUI(gameObject());
   }

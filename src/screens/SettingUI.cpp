@@ -107,6 +107,6 @@ void SettingUI::Eula() {
 void SettingUI::Exit() {
   MenuLinks::Current().Sfx("Button Exit");
   UIExtension::DeactivateUI(gameObject());
-  if (UIManager::Instance) UIExtension::ActivateUI(UIManager::Instance->titleUI);
+  if (UIManager::Instance) UIManager::Instance->Open(ScreenId::Title);
   if (TitleUI::Instance) TitleUI::Instance->Init();
 }
