@@ -7,6 +7,7 @@
 #include "board/DeadLine.h"
 #include "online/BackendManager.h"
 #include "platform/audio/AudioSource.h"
+#include "services/SoundManager.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/tween/Tween.h"
 #include "board/Shooter.h"
@@ -16,7 +17,6 @@
 #include "platform/ui/ParticleSystem.h"
 #include "platform/ui/Graphic.h"
 #include "screens/GameUI.h"
-#include "services/SoundManager.h"
 
 namespace {
 
