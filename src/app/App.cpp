@@ -7,6 +7,7 @@
 #include "data/GameDataManager.h"
 #include "online/BackendManager.h"
 #include "platform/Scene.h"
+#include "services/CanvasScaleSetter.h"
 #include "services/GameSettingManager.h"
 #include "services/LanguageManager.h"
 #include "services/SequenceManager.h"
@@ -23,7 +24,8 @@ void BuildScene(engine::Scene& scene, const AppOptions& options) {
   // The managers first: their Awake loads what the board's start reads.
   GameObject* managers = scene.CreateObject("Managers");
   managers->AddComponent<GameDataManager>();
-  managers->AddComponent<GameSettingManager>();
+  // The device's vibration plugin: the settings pulse through it, the ad manager starts it.
+  managers->AddComponent<GameSettingManager>()->vibration = options.vibration;
   managers->AddComponent<SequenceManager>();
   managers->AddComponent<BackendManager>();
   // Before any label starts: the screens' captions are localised when they start.
@@ -32,7 +34,8 @@ void BuildScene(engine::Scene& scene, const AppOptions& options) {
   sound->bgmSource = scene.CreateObject("Bgm", managers)->AddComponent<engine::AudioSource>();
   sound->bgmSource->clip = "Music";
   sound->bgmSource->loop = true;
-  sound->bgmSource->playOnAwake = true;
+  // Silent under the intro cover: the end of the start-up starts the music.
+  sound->bgmSource->playOnAwake = false;
   sound->sfxSource = scene.CreateObject("Sfx", managers)->AddComponent<engine::AudioSource>();
   // The effects by the names the game asks for; the front end supplies a clip of each name.
   sound->sfxClips = {"Button Click", "Button Exit", "Button Play", "Shoot", "Block", "Merge", "2Comb",
@@ -40,6 +43,7 @@ void BuildScene(engine::Scene& scene, const AppOptions& options) {
                      "Get Gold", "Score Count", "Reward", "Round_Count", "box_shuffle", "box_open"};
   auto* canvas = scene.CreateObject("Canvas");
   canvas->transform().StretchToParent();
+  canvas->AddComponent<CanvasScaleSetter>();
   BuildBoardScene(scene, canvas);
   BuildItemsScene(scene, canvas);
   BuildScreensScene(scene, canvas);

@@ -5,6 +5,7 @@
 #include "board/Map.h"
 #include "data/GameProgressManager.h"
 #include "outreach/AdManager.h"
+#include "outreach/Share.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/ui/Graphic.h"
@@ -34,6 +35,8 @@ void BuildScreensScene(engine::Scene& s, GameObject* canvas) {
   auto* ui = managers->AddComponent<UIManager>();
   auto* progress = managers->AddComponent<GameProgressManager>();
   managers->AddComponent<AdManager>();
+  // The result and records screens' share buttons hand their text to it.
+  managers->AddComponent<Share>();
 
   GameObject* root = s.CreateObject("Screens", canvas);
   root->transform().StretchToParent();

@@ -23,6 +23,8 @@ void StartUp::EndStartUp() {
   if (BackendManager* backend = BackendManager::Instance) backend->endLogin = true;
   UIManager* ui = UIManager::Instance;
   if (ui) UIExtension::DeactivateUI(ui->introUI);
+  // The music starts with the first screen the player can use, not under the cover.
+  BoardServices::PlayMusic();
   GameManager* gm = GameManager::Instance;
   // A game started by hand before the start-up ended (a test) keeps the screen.
   if (gm && gm->m_State != GameState::NONE) return;

@@ -1,7 +1,6 @@
 #include "board/Hexagon.h"
 
-#include <algorithm>
-#include <cstdint>
+#include <string>
 
 #include "board/BoardMotion.h"
 #include "board/BoardServices.h"
@@ -13,17 +12,9 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Sprites.h"
 
-namespace {
-int ShowValue(int level) {
-  // 2^(level + 1); past the range of the label's integer the value stays at its largest.
-  if (level >= 30) return INT32_MAX;
-  return 1 << (std::max(level, 0) + 1);
-}
-}  // namespace
-
 void Hexagon::SetImage(int level) {
   num = changeNum = level;
-  showNum = ShowValue(level);
+  showNum = BlockValue(level);
   if (m_TxtTmp) {
     m_TxtTmp->SetText(std::to_string(showNum));
     m_TxtTmp->SetColor(engine::sprites::BlockTextColor(level));
@@ -90,4 +81,8 @@ void Hexagon::DetachFromBoard() {
   if (m_Img) m_Img->raycastTarget = false;
   if (eventTrigger) eventTrigger->RemoveAllListeners();
   BoardMotion::Stop(*this);
+  // An animation stopped halfway leaves its look behind (the number changer's highlight, a
+  // bump's label scale); the pool hands this copy out again as it is.
+  if (effect) effect->SetActive(false);
+  if (m_TxtTmp) m_TxtTmp->transform().SetLocalScale(1);
 }

@@ -138,6 +138,9 @@ void Shooter::HandleTouch() {
   }
   switch (touch.phase) {
     case engine::TouchPhase::Began:
+      // A new drag keeps nothing of an earlier aim (the hint's included).
+      ClearLine();
+      [[fallthrough]];
     case engine::TouchPhase::Moved:
     case engine::TouchPhase::Stationary:
       if (!tutorial && TouchHintShown()) SetTouchHint(false);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "board/GameTypes.h"
 #include "board/Vec3.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
@@ -97,12 +98,13 @@ class Shooter : public engine::Component {
   void ClearDotLine();
   void OffDot();
 
-  // 2 to the power level + 1.
-  static int ShowNum(int level) { return 1 << (level + 1); }
+  // 2 to the power level + 1, capped as a block's value is.
+  static int ShowNum(int level) { return BlockValue(level); }
 
  private:
   void HandleTouch();
   void AcceptAim();
+  bool KeepsTarget() const;
   void ShowPair();
   bool TouchHintShown() const;
   void SetTouchHint(bool shown);

@@ -8,6 +8,7 @@
 #include "platform/audio/AudioBackend.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Sprites.h"
+#include "services/CanvasScaleSetter.h"
 
 namespace desktop {
 namespace {
@@ -105,6 +106,7 @@ DemoScene BuildDemoScene(engine::Scene& scene, const DemoOptions& options) {
   DemoScene demo;
   demo.canvas = scene.CreateObject("Canvas");
   demo.canvas->transform().StretchToParent();
+  demo.canvas->AddComponent<CanvasScaleSetter>();
   GameObject* bg = AddImage(scene, "Background", demo.canvas, "bg", {}, {});
   bg->transform().StretchToParent();
   bg->GetComponent<engine::Image>()->raycastTarget = false;
@@ -183,6 +185,7 @@ void AddDemoPopup(engine::Scene& scene, DemoScene& demo) {
 void BuildSpriteGallery(engine::Scene& scene, int page) {
   GameObject* canvas = scene.CreateObject("Canvas");
   canvas->transform().StretchToParent();
+  canvas->AddComponent<CanvasScaleSetter>();
   AddImage(scene, "Background", canvas, "bg", {}, {})->transform().StretchToParent();
   std::vector<std::string> names;
   if (page == 0) {

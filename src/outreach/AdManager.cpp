@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "platform/Log.h"
+#include "platform/Vibration.h"
+#include "services/GameSettingManager.h"
 
 AdManager::~AdManager() {
   if (Instance == this) {
@@ -15,6 +17,11 @@ void AdManager::Awake() {
   if (Instance && Instance != this) engine::Log::Write("AdManager: a second ad manager replaces the first");
   Instance = this;
   OnRewardedFinishedEvent = nullptr;
+}
+
+void AdManager::Start() {
+  const GameSettingManager* settings = GameSettingManager::Instance;
+  if (settings && settings->vibration) settings->vibration->Init();
 }
 
 void AdManager::OnDestroy() {

@@ -26,6 +26,8 @@ class AdManager : public engine::Component {
 
   ~AdManager() override;
   void Awake() override;
+  // Initialises the vibration plugin (the settings manager's) once, before any block lands.
+  void Start() override;
   void OnDestroy() override;
 
   bool IsInterstitialReady() const { return m_InterstitialAvailable; }

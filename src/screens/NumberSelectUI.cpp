@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "board/GameTypes.h"
 #include "data/GameDataManager.h"
 #include "online/BackendManager.h"
 #include "platform/GameObject.h"
@@ -64,7 +65,7 @@ void NumberSelectUI::SelectHexagon(NumberTarget* hexagon) {
     const int level = numList[i];
     if (auto* image = button->GetComponent<engine::Image>())
       image->sprite = MenuGameControl::Instance->BlockSprite(std::min(level, 18));
-    showNum = 1 << (level + 1);
+    showNum = BlockValue(level);
     if (!button->children().empty())
       if (auto* label = button->children().front()->GetComponent<engine::Text>()) label->SetText(std::to_string(showNum));
   }

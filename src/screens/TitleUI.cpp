@@ -73,6 +73,7 @@ void TitleUI::Init() {
   SetText(rankTxt, GetRankText(BackendManager::Instance ? BackendManager::Instance->myRank : -1));
   RefreshCoinTxt();
   Show(dailyPs, count < DailyCount::kRewardsPerDay);
+  Show(dailyBtn, Screen(&UIManager::dailyUI) != nullptr);
   // Linking is offered to guest players only.
   Show(linkBtn, MenuLinks::Ask(links.linkOffered));
   const engine::GameObject* login = Screen(&UIManager::loginUI);
@@ -112,15 +113,23 @@ void TitleUI::OpenLogin() {
   if (LoginUI::Instance) LoginUI::Instance->Init();
 }
 
+engine::GameObject* TitleUI::Destination(engine::GameObject* UIManager::*screen, const char* name) const {
+  engine::GameObject* found = Screen(screen);
+  if (!found) engine::Log::Write(std::string("TitleUI: no ") + name + " in the scene; the title stays");
+  return found;
+}
+
 void TitleUI::Tournament() {
   if (OfflineWithoutAccount()) {
     OpenLogin();
     return;
   }
+  engine::GameObject* lobby = Destination(&UIManager::tournamentUI, UIManager::kTournamentUI);
+  if (!lobby) return;
   const MenuLinks& links = MenuLinks::Current();
   links.Sfx("Button Click");
   UIExtension::DeactivateUI(gameObject());
-  UIExtension::ActivateUI(Screen(&UIManager::tournamentUI));
+  UIExtension::ActivateUI(lobby);
   MenuLinks::Run(links.tournamentUIInit);
   if (!MenuLinks::Ask(links.changeNick)) {
     // The nickname screen is offered once per device, on the first visit of the lobby.
@@ -136,18 +145,22 @@ void TitleUI::Rank() {
     OpenLogin();
     return;
   }
+  engine::GameObject* board = Destination(&UIManager::rankUI, UIManager::kRankUI);
+  if (!board) return;
   const MenuLinks& links = MenuLinks::Current();
   UIExtension::DeactivateUI(gameObject());
   links.Sfx("Button Click");
-  UIExtension::ActivateUI(Screen(&UIManager::rankUI));
+  UIExtension::ActivateUI(board);
   MenuLinks::Run(links.rankUIInit);
 }
 
 void TitleUI::Daily() {
+  engine::GameObject* daily = Destination(&UIManager::dailyUI, UIManager::kDailyUI);
+  if (!daily) return;
   const MenuLinks& links = MenuLinks::Current();
   links.Sfx("Button Click");
   UIExtension::DeactivateUI(gameObject());
-  UIExtension::ActivateUI(Screen(&UIManager::dailyUI));
+  UIExtension::ActivateUI(daily);
   MenuLinks::Run(links.dailyUIInit);
 }
 
@@ -160,8 +173,9 @@ void TitleUI::Coin() {
 }
 
 void TitleUI::Setting() {
+  engine::GameObject* settings = Destination(&UIManager::settingUI, UIManager::kSettingUI);
+  if (!settings) return;
   MenuLinks::Current().Sfx("Button Click");
-  engine::GameObject* settings = Screen(&UIManager::settingUI);
   UIExtension::DeactivateUI(gameObject());
   UIExtension::ActivateUI(settings);
   if (SettingUI::Instance) SettingUI::Instance->Init();
@@ -173,10 +187,12 @@ void TitleUI::Setting() {
 }
 
 void TitleUI::Record() {
+  engine::GameObject* records = Destination(&UIManager::recordUI, UIManager::kRecordUI);
+  if (!records) return;
   const MenuLinks& links = MenuLinks::Current();
   links.Sfx("Button Click");
   UIExtension::DeactivateUI(gameObject());
-  UIExtension::ActivateUI(Screen(&UIManager::recordUI));
+  UIExtension::ActivateUI(records);
   MenuLinks::Run(links.recordUIInit);
 }
 

@@ -15,6 +15,8 @@ class GameObject;
 class Text;
 }  // namespace engine
 
+class UIManager;
+
 class TitleUI : public engine::Component {
  public:
   static inline TitleUI* Instance = nullptr;
@@ -35,6 +37,9 @@ class TitleUI : public engine::Component {
   engine::GameObject* loading = nullptr;
   engine::GameObject* tournamentBtn = nullptr;
   engine::GameObject* coinObj = nullptr;
+  // The daily-bonus button with its caption: Init shows it only while the scene holds the daily
+  // bonus screen.
+  engine::GameObject* dailyBtn = nullptr;
 
   // Daily rewards taken today and the stored day number (GetTime).
   int count = 0;
@@ -74,5 +79,8 @@ class TitleUI : public engine::Component {
   // Closes the title and opens the login screen (the online buttons while offline without an
   // account).
   void OpenLogin();
+  // The screen a button that closes the title leads to; nullptr, logged, when the scene has
+  // none, and the title then stays up.
+  engine::GameObject* Destination(engine::GameObject* UIManager::*screen, const char* name) const;
   bool titleUIActivate = false;
 };

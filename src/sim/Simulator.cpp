@@ -4,7 +4,6 @@
 #include <cmath>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <random>
 #include <stdexcept>
 
 #include "app/App.h"
@@ -24,6 +23,7 @@
 #include "board/ItemScreens.h"
 #include "board/Shooter.h"
 #include "platform/HeadlessRunner.h"
+#include "platform/Random.h"
 #include "services/SoundManager.h"
 
 namespace sim {
@@ -349,7 +349,6 @@ class Simulation {
 
   // Seeded random accepted aims; a lost game is cleared and a new one started.
   void Autoplay(int shots) {
-    std::uniform_real_distribution<float> angle(Shooter::kMinDegree + 0.5f, Shooter::kMaxDegree - 0.5f);
     int fired = 0, misses = 0;
     float waited = 0;
     while (fired < shots) {
@@ -369,7 +368,8 @@ class Simulation {
         continue;
       }
       waited = 0;
-      m_Shooter->AimAt(angle(m_Random));
+      // The game's own source: the same seed gives the same aims with every standard library.
+      m_Shooter->AimAt(m_Random.Range(Shooter::kMinDegree + 0.5f, Shooter::kMaxDegree - 0.5f));
       if (m_Shooter->canShoot && m_Shooter->currentMapPoint && Release(true)) {
         ++fired;
         misses = 0;
@@ -474,7 +474,7 @@ class Simulation {
   bool m_RewardedAds = false;
   std::vector<std::string> m_Events;
   std::vector<std::string> m_Sounds;  // of the scenes before a restart
-  std::mt19937_64 m_Random;
+  engine::Random m_Random;  // the autoplay's aims, apart from the game's deal
   GameManager* m_Gm = nullptr;
   Shooter* m_Shooter = nullptr;
 };

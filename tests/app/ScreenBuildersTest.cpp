@@ -17,6 +17,7 @@
 #include "outreach/AdManager.h"
 #include "platform/GameObject.h"
 #include "platform/HeadlessRunner.h"
+#include "platform/ShareSheet.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "screens/BoostUI.h"
@@ -49,6 +50,12 @@ struct Env {
     const auto& s = SoundManager::Instance->asked;
     return std::find(s.begin(), s.end(), sound) != s.end();
   }
+  // The share sheet was opened once, with the game's text share.
+  static bool SharedText() {
+    const auto& last = engine::ShareSheet::Last();
+    return engine::ShareSheet::OpenCount() == 1 && last && last->subject == "Vorrel 2048" &&
+           last->text.rfind("Merge the same numbers", 0) == 0 && last->file.empty();
+  }
 };
 
 struct Case {
@@ -80,7 +87,7 @@ const std::vector<Case>& Cases() {
       {"ReviveUI", "ReviveUI.AdRevive", [](E e) { return e.Played("Revive"); }},
       {"ReviveUI", "ReviveUI.Exit", [](E e) { return e.Top() == UIManager::kResultUI; }},
       {"ResultUI", "ResultUI.Adbtn", [](E e) { return e.Coins() == e.coinsBefore + 100; }},
-      {"ResultUI", "ResultUI.ShareBtn", nullptr},
+      {"ResultUI", "ResultUI.ShareBtn", [](E) { return Env::SharedText(); }},
       {"ResultUI", "ResultUI.Record", [](E e) { return e.Top() == UIManager::kRecordUI; }},
       // The start-up ended offline (no account): the leaderboard button does nothing.
       {"ResultUI", "ResultUI.Rank", [](E e) { return !e.Played("Button Click"); }},
@@ -94,7 +101,7 @@ const std::vector<Case>& Cases() {
       {"BoostUI", "BoostUI.Play", [](E e) { return GameManager::Instance->m_State == GameState::FIRSTSHOOT; }},
       {"CoinShopUI", "CoinShopUI.PurchaseFreeCoin", [](E e) { return e.Coins() == e.coinsBefore + 100; }},
       {"CoinShopUI", "CoinShopUI.Exit", [](E e) { return e.Top() == "ContinueUI"; }},  // opened from the HUD
-      {"RecordUI", "RecordUI.ShareBtn", nullptr},
+      {"RecordUI", "RecordUI.ShareBtn", [](E) { return Env::SharedText(); }},
       {"RecordUI", "RecordUI.Exit", [](E e) { return e.Top() != UIManager::kRecordUI && e.Played("Button Exit"); }},
       {"RateUI", "RateUI.Rate", [](E e) { return e.Top() == UIManager::kResultUI; }},
       {"RateUI", "RateUI.Exit", [](E e) { return e.Top() == UIManager::kResultUI; }},
@@ -133,6 +140,7 @@ TEST_P(ScreenBuildersTest, TapReachesTheHandler) {
   int clicks = 0;
   control->onClick.AddListener([&clicks] { ++clicks; });
   SoundManager::Instance->asked.clear();
+  engine::ShareSheet::Clear();
   const Env env{runner, GameDataManager::Instance->gameData.coin.GetInt()};
   runner.TapObject(*control->gameObject());
   EXPECT_EQ(clicks, 1) << "the tap did not land on the control";

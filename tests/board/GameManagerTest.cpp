@@ -2,8 +2,10 @@
 
 #include "BoardFixture.h"
 #include <cmath>
+#include <functional>
 
 #include "board/BreakHexagon.h"
+#include "data/GameDataManager.h"
 #include "board/DeadLine.h"
 #include "online/BackendManager.h"
 #include "platform/audio/AudioSource.h"
@@ -209,6 +211,37 @@ TEST_F(GameManagerTest, ClearRecyclesEveryBlockAndKeepsTheCeiling) {
   EXPECT_EQ(gm->collectNum, 8);
   for (int i = 35; i < 40; ++i) EXPECT_TRUE(gm->GetMapPoint(i)->Use());
   EXPECT_FLOAT_EQ(gm->GetMapPoint(0, 6)->m_Img->fillAmount, 1);
+}
+
+// A game cleared while a block's animation runs: the pool hands that block out again looking
+// like any new block.
+TEST_F(GameManagerTest, ABlockClearedMidAnimationComesBackFromThePoolAsNew) {
+  const struct {
+    const char* animation;
+    std::function<void(Hexagon*)> start;
+    std::function<bool(const Hexagon*)> underWay;
+  } cases[] = {
+      {"the number changer's flash", [&](Hexagon* h) { ASSERT_TRUE(gm->ChangeNumber(h, 3)); },
+       [](const Hexagon* h) { return h->effect->activeSelf(); }},
+      {"the landing bump", [](Hexagon* h) { h->SizeEffect(); },
+       [](const Hexagon* h) { return h->m_TxtTmp->transform().localScale().x > 1.001f; }},
+  };
+  GameDataManager::Instance->gameData.changer.SetInt(5);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.animation);
+    gm->ClearGame();
+    Board({{2, 6, 1}});
+    Hexagon* block = gm->GetMapPoint(2, 6)->m_Hexagon;
+    c.start(block);
+    runner.RunSeconds(0.1f);
+    ASSERT_TRUE(c.underWay(block));
+    gm->ClearGame();
+    Hexagon* again = gm->PlaceBlock(Index(2, 6), 1, false);
+    ASSERT_EQ(again, block) << "the oldest ready copy";
+    EXPECT_FALSE(again->effect->activeSelf());
+    EXPECT_EQ(again->m_TxtTmp->transform().localScale(), (engine::Vec2{1, 1}));
+    EXPECT_EQ(again->transform().sizeDelta(), gm->hexagonSize);
+  }
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <random>
 
 #include "app/App.h"
 #include "board/BoardServices.h"
@@ -12,6 +11,7 @@
 #include "board/PoolManager.h"
 #include "board/Shooter.h"
 #include "platform/HeadlessRunner.h"
+#include "platform/Random.h"
 
 namespace {
 
@@ -38,8 +38,7 @@ TEST(ShooterAutoplay, RandomShotsOnlyGrowThePoolsAndTheyStayBounded) {
   gm->StartNormalGame();
   runner.Tick();
 
-  std::mt19937 random(11);
-  std::uniform_real_distribution<float> aim(20.5f, 159.5f);
+  engine::Random random(11);  // the same aims with every standard library
   size_t objects = runner.scene().objectCount(), copies = PooledCopies(*gm);
   int fired = 0, games = 1;
   while (fired < shots) {
@@ -51,7 +50,7 @@ TEST(ShooterAutoplay, RandomShotsOnlyGrowThePoolsAndTheyStayBounded) {
     }
     ASSERT_TRUE(gm->m_State == GameState::FIRSTSHOOT || gm->m_State == GameState::SHOOT)
         << "state " << static_cast<int>(gm->m_State) << " after shot " << fired;
-    shooter->AimAt(aim(random));
+    shooter->AimAt(random.Range(20.5f, 159.5f));
     if (!shooter->canShoot) continue;
     const int turns = gm->settledTurns;
     shooter->Release();

@@ -93,7 +93,8 @@ struct MenuFixture : ::testing::Test {
     ui = scene().CreateObject("UIManager")->AddComponent<UIManager>();
     ui->titleUI = Screen("TitleUI");
     title = ui->titleUI->AddComponent<TitleUI>();
-    for (const char* part : {"RankObj", "BestScoreObj", "DailyPs", "LinkBtn", "Loading", "TournamentBtn", "CoinObj"})
+    for (const char* part :
+         {"RankObj", "BestScoreObj", "DailyPs", "LinkBtn", "Loading", "TournamentBtn", "CoinObj", "DailyBtn"})
       scene().CreateObject(part, ui->titleUI);
     title->rankObj = ui->titleUI->Find("RankObj");
     title->bestScoreObj = ui->titleUI->Find("BestScoreObj");
@@ -102,6 +103,7 @@ struct MenuFixture : ::testing::Test {
     title->loading = ui->titleUI->Find("Loading");
     title->tournamentBtn = ui->titleUI->Find("TournamentBtn");
     title->coinObj = ui->titleUI->Find("CoinObj");
+    title->dailyBtn = ui->titleUI->Find("DailyBtn");
     title->rankTxt = Label(ui->titleUI, "RankTxt");
     title->coinTxt = Label(ui->titleUI, "CoinTxt");
     title->bestScoreTxt = Label(ui->titleUI, "BestScoreTxt");

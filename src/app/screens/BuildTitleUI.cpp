@@ -85,7 +85,9 @@ GameObject* BuildTitleUI(engine::Scene& scene, GameObject* parent) {
   Caption(tournament, "Caption", "tournament", {}, {300, 70}, 40, kWhite, 1);
   title->tournamentBtn = tournament;
 
-  GameObject* daily = MenuButton(screen, "DailyBtn", {-200, -215}, "button/purple", "gift", "dailyBonus",
+  // The button and its caption in one group, which the title hides while it has no daily screen.
+  title->dailyBtn = Make(screen, "Daily", {}, {});
+  GameObject* daily = MenuButton(title->dailyBtn, "DailyBtn", {-200, -215}, "button/purple", "gift", "dailyBonus",
                                  "TitleUI.Daily", On<TitleUI, &TitleUI::Daily>());
   title->dailyPs = PictureNode(daily, "DailyPs", sp::Icon("star"), {56, 56}, {54, 54}, kMenuGold)->gameObject();
   MenuButton(screen, "TournamentMenuBtn", {0, -215}, "button/orange", "trophy", "tournament", "TitleUI.Tournament",
