@@ -24,6 +24,7 @@
 #include "board/Shooter.h"
 #include "platform/HeadlessRunner.h"
 #include "platform/Random.h"
+#include "platform/ShareSheet.h"
 #include "services/SoundManager.h"
 
 namespace sim {
@@ -52,6 +53,7 @@ class Simulation {
   Simulation(const Scenario& s, engine::PreferenceStore& prefs, const std::string& dataDir)
       : m_Scenario(s), m_Prefs(prefs), m_DataDir(dataDir), m_Random(s.seed ^ 0x9e3779b97f4a7c15ull) {
     BoardServices::Reset();
+    engine::ShareSheet::Clear();
     for (const PrefSetup& p : s.prefs) {
       if (p.text)
         prefs.SetString(p.key, *p.text);
@@ -213,8 +215,12 @@ class Simulation {
     } else {
       const auto* bound = shown->gameObject()->GetComponent<app::BoundHandler>();
       const int before = bound ? bound->clicks : 0;
+      const int shares = engine::ShareSheet::OpenCount();
       Runner().TapObject(*shown->gameObject());
       if (bound && bound->clicks == before) m_Events.push_back("press " + what + ": covered");
+      // What reached the platform's share sheet, by its subject.
+      if (engine::ShareSheet::OpenCount() > shares && engine::ShareSheet::Last())
+        m_Events.push_back("press " + what + ": shared \"" + engine::ShareSheet::Last()->subject + "\"");
     }
     Runner().Tick();
   }
