@@ -9,6 +9,7 @@
 
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "screens/ScreenId.h"
 
 namespace engine {
 class GameObject;
@@ -81,6 +82,6 @@ class TitleUI : public engine::Component {
   void OpenLogin();
   // The screen a button that closes the title leads to; nullptr, logged, when the scene has
   // none, and the title then stays up.
-  engine::GameObject* Destination(engine::GameObject* UIManager::*screen, const char* name) const;
+  engine::GameObject* Destination(ScreenId screen) const;
   bool titleUIActivate = false;
 };
