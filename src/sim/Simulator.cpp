@@ -24,6 +24,8 @@
 #include "board/Shooter.h"
 #include "platform/HeadlessRunner.h"
 #include "platform/Random.h"
+#include "platform/ShareSheet.h"
+#include "services/SoundManager.h"
 
 namespace sim {
 
@@ -50,6 +52,7 @@ class Simulation {
  public:
   Simulation(const Scenario& s, engine::PreferenceStore& prefs, const std::string& dataDir)
       : m_Scenario(s), m_Prefs(prefs), m_DataDir(dataDir), m_Random(s.seed ^ 0x9e3779b97f4a7c15ull) {
+    engine::ShareSheet::Clear();
     for (const PrefSetup& p : s.prefs) {
       if (p.text)
         prefs.SetString(p.key, *p.text);
@@ -115,7 +118,7 @@ class Simulation {
                        {"coin", m_Shooter->hasCoin}};
     out["lastRow"] = m_Gm->m_Map ? m_Gm->m_Map->lastRow : 0;
     out["combos"] = m_Gm->turnCombos;
-    out["sounds"] = BoardServices::Of(m_Gm->scene()).sounds();
+    out["sounds"] = Sounds();
     out["reviveCount"] = m_Gm->reviveCount;
     // The price the revive offer showed last, and the result's count-up as it stands.
     out["revivePrice"] = ReviveUI::Instance ? ReviveUI::Instance->reviveCoin : 0;
@@ -150,8 +153,17 @@ class Simulation {
     if (m_Gm->State() == GameState::FIRSTSHOOT) m_Gm->SetUpState(GameState::SHOOT);
   }
 
+  // The effects asked for by the earlier scenes of the run, then by this one.
+  std::vector<std::string> Sounds() const {
+    std::vector<std::string> sounds = m_Sounds;
+    if (const SoundManager* sound = SoundManager::Instance)
+      sounds.insert(sounds.end(), sound->asked.begin(), sound->asked.end());
+    return sounds;
+  }
+
   // A fresh scene on the same preferences: the app closed and started again.
   void BootScene() {
+    m_Sounds = Sounds();
     m_Runner.reset();
     m_Runner = std::make_unique<engine::HeadlessRunner>(&m_Prefs);
     app::AppOptions options;
@@ -202,8 +214,12 @@ class Simulation {
     } else {
       const auto* bound = shown->gameObject()->GetComponent<app::BoundHandler>();
       const int before = bound ? bound->clicks : 0;
+      const int shares = engine::ShareSheet::OpenCount();
       Runner().TapObject(*shown->gameObject());
       if (bound && bound->clicks == before) m_Events.push_back("press " + what + ": covered");
+      // What reached the platform's share sheet, by its subject.
+      if (engine::ShareSheet::OpenCount() > shares && engine::ShareSheet::Last())
+        m_Events.push_back("press " + what + ": shared \"" + engine::ShareSheet::Last()->subject + "\"");
     }
     Runner().Tick();
   }
@@ -462,6 +478,7 @@ class Simulation {
   std::unique_ptr<engine::HeadlessRunner> m_Runner;
   bool m_RewardedAds = false;
   std::vector<std::string> m_Events;
+  std::vector<std::string> m_Sounds;  // of the scenes before a restart
   engine::Random m_Random;  // the autoplay's aims, apart from the game's deal
   GameManager* m_Gm = nullptr;
   Shooter* m_Shooter = nullptr;
