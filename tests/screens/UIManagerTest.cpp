@@ -30,7 +30,6 @@ struct ScreenStack : ::testing::Test {
     ui->nativeAdUI0 = scene.CreateObject("NativeAd", canvas);
 
     ScreenLinks& links = ScreenLinks::Of(scene);
-    links = ScreenLinks();
     links.titleUIInit = Record("TitleUI.Init");
     links.sfxPlay = [this](const std::string& name) { calls.push_back("Sfx " + name); };
     ScreenOperations& ops = ui->operations;
