@@ -1,0 +1,61 @@
+#pragma once
+// Every leaderboard's rank index (one per statistic and version) and the names and avatars its
+// entries show, in memory. Rebuilt from storage at start; changed only after a write committed.
+// Readers share the lock; a change takes it alone.
+#include <map>
+#include <shared_mutex>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "server/core/RankIndex.h"
+#include "server/core/Storage.h"
+
+namespace vorrel::server {
+
+struct BoardEntry {
+  size_t position = 0;
+  int64_t account = 0;
+  int64_t value = 0;
+  std::string displayName, avatarUrl;
+  std::vector<std::pair<std::string, int64_t>> statistics;  // filled when asked
+};
+
+struct BoardPage {
+  std::vector<BoardEntry> entries;
+  size_t size = 0;  // entries on the whole board
+};
+
+class Boards {
+ public:
+  // Rebuilds every index and the profiles from storage.
+  void Load(StorageTransaction& tx);
+
+  void Set(const StatisticRow& row);
+  void SetProfile(int64_t account, const std::string& displayName, const std::string& avatarUrl);
+  void RemoveAccount(int64_t account);
+
+  // `statsVersion` is the "TM" version whose value the entries' statistics show.
+  BoardPage Top(const std::string& name, int64_t version, size_t start, size_t count, bool withStats,
+                int64_t statsVersion) const;
+  // The account's neighbourhood of up to `count` entries; an account without an entry gets its
+  // own entry alone, valued 0, placed after the last entry.
+  BoardPage Around(const std::string& name, int64_t version, int64_t account, size_t count, bool withStats,
+                   int64_t statsVersion) const;
+  std::optional<size_t> Rank(const std::string& name, int64_t version, int64_t account) const;
+  size_t BoardSize(const std::string& name, int64_t version) const;
+
+ private:
+  struct Profile {
+    std::string displayName, avatarUrl;
+  };
+  const RankIndex* Find(const std::string& name, int64_t version) const;
+  BoardEntry MakeEntry(size_t position, const RankEntry& e, bool withStats, int64_t statsVersion) const;
+  BoardPage PageOf(const RankIndex* index, size_t start, size_t count, bool withStats, int64_t statsVersion) const;
+
+  mutable std::shared_mutex m_Mutex;
+  std::map<std::pair<std::string, int64_t>, RankIndex> m_Indexes;
+  std::unordered_map<int64_t, Profile> m_Profiles;
+};
+
+}  // namespace vorrel::server
