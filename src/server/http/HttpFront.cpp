@@ -31,6 +31,7 @@ HttpFront::HttpFront(ServerCore& core, HttpOptions options)
   svr.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<size_t>(threads)); };
   svr.set_payload_max_length(m_Core.Settings().maxBodyBytes);
   svr.set_keep_alive_max_count(100000);
+  svr.set_tcp_nodelay(true);
   svr.set_read_timeout(10, 0);
   svr.set_write_timeout(10, 0);
 
