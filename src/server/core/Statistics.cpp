@@ -89,21 +89,34 @@ int64_t ServerCore::BoardVersion(const std::string& name, const Json& body) cons
 }
 
 Json ServerCore::PageJson(const BoardPage& page, const std::string& name, int64_t version, bool withStats) const {
+  // Built member by member: nlohmann's initializer lists copy every value once more.
   Json entries = Json::array();
+  entries.get_ref<Json::array_t&>().reserve(page.entries.size());
   for (const auto& e : page.entries) {
-    Json entry = {{"position", e.position},
-                  {"accountId", AccountIdText(e.account)},
-                  {"value", e.value},
-                  {"displayName", e.displayName},
-                  {"avatarUrl", e.avatarUrl}};
+    Json entry(Json::value_t::object);
+    entry["position"] = e.position;
+    entry["accountId"] = AccountIdText(e.account);
+    entry["value"] = e.value;
+    entry["displayName"] = e.displayName;
+    entry["avatarUrl"] = e.avatarUrl;
     if (withStats) {
       Json stats = Json::array();
-      for (const auto& [n, v] : e.statistics) stats.push_back({{"name", n}, {"value", v}});
-      entry["statistics"] = stats;
+      for (const auto& [n, v] : e.statistics) {
+        Json stat(Json::value_t::object);
+        stat["name"] = n;
+        stat["value"] = v;
+        stats.push_back(std::move(stat));
+      }
+      entry["statistics"] = std::move(stats);
     }
     entries.push_back(std::move(entry));
   }
-  return {{"statisticName", name}, {"version", version}, {"boardSize", page.size}, {"entries", entries}};
+  Json reply(Json::value_t::object);
+  reply["statisticName"] = name;
+  reply["version"] = version;
+  reply["boardSize"] = page.size;
+  reply["entries"] = std::move(entries);
+  return reply;
 }
 
 Json ServerCore::GetLeaderboard(const Json& body, const Caller*, const RequestContext&) {
