@@ -1,28 +1,12 @@
 #include "RawHttpClient.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <sys/socket.h>
 #include <unistd.h>
-
 #include <cstdlib>
 #include <strings.h>
 
-RawHttpClient::RawHttpClient(int port) {
-  m_Fd = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_port = htons(static_cast<uint16_t>(port));
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  if (connect(m_Fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
-    close(m_Fd);
-    m_Fd = -1;
-    return;
-  }
-  int one = 1;
-  setsockopt(m_Fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-}
+#include "Loopback.h"
+
+RawHttpClient::RawHttpClient(int port) : m_Fd(ConnectLoopback(port)) {}
 
 RawHttpClient::~RawHttpClient() {
   if (m_Fd >= 0) close(m_Fd);

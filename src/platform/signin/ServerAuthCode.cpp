@@ -6,27 +6,28 @@
 #include <openssl/rand.h>
 
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "platform/codec/Codec.h"
 
 namespace engine::signin {
 
-namespace {
-
-std::string RandomHex(size_t bytes) {
-  std::string raw(bytes, '\0');
-  if (RAND_bytes(reinterpret_cast<unsigned char*>(raw.data()), static_cast<int>(bytes)) != 1)
+std::string RandomBytes(size_t count) {
+  std::string raw(count, '\0');
+  if (RAND_bytes(reinterpret_cast<unsigned char*>(raw.data()), static_cast<int>(count)) != 1)
     throw std::runtime_error("no random bytes available");
-  static const char* digits = "0123456789abcdef";
+  return raw;
+}
+
+std::string HexText(const std::string& bytes, bool upperCase) {
+  const char* digits = upperCase ? "0123456789ABCDEF" : "0123456789abcdef";
   std::string hex;
-  for (unsigned char c : raw) {
+  for (unsigned char c : bytes) {
     hex += digits[c >> 4];
     hex += digits[c & 15];
   }
   return hex;
 }
-
-}  // namespace
 
 std::string Base64UrlEncode(const std::string& bytes) {
   std::string text = codec::Base64Encode(codec::ToBytes(bytes));
@@ -64,7 +65,7 @@ std::string IssueServerAuthCode(const std::string& key, const PlatformAccount& a
                                 int64_t lifetimeSeconds) {
   if (lifetimeSeconds > kMaxCodeLifetimeSeconds) lifetimeSeconds = kMaxCodeLifetimeSeconds;
   nlohmann::json payload = {
-      {"id", account.id}, {"name", account.name}, {"exp", now + lifetimeSeconds}, {"nonce", RandomHex(16)}};
+      {"id", account.id}, {"name", account.name}, {"exp", now + lifetimeSeconds}, {"nonce", HexText(RandomBytes(16))}};
   std::string body = Base64UrlEncode(payload.dump());
   return body + "." + Base64UrlEncode(HmacSha256(key, body));
 }

@@ -40,6 +40,10 @@ AuthCodeCheck VerifyServerAuthCode(const std::string& key, const std::string& co
 // Base64url without padding (RFC 4648 section 5).
 std::string Base64UrlEncode(const std::string& bytes);
 std::optional<std::string> Base64UrlDecode(const std::string& text);
+// `count` random bytes from OpenSSL's generator (throws std::runtime_error when it has none).
+std::string RandomBytes(size_t count);
+// Bytes as hexadecimal text, two digits a byte.
+std::string HexText(const std::string& bytes, bool upperCase = false);
 // HMAC-SHA256 of `data` under `key`, 32 raw bytes.
 std::string HmacSha256(const std::string& key, const std::string& data);
 

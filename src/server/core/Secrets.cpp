@@ -1,33 +1,13 @@
 #include "server/core/Secrets.h"
 
 #include <openssl/evp.h>
-#include <openssl/rand.h>
-
-#include <stdexcept>
 
 #include "platform/signin/ServerAuthCode.h"
 
 namespace vorrel::server {
 
-namespace {
-
-std::string RandomBytes(size_t n) {
-  std::string raw(n, '\0');
-  if (RAND_bytes(reinterpret_cast<unsigned char*>(raw.data()), static_cast<int>(n)) != 1)
-    throw std::runtime_error("no random bytes available");
-  return raw;
-}
-
-std::string Hex(const std::string& bytes, const char* digits) {
-  std::string text;
-  for (unsigned char c : bytes) {
-    text += digits[c >> 4];
-    text += digits[c & 15];
-  }
-  return text;
-}
-
-}  // namespace
+using engine::signin::HexText;
+using engine::signin::RandomBytes;
 
 std::string NewTicket() { return engine::signin::Base64UrlEncode(RandomBytes(32)); }
 
@@ -35,7 +15,7 @@ std::string TicketHash(const std::string& ticket) {
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned int length = 0;
   EVP_Digest(ticket.data(), ticket.size(), digest, &length, EVP_sha256(), nullptr);
-  return Hex(std::string(reinterpret_cast<char*>(digest), length), "0123456789abcdef");
+  return HexText(std::string(reinterpret_cast<char*>(digest), length));
 }
 
 int64_t NewAccountId() {
@@ -52,7 +32,7 @@ std::string AccountIdText(int64_t id) {
     bytes[static_cast<size_t>(i)] = static_cast<char>(id & 0xff);
     id >>= 8;
   }
-  return Hex(bytes, "0123456789ABCDEF");
+  return HexText(bytes, true);
 }
 
 std::optional<int64_t> ParseAccountId(const std::string& text) {
@@ -70,6 +50,6 @@ std::optional<int64_t> ParseAccountId(const std::string& text) {
   return static_cast<int64_t>(v);
 }
 
-std::string RandomHexKey(size_t bytes) { return Hex(RandomBytes(bytes), "0123456789abcdef"); }
+std::string RandomHexKey(size_t bytes) { return HexText(RandomBytes(bytes)); }
 
 }  // namespace vorrel::server
