@@ -53,6 +53,14 @@ TEST(ServerPush, CampaignsReachEachDeviceOnceAndSkipNotAllow) {
   EXPECT_EQ(Poll(server, quiet, "device-q"), Json::array());
   EXPECT_EQ(ErrorOf(server.Call("/v1/push/poll", {{"deviceToken", "device-b"}}, a.ticket)), 1102);
 
+  // A device that passes to another account does not carry the former account's queue along.
+  reg(a, "device-shared");
+  ASSERT_EQ(RunServerCommand({"push", "--type", "comeback", "--message", "For a", "--version", "5", "--to", a.id,
+                              "--data-dir", server.DataDir()}),
+            0);
+  reg(b, "device-shared");
+  EXPECT_EQ(Poll(server, b, "device-shared"), Json::array());
+
   EXPECT_NE(RunServerCommand({"push", "--type", "spam", "--message", "x", "--data-dir", server.DataDir()}), 0);
   EXPECT_NE(RunServerCommand({"push", "--type", "reward", "--message", "x", "--to", "0000000000000001", "--data-dir",
                               server.DataDir()}),

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <mutex>
+#include <iterator>
 #include <unordered_map>
 
 namespace vorrel::server {
@@ -18,6 +19,7 @@ class RateLimiter {
     double tokens;
     std::chrono::steady_clock::time_point last;
   };
+  void Prune(std::chrono::steady_clock::time_point now);
   double m_PerSecond, m_Burst;
   std::mutex m_Mutex;
   std::unordered_map<int64_t, Bucket> m_Buckets;

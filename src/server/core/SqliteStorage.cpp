@@ -66,6 +66,10 @@ class SqliteTransaction : public StorageTransaction {
     m_Db.Prepare("DELETE FROM player_statistics WHERE account_id = ?").BindAll(id).Run();
     m_Db.Prepare("DELETE FROM player_data WHERE account_id = ?").BindAll(id).Run();
     m_Db.Prepare("DELETE FROM player_tags WHERE account_id = ?").BindAll(id).Run();
+    m_Db.Prepare("DELETE FROM push_deliveries WHERE delivered_at IS NULL AND device_token IN"
+                 " (SELECT device_token FROM push_devices WHERE account_id = ?)")
+        .BindAll(id)
+        .Run();
     m_Db.Prepare("DELETE FROM push_devices WHERE account_id = ?").BindAll(id).Run();
     m_Db.Prepare("DELETE FROM link_conflicts WHERE guest_id = ?").BindAll(id).Run();
   }
@@ -181,6 +185,11 @@ class SqliteTransaction : public StorageTransaction {
   }
 
   void RegisterDevice(const std::string& token, int64_t accountId, int64_t now) override {
+    // A device that changes hands drops what was queued for its former account.
+    m_Db.Prepare("DELETE FROM push_deliveries WHERE delivered_at IS NULL AND device_token IN"
+                 " (SELECT device_token FROM push_devices WHERE device_token = ? AND account_id <> ?)")
+        .BindAll(token, accountId)
+        .Run();
     if (m_Db.Prepare("UPDATE push_devices SET account_id = ?, registered_at = ? WHERE device_token = ?")
             .BindAll(accountId, now, token)
             .Run() == 0)
