@@ -1,7 +1,5 @@
 #include "server/program/Options.h"
 
-#include <sys/stat.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -128,10 +126,7 @@ std::string LoadPlatformKey(const Options& options, std::string* error) {
   if (const char* env = std::getenv("VORREL_PLATFORM_KEY"); env && *env) return env;
   std::string path = options.dataDir + "/platform.key";
   if (!std::filesystem::exists(path)) {
-    std::string key = RandomHexKey(32);
-    mode_t old = umask(077);
-    std::ofstream(path) << key << "\n";
-    umask(old);
+    std::ofstream(path) << RandomHexKey(32) << "\n";  // owner-only: main sets umask 077
   }
   std::string key = readFile(path);
   if (key.empty()) *error = "the key file " + path + " is empty or unreadable";

@@ -73,9 +73,10 @@ int main(int argc, char** argv) {
     std::cerr << "vorrel-server: " << error << "\n" << Usage();
     return 2;
   }
+  umask(077);  // the database, its journal and the key file hold player data and secrets
   std::error_code ec;
-  std::filesystem::create_directories(options->dataDir, ec);
-  chmod(options->dataDir.c_str(), 0700);
+  // A folder made here is the owner's alone; an existing one keeps its mode (it may be shared).
+  if (std::filesystem::create_directories(options->dataDir, ec)) chmod(options->dataDir.c_str(), 0700);
   try {
     if (options->command == "tournament" || options->command == "push") {
       SqliteStorage storage(options->dataDir + "/vorrel.db");
