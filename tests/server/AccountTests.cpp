@@ -72,6 +72,13 @@ TEST(ServerAccounts, GuestLifeFromCreationToTop100) {
   EXPECT_EQ(top.body["entries"][1]["avatarUrl"], "3");
   EXPECT_EQ(ErrorOf(server.Call("/v1/leaderboard/top", {{"statisticName", "HighScore"}, {"maxResultsCount", 101}}, ticket)),
             1000);
+
+  // A ticket lasts a day; the account does not.
+  ASSERT_EQ(server.Call("/v1/test/clock", {{"offsetSeconds", 86400 + 60}}).status, 200);
+  EXPECT_EQ(ErrorOf(server.Call("/v1/data/get", Json::object(), ticket)), 1100);
+  Player back = SignInGuest(server, "guest-1", false);
+  EXPECT_EQ(back.id, id);
+  EXPECT_EQ(server.Call("/v1/data/get", Json::object(), back.ticket).body["data"]["Coin"]["value"], "95");
 }
 
 TEST(ServerAccounts, DisplayNameRule) {

@@ -58,11 +58,11 @@ TEST(ServerRequests, BadRequestsAreAnsweredWithClearErrorsAndStoreNothing) {
 }
 
 TEST(ServerRequests, RateLimitPerAccount) {
-  ServerProcess server({"--rate-limit", "5"});  // 5 per second, bursts of 60
+  ServerProcess server({"--rate-limit", "1"});  // 1 per second, bursts of 60
   Player a = SignInGuest(server, "busy");
   Player b = SignInGuest(server, "calm");
   int refused = 0;
-  for (int i = 0; i < 80; ++i)
+  for (int i = 0; i < 100; ++i)  // at least 10 refused unless these take 30 s
     if (ErrorOf(server.Call("/v1/data/get", Json::object(), a.ticket)) == 1107) ++refused;
   EXPECT_GE(refused, 10);
   EXPECT_EQ(server.Call("/v1/data/get", Json::object(), b.ticket).status, 200);  // the other account is not held up
