@@ -76,11 +76,27 @@ TEST(ServerBoards, TournamentCrossesMidnightAndTheEndedBoardStaysFrozen) {
   EXPECT_EQ(none.body["entries"][0]["value"], 0);
   EXPECT_EQ(none.body["entries"][0]["accountId"], b.id);
 
-  // After a restart the version and both boards are as they were.
+  // Two tournaments later the first board is no longer kept in memory: read, it comes back from
+  // storage, in the same order.
+  ASSERT_EQ(server.Call("/v1/test/clock", {{"offsetSeconds", OffsetPastMidnight(server, 5)}}).status, 200);
+  EXPECT_EQ(server.Get("/health").body["tournamentVersion"], v1 + 1);
+  a = SignInGuest(server, "tm-a", false);  // the tickets have lapsed by now
+  b = SignInGuest(server, "tm-b", false);
+  EXPECT_EQ(Order(server.Call("/v1/leaderboard/top", {{"statisticName", "TM"}, {"version", v0}}, a.ticket)),
+            (std::vector<std::string>{b.id, a.id}));
+  EXPECT_EQ(server.Call("/v1/leaderboard/around", {{"statisticName", "TM"}, {"version", v0}}, b.ticket)
+                .body["entries"][0]["position"],
+            0);
+  EXPECT_EQ(server.Call("/v1/leaderboard/top", {{"statisticName", "TM"}, {"version", v1}}, a.ticket)
+                .body["entries"][0]["value"],
+            100);
+  EXPECT_EQ(ErrorOf(Send(server, a, {{{"name", "TM"}, {"value", 200}, {"version", v1}}})), 1106);
+
+  // After a restart the version and every board are as they were.
   server.Stop();
   server.Start();
-  server.Call("/v1/test/clock", {{"offsetSeconds", OffsetPastMidnight(server, 5)}});
-  EXPECT_EQ(server.Get("/health").body["tournamentVersion"], v1);
+  server.Call("/v1/test/clock", {{"offsetSeconds", OffsetPastMidnight(server, 5) + 86400}});
+  EXPECT_EQ(server.Get("/health").body["tournamentVersion"], v1 + 1);
   Player again = SignInGuest(server, "tm-a", false);
   EXPECT_EQ(Order(server.Call("/v1/leaderboard/top", {{"statisticName", "TM"}, {"version", v0}}, again.ticket)),
             (std::vector<std::string>{b.id, a.id}));

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "server/core/Migrations.h"
 #include "server/core/ServerCore.h"
 #include "server/core/SqliteStorage.h"
 
@@ -51,13 +52,14 @@ TEST(ServerCore, HandlesCallsInProcess) {
 TEST(ServerCore, MigrationsRunOnceAndAreRecorded) {
   TempDir dir;
   std::string file = dir.path + "/vorrel.db";
-  EXPECT_EQ(SqliteStorage(file).SchemaVersion(), 2);
+  const int latest = Migrations().back().version;
+  EXPECT_EQ(SqliteStorage(file).SchemaVersion(), latest);
   {
     ServerCore core(TestSettings(), std::make_unique<SqliteStorage>(file));
     core.Handle("/v1/login/custom-id", R"({"customId": "kept", "createAccount": true})", {});
   }
   SqliteStorage again(file);  // a second open applies nothing and keeps the data
-  EXPECT_EQ(again.SchemaVersion(), 2);
+  EXPECT_EQ(again.SchemaVersion(), latest);
   auto tx = again.Begin(false);
   EXPECT_TRUE(tx->FindAccountByCustomId("kept").has_value());
   EXPECT_THROW(ServerCore(ServerSettings{}, std::make_unique<SqliteStorage>(dir.path + "/other.db")), std::runtime_error);

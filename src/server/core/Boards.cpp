@@ -1,12 +1,14 @@
 #include "server/core/Boards.h"
 
+#include <algorithm>
 #include <mutex>
 
 namespace vorrel::server {
 
-void Boards::Load(StorageTransaction& tx) {
+void Boards::Load(StorageTransaction& tx, int64_t minResident) {
   std::map<std::pair<std::string, int64_t>, std::vector<RankEntry>> rows;
-  tx.ForEachStatistic([&](const StatisticRow& r) { rows[{r.name, r.version}].push_back({r.value, r.seq, r.accountId}); });
+  tx.ForEachStatistic(minResident,
+                      [&](const StatisticRow& r) { rows[{r.name, r.version}].push_back({r.value, r.seq, r.accountId}); });
   std::unordered_map<int64_t, Profile> profiles;
   tx.ForEachProfile([&](int64_t id, const std::string& name, const std::string& avatar) {
     profiles[id] = {name, avatar};
@@ -15,6 +17,42 @@ void Boards::Load(StorageTransaction& tx) {
   m_Indexes.clear();
   for (auto& [key, entries] : rows) m_Indexes[key].Load(std::move(entries));
   m_Profiles = std::move(profiles);
+  m_OldBoards.clear();
+}
+
+void Boards::EnsureResident(const std::string& name, int64_t version, int64_t minResident, Storage& storage) {
+  if (name != "TM" || version >= minResident) return;
+  auto remember = [&] {  // under the unique lock
+    m_OldBoards.remove(version);
+    m_OldBoards.push_front(version);
+    while (m_OldBoards.size() > kKeptOldBoards) {
+      m_Indexes.erase({"TM", m_OldBoards.back()});
+      m_OldBoards.pop_back();
+    }
+  };
+  {
+    std::unique_lock lock(m_Mutex);
+    if (m_Indexes.count({name, version})) {
+      remember();
+      return;
+    }
+  }
+  std::vector<RankEntry> rows;
+  auto tx = storage.Begin(false);
+  tx->ForEachBoardRow(name, version, [&](const StatisticRow& r) { rows.push_back({r.value, r.seq, r.accountId}); });
+  tx->Commit();
+  std::unique_lock lock(m_Mutex);
+  if (!m_Indexes.count({name, version})) m_Indexes[{name, version}].Load(std::move(rows));
+  remember();
+}
+
+void Boards::Trim(int64_t minResident) {
+  std::unique_lock lock(m_Mutex);
+  for (auto it = m_Indexes.begin(); it != m_Indexes.end();) {
+    bool old = it->first.first == "TM" && it->first.second < minResident &&
+               std::find(m_OldBoards.begin(), m_OldBoards.end(), it->first.second) == m_OldBoards.end();
+    it = old ? m_Indexes.erase(it) : std::next(it);
+  }
 }
 
 void Boards::Set(const StatisticRow& row) {

@@ -1,7 +1,10 @@
 #pragma once
-// Every leaderboard's rank index (one per statistic and version) and the names and avatars its
+// The leaderboards' rank indexes (one per statistic and version) and the names and avatars their
 // entries show, in memory. Rebuilt from storage at start; changed only after a write committed.
-// Readers share the lock; a change takes it alone.
+// "TM" gets a board a day: the current and the previous one stay in memory, an older one is
+// loaded when it is read and kept among the few read last. Readers share the lock; a change
+// takes it alone.
+#include <list>
 #include <map>
 #include <shared_mutex>
 #include <string>
@@ -28,8 +31,13 @@ struct BoardPage {
 
 class Boards {
  public:
-  // Rebuilds every index and the profiles from storage.
-  void Load(StorageTransaction& tx);
+  // Rebuilds the profiles and the indexes of "HighScore", "Trophy" and "TM" from `minResident`.
+  void Load(StorageTransaction& tx, int64_t minResident);
+  // Before reading the board of "TM" `version`: loads it from storage when it is older than
+  // `minResident` and not in memory (an ended board never changes, so it stays right).
+  void EnsureResident(const std::string& name, int64_t version, int64_t minResident, Storage& storage);
+  // Drops the "TM" boards older than `minResident`, except the ones read last.
+  void Trim(int64_t minResident);
 
   void Set(const StatisticRow& row);
   void SetProfile(int64_t account, const std::string& displayName, const std::string& avatarUrl);
@@ -53,7 +61,9 @@ class Boards {
   BoardEntry MakeEntry(size_t position, const RankEntry& e, bool withStats, int64_t statsVersion) const;
   BoardPage PageOf(const RankIndex* index, size_t start, size_t count, bool withStats, int64_t statsVersion) const;
 
+  static constexpr size_t kKeptOldBoards = 2;
   mutable std::shared_mutex m_Mutex;
+  std::list<int64_t> m_OldBoards;  // "TM" versions loaded on demand, last read first
   std::map<std::pair<std::string, int64_t>, RankIndex> m_Indexes;
   std::unordered_map<int64_t, Profile> m_Profiles;
 };

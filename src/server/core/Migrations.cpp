@@ -27,6 +27,7 @@ const std::vector<Migration>& Migrations() {
         " coin BIGINT NOT NULL, version BIGINT NOT NULL, to_account BIGINT, created_at BIGINT NOT NULL)",
         "CREATE TABLE push_deliveries (campaign_id BIGINT NOT NULL, device_token TEXT NOT NULL,"
         " delivered_at BIGINT, PRIMARY KEY (campaign_id, device_token))"}},
+      {3, {"CREATE INDEX player_statistics_board ON player_statistics (name, version)"}},
   };
   return migrations;
 }

@@ -20,7 +20,8 @@ ServerCore::ServerCore(ServerSettings settings, std::unique_ptr<Storage> storage
   }
   m_FirstDay = *firstDay;
   m_Seq = tx->MaxStatisticSeq();
-  m_Boards.Load(*tx);
+  m_KnownVersion = TournamentVersion();
+  m_Boards.Load(*tx, m_KnownVersion - 1);
   tx->Commit();
 }
 
@@ -68,6 +69,8 @@ Reply ServerCore::Handle(const std::string& route, const std::string& body, cons
     bool hidden = it != Routes().end() && it->second.handler == &ServerCore::SetTestClock &&
                   !(m_Settings.testClock && context.loopback);
     if (it == Routes().end() || hidden) throw ServiceError(ErrorCode::UnknownRoute, "no such route: " + route);
+    if (int64_t version = TournamentVersion(); m_KnownVersion.exchange(version) != version)
+      m_Boards.Trim(version - 1);  // a new tournament: boards before the previous one leave memory
     if (body.size() > m_Settings.maxBodyBytes)
       throw ServiceError(ErrorCode::BodyTooLarge,
                          "the body is larger than " + std::to_string(m_Settings.maxBodyBytes) + " bytes");

@@ -3,6 +3,7 @@
 // call with a JSON reply. The HTTP front and an in-process client share it. Thread-safe: calls
 // may come from many threads at once; writes take turns in storage, reads of the leaderboards
 // share the in-memory indexes.
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -97,7 +98,8 @@ class ServerCore {
 
   Json ChangeTag(int64_t account, const Json& argument, bool add);
   Json DeleteGuestPlayer(const Caller& caller, const Json& argument);
-  int64_t BoardVersion(const std::string& name, const Json& body) const;
+  // The board a leaderboard read names (loading an old "TM" board when needed).
+  int64_t BoardVersion(const std::string& name, const Json& body);
   Json PageJson(const BoardPage& page, const std::string& name, int64_t version, bool withStats) const;
   void CheckOwnAccount(const Json& body, const Caller& caller) const;
 
@@ -107,6 +109,7 @@ class ServerCore {
   Boards m_Boards;
   RateLimiter m_Limiter;
   int64_t m_FirstDay = 0;
+  std::atomic<int64_t> m_KnownVersion{0};  // the "TM" version the resident boards were trimmed for
   int64_t m_Seq = 0;            // last statistic write sequence; guarded by the storage's write turn
   int64_t m_LastCleanup = 0;    // guarded by the write turn too
 

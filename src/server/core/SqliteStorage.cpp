@@ -142,9 +142,17 @@ class SqliteTransaction : public StorageTransaction {
     while (s.Step()) rows.push_back({accountId, s.Text(0), s.Int(1), s.Int(2), s.Int(3)});
     return rows;
   }
-  void ForEachStatistic(const std::function<void(const StatisticRow&)>& fn) override {
-    auto s = m_Db.Prepare("SELECT account_id, name, version, value, reached_seq FROM player_statistics");
+  void ForEachStatistic(int64_t minTmVersion, const std::function<void(const StatisticRow&)>& fn) override {
+    auto s = m_Db.Prepare("SELECT account_id, name, version, value, reached_seq FROM player_statistics"
+                          " WHERE name <> ? OR version >= ?");
+    s.BindAll(std::string("TM"), minTmVersion);
     while (s.Step()) fn({s.Int(0), s.Text(1), s.Int(2), s.Int(3), s.Int(4)});
+  }
+  void ForEachBoardRow(const std::string& name, int64_t version,
+                       const std::function<void(const StatisticRow&)>& fn) override {
+    auto s = m_Db.Prepare("SELECT account_id, value, reached_seq FROM player_statistics WHERE name = ? AND version = ?");
+    s.BindAll(name, version);
+    while (s.Step()) fn({s.Int(0), name, version, s.Int(1), s.Int(2)});
   }
   int64_t MaxStatisticSeq() override {
     auto s = m_Db.Prepare("SELECT MAX(reached_seq) FROM player_statistics");

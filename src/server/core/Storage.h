@@ -80,7 +80,11 @@ class StorageTransaction {
   virtual std::optional<StatisticRow> FindStatistic(int64_t accountId, const std::string& name, int64_t version) = 0;
   virtual void PutStatistic(const StatisticRow& row) = 0;
   virtual std::vector<StatisticRow> StatisticsOf(int64_t accountId) = 0;
-  virtual void ForEachStatistic(const std::function<void(const StatisticRow&)>& fn) = 0;
+  // Every row of "HighScore", "Trophy" and of "TM" versions from `minTmVersion` on.
+  virtual void ForEachStatistic(int64_t minTmVersion, const std::function<void(const StatisticRow&)>& fn) = 0;
+  // Every row of one board.
+  virtual void ForEachBoardRow(const std::string& name, int64_t version,
+                               const std::function<void(const StatisticRow&)>& fn) = 0;
   virtual int64_t MaxStatisticSeq() = 0;
 
   virtual std::map<std::string, DataRecord> DataOf(int64_t accountId) = 0;
