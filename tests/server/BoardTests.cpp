@@ -100,6 +100,22 @@ TEST(ServerBoards, TournamentCrossesMidnightAndTheEndedBoardStaysFrozen) {
   Player again = SignInGuest(server, "tm-a", false);
   EXPECT_EQ(Order(server.Call("/v1/leaderboard/top", {{"statisticName", "TM"}, {"version", v0}}, again.ticket)),
             (std::vector<std::string>{b.id, a.id}));
+
+  // Old boards read in turn push each other out of memory and come back right.
+  server.Call("/v1/test/clock", {{"offsetSeconds", OffsetPastMidnight(server, 5) + 86400}});
+  ASSERT_EQ(server.Get("/health").body["tournamentVersion"], v0 + 4);
+  again = SignInGuest(server, "tm-a", false);
+  auto top = [&](int64_t version) {
+    return server.Call("/v1/leaderboard/top", {{"statisticName", "TM"}, {"version", version}}, again.ticket);
+  };
+  for (int64_t version : {v0, v0 + 2, v1, v0 + 3, v0, v1}) {
+    HttpReply board = top(version);
+    ASSERT_EQ(board.status, 200);
+    EXPECT_EQ(board.body["version"], version);
+    if (version == v0) EXPECT_EQ(Order(board), (std::vector<std::string>{b.id, a.id}));
+    else if (version == v1) EXPECT_EQ(Order(board), std::vector<std::string>{a.id});
+    else EXPECT_EQ(board.body["entries"].size(), 0u);
+  }
 }
 
 TEST(ServerBoards, TrophySumsAndHighScoreKeepsTheBest) {

@@ -5,8 +5,8 @@
 
 namespace vorrel::server {
 
-void Boards::Load(StorageTransaction& tx, int64_t minResident) {
-  std::map<std::pair<std::string, int64_t>, std::vector<RankEntry>> rows;
+void Boards::Load(Storage& storage, StorageTransaction& tx, int64_t minResident) {
+  std::map<Key, std::vector<RankEntry>> rows;
   tx.ForEachStatistic(minResident,
                       [&](const StatisticRow& r) { rows[{r.name, r.version}].push_back({r.value, r.seq, r.accountId}); });
   std::unordered_map<int64_t, Profile> profiles;
@@ -14,40 +14,21 @@ void Boards::Load(StorageTransaction& tx, int64_t minResident) {
     profiles[id] = {name, avatar};
   });
   std::unique_lock lock(m_Mutex);
+  m_Storage = &storage;
+  m_MinResident = minResident;
   m_Indexes.clear();
-  for (auto& [key, entries] : rows) m_Indexes[key].Load(std::move(entries));
+  for (auto& [key, entries] : rows) {
+    auto index = std::make_shared<RankIndex>();
+    index->Load(std::move(entries));
+    m_Indexes[key] = std::move(index);
+  }
   m_Profiles = std::move(profiles);
   m_OldBoards.clear();
 }
 
-void Boards::EnsureResident(const std::string& name, int64_t version, int64_t minResident, Storage& storage) {
-  if (name != "TM" || version >= minResident) return;
-  auto remember = [&] {  // under the unique lock
-    m_OldBoards.remove(version);
-    m_OldBoards.push_front(version);
-    while (m_OldBoards.size() > kKeptOldBoards) {
-      m_Indexes.erase({"TM", m_OldBoards.back()});
-      m_OldBoards.pop_back();
-    }
-  };
-  {
-    std::unique_lock lock(m_Mutex);
-    if (m_Indexes.count({name, version})) {
-      remember();
-      return;
-    }
-  }
-  std::vector<RankEntry> rows;
-  auto tx = storage.Begin(false);
-  tx->ForEachBoardRow(name, version, [&](const StatisticRow& r) { rows.push_back({r.value, r.seq, r.accountId}); });
-  tx->Commit();
-  std::unique_lock lock(m_Mutex);
-  if (!m_Indexes.count({name, version})) m_Indexes[{name, version}].Load(std::move(rows));
-  remember();
-}
-
 void Boards::Trim(int64_t minResident) {
   std::unique_lock lock(m_Mutex);
+  m_MinResident = minResident;
   for (auto it = m_Indexes.begin(); it != m_Indexes.end();) {
     bool old = it->first.first == "TM" && it->first.second < minResident &&
                std::find(m_OldBoards.begin(), m_OldBoards.end(), it->first.second) == m_OldBoards.end();
@@ -55,9 +36,44 @@ void Boards::Trim(int64_t minResident) {
   }
 }
 
+std::shared_ptr<const RankIndex> Boards::Board(const std::string& name, int64_t version) const {
+  std::shared_ptr<RankIndex> board;
+  Storage* storage = nullptr;
+  {
+    std::shared_lock lock(m_Mutex);
+    auto it = m_Indexes.find({name, version});
+    if (it != m_Indexes.end()) board = it->second;
+    bool old = name == "TM" && version < m_MinResident;
+    if (!old || (board && m_OldBoards.size() && m_OldBoards.front() == version)) return board;
+    storage = m_Storage;
+  }
+  if (!board) {
+    if (!storage) return nullptr;
+    std::vector<RankEntry> rows;
+    auto tx = storage->Begin(false);
+    tx->ForEachBoardRow(name, version, [&](const StatisticRow& r) { rows.push_back({r.value, r.seq, r.accountId}); });
+    tx->Commit();
+    board = std::make_shared<RankIndex>();
+    board->Load(std::move(rows));
+  }
+  std::unique_lock lock(m_Mutex);
+  auto& slot = m_Indexes[{name, version}];
+  if (!slot) slot = board;
+  board = slot;
+  m_OldBoards.remove(version);
+  m_OldBoards.push_front(version);
+  while (m_OldBoards.size() > kKeptOldBoards) {
+    m_Indexes.erase({"TM", m_OldBoards.back()});
+    m_OldBoards.pop_back();
+  }
+  return board;  // stays readable even when a later read pushes it out of memory
+}
+
 void Boards::Set(const StatisticRow& row) {
   std::unique_lock lock(m_Mutex);
-  m_Indexes[{row.name, row.version}].Set(row.accountId, row.value, row.seq);
+  auto& index = m_Indexes[{row.name, row.version}];
+  if (!index) index = std::make_shared<RankIndex>();
+  index->Set(row.accountId, row.value, row.seq);
 }
 
 void Boards::SetProfile(int64_t account, const std::string& displayName, const std::string& avatarUrl) {
@@ -67,13 +83,13 @@ void Boards::SetProfile(int64_t account, const std::string& displayName, const s
 
 void Boards::RemoveAccount(int64_t account) {
   std::unique_lock lock(m_Mutex);
-  for (auto& [key, index] : m_Indexes) index.Remove(account);
+  for (auto& [key, index] : m_Indexes) index->Remove(account);
   m_Profiles.erase(account);
 }
 
 const RankIndex* Boards::Find(const std::string& name, int64_t version) const {
   auto it = m_Indexes.find({name, version});
-  return it == m_Indexes.end() ? nullptr : &it->second;
+  return it == m_Indexes.end() ? nullptr : it->second.get();
 }
 
 BoardEntry Boards::MakeEntry(size_t position, const RankEntry& e, bool withStats, int64_t statsVersion) const {
@@ -104,14 +120,16 @@ BoardPage Boards::PageOf(const RankIndex* index, size_t start, size_t count, boo
 
 BoardPage Boards::Top(const std::string& name, int64_t version, size_t start, size_t count, bool withStats,
                       int64_t statsVersion) const {
+  auto board = Board(name, version);
   std::shared_lock lock(m_Mutex);
-  return PageOf(Find(name, version), start, count, withStats, statsVersion);
+  return PageOf(board.get(), start, count, withStats, statsVersion);
 }
 
 BoardPage Boards::Around(const std::string& name, int64_t version, int64_t account, size_t count, bool withStats,
                          int64_t statsVersion) const {
+  auto board = Board(name, version);
   std::shared_lock lock(m_Mutex);
-  const RankIndex* index = Find(name, version);
+  const RankIndex* index = board.get();
   std::optional<size_t> rank = index ? index->Rank(account) : std::nullopt;
   if (!rank) {
     BoardPage page;
@@ -129,12 +147,6 @@ std::optional<size_t> Boards::Rank(const std::string& name, int64_t version, int
   std::shared_lock lock(m_Mutex);
   const RankIndex* index = Find(name, version);
   return index ? index->Rank(account) : std::nullopt;
-}
-
-size_t Boards::BoardSize(const std::string& name, int64_t version) const {
-  std::shared_lock lock(m_Mutex);
-  const RankIndex* index = Find(name, version);
-  return index ? index->Size() : 0;
 }
 
 }  // namespace vorrel::server

@@ -21,7 +21,7 @@ ServerCore::ServerCore(ServerSettings settings, std::unique_ptr<Storage> storage
   m_FirstDay = *firstDay;
   m_Seq = tx->MaxStatisticSeq();
   m_KnownVersion = TournamentVersion();
-  m_Boards.Load(*tx, m_KnownVersion - 1);
+  m_Boards.Load(*m_Storage, *tx, m_KnownVersion - 1);
   tx->Commit();
 }
 

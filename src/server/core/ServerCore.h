@@ -98,8 +98,7 @@ class ServerCore {
 
   Json ChangeTag(int64_t account, const Json& argument, bool add);
   Json DeleteGuestPlayer(const Caller& caller, const Json& argument);
-  // The board a leaderboard read names (loading an old "TM" board when needed).
-  int64_t BoardVersion(const std::string& name, const Json& body);
+  int64_t BoardVersion(const std::string& name, const Json& body) const;
   Json PageJson(const BoardPage& page, const std::string& name, int64_t version, bool withStats) const;
   void CheckOwnAccount(const Json& body, const Caller& caller) const;
 

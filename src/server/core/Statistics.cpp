@@ -75,7 +75,7 @@ Json ServerCore::GetStatistics(const Json& body, const Caller* caller, const Req
   return {{"statistics", list}};
 }
 
-int64_t ServerCore::BoardVersion(const std::string& name, const Json& body) {
+int64_t ServerCore::BoardVersion(const std::string& name, const Json& body) const {
   if (!IsKnownStatistic(name)) throw ServiceError(ErrorCode::BadRequest, "unknown statistic \"" + name + "\"");
   auto version = OptionalInt(body, "version", 0, INT64_MAX);
   if (name != "TM") {
@@ -85,9 +85,7 @@ int64_t ServerCore::BoardVersion(const std::string& name, const Json& body) {
   int64_t current = TournamentVersion();
   if (version && *version > current)
     throw ServiceError(ErrorCode::BadRequest, "tournament version " + std::to_string(*version) + " has not begun");
-  int64_t board = version.value_or(current);
-  m_Boards.EnsureResident(name, board, current - 1, *m_Storage);
-  return board;
+  return version.value_or(current);
 }
 
 Json ServerCore::PageJson(const BoardPage& page, const std::string& name, int64_t version, bool withStats) const {
