@@ -99,7 +99,7 @@ class Simulation {
     out["tutorialInfo"] = m_Gm->g_tutorialInfo && m_Gm->g_tutorialInfo->activeInHierarchy();
     if (const ItemScreens* screens = ItemScreens::Instance) {
       // The real screens when the scene has them (their own buttons close them without the
-      // stand-in knowing); the stand-in's record otherwise.
+      // items' record knowing); the items' record otherwise.
       const UIManager* ui = UIManager::Instance;
       const auto open = [ui](engine::GameObject* UIManager::*screen, bool standIn) {
         return ui && ui->*screen ? (ui->*screen)->activeSelf() : standIn;
@@ -448,7 +448,7 @@ class Simulation {
         Runner().Tick();
         break;
       case Step::Kind::TapContinue:
-        // The overlay's own control when the scene has one; the items' stand-in otherwise.
+        // The overlay's own control when the scene has one; the items' record otherwise.
         if (UIManager::Instance && UIManager::Instance->continueUI) {
           Press("GameUI.TapContinue", std::nullopt);
         } else {
