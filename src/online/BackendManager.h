@@ -53,6 +53,14 @@ class BackendManager : public engine::SingleInstance<BackendManager, PushTag> {
   void ChangePushTag(bool bPushAllow) override;
 
   bool EndLogin() const { return endLogin; }
+
+  // The login and rank calls the screens make (the login screen, the title's link button, the
+  // leaderboard and the result screen). Their replies reach the screens through BackendViews.
+  void SignInGameServices();
+  void GuestLogin();
+  void LinkGameServices();
+  void GetMyRank();
+  void GetLeaderboard();
   static bool OffData();
   static bool OffData2();
 
