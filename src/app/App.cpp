@@ -4,6 +4,7 @@
 
 #include "app/BoardScene.h"
 #include "app/ItemsScene.h"
+#include "app/OnlineViews.h"
 #include "app/ScreensScene.h"
 #include "app/StartUp.h"
 #include "data/GameDataManager.h"
@@ -49,7 +50,10 @@ void BuildScene(engine::Scene& scene, const AppOptions& options) {
   BuildItemsScene(scene, canvas);
   BuildScreensScene(scene, canvas);
   // Created last, so it starts after every manager has started.
-  scene.CreateObject("StartUp")->AddComponent<StartUp>()->startGame = options.startGame;
+  auto* startUp = scene.CreateObject("StartUp")->AddComponent<StartUp>();
+  startUp->startGame = options.startGame;
+  // What the backend manager tells the screens.
+  scene.CreateObject("Online")->AddComponent<OnlineViews>()->startUp = startUp;
 }
 
 }  // namespace app

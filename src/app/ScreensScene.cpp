@@ -4,6 +4,7 @@
 #include "board/GameManager.h"
 #include "board/Map.h"
 #include "data/GameProgressManager.h"
+#include "online/ui/OnlineScreenBindings.h"
 #include "outreach/AdManager.h"
 #include "outreach/ui/RateUI.h"
 #include "screens/GameScreensOnStack.h"
@@ -52,6 +53,7 @@ void BuildScreensScene(engine::Scene& s, GameObject* canvas) {
   BindGameScreenLinks(links);
   BindMenuScreenLinks(links);
   BindMenuLinks(MenuLinks::Of(s));
+  BindOnlineScreenLinks(links, MenuLinks::Of(s));
   BuildScreens(s, root, *ui);
   // Components are not awake yet: the controller is found by its object.
   GameObject* hud = ui->Screen(ScreenId::Game);

@@ -1,6 +1,6 @@
 #pragma once
 // The operations of the HUD, of other screens, of the backend and notification managers and of
-// the sound service that the title, settings, login stand-in and item screens call without
+// the sound service that the title, settings and item screens call without
 // owning them. The scene binds each one to its owner; an action that is not bound does nothing
 // and a query that is not bound reads false.
 #include <functional>
@@ -27,6 +27,7 @@ struct MenuLinks {
   Action coinShopUIInit;    // CoinShopUI.Init
   Action recordUIInit;      // RecordUI.Init
   Action rankUIInit;        // RankUI.Init
+  Action loginUIInit;       // LoginUI.Init
   Action dailyUIInit;       // DailyUI.Init
   Action tournamentUIInit;  // TournamentUI.Init
   Action avatarUIInit;      // AvatarUI.Init

@@ -11,7 +11,6 @@
 #include "platform/Scene.h"
 #include "platform/ui/Graphic.h"
 #include "data/DailyCount.h"
-#include "screens/LoginUI.h"
 #include "screens/MenuGameControl.h"
 #include "screens/MenuLinks.h"
 #include "screens/SettingUI.h"
@@ -99,7 +98,7 @@ void TitleUI::OpenLogin() {
   }
   UIExtension::DeactivateUI(gameObject());
   Open(ScreenId::Login);
-  scene().Get<LoginUI>().Init();
+  MenuLinks::Run(MenuLinks::Of(scene()).loginUIInit);
 }
 
 engine::GameObject* TitleUI::Destination(ScreenId screen) const {

@@ -18,7 +18,7 @@
 #include "platform/ui/Graphic.h"
 #include "screens/ExitUI.h"
 #include "screens/IntroUI.h"
-#include "screens/LoginUI.h"
+#include "online/ui/LoginUI.h"
 #include "screens/MenuGameControl.h"
 #include "screens/MenuLinks.h"
 #include "screens/NumberTarget.h"
@@ -140,6 +140,8 @@ struct MenuFixture : ::testing::Test {
     links.coinShopUIInit = Record("CoinShopUI.Init");
     links.recordUIInit = Record("RecordUI.Init");
     links.rankUIInit = Record("RankUI.Init");
+    // The login screen is the fixture's own: its Init runs.
+    links.loginUIInit = [this] { login->Init(); };
     links.dailyUIInit = Record("DailyUI.Init");
     links.tournamentUIInit = Record("TournamentUI.Init");
     links.avatarUIInit = Record("AvatarUI.Init");

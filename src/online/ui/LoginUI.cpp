@@ -1,7 +1,8 @@
-#include "screens/LoginUI.h"
+#include "online/ui/LoginUI.h"
 
+#include "online/BackendManager.h"
 #include "platform/GameObject.h"
-#include "platform/Log.h"
+#include "platform/Scene.h"
 #include "screens/MenuLinks.h"
 #include "screens/TitleUI.h"
 #include "screens/UIExtension.h"
@@ -9,8 +10,18 @@
 
 LoginUI::~LoginUI() = default;
 
-void LoginUI::Init() {
-  if (loadingPanel) loadingPanel->SetActive(false);
+void LoginUI::Init() { HideLoading(); }
+
+void LoginUI::GameServices() {
+  MenuLinks::Of(scene()).Sfx("Button Click");
+  if (loadingPanel) loadingPanel->SetActive(true);
+  scene().Get<BackendManager>().SignInGameServices();
+}
+
+void LoginUI::Guest() {
+  MenuLinks::Of(scene()).Sfx("Button Click");
+  if (loadingPanel) loadingPanel->SetActive(true);
+  scene().Get<BackendManager>().GuestLogin();
 }
 
 void LoginUI::Exit() {
@@ -19,3 +30,9 @@ void LoginUI::Exit() {
   scene().Get<UIManager>().Open(ScreenId::Title);
   scene().Get<TitleUI>().SetTitleUIActivate(true);
 }
+
+void LoginUI::HideLoading() {
+  if (loadingPanel) loadingPanel->SetActive(false);
+}
+
+bool LoginUI::Loading() const { return loadingPanel && loadingPanel->activeSelf(); }

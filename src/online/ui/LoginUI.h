@@ -1,7 +1,9 @@
 #pragma once
-// The login choice, as a plain screen until the backend's sign-in is part of the game: it only
-// closes again and gives the title screen back. The title's leaderboard and tournament buttons
-// open it while the game is offline without an account.
+// The login choice ("LoginUI"): sign in with the platform's game services or play as a guest.
+// The title's leaderboard and tournament buttons open it while the game is offline without an
+// account. Each choice covers the screen with the loading panel while the login runs; the
+// backend manager's outcome reaches it through the app's views: a failure hides the panel and
+// the screen stays, a success closes it and brings the title back under the intro cover.
 #include "platform/SingleInstance.h"
 
 namespace engine {
@@ -17,6 +19,13 @@ class LoginUI : public engine::SingleInstance<LoginUI> {
 
   // Hides the loading panel.
   void Init();
+  // The game-services button: the loading panel, then the platform sign-in.
+  void GameServices();
+  // The guest button: the loading panel, then the guest login.
+  void Guest();
   // Closes the login screen and shows the title screen, free for pop-ups again (no Init).
   void Exit();
+  // Hides the loading panel (a login failed).
+  void HideLoading();
+  bool Loading() const;
 };

@@ -1,0 +1,38 @@
+#pragma once
+// The screens' side of what the backend manager tells them (BackendViews), over the screens the
+// app built: the rank labels of the title, the result screen, the leaderboard and the HUD; the
+// leaderboard's rows; the login screen and its loading panel; the title's link button and
+// loading cover; the intro cover and the start-up's end. The leaderboard rows of the last reply
+// are kept (`rows`); what the list shows now is RankUI::ShownRows.
+#include <string>
+#include <vector>
+
+#include "online/BackendViews.h"
+#include "platform/Component.h"
+
+namespace app {
+
+class StartUp;
+
+class OnlineViews : public engine::Component, public BackendViews {
+ public:
+  std::vector<RankRow> rows;   // the rows of the last leaderboard reply, in rank order
+  StartUp* startUp = nullptr;  // set in the scene: ends the start-up
+
+  void Awake() override;
+  void OnDestroy() override;
+
+  void MyRankText(const std::string& rankText) override;
+  void LeaderboardRows(const std::vector<RankRow>& rows) override;
+  bool LoginScreenShown() const override;
+  void LoginFailed() override;
+  void LoginSucceeded() override;
+  void StartUpEnded(bool showLinkButton) override;
+  void LinkEnded(bool linked) override;
+  void ShowIntroCover() override;
+  void PlayerDataChanged() override;
+  bool TitleActive() const override;
+  void ShowPushNotice(const std::string& message, int coin) override;
+};
+
+}  // namespace app
