@@ -35,6 +35,7 @@ class RankUI : public engine::SingleInstance<RankUI> {
   // A row as it reads on the screen.
   struct ShownRow {
     std::string rank, name, score;
+    bool operator==(const ShownRow&) const = default;
   };
 
   ~RankUI() override;
