@@ -8,6 +8,7 @@
 #include "app/App.h"
 #include "board/GameManager.h"
 #include "data/GameDataManager.h"
+#include "fakes/FakeBackend.h"
 #include "online/BackendManager.h"
 #include "online/BackendViews.h"
 #include "online/ui/LoginUI.h"
@@ -31,6 +32,8 @@ using Shown = RankUI::ShownRow;
 
 class OnlineScreens : public ::testing::Test {
  protected:
+  // A service that holds every reply: a login stays running until the test reports its outcome.
+  engine::FakeBackend service;
   engine::HeadlessRunner runner;
   UIManager* ui = nullptr;
   BackendManager* backend = nullptr;
@@ -56,6 +59,7 @@ class OnlineScreens : public ::testing::Test {
     title = TitleUI::Instance;
     gm = GameManager::Instance;
     ASSERT_TRUE(ui && backend && rank && login && title && gm);
+    backend->backend = &service;
     ASSERT_EQ(ui->uiList, (Names{"TitleUI"}));
     GameDataManager::Instance->pfData.name = "Mina";
     GameDataManager::Instance->gameData.bestScore.SetInt(4096);
@@ -238,13 +242,16 @@ TEST_F(OnlineScreens, LoginPanelFollowsTheOutcomeTheViewsReport) {
   title->Rank();  // offline without an account
   ASSERT_EQ(ui->uiList, (Names{"LoginUI"}));
   EXPECT_TRUE(views->LoginScreenShown());
-  for (void (LoginUI::*press)() : {&LoginUI::Guest, &LoginUI::GameServices}) {
-    (login->*press)();
-    EXPECT_TRUE(login->Loading());
-    views->LoginFailed();
-    EXPECT_FALSE(login->Loading());
-    EXPECT_EQ(ui->uiList, (Names{"LoginUI"}));  // the screen stays; the game plays offline
-  }
+  login->Guest();
+  EXPECT_TRUE(login->Loading());
+  views->LoginFailed();
+  EXPECT_FALSE(login->Loading());
+  EXPECT_EQ(ui->uiList, (Names{"LoginUI"}));  // the screen stays; the game plays offline
+  // Without the platform's sign-in the manager may report the failure at once.
+  login->GameServices();
+  views->LoginFailed();
+  EXPECT_FALSE(login->Loading());
+  EXPECT_EQ(ui->uiList, (Names{"LoginUI"}));
   EXPECT_EQ(Sounds(), (Names{"Button Click", "Button Click"}));
 
   login->Guest();
