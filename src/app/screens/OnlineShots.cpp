@@ -9,6 +9,7 @@
 #include "online/RankText.h"
 #include "online/ui/LoginUI.h"
 #include "platform/Scene.h"
+#include "screens/GameUI.h"
 #include "screens/TitleUI.h"
 
 namespace app::shots {
@@ -28,27 +29,44 @@ std::vector<RankRow> SampleRows() {
   return rows;
 }
 
+// The replies of an online leaderboard read, through the views as the backend manager hands them.
+void Fill(engine::Scene& scene) {
+  BackendManager& backend = scene.Get<BackendManager>();
+  BackendViews& views = scene.Get<BackendViews>();
+  backend.myRank = 57;
+  backend.myRankTxt = GetRankText(57);
+  views.MyRankText(backend.myRankTxt);
+  views.LeaderboardRows(SampleRows());
+}
+
+BackendManager& Account(engine::Scene& scene, bool online) {
+  BackendManager& backend = scene.Get<BackendManager>();
+  backend.haveID = true;
+  if (online) backend.loginState = LoginStates::OnLine;
+  if (GameDataManager* data = GameDataManager::Instance) data->pfData.name = "Vorrel";
+  return backend;
+}
+
 }  // namespace
 
 bool Rank(bool filled) {
   if (!TitleUI::Instance) return false;
   engine::Scene& scene = engine::Scene::Live("RankUI screenshot");
-  BackendManager& backend = scene.Get<BackendManager>();
-  backend.haveID = true;
-  if (filled) backend.loginState = LoginStates::OnLine;
-  if (GameDataManager* data = GameDataManager::Instance) {
-    data->pfData.name = "Vorrel";
-    data->gameData.bestScore.SetInt(25600);
-  }
+  Account(scene, filled);
+  if (GameDataManager* data = GameDataManager::Instance) data->gameData.bestScore.SetInt(25600);
   TitleUI::Instance->Rank();
   if (!OnTop(ScreenId::Rank)) return false;
-  if (filled) {
-    BackendViews& views = scene.Get<BackendViews>();
-    backend.myRank = 57;
-    backend.myRankTxt = GetRankText(57);
-    views.MyRankText(backend.myRankTxt);
-    views.LeaderboardRows(SampleRows());
-  }
+  if (filled) Fill(scene);
+  return true;
+}
+
+bool RankFromHud() {
+  if (!InGame() || !GameUI::Instance) return false;
+  engine::Scene& scene = engine::Scene::Live("RankUI screenshot");
+  Account(scene, true);
+  GameUI::Instance->Rank();
+  if (!OnTop(ScreenId::Rank)) return false;
+  Fill(scene);
   return true;
 }
 

@@ -62,7 +62,7 @@ std::vector<ScreenEntry> MakeTable() {
       {ScreenId::CoinShop, BuildCoinShopUI, Exit<CoinShopUI>(), {{"", [] { return FromHud(ScreenId::CoinShop); }}}},
       {ScreenId::Rate, BuildRateUI, Exit<RateUI>(), {{"", Rate}}},
       {ScreenId::Rank, BuildRankUI, Exit<RankUI>(),
-       {{"", [] { return Rank(true); }}, {"empty", [] { return Rank(false); }}}},
+       {{"", [] { return Rank(true); }}, {"empty", [] { return Rank(false); }}, {"hud", RankFromHud}}},
       {ScreenId::Exit, BuildExitUI, nullptr, {{"", QuitConfirmation}}},
   };
 }
