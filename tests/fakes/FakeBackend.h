@@ -11,16 +11,23 @@ namespace engine {
 class FakeBackend : public BackendService {
  public:
   struct Call {
-    std::string kind;                          // "UpdateUserData", "ExecuteScript"
+    std::string route;
+    nlohmann::json body;
+    std::string kind;                          // "UpdateUserData", "ExecuteScript", else the route
     std::map<std::string, std::string> data;   // UpdateUserData
     std::string name, argument;                // ExecuteScript
   };
-  void UpdateUserData(const std::map<std::string, std::string>& data, BackendCallback reply) override {
-    calls.push_back({"UpdateUserData", data, "", ""});
-    m_Pending.push_back(std::move(reply));
-  }
-  void ExecuteScript(const std::string& name, const std::string& argumentJson, BackendCallback reply) override {
-    calls.push_back({"ExecuteScript", {}, name, argumentJson});
+  void Call(const std::string& route, nlohmann::json body, BackendCallback reply) override {
+    struct Call c{route, body, route, {}, "", ""};
+    if (route == "/v1/data/update") {
+      c.kind = "UpdateUserData";
+      c.data = body["data"].get<std::map<std::string, std::string>>();
+    } else if (route == "/v1/script/execute") {
+      c.kind = "ExecuteScript";
+      c.name = body["functionName"].get<std::string>();
+      c.argument = body["functionParameter"].dump();
+    }
+    calls.push_back(std::move(c));
     m_Pending.push_back(std::move(reply));
   }
   // Answers every call still waiting, in call order.
@@ -31,7 +38,7 @@ class FakeBackend : public BackendService {
       if (fn) fn(reply);
   }
   size_t pendingCount() const { return m_Pending.size(); }
-  std::vector<Call> calls;
+  std::vector<struct Call> calls;
 
  private:
   std::vector<BackendCallback> m_Pending;
