@@ -28,7 +28,21 @@ class FakeBackend : public BackendService {
       c.argument = body["functionParameter"].dump();
     }
     calls.push_back(std::move(c));
+    m_Replies.push_back(reply);
     m_Pending.push_back(std::move(reply));
+  }
+  // Answers call `index` alone (each call answers once; a second answer is ignored).
+  void Answer(size_t index, const BackendReply& reply) {
+    if (index >= m_Replies.size() || !m_Replies[index]) return;
+    BackendCallback fn = std::move(m_Replies[index]);
+    m_Replies[index] = nullptr;
+    fn(reply);
+  }
+  // The index of the last call to `route`, or -1.
+  int Last(const std::string& route) const {
+    for (size_t i = calls.size(); i-- > 0;)
+      if (calls[i].route == route) return static_cast<int>(i);
+    return -1;
   }
   // Answers every call still waiting, in call order.
   void ReplyAll(const BackendReply& reply = {}) {
@@ -37,11 +51,18 @@ class FakeBackend : public BackendService {
     for (auto& fn : pending)
       if (fn) fn(reply);
   }
+  // Forgets every call and its reply.
+  void Reset() {
+    calls.clear();
+    m_Pending.clear();
+    m_Replies.clear();
+  }
   size_t pendingCount() const { return m_Pending.size(); }
   std::vector<struct Call> calls;
 
  private:
   std::vector<BackendCallback> m_Pending;
+  std::vector<BackendCallback> m_Replies;  // by call index, for Answer
 };
 
 }  // namespace engine
