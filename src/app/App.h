@@ -26,7 +26,12 @@ struct AppOptions {
   engine::BackendService* backend = nullptr;
   std::string serverUrl;
   bool offline = false;
-  engine::signin::PlatformSignIn* signIn = nullptr;  // the platform sign-in, kept by the caller
+  // The platform sign-in, kept by the caller; else the local platform account in
+  // `platformDir` (default $XDG_CONFIG_HOME/vorrel-platform) signing with `platformKey` (for the
+  // in-process service: the key in its folder).
+  engine::signin::PlatformSignIn* signIn = nullptr;
+  std::string platformDir;
+  std::string platformKey;
 };
 
 // Creates every object and component of the game in `scene` (not booted yet).
