@@ -70,6 +70,10 @@ void BackendManager::SetBestScore(int score) {
     EncDec::SetInt(kOffData2Key, 1);
     return;
   }
+  // Flagged until the service confirms: a write still in flight when the app closes would
+  // otherwise let the next login read the older "HighScore" back over the local best. Sending the
+  // best again is harmless, as the service keeps the highest value.
+  EncDec::SetInt(kOffData2Key, 1);
   backend->UpdateStatistics({{"HighScore", score, -1}}, Answer([this](const BackendReply& reply) {
     if (!reply.ok) {
       engine::Log::Write("BackendManager: best score not stored (" + std::to_string(reply.errorCode) + ")");
