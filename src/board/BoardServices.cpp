@@ -15,7 +15,6 @@ BoardServices& BoardServices::Of(engine::Scene& scene) {
 GameDataManager* BoardServices::Data() const { return m_Scene->Find<GameDataManager>(); }
 
 void BoardServices::Sfx(const std::string& name) {
-  m_Sounds.push_back(name);
   if (auto* sound = m_Scene->Find<SoundManager>()) sound->SfxPlay(name);
 }
 void BoardServices::MusicPitch(float pitch) {

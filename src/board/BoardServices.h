@@ -2,10 +2,8 @@
 // The services the board calls that live in lower folders (sound, vibration, player data,
 // coins), in one place, one per scene (BoardServices::Of). Each forwards to its manager when that
 // manager is in the scene and does nothing (reads 0) otherwise, so a board part is tested alone.
-//
-// Every sound-effect name asked for is also kept, in order, for vorrel-sim and the tests.
+// The effects asked for are kept by the sound manager.
 #include <string>
-#include <vector>
 
 namespace engine {
 class Scene;
@@ -42,13 +40,11 @@ class BoardServices {
   // Whether the tutorial has been completed (GameDataManager.tutorial).
   bool TutorialDone() const;
 
-  // The names played so far, and the music pitch last asked for.
-  std::vector<std::string>& sounds() { return m_Sounds; }
+  // The music pitch last asked for.
   float musicPitch() const { return m_Pitch; }
 
  private:
   GameDataManager* Data() const;
   engine::Scene* m_Scene = nullptr;
-  std::vector<std::string> m_Sounds;
   float m_Pitch = 1;
 };

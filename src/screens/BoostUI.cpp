@@ -32,7 +32,7 @@ void BoostUI::Coin() {
 }
 
 void BoostUI::CoinShop() {
-  if (UIManager* ui = ScreenParts::Ui()) UIExtension::ActivateUI(ui->coinShopUI);
+  if (UIManager* ui = ScreenParts::Ui()) ui->Open(ScreenId::CoinShop);
   scene().Get<CoinShopUI>().Init();
 }
 

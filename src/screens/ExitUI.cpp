@@ -14,7 +14,7 @@ void ExitUI::Stay() {
   ScreenLinks& links = ScreenLinks::Of(scene());
   links.Sfx("Button Exit");
   UIExtension::DeactivateUI(gameObject());
-  UIExtension::ActivateUI(ui->titleUI);
+  ui->Open(ScreenId::Title);
   ScreenLinks::Run(links.titleUIInit);
 }
 

@@ -11,7 +11,7 @@
 #include "screens/ResultUI.h"
 #include "screens/ReviveUI.h"
 #include "screens/RewardUI.h"
-#include "screens/UIExtension.h"
+#include "screens/ScreenId.h"
 #include "screens/UIManager.h"
 
 namespace {
@@ -21,8 +21,8 @@ GameUI& Hud(const engine::Component& c) { return c.scene().Get<GameUI>(); }
 
 }  // namespace
 
-void GameScreensOnStack::OpenHud() { UIExtension::ActivateUI(Stack(*this).gameUI); }
-void GameScreensOnStack::CloseHud() { UIExtension::DeactivateUI(Stack(*this).gameUI); }
+void GameScreensOnStack::OpenHud() { Stack(*this).Open(ScreenId::Game); }
+void GameScreensOnStack::CloseHud() { Stack(*this).Close(ScreenId::Game); }
 void GameScreensOnStack::HudInit() { Hud(*this).Init(); }
 
 void GameScreensOnStack::HudLesson(bool lesson) {
@@ -40,49 +40,49 @@ void GameScreensOnStack::HudCoins() { Hud(*this).CoinTxtUpdate(); }
 void GameScreensOnStack::HudCoinItems() { Hud(*this).CoinItemReset(); }
 
 void GameScreensOnStack::OpenBoost() {
-  UIExtension::ActivateUI(Stack(*this).boostUI);
+  Stack(*this).Open(ScreenId::Boost);
   scene().Get<BoostUI>().Init();
 }
 
 void GameScreensOnStack::CloseBoostIfOpen() {
-  engine::GameObject* boost = Stack(*this).boostUI;
-  if (boost && boost->activeSelf()) UIExtension::DeactivateUI(boost);
+  engine::GameObject* boost = Stack(*this).Screen(ScreenId::Boost);
+  if (boost && boost->activeSelf()) Stack(*this).Close(ScreenId::Boost);
 }
 
-void GameScreensOnStack::OpenContinue() { UIExtension::ActivateUI(Stack(*this).continueUI); }
+void GameScreensOnStack::OpenContinue() { Stack(*this).Open(ScreenId::Continue); }
 
 void GameScreensOnStack::OpenRevive() {
-  UIExtension::ActivateUI(Stack(*this).reviveUI);
+  Stack(*this).Open(ScreenId::Revive);
   scene().Get<ReviveUI>().Init();
 }
 
 void GameScreensOnStack::OpenResult() {
   CloseHud();
-  UIExtension::ActivateUI(Stack(*this).resultUI);
+  Stack(*this).Open(ScreenId::Result);
   scene().Get<ResultUI>().Init();
 }
 
 // The round result screen comes with the tournament; until then the stack logs its absence.
-void GameScreensOnStack::OpenTournamentResult() { UIExtension::ActivateUI(Stack(*this).tournamentResultUI); }
+void GameScreensOnStack::OpenTournamentResult() { Stack(*this).Open(ScreenId::TournamentResult); }
 
 void GameScreensOnStack::OpenRewardBestScore() {
-  UIExtension::ActivateUI(Stack(*this).rewardUI);
+  Stack(*this).Open(ScreenId::Reward);
   scene().Get<RewardUI>().BestScore();
 }
 
 void GameScreensOnStack::OpenRewardCollection(int collectNum) {
-  engine::GameObject* screen = Stack(*this).rewardUI;
-  if (!screen->activeSelf()) UIExtension::ActivateUI(screen);
+  engine::GameObject* screen = Stack(*this).Screen(ScreenId::Reward);
+  if (!screen || !screen->activeSelf()) Stack(*this).Open(ScreenId::Reward);
   scene().Get<RewardUI>().CollectNumber(collectNum);
 }
 
 void GameScreensOnStack::CloseStartScreens() {
-  UIExtension::DeactivateUI(Stack(*this).introUI);
-  UIExtension::DeactivateUI(Stack(*this).titleUI);
+  Stack(*this).Close(ScreenId::Intro);
+  Stack(*this).Close(ScreenId::Title);
 }
 
 void GameScreensOnStack::OpenItemPanel(ItemPanel panel) {
-  UIExtension::ActivateUI(Stack(*this).itemInfoUI);
+  Stack(*this).Open(ScreenId::ItemInfo);
   ItemInfoUI& info = scene().Get<ItemInfoUI>();
   if (panel == ItemPanel::Hammer)
     info.HammerSet();
@@ -90,17 +90,17 @@ void GameScreensOnStack::OpenItemPanel(ItemPanel panel) {
     info.NumberSet();
 }
 
-void GameScreensOnStack::CloseItemPanel() { UIExtension::DeactivateUI(Stack(*this).itemInfoUI); }
+void GameScreensOnStack::CloseItemPanel() { Stack(*this).Close(ScreenId::ItemInfo); }
 
 void GameScreensOnStack::OpenNumberSelect(Hexagon* target) {
-  UIExtension::ActivateUI(Stack(*this).numberSelectUI);
+  Stack(*this).Open(ScreenId::NumberSelect);
   scene().Get<NumberSelectUI>().SelectHexagon(target);
 }
 
-void GameScreensOnStack::CloseNumberSelect() { UIExtension::DeactivateUI(Stack(*this).numberSelectUI); }
+void GameScreensOnStack::CloseNumberSelect() { Stack(*this).Close(ScreenId::NumberSelect); }
 
 void GameScreensOnStack::OpenItemShop() {
-  UIExtension::ActivateUI(Stack(*this).itemShopUI);
+  Stack(*this).Open(ScreenId::ItemShop);
   scene().Get<ItemShopUI>().Init();
 }
 

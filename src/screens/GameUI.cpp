@@ -310,5 +310,5 @@ void GameUI::TapContinue() {
     ItemScreens::Instance->TapContinue();
   else
     Game()->Resume();
-  if (Ui()) UIExtension::DeactivateUI(Ui()->continueUI);
+  if (Ui()) Ui()->Close(ScreenId::Continue);
 }

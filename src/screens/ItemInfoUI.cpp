@@ -27,15 +27,15 @@ void ItemInfoUI::NumberSet() { Set(1, "numberChanger", "changerInfo"); }
 void ItemInfoUI::Exit() {
   if (scene().Get<MenuGameControl>().ItemUsing()) return;
   UIManager* ui = UIManager::Instance;
-  if (ui && ui->Peek() == UIManager::kNumberSelectUI) UIExtension::DeactivateUI(ui->numberSelectUI);
+  if (ui && ui->Peek() == UIManager::kNumberSelectUI) ui->Close(ScreenId::NumberSelect);
   MenuLinks::Of(scene()).Sfx("Button Exit");
   CloseToContinue();
 }
 
 void ItemInfoUI::CloseToContinue() {
   if (UIManager* ui = UIManager::Instance) {
-    UIExtension::DeactivateUI(ui->itemInfoUI);
-    UIExtension::ActivateUI(ui->continueUI);
+    ui->Close(ScreenId::ItemInfo);
+    ui->Open(ScreenId::Continue);
   }
   scene().Get<MenuGameControl>().SetBlocksTouchable(false);
 }

@@ -28,8 +28,8 @@ class ItemInfoUI : public engine::SingleInstance<ItemInfoUI> {
   // choice if it is on top, then the panel, and the game waits for a tap to continue.
   void Exit();
 
-  // The panel and the number choice close, the tap-to-continue overlay opens, and no block
-  // takes touches: shared by every way out of the item mode.
+  // The panel closes, the tap-to-continue overlay opens, and no block takes touches (Exit's
+  // way out of the item mode).
   void CloseToContinue();
 
  private:

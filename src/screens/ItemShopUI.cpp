@@ -109,7 +109,7 @@ void ItemShopUI::FreeNumberEvent() {
 void ItemShopUI::Coin() {
   const MenuLinks& links = MenuLinks::Of(scene());
   links.Sfx("Button Click");
-  if (UIManager::Instance) UIExtension::ActivateUI(UIManager::Instance->coinShopUI);
+  if (UIManager::Instance) UIManager::Instance->Open(ScreenId::CoinShop);
   MenuLinks::Run(links.coinShopUIInit);
 }
 
@@ -117,6 +117,6 @@ void ItemShopUI::Exit() {
   const MenuLinks& links = MenuLinks::Of(scene());
   links.Sfx("Button Exit");
   UIExtension::DeactivateUI(gameObject());
-  if (UIManager::Instance) UIExtension::ActivateUI(UIManager::Instance->continueUI);
+  if (UIManager::Instance) UIManager::Instance->Open(ScreenId::Continue);
   MenuLinks::Run(links.gameUICoinItemReset);
 }

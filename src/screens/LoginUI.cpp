@@ -16,6 +16,6 @@ void LoginUI::Init() {
 void LoginUI::Exit() {
   MenuLinks::Of(scene()).Sfx("Button Exit");
   UIExtension::DeactivateUI(gameObject());
-  if (UIManager::Instance) UIExtension::ActivateUI(UIManager::Instance->titleUI);
+  scene().Get<UIManager>().Open(ScreenId::Title);
   scene().Get<TitleUI>().SetTitleUIActivate(true);
 }

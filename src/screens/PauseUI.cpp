@@ -89,9 +89,9 @@ void PauseUI::Home() {
     links.BgmPitch(1);
     ScreenLinks::Run(links.bgmPlay);
     game.SaveProgress();
-    if (UIManager* ui = ScreenParts::Ui()) UIExtension::DeactivateUI(ui->gameUI);
+    if (UIManager* ui = ScreenParts::Ui()) ui->Close(ScreenId::Game);
     UIExtension::DeactivateUI(gameObject());
-    if (UIManager* ui = ScreenParts::Ui()) UIExtension::ActivateUI(ui->titleUI);
+    if (UIManager* ui = ScreenParts::Ui()) ui->Open(ScreenId::Title);
     ScreenLinks::Run(links.titleUIInit);
   }
   if (SequenceManager::s_SequenceManager) SequenceManager::s_SequenceManager->KillAllSequence();

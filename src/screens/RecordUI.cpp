@@ -48,7 +48,7 @@ void RecordUI::Exit() {
     ScreenParts::OpenContinueOverlay();
   } else if (top.empty()) {
     // Opened from the title screen, which closed for it; it comes back without Init.
-    UIExtension::ActivateUI(ui->titleUI);
+    ui->Open(ScreenId::Title);
     links.TitleUIActivate(true);
   }
 }

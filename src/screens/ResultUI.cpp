@@ -28,7 +28,7 @@ void ResultUI::Init() {
   RatingCounter(score);
   if (RatePromptDue()) {
     RayCastOff();
-    if (UIManager* ui = ScreenParts::Ui()) UIExtension::ActivateUI(ui->rateUI);
+    if (UIManager* ui = ScreenParts::Ui()) ui->Open(ScreenId::Rate);
   } else {
     if (game.ShowAdAllowed() && AdManager::Instance) {
       AdManager::Instance->ShowInterstitial();
@@ -97,14 +97,14 @@ void ResultUI::ShareBtn() { ScreenLinks::Run(ScreenLinks::Of(scene()).shareText)
 
 void ResultUI::Record() {
   ScreenLinks::Of(scene()).Sfx("Button Click");
-  if (UIManager* ui = ScreenParts::Ui()) UIExtension::ActivateUI(ui->recordUI);
+  if (UIManager* ui = ScreenParts::Ui()) ui->Open(ScreenId::Record);
   scene().Get<RecordUI>().Init();
 }
 
 void ResultUI::Rank() {
   if (!BackendManager::Instance || BackendManager::Instance->loginState == LoginStates::OffLine) return;
   ScreenLinks::Of(scene()).Sfx("Button Click");
-  if (UIManager* ui = ScreenParts::Ui()) UIExtension::ActivateUI(ui->rankUI);
+  if (UIManager* ui = ScreenParts::Ui()) ui->Open(ScreenId::Rank);
   ScreenLinks::Run(ScreenLinks::Of(scene()).rankUIInit);
 }
 
@@ -121,6 +121,6 @@ void ResultUI::Exit() {
   ScreenLinks::Run(links.bgmPlay);
   links.Sfx("Button Exit");
   UIExtension::DeactivateUI(gameObject());
-  if (UIManager* ui = ScreenParts::Ui()) UIExtension::ActivateUI(ui->titleUI);
+  if (UIManager* ui = ScreenParts::Ui()) ui->Open(ScreenId::Title);
   ScreenLinks::Run(links.titleUIInit);
 }

@@ -58,7 +58,7 @@ void ReviveUI::ReviveEvent() {
 
 void ReviveUI::Coin() {
   ScreenLinks::Of(scene()).Sfx("Button Click");
-  if (UIManager* ui = ScreenParts::Ui()) UIExtension::ActivateUI(ui->coinShopUI);
+  if (UIManager* ui = ScreenParts::Ui()) ui->Open(ScreenId::CoinShop);
   scene().Get<CoinShopUI>().Init();
 }
 
@@ -68,9 +68,9 @@ void ReviveUI::Exit() {
   ScreenLinks::Of(scene()).Sfx("Button Exit");
   scene().Get<GameControl>().GiveUp();
   if (UIManager* ui = ScreenParts::Ui()) {
-    UIExtension::DeactivateUI(ui->gameUI);
+    ui->Close(ScreenId::Game);
     UIExtension::DeactivateUI(gameObject());
-    UIExtension::ActivateUI(ui->resultUI);
+    ui->Open(ScreenId::Result);
   } else {
     UIExtension::DeactivateUI(gameObject());
   }

@@ -96,6 +96,6 @@ void SettingUI::Eula() {
 void SettingUI::Exit() {
   MenuLinks::Of(scene()).Sfx("Button Exit");
   UIExtension::DeactivateUI(gameObject());
-  if (UIManager::Instance) UIExtension::ActivateUI(UIManager::Instance->titleUI);
+  scene().Get<UIManager>().Open(ScreenId::Title);
   scene().Get<TitleUI>().Init();
 }

@@ -32,6 +32,10 @@ engine::GameObject* Screen(engine::GameObject* UIManager::*field) {
   return UIManager::Instance ? UIManager::Instance->*field : nullptr;
 }
 
+void Open(ScreenId screen) {
+  if (UIManager::Instance) UIManager::Instance->Open(screen);
+}
+
 bool OfflineWithoutAccount() {
   const BackendManager* backend = BackendManager::Instance;
   // Without a backend manager there is no account and no connection.
@@ -94,13 +98,13 @@ void TitleUI::OpenLogin() {
     return;
   }
   UIExtension::DeactivateUI(gameObject());
-  UIExtension::ActivateUI(login);
+  Open(ScreenId::Login);
   scene().Get<LoginUI>().Init();
 }
 
-engine::GameObject* TitleUI::Destination(engine::GameObject* UIManager::*screen, const char* name) const {
-  engine::GameObject* found = Screen(screen);
-  if (!found) engine::Log::Write(std::string("TitleUI: no ") + name + " in the scene; the title stays");
+engine::GameObject* TitleUI::Destination(ScreenId screen) const {
+  engine::GameObject* found = UIManager::Instance ? UIManager::Instance->Screen(screen) : nullptr;
+  if (!found) engine::Log::Write(std::string("TitleUI: no ") + ScreenName(screen) + " in the scene; the title stays");
   return found;
 }
 
@@ -109,19 +113,18 @@ void TitleUI::Tournament() {
     OpenLogin();
     return;
   }
-  engine::GameObject* lobby = Destination(&UIManager::tournamentUI, UIManager::kTournamentUI);
-  if (!lobby) return;
+  if (!Destination(ScreenId::Tournament)) return;
   const MenuLinks& links = MenuLinks::Of(scene());
   links.Sfx("Button Click");
   UIExtension::DeactivateUI(gameObject());
-  UIExtension::ActivateUI(lobby);
+  Open(ScreenId::Tournament);
   MenuLinks::Run(links.tournamentUIInit);
   if (!MenuLinks::Ask(links.changeNick)) {
     // The nickname screen is offered once per device, on the first visit of the lobby.
     MenuLinks::Run(links.setChangeNick);
-    UIExtension::ActivateUI(Screen(&UIManager::avatarUI));
+    Open(ScreenId::Avatar);
     MenuLinks::Run(links.avatarUIInit);
-    UIExtension::ActivateUI(Screen(&UIManager::helpUI));
+    Open(ScreenId::Help);
   }
 }
 
@@ -130,39 +133,37 @@ void TitleUI::Rank() {
     OpenLogin();
     return;
   }
-  engine::GameObject* board = Destination(&UIManager::rankUI, UIManager::kRankUI);
-  if (!board) return;
+  if (!Destination(ScreenId::Rank)) return;
   const MenuLinks& links = MenuLinks::Of(scene());
   UIExtension::DeactivateUI(gameObject());
   links.Sfx("Button Click");
-  UIExtension::ActivateUI(board);
+  Open(ScreenId::Rank);
   MenuLinks::Run(links.rankUIInit);
 }
 
 void TitleUI::Daily() {
-  engine::GameObject* daily = Destination(&UIManager::dailyUI, UIManager::kDailyUI);
-  if (!daily) return;
+  if (!Destination(ScreenId::Daily)) return;
   const MenuLinks& links = MenuLinks::Of(scene());
   links.Sfx("Button Click");
   UIExtension::DeactivateUI(gameObject());
-  UIExtension::ActivateUI(daily);
+  Open(ScreenId::Daily);
   MenuLinks::Run(links.dailyUIInit);
 }
 
 void TitleUI::Coin() {
   const MenuLinks& links = MenuLinks::Of(scene());
   links.Sfx("Button Click");
-  UIExtension::ActivateUI(Screen(&UIManager::coinShopUI));
+  Open(ScreenId::CoinShop);
   MenuLinks::Run(links.coinShopUIInit);
   titleUIActivate = false;
 }
 
 void TitleUI::Setting() {
-  engine::GameObject* settings = Destination(&UIManager::settingUI, UIManager::kSettingUI);
+  engine::GameObject* settings = Destination(ScreenId::Setting);
   if (!settings) return;
   MenuLinks::Of(scene()).Sfx("Button Click");
   UIExtension::DeactivateUI(gameObject());
-  UIExtension::ActivateUI(settings);
+  Open(ScreenId::Setting);
   scene().Get<SettingUI>().Init();
   engine::GameObject* nativeAd = Screen(&UIManager::nativeAdUI0);
   if (nativeAd && settings) {
@@ -172,12 +173,11 @@ void TitleUI::Setting() {
 }
 
 void TitleUI::Record() {
-  engine::GameObject* records = Destination(&UIManager::recordUI, UIManager::kRecordUI);
-  if (!records) return;
+  if (!Destination(ScreenId::Record)) return;
   const MenuLinks& links = MenuLinks::Of(scene());
   links.Sfx("Button Click");
   UIExtension::DeactivateUI(gameObject());
-  UIExtension::ActivateUI(records);
+  Open(ScreenId::Record);
   MenuLinks::Run(links.recordUIInit);
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/SingleInstance.h"
 #include "platform/Math.h"
+#include "screens/ScreenId.h"
 
 namespace engine {
 class GameObject;
@@ -77,6 +78,6 @@ class TitleUI : public engine::SingleInstance<TitleUI> {
   void OpenLogin();
   // The screen a button that closes the title leads to; nullptr, logged, when the scene has
   // none, and the title then stays up.
-  engine::GameObject* Destination(engine::GameObject* UIManager::*screen, const char* name) const;
+  engine::GameObject* Destination(ScreenId screen) const;
   bool titleUIActivate = false;
 };

@@ -17,6 +17,7 @@ const std::string* SoundManager::Clip(const std::string& name) const {
 }
 
 void SoundManager::SfxPlay(const std::string& name) {
+  asked.push_back(name);
   const std::string* clip = Clip(name);
   if (!clip || !sfxSource) return;
   if (name == "Block") {
@@ -28,6 +29,7 @@ void SoundManager::SfxPlay(const std::string& name) {
 }
 
 void SoundManager::SfxPlay2(const std::string& name) {
+  asked.push_back(name);
   const std::string* clip = Clip(name);
   if (!clip || !sfxSource) return;
   sfxSource->Stop();

@@ -1,7 +1,8 @@
 #pragma once
 // Music and sound effects by name. Game code never touches the audio sources: it asks for an
 // effect by its clip name ("Merge", "Button Click", ...) and the settings screens call the
-// OnOff operations after flipping a setting.
+// OnOff operations after flipping a setting. The board and the screens alike ask here, so the
+// effects asked for are kept here, for vorrel-sim and the tests.
 #include <map>
 #include <string>
 #include <vector>
@@ -26,6 +27,9 @@ class SoundManager : public engine::SingleInstance<SoundManager> {
   std::map<std::string, std::string> sfxDic;
   // True for 0.1 s after a "Block" sound.
   bool blockSound = false;
+  // Every effect asked for in this scene, in order, whether it played or not (an unknown name,
+  // a muted source, a landing sound within the pause).
+  std::vector<std::string> asked;
 
   ~SoundManager() override;
   void Start() override;

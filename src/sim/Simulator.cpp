@@ -27,6 +27,8 @@
 #include "board/Shooter.h"
 #include "platform/HeadlessRunner.h"
 #include "platform/Random.h"
+#include "platform/ShareSheet.h"
+#include "services/SoundManager.h"
 
 namespace sim {
 
@@ -57,6 +59,7 @@ class Simulation {
         m_DataDir(dataDir),
         m_Backend(s, dataDir),
         m_Random(s.seed ^ 0x9e3779b97f4a7c15ull) {
+    engine::ShareSheet::Clear();
     for (const PrefSetup& p : s.prefs) {
       if (p.text)
         prefs.SetString(p.key, *p.text);
@@ -103,7 +106,7 @@ class Simulation {
     out["tutorialInfo"] = m_Gm->g_tutorialInfo && m_Gm->g_tutorialInfo->activeInHierarchy();
     if (const ItemScreens* screens = ItemScreens::Instance) {
       // The real screens when the scene has them (their own buttons close them without the
-      // stand-in knowing); the stand-in's record otherwise.
+      // items' record knowing); the items' record otherwise.
       const UIManager* ui = UIManager::Instance;
       const auto open = [ui](engine::GameObject* UIManager::*screen, bool standIn) {
         return ui && ui->*screen ? (ui->*screen)->activeSelf() : standIn;
@@ -122,7 +125,7 @@ class Simulation {
                        {"coin", m_Shooter->hasCoin}};
     out["lastRow"] = m_Gm->m_Map ? m_Gm->m_Map->lastRow : 0;
     out["combos"] = m_Gm->turnCombos;
-    out["sounds"] = BoardServices::Of(m_Gm->scene()).sounds();
+    out["sounds"] = Sounds();
     out["reviveCount"] = m_Gm->reviveCount;
     // The price the revive offer showed last, and the result's count-up as it stands.
     out["revivePrice"] = ReviveUI::Instance ? ReviveUI::Instance->reviveCoin : 0;
@@ -158,8 +161,17 @@ class Simulation {
     if (m_Gm->State() == GameState::FIRSTSHOOT) m_Gm->SetUpState(GameState::SHOOT);
   }
 
+  // The effects asked for by the earlier scenes of the run, then by this one.
+  std::vector<std::string> Sounds() const {
+    std::vector<std::string> sounds = m_Sounds;
+    if (const SoundManager* sound = SoundManager::Instance)
+      sounds.insert(sounds.end(), sound->asked.begin(), sound->asked.end());
+    return sounds;
+  }
+
   // A fresh scene on the same preferences: the app closed and started again.
   void BootScene() {
+    m_Sounds = Sounds();
     m_Runner.reset();
     m_Runner = std::make_unique<engine::HeadlessRunner>(&m_Prefs);
     Runner().beforeFrame = [this] { m_Backend.Settle(); };
@@ -245,8 +257,12 @@ class Simulation {
     } else {
       const auto* bound = shown->gameObject()->GetComponent<app::BoundHandler>();
       const int before = bound ? bound->clicks : 0;
+      const int shares = engine::ShareSheet::OpenCount();
       Runner().TapObject(*shown->gameObject());
       if (bound && bound->clicks == before) m_Events.push_back("press " + what + ": covered");
+      // What reached the platform's share sheet, by its subject.
+      if (engine::ShareSheet::OpenCount() > shares && engine::ShareSheet::Last())
+        m_Events.push_back("press " + what + ": shared \"" + engine::ShareSheet::Last()->subject + "\"");
     }
     Runner().Tick();
   }
@@ -475,7 +491,7 @@ class Simulation {
         Runner().Tick();
         break;
       case Step::Kind::TapContinue:
-        // The overlay's own control when the scene has one; the items' stand-in otherwise.
+        // The overlay's own control when the scene has one; the items' record otherwise.
         if (UIManager::Instance && UIManager::Instance->continueUI) {
           Press("GameUI.TapContinue", std::nullopt);
         } else {
@@ -519,6 +535,7 @@ class Simulation {
   std::unique_ptr<engine::HeadlessRunner> m_Runner;
   bool m_RewardedAds = false;
   std::vector<std::string> m_Events;
+  std::vector<std::string> m_Sounds;  // of the scenes before a restart
   engine::Random m_Random;  // the autoplay's aims, apart from the game's deal
   GameManager* m_Gm = nullptr;
   Shooter* m_Shooter = nullptr;

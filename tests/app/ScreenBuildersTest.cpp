@@ -30,6 +30,7 @@
 #include "screens/RewardUI.h"
 #include "screens/UIManager.h"
 #include "services/GameSettingManager.h"
+#include "services/SoundManager.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ struct Env {
   int Coins() const { return GameDataManager::Instance->gameData.coin.GetInt(); }
   std::string Top() const { return UIManager::Instance->Peek(); }
   bool Played(const std::string& sound) const {
-    const auto& s = BoardServices::Of(runner.scene()).sounds();
+    const auto& s = SoundManager::Instance->asked;
     return std::find(s.begin(), s.end(), sound) != s.end();
   }
   // The share sheet was opened once, with the game's text share.
@@ -137,7 +138,7 @@ TEST_P(ScreenBuildersTest, TapReachesTheHandler) {
   ASSERT_TRUE(control->IsInteractable());
   int clicks = 0;
   control->onClick.AddListener([&clicks] { ++clicks; });
-  BoardServices::Of(runner.scene()).sounds().clear();
+  SoundManager::Instance->asked.clear();
   engine::ShareSheet::Clear();
   const Env env{runner, GameDataManager::Instance->gameData.coin.GetInt()};
   runner.TapObject(*control->gameObject());

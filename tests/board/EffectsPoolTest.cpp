@@ -16,6 +16,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/ParticleSystem.h"
 #include "services/SequenceManager.h"
+#include "services/SoundManager.h"
 
 namespace {
 
@@ -164,6 +165,7 @@ TEST_F(EffectsFixture, CoinJumpsToTheCounterInARegisteredSequenceThenPlaysAndRet
   auto* registry = scene.CreateObject("Sequences")->AddComponent<SequenceManager>();
   FakeGameScreens screens;
   scene.Provide<GameScreens>(screens);
+  scene.CreateObject("Sound")->AddComponent<SoundManager>();
   Recycler* tmpl = Template<CoinEffect>([](GameObject*, CoinEffect*) {});
   GameObject* counter = scene.CreateObject("CoinCounter", canvas);
   counter->transform().SetAnchoredPosition({250, 590});
@@ -175,11 +177,11 @@ TEST_F(EffectsFixture, CoinJumpsToTheCounterInARegisteredSequenceThenPlaysAndRet
   EXPECT_EQ(registry->m_Liset_Sequence.size(), 1u);
   runner.RunSeconds(0.25f);
   EXPECT_FALSE(coin->IsPrepared());
-  EXPECT_TRUE(BoardServices::Of(runner.scene()).sounds().empty());
+  EXPECT_TRUE(SoundManager::Instance->asked.empty());
   runner.RunSeconds(0.3f);
   EXPECT_TRUE(coin->IsPrepared());
   ExpectNear(coin->transform().position(), counter->transform().position());
-  EXPECT_EQ(BoardServices::Of(runner.scene()).sounds(), std::vector<std::string>{"Get Gold"});
+  EXPECT_EQ(SoundManager::Instance->asked, std::vector<std::string>{"Get Gold"});
   EXPECT_EQ(screens.calls, std::vector<std::string>{"HudCoins"});
   EXPECT_TRUE(registry->m_Liset_Sequence.empty());
 
@@ -190,7 +192,7 @@ TEST_F(EffectsFixture, CoinJumpsToTheCounterInARegisteredSequenceThenPlaysAndRet
   registry->KillAllSequence();
   EXPECT_TRUE(second->IsPrepared());
   runner.RunSeconds(1);
-  EXPECT_EQ(BoardServices::Of(runner.scene()).sounds().size(), 1u);
+  EXPECT_EQ(SoundManager::Instance->asked.size(), 1u);
   EXPECT_EQ(pool->PoolSize(tmpl), 1u);
 }
 

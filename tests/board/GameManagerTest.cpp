@@ -155,7 +155,7 @@ TEST_F(GameManagerTest, DriftSinksOnlyAStalledBoard) {
   // Stalling for a minute sinks it to the end (and, without the result screen, a new game starts).
   EXPECT_FALSE(gm->endGame);
   runner.RunSeconds(61);
-  const auto& sounds = BoardServices::Of(runner.scene()).sounds();
+  const auto& sounds = SoundManager::Instance->asked;
   EXPECT_NE(std::find(sounds.begin(), sounds.end(), "Game Over"), sounds.end());
 }
 
@@ -354,7 +354,7 @@ TEST_F(GameManagerTest, TournamentClockRunsInPlayAndEndsTheRound) {
   gm->SetUpState(GameState::CHECK);
   runner.RunSeconds(181);
   EXPECT_FLOAT_EQ(gm->time, 0);
-  const auto& sounds = BoardServices::Of(runner.scene()).sounds();
+  const auto& sounds = SoundManager::Instance->asked;
   EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "Game Over"), 1);
 }
 

@@ -10,6 +10,7 @@
 #include "online/BackendManager.h"
 #include "screens/UIExtension.h"
 #include "screens/UIManager.h"
+#include "services/SoundManager.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ TEST_F(ItemsTest, HammerSmashesEveryEqualBlockAndTheOnesHangingOnlyFromThemRise)
   EXPECT_EQ(BlockCount(), 3);
   EXPECT_EQ(gm->score.GetInt(), score) << "smashed blocks score nothing";
   EXPECT_EQ(gm->State(), GameState::ITEM) << "settling in item mode keeps the mode";
-  const auto& sounds = BoardServices::Of(runner.scene()).sounds();
+  const auto& sounds = SoundManager::Instance->asked;
   EXPECT_NE(std::find(sounds.begin(), sounds.end(), "Hammer"), sounds.end());
 }
 

@@ -17,6 +17,7 @@
 #include "platform/GameObject.h"
 #include "platform/HeadlessRunner.h"
 #include "platform/ui/Graphic.h"
+#include "services/SoundManager.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ TEST_F(ShooterFixture, DragFromTheFingerAimsAndReleaseFires) {
   EXPECT_EQ(gm->GetMapPoint(32)->m_TxtTmp->text, "");  // the preview is gone
   EXPECT_EQ(shooter->currentNum, next);
   EXPECT_EQ(ShownDots(), 0);
-  EXPECT_EQ(BoardServices::Of(runner.scene()).sounds().back(), "Shoot");
+  EXPECT_EQ(SoundManager::Instance->asked.back(), "Shoot");
 }
 
 TEST_F(ShooterFixture, PreviewFollowsTheTargetAndAReservedCellRefusesTheAim) {
@@ -131,9 +132,9 @@ TEST_F(ShooterFixture, PreviewFollowsTheTargetAndAReservedCellRefusesTheAim) {
   EXPECT_FALSE(shooter->canShoot);
   EXPECT_EQ(ShownDots(), 0);
   EXPECT_EQ(gm->GetMapPoint(32)->m_TxtTmp->text, "");
-  const auto sounds = BoardServices::Of(runner.scene()).sounds().size();
+  const auto sounds = SoundManager::Instance->asked.size();
   shooter->Release();
-  EXPECT_EQ(BoardServices::Of(runner.scene()).sounds().size(), sounds);
+  EXPECT_EQ(SoundManager::Instance->asked.size(), sounds);
 }
 
 // Distance along the path launcher -> bounces -> arrival of a point lying on it.
@@ -325,7 +326,7 @@ TEST_F(ShooterFixture, ATouchThatBeginsOnAControlNeverAimsOrFires) {
   button->transform().SetSizeDelta({100, 100});
   button->AddComponent<engine::Image>();
   runner.Tick();
-  const auto sounds = BoardServices::Of(runner.scene()).sounds().size();
+  const auto sounds = SoundManager::Instance->asked.size();
   runner.PressCanvas({300, 560});
   EXPECT_TRUE(shooter->uiTouch);
   runner.MoveCanvas({0, 300});  // dragged onto the board, straight above the launcher
@@ -334,7 +335,7 @@ TEST_F(ShooterFixture, ATouchThatBeginsOnAControlNeverAimsOrFires) {
   runner.ReleaseCanvas({0, 300});
   EXPECT_FALSE(shooter->uiTouch);
   EXPECT_EQ(gm->State(), GameState::SHOOT);
-  EXPECT_EQ(BoardServices::Of(runner.scene()).sounds().size(), sounds);
+  EXPECT_EQ(SoundManager::Instance->asked.size(), sounds);
 
   // The next touch on the board aims again.
   runner.PressCanvas({0, 300});

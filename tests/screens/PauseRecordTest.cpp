@@ -1,5 +1,5 @@
 // The pause screen's ways out and switches, and where the records screen returns to.
-#include "screens/GameScreenBacks.h"
+#include "app/screens/ScreenTable.h"
 #include "screens/GameScreensFixture.h"
 
 namespace {
@@ -105,8 +105,7 @@ namespace {
 // Back through the real input path acts on the screen on top, and never closes the reward
 // pop-up or the boost offer.
 TEST_F(GameScreens, BackOnEachScreenRunsItsOwnExit) {
-  BindGameScreenBacks(ui->operations);
-  ui->operations.rateUIExit = [] { RateUI::Instance->Exit(); };  // the app's wiring
+  app::BindScreenStack(*ui);
   const struct {
     engine::GameObject* UIManager::*screen;
     bool hud;  // the HUD is open under it

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "app/screens/ScreenTable.h"
 #include "platform/OpenLink.h"
 #include "data/DailyCount.h"
 #include "screens/MenuBindings.h"
@@ -264,7 +265,7 @@ TEST_F(Title, SupportMailCarriesTheDeviceAndIdEscaped) {
 namespace {
 
 TEST_F(Title, BackKeyOnTheMenuScreens) {
-  BindMenuBackActions(ui->operations);
+  app::BindScreenStack(*ui);
   title->loading->SetActive(true);
   runner->PressBack();
   EXPECT_EQ(ui->uiList, (Names{"TitleUI"}));  // the login is still running

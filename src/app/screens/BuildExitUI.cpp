@@ -1,4 +1,4 @@
-#include "app/screens/BuildExitUI.h"
+#include "app/screens/Builders.h"
 
 #include "app/screens/ScreenKit.h"
 #include "platform/GameObject.h"
@@ -21,7 +21,7 @@ engine::GameObject* BuildExitUI(engine::Scene& scene, engine::GameObject* parent
   auto* ui = o->AddComponent<ExitUI>();
   GameObject* panel = Popup(o, "exitTitle", {0, 40}, {600, 720});
   // Under the native-ad panel's place: the game's top block, so the panel is never bare.
-  GameObject* art = Node(panel, "Art", {0, 130}, {230, 200});
+  GameObject* art = Make(panel, "Art", {0, 130}, {230, 200});
   Picture(art, engine::sprites::Hex(10));
   Label(art, "Num", {0, 0}, {190, 90}, 64, palette::BlockTextColor(10), 2)->SetText("2048");
   Caption(panel, "Info", "exitInfo", {0, -80}, {540, 90}, 30, Color::Hex(colors::kInk))->autoSize = false;

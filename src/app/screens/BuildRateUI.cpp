@@ -1,4 +1,4 @@
-#include "app/screens/BuildRateUI.h"
+#include "app/screens/Builders.h"
 
 #include "app/screens/ScreenKit.h"
 #include "outreach/ui/RateUI.h"
