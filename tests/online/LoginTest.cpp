@@ -14,6 +14,7 @@
 #include "online/ReplyCheck.h"
 #include "platform/HeadlessRunner.h"
 #include "platform/Log.h"
+#include "services/GameSettingManager.h"
 
 using namespace engine;
 using nlohmann::json;
@@ -26,6 +27,11 @@ struct RecordingViews : BackendViews {
   void LoginFailed() override { calls.push_back("LoginFailed"); }
   void LoginSucceeded() override { calls.push_back("LoginSucceeded"); }
   void MyRankText(const std::string& t) override { calls.push_back("MyRankText " + t); }
+  bool titleActive = false;
+  bool TitleActive() const override { return titleActive; }
+  void ShowPushNotice(const std::string& m, int coin) override {
+    calls.push_back("ShowPushNotice " + m + " " + std::to_string(coin));
+  }
 };
 
 BackendReply Ok(json body = json::object()) { return {true, 0, "", std::move(body)}; }
@@ -222,4 +228,47 @@ TEST(ReplyCheck, IntegerTextsAndDisplayNames) {
   EXPECT_EQ(reply_check::DisplayNameOr("", "-"), "-");
   EXPECT_EQ(reply_check::DisplayNameOr("a\nb", "-"), "-");
   EXPECT_EQ(reply_check::DisplayNameOr(std::string(26, 'a'), "-"), "-");
+}
+
+TEST_F(LoginFixture, APushedRewardWaitsForTheTitleAndIsDroppedWithPushOff) {
+  Boot();
+  manager->PushNotificationCoin(3, "gift", 50);  // the start-up has not ended
+  EXPECT_TRUE(views.calls.empty());
+  EXPECT_EQ(BackendManager::PushCoin(), 50);
+  manager->endLogin = true;
+  views.titleActive = true;
+  manager->PushNotificationCoin(3, "gift", 50);
+  EXPECT_EQ(views.calls, std::vector<std::string>{"ShowPushNotice gift 50"});
+  manager->ClearPush();
+  EXPECT_EQ(BackendManager::PushCoin(), 0);
+  EXPECT_EQ(BackendManager::PushMessage(), "");
+  EXPECT_EQ(BackendManager::PushVersion(), 3);  // a message taken is known by its version
+
+  auto* settings = runner->scene().CreateObject("Settings")->AddComponent<GameSettingManager>();
+  settings->push = false;
+  views.calls.clear();
+  manager->PushNotificationCoin(4, "more", 20);
+  EXPECT_TRUE(views.calls.empty());
+  EXPECT_EQ(BackendManager::PushCoin(), 0);  // dropped without paying
+  EXPECT_EQ(BackendManager::PushVersion(), 4);
+}
+
+TEST_F(LoginFixture, ThePushTokenIsRegisteredOnlineOrRenewedAfterAnAccountSwitch) {
+  Boot();
+  int dropped = 0, enabled = 0;
+  manager->dropPushToken = [&] { ++dropped; };
+  manager->pushTokenEnable = [&] { ++enabled; };
+  manager->SetPushToken("tok");  // the login phase is not over
+  EXPECT_EQ(Count("/v1/push/register"), 0);
+  manager->endLogin = true;
+  manager->SetPushToken("tok");
+  ASSERT_EQ(Count("/v1/push/register"), 1);
+  EXPECT_EQ(backend.calls.back().body["deviceToken"], "tok");
+  manager->RefreshPushYToken = true;
+  manager->RegisterForPush();
+  EXPECT_EQ(Count("/v1/push/register"), 1);
+  EXPECT_EQ(dropped, 1);
+  runner->RunSeconds(0.55f);
+  EXPECT_EQ(enabled, 1);
+  EXPECT_FALSE(manager->RefreshPushYToken);
 }
