@@ -272,3 +272,39 @@ TEST_F(LoginFixture, ThePushTokenIsRegisteredOnlineOrRenewedAfterAnAccountSwitch
   EXPECT_EQ(enabled, 1);
   EXPECT_FALSE(manager->RefreshPushYToken);
 }
+
+TEST_F(LoginFixture, PendingChangesAreSentForTheSameAccountAndReplacedForAnother) {
+  for (bool same : {true, false}) {
+    SCOPED_TRACE(same);
+    prefs.DeleteAll();
+    backend.Reset();
+    prefs.SetString("pfid", "00AA");
+    Boot();
+    EncDec::SetString("pfguest", "g");
+    EncDec::SetInt("pfoffdata", 1);
+    EncDec::SetInt("pfoffdata2", 1);
+    store->gameData.bestScore.SetInt(800);
+    store->gameData.coin.SetInt(60);
+    manager->CheckLoginType();
+    Answer("/v1/login/custom-id", Ok({{"accountId", same ? "00AA" : "00BB"}, {"newlyCreated", false}}));
+    const json statistics = {{"statistics", {{{"name", "HighScore"}, {"value", 9999}}}}};
+    Answer("/v1/statistics/get", Ok(statistics));
+    if (same) {
+      EXPECT_EQ(backend.calls[backend.Last("/v1/statistics/update")].body["statistics"][0]["value"], 800);
+      EXPECT_EQ(store->gameData.bestScore.GetInt(), 800);  // the device's best wins
+      const int write = backend.Last("/v1/data/update");
+      ASSERT_GE(write, 0);
+      EXPECT_EQ(backend.calls[write].data.at("Coin"), "60");
+      EXPECT_EQ(backend.Last("/v1/data/get"), -1);  // read only after the write is stored
+      Answer("/v1/data/update", Ok());
+    } else {
+      EXPECT_EQ(backend.Last("/v1/statistics/update"), -1);
+      EXPECT_EQ(backend.Last("/v1/data/update"), -1);
+      EXPECT_EQ(store->gameData.bestScore.GetInt(), 9999);  // the other account's best
+    }
+    Answer("/v1/data/get", Ok({{"data", {{"Coin", {{"value", "5"}}}}}}));
+    EXPECT_EQ(store->gameData.coin.GetInt(), 5);
+    EXPECT_FALSE(BackendManager::OffData());
+    runner.reset();
+  }
+}
