@@ -32,7 +32,9 @@ class EmbeddedTransport : public engine::BackendTransport {
 
  private:
   std::unique_ptr<vorrel::server::ServerCore> m_Core;
-  engine::Worker m_Worker;  // declared last: stops before the core closes
+  // Declared last: stops before the core closes. The calls still queued when the app ends are
+  // local writes and run first, so a change made just before closing is not lost.
+  engine::Worker m_Worker{true};
 };
 
 }  // namespace app

@@ -2,13 +2,13 @@
 
 namespace engine {
 
-Worker::Worker() : m_Thread([this] { Loop(); }) {}
+Worker::Worker(bool finishQueued) : m_FinishQueued(finishQueued), m_Thread([this] { Loop(); }) {}
 
 Worker::~Worker() {
   {
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_Stop = true;
-    m_Jobs.clear();
+    if (!m_FinishQueued) m_Jobs.clear();
   }
   m_Wake.notify_all();
   m_Thread.join();
@@ -31,7 +31,7 @@ void Worker::Loop() {
   std::unique_lock<std::mutex> lock(m_Mutex);
   for (;;) {
     m_Wake.wait(lock, [this] { return m_Stop || !m_Jobs.empty(); });
-    if (m_Stop) break;
+    if (m_Jobs.empty()) break;  // stopped, nothing left to run
     std::function<void()> job = std::move(m_Jobs.front());
     m_Jobs.pop_front();
     m_Busy = true;

@@ -1,6 +1,7 @@
 #pragma once
 // One thread that runs jobs in the order given, off the main thread (a backend transport's
-// requests). Ending it finishes the job in hand and drops those still queued.
+// requests). Ending it finishes the job in hand and drops those still queued, or, made with
+// `finishQueued`, runs them all first (for jobs that end quickly, like local writes).
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -11,7 +12,7 @@ namespace engine {
 
 class Worker {
  public:
-  Worker();
+  explicit Worker(bool finishQueued = false);
   ~Worker();
   Worker(const Worker&) = delete;
   Worker& operator=(const Worker&) = delete;
@@ -27,6 +28,7 @@ class Worker {
   std::deque<std::function<void()>> m_Jobs;
   bool m_Busy = false;
   bool m_Stop = false;
+  bool m_FinishQueued = false;
   std::thread m_Thread;
 };
 
