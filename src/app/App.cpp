@@ -4,7 +4,7 @@
 
 #include "app/BoardScene.h"
 #include "app/ItemsScene.h"
-#include "app/OnlineViews.h"
+#include "app/OnlineScene.h"
 #include "app/ScreensScene.h"
 #include "app/StartUp.h"
 #include "data/GameDataManager.h"
@@ -31,7 +31,7 @@ void BuildScene(engine::Scene& scene, const AppOptions& options) {
   // The device's vibration plugin: the settings pulse through it, the ad manager starts it.
   managers->AddComponent<GameSettingManager>()->vibration = options.vibration;
   managers->AddComponent<SequenceManager>();
-  managers->AddComponent<BackendManager>();
+  auto* backend = managers->AddComponent<BackendManager>();
   // Before any label starts: the screens' captions are localised when they start.
   managers->AddComponent<LanguageManager>();
   auto* sound = managers->AddComponent<SoundManager>();
@@ -52,8 +52,7 @@ void BuildScene(engine::Scene& scene, const AppOptions& options) {
   // Created last, so it starts after every manager has started.
   auto* startUp = scene.CreateObject("StartUp")->AddComponent<StartUp>();
   startUp->startGame = options.startGame;
-  // What the backend manager tells the screens.
-  scene.CreateObject("Online")->AddComponent<OnlineViews>()->startUp = startUp;
+  BuildOnline(scene, options, *backend, *startUp);
 }
 
 }  // namespace app
