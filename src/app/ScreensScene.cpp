@@ -12,7 +12,6 @@
 #include "platform/Scene.h"
 #include "platform/ui/Graphic.h"
 #include "screens/GameManagerMenuControl.h"
-#include "screens/GameScreenLinks.h"
 #include "screens/MenuBindings.h"
 #include "screens/MenuLinks.h"
 #include "screens/ScreenLinks.h"
@@ -49,7 +48,6 @@ void BuildScreensScene(engine::Scene& s, GameObject* canvas) {
 
   // The links are bound before the screens are built.
   ScreenLinks& links = ScreenLinks::Of(s);
-  BindGameScreenLinks(links);
   BindMenuScreenLinks(links);
   BindMenuLinks(MenuLinks::Of(s));
   BuildScreens(s, root, *ui);

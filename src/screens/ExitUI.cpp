@@ -5,6 +5,7 @@
 #include "screens/ScreenLinks.h"
 #include "screens/UIExtension.h"
 #include "screens/UIManager.h"
+#include "services/Sounds.h"
 
 ExitUI::~ExitUI() = default;
 
@@ -12,7 +13,7 @@ void ExitUI::Stay() {
   UIManager* ui = UIManager::Instance;
   if (!ui) return;
   ScreenLinks& links = ScreenLinks::Of(scene());
-  links.Sfx("Button Exit");
+  scene().Get<Sounds>().SfxPlay("Button Exit");
   UIExtension::DeactivateUI(gameObject());
   ui->Open(ScreenId::Title);
   ScreenLinks::Run(links.titleUIInit);

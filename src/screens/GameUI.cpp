@@ -27,6 +27,7 @@
 #include "screens/UIExtension.h"
 #include "screens/UIManager.h"
 #include "services/TmpLocalization.h"
+#include "services/Sounds.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ bool InPlay() {
   return Game() && (Game()->State() == GameState::FIRSTSHOOT || Game()->State() == GameState::SHOOT);
 }
 
-void Sfx(engine::Scene& scene, const std::string& name) { ScreenLinks::Of(scene).Sfx(name); }
+void Sfx(engine::Scene& scene, const std::string& name) { scene.Get<Sounds>().SfxPlay(name); }
 
 void SetLauncherUiTouch(bool on) {
   if (Game() && Game()->m_Shooter) Game()->m_Shooter->uiTouch = on;

@@ -8,6 +8,7 @@
 #include "screens/UIExtension.h"
 #include "screens/UIManager.h"
 #include "services/TmpLocalization.h"
+#include "services/Sounds.h"
 
 ItemInfoUI::~ItemInfoUI() = default;
 
@@ -28,7 +29,7 @@ void ItemInfoUI::Exit() {
   if (scene().Get<MenuGameControl>().ItemUsing()) return;
   UIManager* ui = UIManager::Instance;
   if (ui && ui->Peek() == UIManager::kNumberSelectUI) ui->Close(ScreenId::NumberSelect);
-  MenuLinks::Of(scene()).Sfx("Button Exit");
+  scene().Get<Sounds>().SfxPlay("Button Exit");
   CloseToContinue();
 }
 

@@ -6,6 +6,7 @@
 #include "screens/TitleUI.h"
 #include "screens/UIExtension.h"
 #include "screens/UIManager.h"
+#include "services/Sounds.h"
 
 LoginUI::~LoginUI() = default;
 
@@ -14,7 +15,7 @@ void LoginUI::Init() {
 }
 
 void LoginUI::Exit() {
-  MenuLinks::Of(scene()).Sfx("Button Exit");
+  scene().Get<Sounds>().SfxPlay("Button Exit");
   UIExtension::DeactivateUI(gameObject());
   scene().Get<UIManager>().Open(ScreenId::Title);
   scene().Get<TitleUI>().SetTitleUIActivate(true);

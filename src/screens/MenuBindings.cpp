@@ -13,7 +13,6 @@
 #include "screens/RecordUI.h"
 #include "screens/ScreenLinks.h"
 #include "screens/TitleUI.h"
-#include "services/SoundManager.h"
 
 namespace {
 
@@ -38,14 +37,6 @@ void BindMenuScreenLinks(ScreenLinks& links) {
 }
 
 void BindMenuLinks(MenuLinks& links) {
-  links.sfxPlay = [](const std::string& name) {
-    if (SoundManager::Instance) SoundManager::Instance->SfxPlay(name);
-  };
-  links.sfxOnOff = On(&SoundManager::SfxOnOff);
-  links.bgmOnOff = On(&SoundManager::BgmOnOff);
-  links.gameUICoinItemReset = On(&GameUI::CoinItemReset);
-  // The HUD's full refresh of its coin and item labels writes the number changer's count too.
-  links.gameUINumberTxtUpdate = On(&GameUI::CoinItemReset);
   links.coinShopUIInit = On(&CoinShopUI::Init);
   links.recordUIInit = On(&RecordUI::Init);
 }

@@ -14,15 +14,6 @@ struct MenuLinks {
   using Action = std::function<void()>;
   using Query = std::function<bool()>;
 
-  // SoundManager.
-  std::function<void(const std::string&)> sfxPlay;
-  Action sfxOnOff;  // SoundManager.SfxOnOff
-  Action bgmOnOff;  // SoundManager.BgmOnOff
-
-  // HUD (GameUI).
-  Action gameUICoinItemReset;     // GameUI.CoinItemReset: coin, hammer and changer labels
-  Action gameUINumberTxtUpdate;   // GameUI.NumberTxt = the stored number-changer count
-
   // Screens opened from the title and the item shop (each is switched on first).
   Action coinShopUIInit;    // CoinShopUI.Init
   Action recordUIInit;      // RecordUI.Init
@@ -50,7 +41,4 @@ struct MenuLinks {
     if (action) action();
   }
   static bool Ask(const Query& query) { return query && query(); }
-  void Sfx(const std::string& name) const {
-    if (sfxPlay) sfxPlay(name);
-  }
 };

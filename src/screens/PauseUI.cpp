@@ -10,6 +10,7 @@
 #include "screens/UIManager.h"
 #include "services/GameSettingManager.h"
 #include "services/SequenceManager.h"
+#include "services/Sounds.h"
 
 namespace {
 
@@ -50,44 +51,42 @@ void PauseUI::BgmImageChange() { PaintSwitch(bgmBtn, bgmImg, !Settings() || Sett
 void PauseUI::VibImageChange() { PaintSwitch(vibBtn, vibImg, !Settings() || Settings()->vib, vibState); }
 
 void PauseUI::Sfx() {
-  const ScreenLinks& links = ScreenLinks::Of(scene());
-  links.Sfx("Button Click");
+  scene().Get<Sounds>().SfxPlay("Button Click");
   if (Settings()) Settings()->SaveSfx();
   SfxImageChange();
-  ScreenLinks::Run(links.sfxOnOff);
+  scene().Get<Sounds>().SfxOnOff();
 }
 
 void PauseUI::Bgm() {
-  const ScreenLinks& links = ScreenLinks::Of(scene());
-  links.Sfx("Button Click");
+  scene().Get<Sounds>().SfxPlay("Button Click");
   if (Settings()) Settings()->SaveBgm();
   BgmImageChange();
-  ScreenLinks::Run(links.bgmOnOff);
+  scene().Get<Sounds>().BgmOnOff();
 }
 
 void PauseUI::Vib() {
-  ScreenLinks::Of(scene()).Sfx("Button Click");
+  scene().Get<Sounds>().SfxPlay("Button Click");
   if (Settings()) Settings()->SaveVib();
   VibImageChange();
 }
 
 void PauseUI::Replay() {
-  ScreenLinks::Of(scene()).Sfx("Button Play");
+  scene().Get<Sounds>().SfxPlay("Button Play");
   UIExtension::DeactivateUI(gameObject());
   scene().Get<GameControl>().RetryGame();
 }
 
 void PauseUI::Home() {
   const ScreenLinks& links = ScreenLinks::Of(scene());
-  links.Sfx("Button Exit");
+  scene().Get<Sounds>().SfxPlay("Button Exit");
   GameControl& game = scene().Get<GameControl>();
   if (game.Mode() == GameMode::TOURNAMENT) {
     // The round ends here and its result follows; nothing is saved.
     UIExtension::DeactivateUI(gameObject());
     game.EndGame();
   } else {
-    links.BgmPitch(1);
-    ScreenLinks::Run(links.bgmPlay);
+    scene().Get<Sounds>().BgmPitch(1);
+    scene().Get<Sounds>().BgmPlay();
     game.SaveProgress();
     if (UIManager* ui = ScreenParts::Ui()) ui->Close(ScreenId::Game);
     UIExtension::DeactivateUI(gameObject());
@@ -98,7 +97,7 @@ void PauseUI::Home() {
 }
 
 void PauseUI::Exit() {
-  ScreenLinks::Of(scene()).Sfx("Button Exit");
+  scene().Get<Sounds>().SfxPlay("Button Exit");
   UIExtension::DeactivateUI(gameObject());
   ScreenParts::OpenContinueOverlay();
 }

@@ -10,6 +10,7 @@
 #include "screens/ScreenParts.h"
 #include "screens/UIExtension.h"
 #include "screens/UIManager.h"
+#include "services/Sounds.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ void RecordUI::ShareBtn() { ScreenLinks::Run(ScreenLinks::Of(scene()).shareText)
 
 void RecordUI::Exit() {
   const ScreenLinks& links = ScreenLinks::Of(scene());
-  links.Sfx("Button Exit");
+  scene().Get<Sounds>().SfxPlay("Button Exit");
   UIExtension::DeactivateUI(gameObject());
   UIManager* ui = ScreenParts::Ui();
   if (!ui) return;

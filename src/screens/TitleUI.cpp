@@ -17,6 +17,7 @@
 #include "screens/SettingUI.h"
 #include "screens/UIExtension.h"
 #include "screens/UIManager.h"
+#include "services/Sounds.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ void TitleUI::GetTime() {
 
 void TitleUI::Play() {
   UIExtension::DeactivateUI(gameObject());
-  MenuLinks::Of(scene()).Sfx("Button Play");
+  scene().Get<Sounds>().SfxPlay("Button Play");
   scene().Get<MenuGameControl>().SetMode(GameMode::NORMAL);
   scene().Get<MenuGameControl>().GameStart();
 }
@@ -115,7 +116,7 @@ void TitleUI::Tournament() {
   }
   if (!Destination(ScreenId::Tournament)) return;
   const MenuLinks& links = MenuLinks::Of(scene());
-  links.Sfx("Button Click");
+  scene().Get<Sounds>().SfxPlay("Button Click");
   UIExtension::DeactivateUI(gameObject());
   Open(ScreenId::Tournament);
   MenuLinks::Run(links.tournamentUIInit);
@@ -136,7 +137,7 @@ void TitleUI::Rank() {
   if (!Destination(ScreenId::Rank)) return;
   const MenuLinks& links = MenuLinks::Of(scene());
   UIExtension::DeactivateUI(gameObject());
-  links.Sfx("Button Click");
+  scene().Get<Sounds>().SfxPlay("Button Click");
   Open(ScreenId::Rank);
   MenuLinks::Run(links.rankUIInit);
 }
@@ -144,7 +145,7 @@ void TitleUI::Rank() {
 void TitleUI::Daily() {
   if (!Destination(ScreenId::Daily)) return;
   const MenuLinks& links = MenuLinks::Of(scene());
-  links.Sfx("Button Click");
+  scene().Get<Sounds>().SfxPlay("Button Click");
   UIExtension::DeactivateUI(gameObject());
   Open(ScreenId::Daily);
   MenuLinks::Run(links.dailyUIInit);
@@ -152,7 +153,7 @@ void TitleUI::Daily() {
 
 void TitleUI::Coin() {
   const MenuLinks& links = MenuLinks::Of(scene());
-  links.Sfx("Button Click");
+  scene().Get<Sounds>().SfxPlay("Button Click");
   Open(ScreenId::CoinShop);
   MenuLinks::Run(links.coinShopUIInit);
   titleUIActivate = false;
@@ -161,7 +162,7 @@ void TitleUI::Coin() {
 void TitleUI::Setting() {
   engine::GameObject* settings = Destination(ScreenId::Setting);
   if (!settings) return;
-  MenuLinks::Of(scene()).Sfx("Button Click");
+  scene().Get<Sounds>().SfxPlay("Button Click");
   UIExtension::DeactivateUI(gameObject());
   Open(ScreenId::Setting);
   scene().Get<SettingUI>().Init();
@@ -175,7 +176,7 @@ void TitleUI::Setting() {
 void TitleUI::Record() {
   if (!Destination(ScreenId::Record)) return;
   const MenuLinks& links = MenuLinks::Of(scene());
-  links.Sfx("Button Click");
+  scene().Get<Sounds>().SfxPlay("Button Click");
   UIExtension::DeactivateUI(gameObject());
   Open(ScreenId::Record);
   MenuLinks::Run(links.recordUIInit);
@@ -183,7 +184,7 @@ void TitleUI::Record() {
 
 void TitleUI::Link() {
   const MenuLinks& links = MenuLinks::Of(scene());
-  links.Sfx("Button Click");
+  scene().Get<Sounds>().SfxPlay("Button Click");
   // Only the link's end hides the cover again; without a link to run it would stay up.
   if (!links.linkGameServices) {
     engine::Log::Write("TitleUI: account linking is not available");
@@ -194,7 +195,7 @@ void TitleUI::Link() {
 }
 
 void TitleUI::CS() {
-  MenuLinks::Of(scene()).Sfx("Button Click");
+  scene().Get<Sounds>().SfxPlay("Button Click");
   const engine::Device& device = scene().device();
   const std::string id = scene().Get<BackendManager>().m_BackendId;
   engine::OpenLink::Open(SupportMail::Link(AppLinks::SupportAddress(), device.model, device.operatingSystem, id));

@@ -32,6 +32,8 @@
 #include "screens/UIManager.h"
 #include "services/GameSettingManager.h"
 #include "services/SequenceManager.h"
+#include "fakes/FakeHud.h"
+#include "fakes/FakeSounds.h"
 
 using Names = std::vector<std::string>;
 
@@ -179,14 +181,13 @@ struct GameScreens : ::testing::Test {
 
     game.calls = &calls;
     scene.Provide<GameControl>(game);
+    sounds.calls = &calls;
+    sounds.prefix = "Sfx ";
+    scene.Provide<Sounds>(sounds);
+    hud.calls = &calls;
+    scene.Provide<Hud>(hud);
     ScreenLinks& links = ScreenLinks::Of(scene);
-    links.sfxPlay = [this](const std::string& name) { calls.push_back("Sfx " + name); };
     links.titleUIInit = Record("TitleUI.Init");
-    links.gameUICoinItemReset = Record("GameUI.CoinItemReset");
-    links.gameUICoinTxtUpdate = Record("GameUI.CoinTxtUpdate");
-    links.gameUINextBlockAnim = Record("GameUI.NextBlockAnim");
-    links.gameUINextBlockAnim2 = Record("GameUI.NextBlockAnim2");
-    links.gameUICountDownAnimStart = Record("GameUI.CountDownAnimStart");
 
     runner.Boot();
     runner.Tick();
@@ -225,6 +226,8 @@ struct GameScreens : ::testing::Test {
   // Opens `screen` as its opener does (switched on through the stack).
   void Open(engine::GameObject* screen) { UIExtension::ActivateUI(screen); }
 
+  FakeSounds sounds;
+  FakeHud hud;
   engine::HeadlessRunner runner;
   engine::Scene& scene() { return runner.scene(); }
   engine::GameObject* canvas = nullptr;

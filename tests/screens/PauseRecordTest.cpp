@@ -55,7 +55,7 @@ TEST_F(PauseAndRecords, ResumeGoesThroughTheOverlayAndReplayRestarts) {
 
 TEST_F(PauseAndRecords, SoundSwitchClicksBeforeFlippingAndIsStored) {
   bool onWhenClicked = false;
-  ScreenLinks::Of(scene()).sfxPlay = [&](const std::string&) { onWhenClicked = GameSettingManager::Instance->sfx; };
+  sounds.onEffect = [&](const std::string&) { onWhenClicked = GameSettingManager::Instance->sfx; };
   Pause();
   auto* picture = dynamic_cast<engine::Image*>(pause->sfxBtn->targetGraphic);
   EXPECT_EQ(picture->sprite, "sfx/on");

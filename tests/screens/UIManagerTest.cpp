@@ -10,6 +10,7 @@
 #include "screens/ScreenLinks.h"
 #include "screens/UIExtension.h"
 #include "screens/UIManager.h"
+#include "fakes/FakeSounds.h"
 
 using engine::GameObject;
 using Names = std::vector<std::string>;
@@ -31,7 +32,9 @@ struct ScreenStack : ::testing::Test {
 
     ScreenLinks& links = ScreenLinks::Of(scene);
     links.titleUIInit = Record("TitleUI.Init");
-    links.sfxPlay = [this](const std::string& name) { calls.push_back("Sfx " + name); };
+    sounds.calls = &calls;
+    sounds.prefix = "Sfx ";
+    scene.Provide<Sounds>(sounds);
     ScreenOperations& ops = ui->operations;
     ops.tutorialPlay = [this] { return tutorial; };
     ops.titleLoading = [this] { return loading; };
@@ -69,6 +72,7 @@ struct ScreenStack : ::testing::Test {
     return [this, call] { calls.push_back(call); };
   }
 
+  FakeSounds sounds;
   engine::HeadlessRunner runner;
   GameObject* canvas = nullptr;
   UIManager* ui = nullptr;

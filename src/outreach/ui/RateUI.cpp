@@ -4,19 +4,20 @@
 #include "screens/ResultUI.h"
 #include "screens/ScreenLinks.h"
 #include "screens/UIExtension.h"
+#include "services/Sounds.h"
 
 RateUI::~RateUI() = default;
 
 void RateUI::Rate() {
   const ScreenLinks& links = ScreenLinks::Of(scene());
-  links.Sfx("Button Click");
+  scene().Get<Sounds>().SfxPlay("Button Click");
   ScreenLinks::Run(links.openRatingPage);
   scene().Get<GameDataManager>().SaveRate();
   Close();
 }
 
 void RateUI::Exit() {
-  ScreenLinks::Of(scene()).Sfx("Button Exit");
+  scene().Get<Sounds>().SfxPlay("Button Exit");
   Close();
 }
 
