@@ -2,10 +2,7 @@
 
 #include <string>
 
-#include "outreach/AppLinks.h"
-#include "outreach/Share.h"
 #include "platform/GameObject.h"
-#include "platform/OpenLink.h"
 #include "screens/CoinShopUI.h"
 #include "screens/GameUI.h"
 #include "screens/ItemShopUI.h"
@@ -32,8 +29,6 @@ void BindMenuScreenLinks(ScreenLinks& links) {
     if (TitleUI::Instance) TitleUI::Instance->SetTitleUIActivate(value);
   };
   links.itemShopUIInit2 = On(&ItemShopUI::Init2);
-  links.shareText = On(&Share::ShareText);
-  links.openRatingPage = [] { engine::OpenLink::Open(AppLinks::StoreRateLink()); };
 }
 
 void BindMenuLinks(MenuLinks& links) {

@@ -1,7 +1,7 @@
 #pragma once
-// The operations of the HUD, of other screens, of the backend and notification managers and of
-// the sound service that the title, settings, login stand-in and item screens call without
-// owning them. The scene binds each one to its owner; an action that is not bound does nothing
+// The operations of other screens and of the backend and notification managers that the title,
+// settings and item screens call without owning them (the sound service and the HUD they reach
+// through the registry). The scene binds each one to its owner; an action that is not bound does nothing
 // and a query that is not bound reads false.
 #include <functional>
 #include <string>

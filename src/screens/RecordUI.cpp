@@ -5,6 +5,7 @@
 #include "data/GameDataManager.h"
 #include "online/BackendManager.h"
 #include "online/RankText.h"
+#include "outreach/Share.h"
 #include "platform/GameObject.h"
 #include "screens/ScreenLinks.h"
 #include "screens/ScreenParts.h"
@@ -36,7 +37,7 @@ void RecordUI::Init() {
     ScreenParts::SetLabel(collectionTxt[k], data ? data->recordData.collection[k] : 0);
 }
 
-void RecordUI::ShareBtn() { ScreenLinks::Run(ScreenLinks::Of(scene()).shareText); }
+void RecordUI::ShareBtn() { scene().Get<Share>().ShareText(); }
 
 void RecordUI::Exit() {
   const ScreenLinks& links = ScreenLinks::Of(scene());

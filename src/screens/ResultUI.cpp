@@ -4,6 +4,7 @@
 #include "online/BackendManager.h"
 #include "online/RankText.h"
 #include "outreach/AdManager.h"
+#include "outreach/Share.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Graphic.h"
 #include "screens/GameControl.h"
@@ -94,7 +95,7 @@ void ResultUI::AdEvent() {
   ScreenParts::Show(adBtn, false);
 }
 
-void ResultUI::ShareBtn() { ScreenLinks::Run(ScreenLinks::Of(scene()).shareText); }
+void ResultUI::ShareBtn() { scene().Get<Share>().ShareText(); }
 
 void ResultUI::Record() {
   scene().Get<Sounds>().SfxPlay("Button Click");

@@ -1,7 +1,7 @@
 #pragma once
-// The operations of the HUD, the title, leaderboard, item-shop and tournament screens, the share
-// sheet, the sound service and the backend's rank request that the screens of a game's end call
-// without owning them. The scene binds each one to its owner; one that is not bound does nothing.
+// The operations of the title, leaderboard, item-shop and tournament screens and the backend's
+// rank request that the screens of a game's end call without owning them (the sound service, the
+// HUD and the share sheet they reach through the registry). The scene binds each one to its owner; one that is not bound does nothing.
 #include <functional>
 #include <string>
 
@@ -22,8 +22,6 @@ struct ScreenLinks {
   Action tournamentUICoinReset;  // TournamentUI.CoinReset
 
   // Outside services.
-  Action shareText;        // Share.ShareText
-  Action openRatingPage;   // open the store's rating page of the app
   Action backendGetMyRank;  // BackendManager.GetMyRank (the reply updates myRank later)
 
   // The links of `scene`, which the app binds while it builds the scene; they end with it.

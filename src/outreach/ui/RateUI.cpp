@@ -1,17 +1,17 @@
 #include "outreach/ui/RateUI.h"
 
 #include "data/GameDataManager.h"
+#include "outreach/AppLinks.h"
+#include "platform/OpenLink.h"
 #include "screens/ResultUI.h"
-#include "screens/ScreenLinks.h"
 #include "screens/UIExtension.h"
 #include "services/Sounds.h"
 
 RateUI::~RateUI() = default;
 
 void RateUI::Rate() {
-  const ScreenLinks& links = ScreenLinks::Of(scene());
   scene().Get<Sounds>().SfxPlay("Button Click");
-  ScreenLinks::Run(links.openRatingPage);
+  engine::OpenLink::Open(AppLinks::StoreRateLink());
   scene().Get<GameDataManager>().SaveRate();
   Close();
 }
