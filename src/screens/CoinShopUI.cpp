@@ -37,14 +37,14 @@ void CoinShopUI::FreeCoinEvent() {
 }
 
 void CoinShopUI::Exit() {
-  const ScreenLinks& links = ScreenLinks::Of(scene());
+  const ScreenLinks& links = ScreenLinks::Of(scene());  // the item shop and tournament refresh
   scene().Get<Sounds>().SfxPlay("Button Exit");
   UIExtension::DeactivateUI(gameObject());
   UIManager* ui = ScreenParts::Ui();
   if (!ui) return;
   const std::string top = ui->Peek();
   if (top == UIManager::kTitleUI) {
-    ScreenLinks::Run(links.titleUIInit);
+    ui->InitOpened(ScreenId::Title);
   } else if (top == UIManager::kGameUI) {
     scene().Get<Hud>().CoinItemReset();
     ScreenParts::OpenContinueOverlay();

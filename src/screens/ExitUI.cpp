@@ -2,7 +2,6 @@
 
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
-#include "screens/ScreenLinks.h"
 #include "screens/UIExtension.h"
 #include "screens/UIManager.h"
 #include "services/Sounds.h"
@@ -12,11 +11,10 @@ ExitUI::~ExitUI() = default;
 void ExitUI::Stay() {
   UIManager* ui = UIManager::Instance;
   if (!ui) return;
-  ScreenLinks& links = ScreenLinks::Of(scene());
   scene().Get<Sounds>().SfxPlay("Button Exit");
   UIExtension::DeactivateUI(gameObject());
   ui->Open(ScreenId::Title);
-  ScreenLinks::Run(links.titleUIInit);
+  ui->InitOpened(ScreenId::Title);
 }
 
 void ExitUI::Exit() { scene().RequestQuit(); }

@@ -21,7 +21,6 @@
 #include "screens/CoinShopUI.h"
 #include "screens/PauseUI.h"
 #include "screens/RecordUI.h"
-#include "screens/ScreenLinks.h"
 #include "screens/ScreenParts.h"
 #include "screens/TimerText.h"
 #include "screens/UIExtension.h"
@@ -258,7 +257,7 @@ void GameUI::Rank() {
   if (!BackendManager::Instance || BackendManager::Instance->loginState == LoginStates::OffLine) return;
   Sfx(scene(), "Button Click");
   if (!InPlay()) return;
-  if (PauseFor(Ui() ? Ui()->rankUI : nullptr)) ScreenLinks::Run(ScreenLinks::Of(scene()).rankUIInit);
+  if (PauseFor(Ui() ? Ui()->rankUI : nullptr)) Ui()->InitOpened(ScreenId::Rank);
 }
 
 void GameUI::Coin() {

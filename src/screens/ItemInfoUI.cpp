@@ -4,7 +4,6 @@
 #include "platform/Log.h"
 #include "platform/ui/Graphic.h"
 #include "screens/MenuGameControl.h"
-#include "screens/MenuLinks.h"
 #include "screens/UIExtension.h"
 #include "screens/UIManager.h"
 #include "services/TmpLocalization.h"

@@ -7,7 +7,6 @@
 #include "platform/Log.h"
 #include "platform/ui/Graphic.h"
 #include "screens/Hud.h"
-#include "screens/MenuLinks.h"
 #include "screens/UIExtension.h"
 #include "screens/UIManager.h"
 #include "services/Sounds.h"
@@ -109,10 +108,10 @@ void ItemShopUI::FreeNumberEvent() {
 }
 
 void ItemShopUI::Coin() {
-  const MenuLinks& links = MenuLinks::Of(scene());
   scene().Get<Sounds>().SfxPlay("Button Click");
-  if (UIManager::Instance) UIManager::Instance->Open(ScreenId::CoinShop);
-  MenuLinks::Run(links.coinShopUIInit);
+  UIManager& ui = scene().Get<UIManager>();
+  ui.Open(ScreenId::CoinShop);
+  ui.InitOpened(ScreenId::CoinShop);
 }
 
 void ItemShopUI::Exit() {

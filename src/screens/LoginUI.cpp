@@ -2,7 +2,6 @@
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "screens/MenuLinks.h"
 #include "screens/TitleUI.h"
 #include "screens/UIExtension.h"
 #include "screens/UIManager.h"

@@ -14,14 +14,6 @@ struct MenuLinks {
   using Action = std::function<void()>;
   using Query = std::function<bool()>;
 
-  // Screens opened from the title and the item shop (each is switched on first).
-  Action coinShopUIInit;    // CoinShopUI.Init
-  Action recordUIInit;      // RecordUI.Init
-  Action rankUIInit;        // RankUI.Init
-  Action dailyUIInit;       // DailyUI.Init
-  Action tournamentUIInit;  // TournamentUI.Init
-  Action avatarUIInit;      // AvatarUI.Init
-
   // Player data and backend.
   Action checkWeekendReward;  // GameDataManager.CheckWeekendReward (may open the weekly screen)
   Query changeNick;           // BackendManager.ChangeNick: the avatar screen was offered here

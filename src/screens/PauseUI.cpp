@@ -4,7 +4,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "screens/GameControl.h"
-#include "screens/ScreenLinks.h"
 #include "screens/ScreenParts.h"
 #include "screens/UIExtension.h"
 #include "screens/UIManager.h"
@@ -77,7 +76,6 @@ void PauseUI::Replay() {
 }
 
 void PauseUI::Home() {
-  const ScreenLinks& links = ScreenLinks::Of(scene());
   scene().Get<Sounds>().SfxPlay("Button Exit");
   GameControl& game = scene().Get<GameControl>();
   if (game.Mode() == GameMode::TOURNAMENT) {
@@ -90,8 +88,10 @@ void PauseUI::Home() {
     game.SaveProgress();
     if (UIManager* ui = ScreenParts::Ui()) ui->Close(ScreenId::Game);
     UIExtension::DeactivateUI(gameObject());
-    if (UIManager* ui = ScreenParts::Ui()) ui->Open(ScreenId::Title);
-    ScreenLinks::Run(links.titleUIInit);
+    if (UIManager* ui = ScreenParts::Ui()) {
+      ui->Open(ScreenId::Title);
+      ui->InitOpened(ScreenId::Title);
+    }
   }
   if (SequenceManager::s_SequenceManager) SequenceManager::s_SequenceManager->KillAllSequence();
 }

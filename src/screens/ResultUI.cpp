@@ -106,8 +106,10 @@ void ResultUI::Record() {
 void ResultUI::Rank() {
   if (!BackendManager::Instance || BackendManager::Instance->loginState == LoginStates::OffLine) return;
   scene().Get<Sounds>().SfxPlay("Button Click");
-  if (UIManager* ui = ScreenParts::Ui()) ui->Open(ScreenId::Rank);
-  ScreenLinks::Run(ScreenLinks::Of(scene()).rankUIInit);
+  if (UIManager* ui = ScreenParts::Ui()) {
+    ui->Open(ScreenId::Rank);
+    ui->InitOpened(ScreenId::Rank);
+  }
 }
 
 void ResultUI::Replay() {
@@ -118,10 +120,11 @@ void ResultUI::Replay() {
 }
 
 void ResultUI::Exit() {
-  const ScreenLinks& links = ScreenLinks::Of(scene());
   scene().Get<Sounds>().BgmPlay();
   scene().Get<Sounds>().SfxPlay("Button Exit");
   UIExtension::DeactivateUI(gameObject());
-  if (UIManager* ui = ScreenParts::Ui()) ui->Open(ScreenId::Title);
-  ScreenLinks::Run(links.titleUIInit);
+  if (UIManager* ui = ScreenParts::Ui()) {
+    ui->Open(ScreenId::Title);
+    ui->InitOpened(ScreenId::Title);
+  }
 }

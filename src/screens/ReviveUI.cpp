@@ -5,7 +5,6 @@
 #include "screens/CoinShopUI.h"
 #include "screens/GameControl.h"
 #include "screens/ResultUI.h"
-#include "screens/ScreenLinks.h"
 #include "screens/ScreenParts.h"
 #include "screens/UIExtension.h"
 #include "screens/UIManager.h"

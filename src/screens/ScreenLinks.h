@@ -13,11 +13,9 @@ struct ScreenLinks {
   using Action = std::function<void()>;
 
   // Title screen.
-  Action titleUIInit;                          // TitleUI.Init
   std::function<void(bool)> titleUIActivate;  // TitleUI.TitleUIActivate = value
 
   // Other screens.
-  Action rankUIInit;             // RankUI.Init
   Action itemShopUIInit2;        // ItemShopUI.Init2
   Action tournamentUICoinReset;  // TournamentUI.CoinReset
 

@@ -37,6 +37,10 @@ void Open(ScreenId screen) {
   if (UIManager::Instance) UIManager::Instance->Open(screen);
 }
 
+void InitOpened(ScreenId screen) {
+  if (UIManager::Instance) UIManager::Instance->InitOpened(screen);
+}
+
 bool OfflineWithoutAccount() {
   const BackendManager* backend = BackendManager::Instance;
   // Without a backend manager there is no account and no connection.
@@ -119,12 +123,12 @@ void TitleUI::Tournament() {
   scene().Get<Sounds>().SfxPlay("Button Click");
   UIExtension::DeactivateUI(gameObject());
   Open(ScreenId::Tournament);
-  MenuLinks::Run(links.tournamentUIInit);
+  InitOpened(ScreenId::Tournament);
   if (!MenuLinks::Ask(links.changeNick)) {
     // The nickname screen is offered once per device, on the first visit of the lobby.
     MenuLinks::Run(links.setChangeNick);
     Open(ScreenId::Avatar);
-    MenuLinks::Run(links.avatarUIInit);
+    InitOpened(ScreenId::Avatar);
     Open(ScreenId::Help);
   }
 }
@@ -139,7 +143,7 @@ void TitleUI::Rank() {
   UIExtension::DeactivateUI(gameObject());
   scene().Get<Sounds>().SfxPlay("Button Click");
   Open(ScreenId::Rank);
-  MenuLinks::Run(links.rankUIInit);
+  InitOpened(ScreenId::Rank);
 }
 
 void TitleUI::Daily() {
@@ -148,14 +152,14 @@ void TitleUI::Daily() {
   scene().Get<Sounds>().SfxPlay("Button Click");
   UIExtension::DeactivateUI(gameObject());
   Open(ScreenId::Daily);
-  MenuLinks::Run(links.dailyUIInit);
+  InitOpened(ScreenId::Daily);
 }
 
 void TitleUI::Coin() {
   const MenuLinks& links = MenuLinks::Of(scene());
   scene().Get<Sounds>().SfxPlay("Button Click");
   Open(ScreenId::CoinShop);
-  MenuLinks::Run(links.coinShopUIInit);
+  InitOpened(ScreenId::CoinShop);
   titleUIActivate = false;
 }
 
@@ -179,7 +183,7 @@ void TitleUI::Record() {
   scene().Get<Sounds>().SfxPlay("Button Click");
   UIExtension::DeactivateUI(gameObject());
   Open(ScreenId::Record);
-  MenuLinks::Run(links.recordUIInit);
+  InitOpened(ScreenId::Record);
 }
 
 void TitleUI::Link() {

@@ -15,7 +15,6 @@
 #include "screens/ItemShopUI.h"
 #include "screens/MenuBindings.h"
 #include "fakes/FakeHud.h"
-#include "screens/MenuLinks.h"
 #include "screens/ScreenLinks.h"
 #include "screens/SettingUI.h"
 #include "screens/TitleUI.h"
@@ -58,7 +57,6 @@ struct MenuScene : ::testing::Test {
       if (entry.build && kMenu.count(entry.id)) ui->SetScreen(entry.id, entry.build(scene, canvas));
     app::BindScreenStack(*ui);
     BindMenuScreenLinks(ScreenLinks::Of(scene));
-    BindMenuLinks(MenuLinks::Of(scene));
     runner.Boot();
     runner.Tick();
   }

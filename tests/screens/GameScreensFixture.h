@@ -5,6 +5,7 @@
 // plain texts the tests read.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -26,13 +27,13 @@
 #include "screens/ResultUI.h"
 #include "screens/ReviveUI.h"
 #include "screens/RewardUI.h"
-#include "screens/ScreenLinks.h"
 #include "screens/ScreenParts.h"
 #include "screens/UIExtension.h"
 #include "screens/UIManager.h"
 #include "services/GameSettingManager.h"
 #include "services/SequenceManager.h"
 #include "fakes/FakeHud.h"
+#include "fakes/FakeScreenInit.h"
 #include "fakes/FakeSounds.h"
 
 using Names = std::vector<std::string>;
@@ -186,8 +187,9 @@ struct GameScreens : ::testing::Test {
     scene.Provide<Sounds>(sounds);
     hud.calls = &calls;
     scene.Provide<Hud>(hud);
-    ScreenLinks& links = ScreenLinks::Of(scene);
-    links.titleUIInit = Record("TitleUI.Init");
+    auto* titleInit = ui->titleUI->AddComponent<FakeScreenInit>();
+    titleInit->calls = &calls;
+    titleInit->name = "TitleUI.Init";
 
     runner.Boot();
     runner.Tick();
@@ -212,7 +214,7 @@ struct GameScreens : ::testing::Test {
     button->targetGraphic = o->AddComponent<engine::Image>();
     return button;
   }
-  ScreenLinks::Action Record(const std::string& call) {
+  std::function<void()> Record(const std::string& call) {
     return [this, call] { calls.push_back(call); };
   }
   bool Called(const std::string& call) const {

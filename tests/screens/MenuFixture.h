@@ -31,6 +31,7 @@
 #include "services/LanguageManager.h"
 #include "services/SequenceManager.h"
 #include "fakes/FakeHud.h"
+#include "fakes/FakeScreenInit.h"
 #include "fakes/FakeSounds.h"
 
 namespace menu_test {
@@ -137,16 +138,17 @@ struct MenuFixture : ::testing::Test {
                                {&UIManager::coinShopUI, "CoinShopUI"}, {&UIManager::gameUI, "GameUI"},
                                {&UIManager::continueUI, "ContinueUI"}, {&UIManager::exitUI, "ExitUI"}})
       ui->*field = Screen(name);
+    for (auto [screen, name] : {std::pair{ui->coinShopUI, "CoinShopUI.Init"}, {ui->recordUI, "RecordUI.Init"},
+                                {ui->rankUI, "RankUI.Init"}, {ui->dailyUI, "DailyUI.Init"},
+                                {ui->tournamentUI, "TournamentUI.Init"}, {ui->avatarUI, "AvatarUI.Init"}}) {
+      auto* init = screen->AddComponent<FakeScreenInit>();
+      init->calls = &calls;
+      init->name = name;
+    }
     ui->exitUI->AddComponent<ExitUI>();
     ui->nativeAdUI0 = scene().CreateObject("NativeAd", canvas);
 
     MenuLinks& links = MenuLinks::Of(scene());
-    links.coinShopUIInit = Record("CoinShopUI.Init");
-    links.recordUIInit = Record("RecordUI.Init");
-    links.rankUIInit = Record("RankUI.Init");
-    links.dailyUIInit = Record("DailyUI.Init");
-    links.tournamentUIInit = Record("TournamentUI.Init");
-    links.avatarUIInit = Record("AvatarUI.Init");
     links.checkWeekendReward = Record("GameDataManager.CheckWeekendReward");
     links.changeNick = [this] { return changeNick; };
     links.setChangeNick = [this] { changeNick = true; };

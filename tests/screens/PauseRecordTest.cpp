@@ -1,6 +1,7 @@
 // The pause screen's ways out and switches, and where the records screen returns to.
 #include "app/screens/ScreenTable.h"
 #include "screens/GameScreensFixture.h"
+#include "screens/ScreenLinks.h"
 
 namespace {
 

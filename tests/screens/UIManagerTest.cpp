@@ -7,9 +7,9 @@
 
 #include "platform/HeadlessRunner.h"
 #include "screens/ExitUI.h"
-#include "screens/ScreenLinks.h"
 #include "screens/UIExtension.h"
 #include "screens/UIManager.h"
+#include "fakes/FakeScreenInit.h"
 #include "fakes/FakeSounds.h"
 
 using engine::GameObject;
@@ -30,8 +30,9 @@ struct ScreenStack : ::testing::Test {
     exit = ui->exitUI->AddComponent<ExitUI>();
     ui->nativeAdUI0 = scene.CreateObject("NativeAd", canvas);
 
-    ScreenLinks& links = ScreenLinks::Of(scene);
-    links.titleUIInit = Record("TitleUI.Init");
+    auto* titleInit = ui->titleUI->AddComponent<FakeScreenInit>();
+    titleInit->calls = &calls;
+    titleInit->name = "TitleUI.Init";
     sounds.calls = &calls;
     sounds.prefix = "Sfx ";
     scene.Provide<Sounds>(sounds);
