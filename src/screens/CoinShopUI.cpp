@@ -37,7 +37,7 @@ void CoinShopUI::FreeCoinEvent() {
 }
 
 void CoinShopUI::Exit() {
-  const ScreenLinks& links = ScreenLinks::Of(scene());  // the item shop and tournament refresh
+  const ScreenLinks& links = ScreenLinks::Of(scene());
   scene().Get<Sounds>().SfxPlay("Button Exit");
   UIExtension::DeactivateUI(gameObject());
   UIManager* ui = ScreenParts::Ui();

@@ -139,7 +139,6 @@ void TitleUI::Rank() {
     return;
   }
   if (!Destination(ScreenId::Rank)) return;
-  const MenuLinks& links = MenuLinks::Of(scene());
   UIExtension::DeactivateUI(gameObject());
   scene().Get<Sounds>().SfxPlay("Button Click");
   Open(ScreenId::Rank);
@@ -148,7 +147,6 @@ void TitleUI::Rank() {
 
 void TitleUI::Daily() {
   if (!Destination(ScreenId::Daily)) return;
-  const MenuLinks& links = MenuLinks::Of(scene());
   scene().Get<Sounds>().SfxPlay("Button Click");
   UIExtension::DeactivateUI(gameObject());
   Open(ScreenId::Daily);
@@ -156,7 +154,6 @@ void TitleUI::Daily() {
 }
 
 void TitleUI::Coin() {
-  const MenuLinks& links = MenuLinks::Of(scene());
   scene().Get<Sounds>().SfxPlay("Button Click");
   Open(ScreenId::CoinShop);
   InitOpened(ScreenId::CoinShop);
@@ -179,7 +176,6 @@ void TitleUI::Setting() {
 
 void TitleUI::Record() {
   if (!Destination(ScreenId::Record)) return;
-  const MenuLinks& links = MenuLinks::Of(scene());
   scene().Get<Sounds>().SfxPlay("Button Click");
   UIExtension::DeactivateUI(gameObject());
   Open(ScreenId::Record);
