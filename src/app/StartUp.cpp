@@ -3,7 +3,6 @@
 #include "board/BoardServices.h"
 #include "board/GameManager.h"
 #include "online/BackendManager.h"
-#include "screens/ScreenLinks.h"
 #include "screens/UIExtension.h"
 #include "screens/UIManager.h"
 
@@ -30,7 +29,7 @@ void StartUp::EndStartUp() {
     gm->GameStart();
     return;
   }
-  ScreenLinks::Run(ScreenLinks::Of(scene()).titleUIInit);
+  scene().Get<UIManager>().InitOpened(ScreenId::Title);
 }
 
 }  // namespace app

@@ -3,29 +3,29 @@
 #include "online/BackendManager.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
-#include "screens/MenuLinks.h"
 #include "screens/TitleUI.h"
 #include "screens/UIExtension.h"
 #include "screens/UIManager.h"
+#include "services/Sounds.h"
 
 LoginUI::~LoginUI() = default;
 
 void LoginUI::Init() { HideLoading(); }
 
 void LoginUI::GameServices() {
-  MenuLinks::Of(scene()).Sfx("Button Click");
+  scene().Get<Sounds>().SfxPlay("Button Click");
   if (loadingPanel) loadingPanel->SetActive(true);
   scene().Get<BackendManager>().SignInGameServices();
 }
 
 void LoginUI::Guest() {
-  MenuLinks::Of(scene()).Sfx("Button Click");
+  scene().Get<Sounds>().SfxPlay("Button Click");
   if (loadingPanel) loadingPanel->SetActive(true);
   scene().Get<BackendManager>().GuestLogin();
 }
 
 void LoginUI::Exit() {
-  MenuLinks::Of(scene()).Sfx("Button Exit");
+  scene().Get<Sounds>().SfxPlay("Button Exit");
   UIExtension::DeactivateUI(gameObject());
   scene().Get<UIManager>().Open(ScreenId::Title);
   scene().Get<TitleUI>().SetTitleUIActivate(true);

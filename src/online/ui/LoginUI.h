@@ -5,12 +5,13 @@
 // backend manager's outcome reaches it through the app's views: a failure hides the panel and
 // the screen stays, a success closes it and brings the title back under the intro cover.
 #include "platform/SingleInstance.h"
+#include "screens/ScreenInit.h"
 
 namespace engine {
 class GameObject;
 }
 
-class LoginUI : public engine::SingleInstance<LoginUI> {
+class LoginUI : public engine::SingleInstance<LoginUI>, public ScreenInit {
  public:
   // Set in the scene: the cover shown while a sign-in runs.
   engine::GameObject* loadingPanel = nullptr;
@@ -18,7 +19,7 @@ class LoginUI : public engine::SingleInstance<LoginUI> {
   ~LoginUI() override;
 
   // Hides the loading panel.
-  void Init();
+  void Init() override;
   // The game-services button: the loading panel, then the platform sign-in.
   void GameServices();
   // The guest button: the loading panel, then the guest login.

@@ -10,11 +10,11 @@
 #include "platform/Scene.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/ScrollRect.h"
-#include "screens/MenuLinks.h"
 #include "screens/ScreenParts.h"
 #include "screens/TitleUI.h"
 #include "screens/UIExtension.h"
 #include "screens/UIManager.h"
+#include "services/Sounds.h"
 
 RankUI::~RankUI() = default;
 
@@ -53,7 +53,7 @@ void RankUI::RankNodeSet(const std::string& rank, const std::string& name, int s
 }
 
 void RankUI::Exit() {
-  MenuLinks::Of(scene()).Sfx("Button Exit");
+  scene().Get<Sounds>().SfxPlay("Button Exit");
   UIExtension::DeactivateUI(gameObject());
   for (RankNode* row : Rows()) row->gameObject()->SetActive(false);
   FitContent();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/SingleInstance.h"
+#include "screens/ScreenInit.h"
 
 namespace engine {
 class GameObject;
@@ -19,7 +20,7 @@ class Text;
 }  // namespace engine
 class RankNode;
 
-class RankUI : public engine::SingleInstance<RankUI> {
+class RankUI : public engine::SingleInstance<RankUI>, public ScreenInit {
  public:
   // Set in the scene: the list's rows are the RankNode children of `content`, in place order,
   // `rowHeight` apart from its top; the scroll view moves `content`.
@@ -41,7 +42,7 @@ class RankUI : public engine::SingleInstance<RankUI> {
   ~RankUI() override;
 
   // Asks for the own rank and the top rows, shows the own row at once, the list at its top.
-  void Init();
+  void Init() override;
   // Shows row `index` with `rank` (already a rank text), `name` and `score` in decimal. An index
   // past the rows of the scene is dropped with a log line.
   void RankNodeSet(const std::string& rank, const std::string& name, int score, int index);
