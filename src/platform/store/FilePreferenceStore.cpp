@@ -161,15 +161,23 @@ void FilePreferenceStore::Load() {
   std::string readError;
   const std::optional<std::string> text = files::ReadText(m_Path, kMaxFileBytes, &readError);
   if (!text) return MoveAside("it cannot be read: " + readError);
-  std::string parseError;
-  const std::optional<nlohmann::json> root = codec::ParseJson(*text, &parseError);
-  if (!root) return MoveAside(parseError);
-  if (!root->is_object()) return MoveAside("it is not a JSON object");
-
+  std::string parseError, dropped;
+  std::map<std::string, Value> values;
+  if (!Parse(*text, values, dropped, &parseError)) return MoveAside(parseError);
   // One value of the wrong kind must not cost the player every other value: the file is copied
   // aside as it was, the good values are kept and only the bad ones are dropped.
-  std::map<std::string, Value> values;
-  std::string dropped;
+  if (!dropped.empty()) CopyAside("the value of " + dropped + " is neither a text nor a 32-bit integer");
+  m_Values = std::move(values);
+}
+
+bool FilePreferenceStore::Parse(const std::string& text, std::map<std::string, Value>& values, std::string& dropped,
+                                std::string* error) {
+  const std::optional<nlohmann::json> root = codec::ParseJson(text, error);
+  if (!root) return false;
+  if (!root->is_object()) {
+    if (error) *error = "it is not a JSON object";
+    return false;
+  }
   for (const auto& [key, value] : root->items()) {
     if (value.is_string()) {
       values[key] = value.get<std::string>();
@@ -179,8 +187,7 @@ void FilePreferenceStore::Load() {
       dropped += (dropped.empty() ? "\"" : ", \"") + key + "\"";
     }
   }
-  if (!dropped.empty()) CopyAside("the value of " + dropped + " is neither a text nor a 32-bit integer");
-  m_Values = std::move(values);
+  return true;
 }
 
 void FilePreferenceStore::CopyAside(const std::string& reason) {
@@ -216,9 +223,11 @@ void FilePreferenceStore::MoveAside(const std::string& reason) {
              ", starting empty");
 }
 
-std::string FilePreferenceStore::Content() const {
+std::string FilePreferenceStore::Content() const { return Format(m_Values); }
+
+std::string FilePreferenceStore::Format(const std::map<std::string, Value>& values) {
   nlohmann::json root = nlohmann::json::object();
-  for (const auto& [key, value] : m_Values) {
+  for (const auto& [key, value] : values) {
     if (const auto* text = std::get_if<std::string>(&value))
       root[key] = *text;
     else

@@ -59,6 +59,13 @@ class FilePreferenceStore : public PreferenceStore {
   // file holds what the last good write put there.
   bool lastWriteOk() const { return m_LastWriteOk; }
 
+  // The file's text as values; false (the reason in `error`) when it is not a JSON object. Members
+  // that are neither texts nor 32-bit integers are left out and named in `dropped`.
+  static bool Parse(const std::string& text, std::map<std::string, Value>& values, std::string& dropped,
+                    std::string* error = nullptr);
+  // The file's text for `values`.
+  static std::string Format(const std::map<std::string, Value>& values);
+
  protected:
   // Puts the synced temporary in place of the store's file. A seam for tests, which make it
   // fail to stand for a crash before the rename. Runs on the writer thread for SetStringSoon.
