@@ -1,16 +1,17 @@
 #pragma once
 // The kill test's record of what a vorrel-sim run stored: a preference store that hands every
-// call to the data folder's store and, around each change of the saved game, appends one JSON
-// line to a journal file, flushed at once (a killed process loses nothing it wrote there):
+// call to the data folder's store and appends JSON lines to a journal file, each flushed at once
+// (a killed process loses nothing it wrote there):
 //
-//   {"snapshot": {...}}  the saved game's clear record, before it is handed to the store
-//   {"saved": true}      every write handed over before this line is on the disk
+//   {"snapshot": GAME}   the saved game is about to be handed to the store (maybe not on disk yet)
+//   {"saved": true}      everything handed over before this line is on the disk
 //   {"clearing": true}   the saved game is about to be deleted; {"cleared": true} it is
-//   {"turn": {...}}      vorrel-sim's own view of a settled turn (score, board, launcher and the
-//                        stored counters), written after the turn's snapshot line
+//   {"turn": GAME}       vorrel-sim's own view of a settled turn, after that turn's snapshot
 //
-// After a kill the file holds the last line that was on the disk ("saved", "cleared") or any
-// snapshot after it.
+// GAME is {"state", "score", "board": [{"index", "num", "coin"}] by index, "launcher":
+// {"current", "next", "numRange"}}, plus the stored counters ("bestScore", "coins",
+// "collection") in a turn. After a kill the data folder holds the game of the last "saved" or
+// "cleared", or one of the snapshots after it.
 #include <cstdio>
 #include <string>
 
@@ -34,13 +35,15 @@ class JournalStore : public engine::PreferenceStore {
   }
   int GetInt(const std::string& key, int fallback = 0) const override { return m_Store.GetInt(key, fallback); }
   void SetString(const std::string& key, const std::string& value) override;
-  void SetInt(const std::string& key, int value) override { m_Store.SetInt(key, value); }
+  void SetInt(const std::string& key, int value) override;
   void DeleteKey(const std::string& key) override;
   void DeleteAll() override;
   void SetStringSoon(const std::string& key, const std::string& value) override;
   void Flush() override;
 
   void Write(const char* what, const nlohmann::json& value);
+  // GAME for a stored "progress" text.
+  static nlohmann::json Game(const std::string& stored);
 
  private:
   void Snapshot(const std::string& key, const std::string& value);

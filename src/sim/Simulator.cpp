@@ -428,8 +428,11 @@ class Simulation {
     return {{"bestScore", BoardServices::BestScore()}, {"coins", BoardServices::Coins()}, {"collection", collection}};
   }
 
+  // A game that ended in the frame its last turn settled (the dead line) has already burst its
+  // lowest blocks: that board is no settled turn's.
   void JournalTurn() {
-    if (!m_Journal || !GameProgressManager::ShouldSave(m_Gm->m_State, m_Gm->tutorialPlay, m_Gm->m_Mode)) return;
+    if (!m_Journal || Lost() || !GameProgressManager::ShouldSave(m_Gm->m_State, m_Gm->tutorialPlay, m_Gm->m_Mode))
+      return;
     json turn = Counters();
     turn["score"] = m_Gm->score.GetInt();
     turn["board"] = Board();
