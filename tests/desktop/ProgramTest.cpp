@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include "RunCommand.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -39,13 +41,7 @@ struct ProgramTest : ::testing::Test {
                                 (namedDriver ? "SDL_VIDEODRIVER=dummy" : "-u SDL_VIDEODRIVER") +
                                 " HOME=" + home.string() + " SDL_AUDIODRIVER=dummy " + kProgram + " " + args +
                                 " 2>/dev/null";
-    out.clear();
-    std::FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return -1;
-    char buffer[4096];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-    const int status = ::pclose(pipe);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return RunCommand(command, out);
   }
   bool HomeIsEmpty() const { return fs::is_empty(home); }
 };

@@ -2,6 +2,8 @@
 // folders it cannot use, and games that must end. Every run is bounded by `timeout`.
 #include <gtest/gtest.h>
 
+#include "RunCommand.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -35,13 +37,7 @@ struct SimProgram : ::testing::Test {
   // status, 124 when it had to be stopped, -1 when it died (an abort).
   int Sim(const std::string& args) {
     const std::string command = "timeout 60 " + kSim + " " + args + " 2>/dev/null";
-    out.clear();
-    std::FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return -1;
-    char buffer[4096];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-    const int status = ::pclose(pipe);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return RunCommand(command, out);
   }
   fs::path Scenario(const std::string& name, const std::string& text) const {
     const fs::path file = folder / name;
