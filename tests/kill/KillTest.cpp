@@ -221,7 +221,7 @@ int main(int argc, char** argv) {
     std::string output;
     if (RunToEnd({sim, "--data-dir", data.string(), (work / "check.json").string()}, work / "check.log", output) != 0) {
       ++c.failedRuns;
-      std::cerr << "kill " << k << ": the next start failed: " << output << "\n";
+      std::cerr << "kill " << k << ": the next start failed: " << output << ReadFile(work / "check.log.err") << "\n";
       break;
     }
     const json out = json::parse(output, nullptr, false);
