@@ -426,8 +426,6 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
 
 bool StoresPreferences(const Options& o) { return o.screenshot.empty() || o.explicitDataDir; }
 
-const char* Usage() { return kUsage; }
-
 SDL_Rect LetterboxViewport(int w, int h) {
   if (w <= 0 || h <= 0) return {0, 0, std::max(w, 1), std::max(h, 1)};
   int vw = w, vh = h;

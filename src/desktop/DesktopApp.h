@@ -43,7 +43,6 @@ struct Options {
 bool ParseOptions(int argc, char** argv, Options& options, std::string& error);
 // A window game, or a screenshot given --data-dir: only these create and write the data folder.
 bool StoresPreferences(const Options& options);
-const char* Usage();
 
 // The part of a target of `w` x `h` pixels the game is drawn in: all of it unless the shape is
 // wider than 3:4 or taller than 9:21.6, where bars fill the rest.
