@@ -38,7 +38,7 @@ struct FullBoardGame {
     std::vector<BoardBlock> blocks;
     for (int i = 5; i < 35; ++i) blocks.push_back({i, i % 9, i % 4 == 0, HexagonState::NONE});
     gm->SetUpBoard(blocks);
-    gm->m_State = GameState::SHOOT;
+    gm->SetUpState(GameState::SHOOT);
     runner.Tick();
   }
   ~FullBoardGame() {

@@ -13,7 +13,7 @@ namespace app {
 struct AppOptions {
   std::string dataDir;     // player data folder (preferences)
   std::string language;    // "en", "ko", or empty for the device's
-  uint64_t seed = 0;       // 0: from the clock
+  uint64_t seed = 0;       // 0: the random source keeps its fixed seed (the front end picks one)
   bool startGame = true;   // end the start-up (intro cover off, then the title or the tutorial)
   engine::Vibration* vibration = nullptr;  // the device's (the front end's), kept by the caller
 };

@@ -4,6 +4,7 @@
 
 #include "app/LauncherScene.h"
 #include "app/SceneValues.h"
+#include "app/screens/ScreenKit.h"
 #include "app/screens/BuildGameUI.h"
 #include "board/BreakHexagon.h"
 #include "board/DeadLine.h"
@@ -26,6 +27,7 @@
 #include "platform/ui/ParticleSystem.h"
 #include "platform/ui/Sprites.h"
 #include "screens/GameManagerControl.h"
+#include "services/BlockPalette.h"
 
 namespace app {
 namespace {
@@ -34,15 +36,8 @@ using engine::GameObject;
 using engine::Vec2;
 namespace v = values;
 
-GameObject* Make(engine::Scene& s, const std::string& name, GameObject* parent, Vec2 pos, Vec2 size) {
-  GameObject* o = s.CreateObject(name, parent);
-  o->transform().SetAnchoredPosition(pos);
-  o->transform().SetSizeDelta(size);
-  return o;
-}
-
 engine::Text* Label(engine::Scene& s, const std::string& name, GameObject* parent, Vec2 pos, Vec2 size, float fontSize) {
-  auto* t = Make(s, name, parent, pos, size)->AddComponent<engine::Text>();
+  auto* t = kit::Make(parent, name, pos, size)->AddComponent<engine::Text>();
   t->fontSize = fontSize;
   t->materialStyle = 1;
   return t;
@@ -55,7 +50,7 @@ Vec2 CellPosition(int x, int y) {
 // A block: picture, value label, coin marker, and the changer's highlight.
 GameObject* MakeHexagon(GameObject* parent) {
   engine::Scene& s = parent->scene();
-  GameObject* o = Make(s, "Hexagon", parent, {}, v::kCellPictureSize);
+  GameObject* o = kit::Make(parent, "Hexagon", {}, v::kCellPictureSize);
   o->tag = "Hexagon";
   auto* h = o->AddComponent<Hexagon>();
   h->m_rectTran = &o->transform();
@@ -65,12 +60,12 @@ GameObject* MakeHexagon(GameObject* parent) {
   h->m_TxtTmp = Label(s, "Num", o, {}, {116, 60}, 40);
   h->m_TxtTmp->autoSize = true;  // six-digit values still fit the block
   h->m_TxtTmp->fontSizeMin = 20;
-  auto* coin = Make(s, "Coin", o, {40, 36}, {36, 36})->AddComponent<engine::Image>();
+  auto* coin = kit::Make(o, "Coin", {40, 36}, {36, 36})->AddComponent<engine::Image>();
   coin->sprite = engine::sprites::Icon("coin");
   coin->raycastTarget = false;
   coin->gameObject()->SetActive(false);
   h->coinImg = coin;
-  h->effect = Make(s, "Effect", o, {}, {150, 132});
+  h->effect = kit::Make(o, "Effect", {}, {150, 132});
   h->effect->AddComponent<engine::Image>()->sprite = "glow";
   h->effect->SetActive(false);
   h->m_rb = o->AddComponent<engine::Rigidbody2D>();
@@ -82,7 +77,7 @@ GameObject* MakeHexagon(GameObject* parent) {
 
 GameObject* MakeBreakHexagon(GameObject* parent) {
   engine::Scene& s = parent->scene();
-  GameObject* o = Make(s, "BreakHexagon", parent, {}, v::kCellPictureSize);
+  GameObject* o = kit::Make(parent, "BreakHexagon", {}, v::kCellPictureSize);
   auto* b = o->AddComponent<BreakHexagon>();
   b->m_Img = o->AddComponent<engine::Image>();
   b->m_Img->raycastTarget = false;
@@ -93,7 +88,7 @@ GameObject* MakeBreakHexagon(GameObject* parent) {
 }
 
 GameObject* MakeCoinEffect(GameObject* parent) {
-  GameObject* o = Make(parent->scene(), "CoinEffect", parent, {}, {44, 44});
+  GameObject* o = kit::Make(parent, "CoinEffect", {}, {44, 44});
   o->AddComponent<CoinEffect>();
   auto* img = o->AddComponent<engine::Image>();
   img->sprite = engine::sprites::Icon("coin");
@@ -102,7 +97,7 @@ GameObject* MakeCoinEffect(GameObject* parent) {
 }
 
 GameObject* MakeMergeEffect(GameObject* parent) {
-  GameObject* o = Make(parent->scene(), "MergeEffect", parent, {}, {24, 110});
+  GameObject* o = kit::Make(parent, "MergeEffect", {}, {24, 110});
   auto* fx = o->AddComponent<MergeEffect>();
   fx->rectTransform = &o->transform();
   fx->m_Img = o->AddComponent<engine::Image>();
@@ -114,7 +109,7 @@ GameObject* MakeMergeEffect(GameObject* parent) {
 // A burst; `name` tells the board's (burst 1, template colour) from the HUD's (burst 2).
 engine::Prefab BurstPrefab(const std::string& name, engine::Color color) {
   return [=](GameObject* parent) {
-    GameObject* o = Make(parent->scene(), name, parent, {}, {1, 1});
+    GameObject* o = kit::Make(parent, name, {}, {1, 1});
     auto* fx = o->AddComponent<ComboEffect>();
     // One burst of sparks flying out in every direction, played by the effect's Init. Units are
     // the emitter's local ones, which the effect's scale of 134 makes canvas units.
@@ -138,30 +133,30 @@ engine::Prefab BurstPrefab(const std::string& name, engine::Color color) {
 // The words are labels; the digit picture stays clear until the painter draws digits.
 GameObject* MakeComboTxtEffect(GameObject* parent) {
   engine::Scene& s = parent->scene();
-  GameObject* o = Make(s, "ComboTxtEffect", parent, {}, {420, 140});
+  GameObject* o = kit::Make(parent, "ComboTxtEffect", {}, {420, 140});
   auto* fx = o->AddComponent<ComboTxtEffect>();
-  fx->comboObj = Make(s, "Combo", o, {}, {420, 140});
+  fx->comboObj = kit::Make(o, "Combo", {}, {420, 140});
   Label(s, "Word", fx->comboObj, {}, {420, 140}, 84)->SetText("COMBO");
-  fx->comboNum = Make(s, "Digit", fx->comboObj, {190, 0}, {70, 90})->AddComponent<engine::Image>();
+  fx->comboNum = kit::Make(fx->comboObj, "Digit", {190, 0}, {70, 90})->AddComponent<engine::Image>();
   fx->comboNum->SetColor(engine::Color::Clear());
   fx->comboNum->raycastTarget = false;
-  fx->nice = Make(s, "Nice", o, {}, {420, 140});
+  fx->nice = kit::Make(o, "Nice", {}, {420, 140});
   Label(s, "Word", fx->nice, {}, {420, 140}, 84)->SetText("NICE!");
-  fx->wonderful = Make(s, "Wonderful", o, {}, {520, 140});
+  fx->wonderful = kit::Make(o, "Wonderful", {}, {520, 140});
   Label(s, "Word", fx->wonderful, {}, {520, 140}, 84)->SetText("WONDERFUL!");
   fx->numSprite = {"digit/2", "digit/3"};
   return o;
 }
 
 GameObject* MakeScoreEffect(GameObject* parent) {
-  GameObject* o = Make(parent->scene(), "ScoreEffect", parent, {}, {240, 60});
+  GameObject* o = kit::Make(parent, "ScoreEffect", {}, {240, 60});
   auto* fx = o->AddComponent<ScoreEffect>();
   fx->m_Txt = Label(parent->scene(), "Label", o, {}, {240, 60}, 36);
   return o;
 }
 
 GameObject* MakeGlowEffect(GameObject* parent) {
-  GameObject* o = Make(parent->scene(), "GlowEffect", parent, {}, {1.5f, 1.5f});
+  GameObject* o = kit::Make(parent, "GlowEffect", {}, {1.5f, 1.5f});
   o->AddComponent<GlowEffect>();
   auto* img = o->AddComponent<engine::Image>();
   img->sprite = "glow";
@@ -185,7 +180,7 @@ void BuildBoardScene(engine::Scene& s, GameObject* canvas) {
   GameObject* templates = s.CreateObject("Templates");
   templates->SetActive(false);
 
-  auto* background = Make(s, "Background", canvas, {}, {720, 1280})->AddComponent<engine::Image>();
+  auto* background = kit::Make(canvas, "Background", {}, {720, 1280})->AddComponent<engine::Image>();
   background->gameObject()->transform().StretchToParent();
   background->sprite = "bg";
   background->raycastTarget = false;
@@ -193,19 +188,19 @@ void BuildBoardScene(engine::Scene& s, GameObject* canvas) {
   auto* backgroundCanvas = background->gameObject()->AddComponent<engine::Canvas>();
   backgroundCanvas->overrideSorting = true;
   backgroundCanvas->sortingOrder = -10;
-  GameObject* game = Make(s, "Game", canvas, {}, {720, 1280});
+  GameObject* game = kit::Make(canvas, "Game", {}, {720, 1280});
   auto* gm = game->AddComponent<GameManager>();
   game->AddComponent<GameManagerControl>();  // the screens reach the controller through it
 
   // Board and cells.
-  GameObject* board = Make(s, "Board", game, v::kBoardCentre, {720, 1100});
+  GameObject* board = kit::Make(game, "Board", v::kBoardCentre, {720, 1100});
   auto* map = board->AddComponent<Map>();
   map->width = v::kWidth;
   map->height = v::kHeight;
-  GameObject* container = Make(s, "MapParent", board, {}, {720, 1100});
+  GameObject* container = kit::Make(board, "MapParent", {}, {720, 1100});
   for (int i = 0; i < v::kWidth * v::kHeight; ++i) {
     const int x = i % v::kWidth, y = i / v::kWidth;
-    GameObject* cell = Make(s, "MapPoint" + std::to_string(i), container, CellPosition(x, y), v::kCellPictureSize);
+    GameObject* cell = kit::Make(container, "MapPoint" + std::to_string(i), CellPosition(x, y), v::kCellPictureSize);
     cell->tag = "Map";
     auto* p = cell->AddComponent<MapPoint>();
     p->m_Canvas = cell->AddComponent<engine::Canvas>();
@@ -223,27 +218,26 @@ void BuildBoardScene(engine::Scene& s, GameObject* canvas) {
   }
 
   // Ceiling, walls, dead line and warning line.
-  auto* ceiling = Make(s, "Ceiling", container, {0, v::kCeilingY}, {600, 36})->AddComponent<engine::Image>();
+  auto* ceiling = kit::Make(container, "Ceiling", {0, v::kCeilingY}, {600, 36})->AddComponent<engine::Image>();
   ceiling->sprite = "panel/pill";
   ceiling->SetColor(engine::Color::Hex(0x3A4266));
   for (int side : {-1, 1}) {
-    GameObject* wall = Make(s, side < 0 ? "WallLeft" : "WallRight", board,
-                            {side * (v::kWallInnerX + v::kWallWidth / 2), 0}, {v::kWallWidth, v::kWallHeight});
+    GameObject* wall = kit::Make(board, side < 0 ? "WallLeft" : "WallRight", {side * (v::kWallInnerX + v::kWallWidth / 2), 0}, {v::kWallWidth, v::kWallHeight});
     wall->tag = "Wall";
     wall->layer = MapPoint::kOccupiedLayer;
     wall->AddComponent<engine::BoxCollider2D>()->size = {v::kWallWidth, v::kWallHeight};
   }
-  GameObject* deadLine = Make(s, "DeadLine", board, {0, v::kDeadLineY}, v::kDeadLineSize);
+  GameObject* deadLine = kit::Make(board, "DeadLine", {0, v::kDeadLineY}, v::kDeadLineSize);
   deadLine->AddComponent<DeadLine>();
   auto* deadLineCol = deadLine->AddComponent<engine::BoxCollider2D>();
   deadLineCol->size = v::kDeadLineSize;
   deadLineCol->isTrigger = true;
   deadLine->AddComponent<engine::Image>()->SetColor(engine::Color::Hex(0xFF4D6D, 0.6f));
-  GameObject* warningLine = Make(s, "WaringLine", board, {0, v::kWarningLineY}, {10, 10});
-  GameObject* warningObj = Make(s, "WaringObj", board, {0, v::kDeadLineY}, {720, 120});
+  GameObject* warningLine = kit::Make(board, "WaringLine", {0, v::kWarningLineY}, {10, 10});
+  GameObject* warningObj = kit::Make(board, "WaringObj", {0, v::kDeadLineY}, {720, 120});
   warningObj->AddComponent<engine::Image>()->SetColor(engine::Color::Hex(0xFF2D55, 0.25f));
   warningObj->SetActive(false);
-  auto* line1 = Make(s, "Line1", board, {0, v::kDeadLineY}, {560, 16})->AddComponent<engine::ParticleSystem>();
+  auto* line1 = kit::Make(board, "Line1", {0, v::kDeadLineY}, {560, 16})->AddComponent<engine::ParticleSystem>();
   line1->playOnAwake = false;
   line1->shapeRadius = 260;
   line1->shapeAngle = 30;
@@ -255,13 +249,13 @@ void BuildBoardScene(engine::Scene& s, GameObject* canvas) {
   line1->fadeOut = true;
 
   // The launcher at the bottom centre.
-  GameObject* launcher = Make(s, "Shooter", game, v::kLauncherPosition, v::kCellPictureSize);
+  GameObject* launcher = kit::Make(game, "Shooter", v::kLauncherPosition, v::kCellPictureSize);
   gm->m_Shooter = BuildLauncher(launcher, nullptr);
 
   // World-measure markers and the touch hint.
-  GameObject* normalPoint = Make(s, "NormalPoint", canvas, {v::kNormalPointX, 0}, {1, 1});
-  GameObject* radiusPoint = Make(s, "RadiusPoint", canvas, {v::kRadiusPointX, 0}, {1, 1});
-  GameObject* touch = Make(s, "TouchImage", game, {0, -420}, {160, 160});
+  GameObject* normalPoint = kit::Make(canvas, "NormalPoint", {v::kNormalPointX, 0}, {1, 1});
+  GameObject* radiusPoint = kit::Make(canvas, "RadiusPoint", {v::kRadiusPointX, 0}, {1, 1});
+  GameObject* touch = kit::Make(game, "TouchImage", {0, -420}, {160, 160});
   auto* touchImage = touch->AddComponent<engine::Image>();
   touchImage->sprite = engine::sprites::Icon("hand");
   touchImage->raycastTarget = false;
@@ -299,7 +293,7 @@ void BuildBoardScene(engine::Scene& s, GameObject* canvas) {
   gm->mapSprite = engine::sprites::kEmptyCell;
   for (int level = 0; level < 19; ++level) {
     gm->blockSprites.push_back(engine::sprites::Hex(level));
-    gm->effectColor.push_back(engine::sprites::BlockColor(level));
+    gm->effectColor.push_back(palette::BlockColor(level));
   }
   gm->firstUp = v::kFirstUp;
   gm->mergeUp = v::kMergeUp;

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "app/Controls.h"
 #include "app/SceneValues.h"
+#include "app/screens/ScreenKit.h"
 #include "board/GameManager.h"
 #include "board/HammerSwing.h"
 #include "board/ItemScreens.h"
@@ -10,12 +12,6 @@
 #include "platform/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
-#include "screens/GameUI.h"
-#include "screens/ItemInfoUI.h"
-#include "screens/ItemShopUI.h"
-#include "screens/NumberSelectUI.h"
-#include "screens/UIExtension.h"
-#include "screens/UIManager.h"
 #include "services/TmpLocalization.h"
 
 namespace app {
@@ -25,25 +21,10 @@ using engine::GameObject;
 using engine::Vec2;
 namespace v = values;
 
-GameObject* Make(engine::Scene& s, const std::string& name, GameObject* parent, Vec2 pos, Vec2 size) {
-  GameObject* o = s.CreateObject(name, parent);
-  o->transform().SetAnchoredPosition(pos);
-  o->transform().SetSizeDelta(size);
-  return o;
-}
-
-engine::Image* Picture(engine::Scene& s, const std::string& name, GameObject* parent, Vec2 pos, Vec2 size,
-                       const std::string& sprite, bool touches = false) {
-  auto* img = Make(s, name, parent, pos, size)->AddComponent<engine::Image>();
-  img->sprite = sprite;
-  img->raycastTarget = touches;
-  return img;
-}
-
 // A label localised by `key`; `english` stands in while no localisation table is loaded.
-GameObject* Caption(engine::Scene& s, const std::string& name, GameObject* parent, Vec2 pos, Vec2 size,
-                    float fontSize, const std::string& key, const std::string& english) {
-  GameObject* o = Make(s, name, parent, pos, size);
+GameObject* Caption(const std::string& name, GameObject* parent, Vec2 pos, Vec2 size, float fontSize,
+                    const std::string& key, const std::string& english) {
+  GameObject* o = kit::Make(parent, name, pos, size);
   auto* t = o->AddComponent<engine::Text>();
   t->fontSize = fontSize;
   t->materialStyle = 1;
@@ -52,13 +33,15 @@ GameObject* Caption(engine::Scene& s, const std::string& name, GameObject* paren
   return o;
 }
 
-engine::Button* MakeButton(engine::Scene& s, const std::string& name, GameObject* parent, Vec2 pos, Vec2 size,
-                           const std::string& sprite, const std::string& key, const std::string& english) {
-  GameObject* o = Make(s, name, parent, pos, size);
+// A lesson button bound to `handler`, with its caption.
+engine::Button* LessonButton(const std::string& name, GameObject* parent, Vec2 pos, Vec2 size,
+                             const std::string& sprite, const std::string& key, const std::string& english,
+                             const std::string& handler, kit::Action action) {
+  GameObject* o = kit::Make(parent, name, pos, size);
   auto* img = o->AddComponent<engine::Image>();
   img->sprite = sprite;
-  auto* b = o->AddComponent<engine::Button>();
-  Caption(s, "Label", o, {}, size, 34, key, english);
+  engine::Button* b = BindButton(o, handler, std::move(action));
+  Caption("Label", o, {}, size, 34, key, english);
   return b;
 }
 
@@ -69,93 +52,54 @@ void BuildHammer(engine::Scene& s, GameObject* canvas) {
   GameObject* root = s.CreateObject("HammerSwing", canvas);
   root->transform().StretchToParent();
   auto* swing = root->AddComponent<HammerSwing>();
-  GameObject* view = Make(s, "Hammer", root, {}, {10, 10});
-  GameObject* head = Make(s, "Head", view, {-140, -10}, {150, 150});
+  GameObject* view = kit::Make(root, "Hammer", {}, {10, 10});
+  GameObject* head = kit::Make(view, "Head", {-140, -10}, {150, 150});
   head->transform().SetPivot({0.1f, 0.1f});
-  Picture(s, "Picture", head, {}, {150, 150}, "icon/hammer");
+  kit::PictureNode(head, "Picture", "icon/hammer", {}, {150, 150});
   swing->hammer = view;
   swing->head = &head->transform();
   view->SetActive(false);
 }
 
 void BuildTutorial(engine::Scene& s, GameObject* canvas, GameManager* gm) {
-  GameObject* root = Make(s, "Tutorial", canvas, {}, {720, 1280});
+  GameObject* root = kit::Make(canvas, "Tutorial", {}, {720, 1280});
   // The markers' anchored positions are in the board's grid, with (0, 0) at the board's centre.
-  GameObject* targets = Make(s, "Targets", root, v::kBoardCentre, {10, 10});
+  GameObject* targets = kit::Make(root, "Targets", v::kBoardCentre, {10, 10});
   for (int i = 0; i < 5; ++i) {
     engine::Image* marker =
-        Picture(s, "Target" + std::to_string(i), targets, {}, v::kCellPictureSize, "hex/ghost");
+        kit::PictureNode(targets, "Target" + std::to_string(i), "hex/ghost", {}, v::kCellPictureSize);
     gm->targetRectTrans.push_back(&marker->transform());
     gm->targetImages.push_back(marker);
   }
-  Caption(s, "Aim", root, {0, 530}, {640, 60}, 32, "tutorialAim", "Drag to aim and release to shoot!");
-  engine::Button* skip = MakeButton(s, "SkipBtn", root, {255, 600}, {180, 70}, "button/grey", "skip", "Skip");
-  skip->onClick.AddListener([gm] { gm->SkipBtn(); });
+  Caption("Aim", root, {0, 530}, {640, 60}, 32, "tutorialAim", "Drag to aim and release to shoot!");
+  engine::Button* skip = LessonButton("SkipBtn", root, {255, 600}, {180, 70}, "button/grey", "skip", "Skip",
+                                      "GameManager.SkipBtn", [gm] { gm->SkipBtn(); });
   gm->skipBtn = skip->gameObject();
 
   // The praise: a star and a big caption above the info panel, clear of the merged block.
-  GameObject* praise = Make(s, "GoodJob", root, {0, 140}, {560, 110});
-  Picture(s, "Star", praise, {-240, 0}, {80, 80}, "icon/star");
-  Caption(s, "Label", praise, {40, 0}, {460, 100}, 56, "goodJob", "Great shot!");
+  GameObject* praise = kit::Make(root, "GoodJob", {0, 140}, {560, 110});
+  kit::PictureNode(praise, "Star", "icon/star", {-240, 0}, {80, 80});
+  Caption("Label", praise, {40, 0}, {460, 100}, 56, "goodJob", "Great shot!");
   gm->goodjob = praise;
   praise->SetActive(false);
 
   // The info panel: it takes every touch while shown, so nothing is aimed through it.
-  GameObject* info = Make(s, "TutorialInfo", root, {0, -170}, {620, 380});
+  GameObject* info = kit::Make(root, "TutorialInfo", {0, -170}, {620, 380});
   auto* panel = info->AddComponent<engine::Image>();
   panel->sprite = "panel";
   panel->SetColor(engine::Color::Hex(0x2A2F45, 0.94f));
   gm->g_tutorialInfo = info;
-  gm->tutorialInfo1 = Caption(s, "Info1", info, {0, 70}, {560, 160}, 34, "tutorialMerge",
+  gm->tutorialInfo1 = Caption("Info1", info, {0, 70}, {560, 160}, 34, "tutorialMerge",
                               "Match the same numbers to merge them\ninto a bigger number!");
   gm->tutorialInfo1->SetActive(false);
   gm->tutorialInfo2 =
-      Caption(s, "Info2", info, {0, 70}, {560, 160}, 36, "tutorialDone", "Well done!\nNow try the real game.");
-  engine::Button* start = MakeButton(s, "StartBtn", info, {0, -100}, {260, 90}, "button/green", "start", "Start");
-  start->onClick.AddListener([gm] { gm->TutorialBtn(); });
+      Caption("Info2", info, {0, 70}, {560, 160}, 36, "tutorialDone", "Well done!\nNow try the real game.");
+  LessonButton("StartBtn", info, {0, -100}, {260, 90}, "button/green", "start", "Start", "GameManager.TutorialBtn",
+               [gm] { gm->TutorialBtn(); });
   info->SetActive(false);
 
   gm->tutorial = root;
   root->SetActive(false);
-}
-
-// The item screens through the screen stack. Each hook looks the screens up when it runs, so it
-// does nothing in a scene without a screen stack (the stand-in's state still follows).
-void BindScreens(ItemScreens& screens) {
-  auto& h = screens.hooks;
-  h.openItemPanel = [](ItemScreens::Panel panel) {
-    if (!UIManager::Instance) return;
-    UIExtension::ActivateUI(UIManager::Instance->itemInfoUI);
-    if (ItemInfoUI* info = ItemInfoUI::Instance) {
-      if (panel == ItemScreens::Panel::Hammer)
-        info->HammerSet();
-      else
-        info->NumberSet();
-    }
-  };
-  h.closeItemPanel = [] {
-    if (UIManager::Instance) UIExtension::DeactivateUI(UIManager::Instance->itemInfoUI);
-  };
-  h.openNumberSelect = [](Hexagon* target) {
-    if (!UIManager::Instance) return;
-    UIExtension::ActivateUI(UIManager::Instance->numberSelectUI);
-    if (NumberSelectUI::Instance) NumberSelectUI::Instance->SelectHexagon(target);
-  };
-  h.closeNumberSelect = [] {
-    if (UIManager::Instance) UIExtension::DeactivateUI(UIManager::Instance->numberSelectUI);
-  };
-  h.openItemShop = [] {
-    if (!UIManager::Instance) return;
-    UIExtension::ActivateUI(UIManager::Instance->itemShopUI);
-    if (ItemShopUI::Instance) ItemShopUI::Instance->Init();
-  };
-  h.openContinue = [] {
-    if (UIManager::Instance) UIExtension::ActivateUI(UIManager::Instance->continueUI);
-  };
-  h.itemCountsChanged = [] {
-    if (GameUI::Instance) GameUI::Instance->CoinItemReset();
-  };
-  h.peek = [] { return UIManager::Instance ? UIManager::Instance->Peek() : std::string(); };
 }
 
 }  // namespace
@@ -163,7 +107,7 @@ void BindScreens(ItemScreens& screens) {
 void BuildItemsScene(engine::Scene& s, GameObject* canvas) {
   GameObject* game = s.FindObject("Game");
   GameManager* gm = game ? game->GetComponent<GameManager>() : nullptr;
-  BindScreens(*s.CreateObject("ItemScreens")->AddComponent<ItemScreens>());
+  s.CreateObject("ItemScreens")->AddComponent<ItemScreens>();
   BuildHammer(s, canvas);
   if (gm) BuildTutorial(s, canvas, gm);
 }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "app/screens/ScreenKit.h"
+
 #include "board/Shooter.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
@@ -21,13 +23,6 @@ constexpr Vec2 kDotSize{18, 18};
 constexpr Vec2 kNextPosition{150, -20};
 constexpr Vec2 kNextSize{80, 70};
 
-GameObject* Make(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size) {
-  GameObject* o = parent->scene().CreateObject(name, parent);
-  o->transform().SetAnchoredPosition(pos);
-  o->transform().SetSizeDelta(size);
-  return o;
-}
-
 engine::Image* Picture(GameObject* o) {
   auto* img = o->AddComponent<engine::Image>();
   img->raycastTarget = false;
@@ -35,14 +30,14 @@ engine::Image* Picture(GameObject* o) {
 }
 
 engine::Text* Label(GameObject* parent, Vec2 size, float fontSize) {
-  auto* t = Make(parent, "Num", {}, size)->AddComponent<engine::Text>();
+  auto* t = kit::Make(parent, "Num", {}, size)->AddComponent<engine::Text>();
   t->fontSize = fontSize;
   t->materialStyle = 1;
   return t;
 }
 
 GameObject* MakeDot(GameObject* parent) {
-  GameObject* dot = Make(parent, "Dot", {}, kDotSize);
+  GameObject* dot = kit::Make(parent, "Dot", {}, kDotSize);
   Picture(dot)->sprite = "dot";
   return dot;
 }
@@ -51,16 +46,16 @@ GameObject* MakeDot(GameObject* parent) {
 
 Shooter* BuildLauncher(GameObject* launcher, GameObject* nextParent) {
   auto* shooter = launcher->AddComponent<Shooter>();
-  GameObject* current = Make(launcher, "CurrentBlock", {0, 0}, kBlockSize);
+  GameObject* current = kit::Make(launcher, "CurrentBlock", {0, 0}, kBlockSize);
   shooter->currentBlockRectTran = &current->transform();
   shooter->currentBlockImg = Picture(current);
   shooter->currentBlockTxtTmp = Label(current, {120, 60}, 40);
-  GameObject* coin = Make(current, "Coin", {40, 36}, {36, 36});
+  GameObject* coin = kit::Make(current, "Coin", {40, 36}, {36, 36});
   Picture(coin)->sprite = engine::sprites::Icon("coin");
   coin->SetActive(false);
   shooter->coinImg = coin;
 
-  GameObject* next = Make(nextParent ? nextParent : launcher, "NextBlock", kNextPosition, kNextSize);
+  GameObject* next = kit::Make(nextParent ? nextParent : launcher, "NextBlock", kNextPosition, kNextSize);
   shooter->nextBlockImg = Picture(next);
   shooter->nextBlockTxtTmp = Label(next, {70, 40}, 26);
   next->SetActive(false);

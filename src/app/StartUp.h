@@ -1,8 +1,8 @@
 #pragma once
 // Ends the start-up. With no stored account there is no login (the backend manager is offline
 // from the start): half a second after the start the
-// intro cover closes and the title screen is initialised, or, for a player who has not finished
-// the tutorial, the title closes and the tutorial game starts.
+// intro cover closes, the music starts and the title screen is initialised, or, for a player who
+// has not finished the tutorial, the title closes and the tutorial game starts.
 #include "platform/Component.h"
 
 namespace app {

@@ -1,7 +1,6 @@
 #include "board/Hexagon.h"
 
-#include <algorithm>
-#include <cstdint>
+#include <string>
 
 #include "board/BoardMotion.h"
 #include "board/BoardServices.h"
@@ -12,21 +11,14 @@
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Sprites.h"
-
-namespace {
-int ShowValue(int level) {
-  // 2^(level + 1); past the range of the label's integer the value stays at its largest.
-  if (level >= 30) return INT32_MAX;
-  return 1 << (std::max(level, 0) + 1);
-}
-}  // namespace
+#include "services/BlockPalette.h"
 
 void Hexagon::SetImage(int level) {
   num = changeNum = level;
-  showNum = ShowValue(level);
+  showNum = BlockValue(level);
   if (m_TxtTmp) {
     m_TxtTmp->SetText(std::to_string(showNum));
-    m_TxtTmp->SetColor(engine::sprites::BlockTextColor(level));
+    m_TxtTmp->SetColor(palette::BlockTextColor(level));
   }
   if (m_Img && GameManager::Instance) m_Img->sprite = GameManager::Instance->BlockSprite(level);
 }
@@ -69,9 +61,9 @@ void Hexagon::Land() {
   first = true;
   DeactivateRb();
   if (m_col) m_col->isTrigger = true;
-  BoardServices::Sfx("Block");
+  BoardServices::Of(scene()).Sfx("Block");
   if (kept && m_mapPoint) m_mapPoint->SetHexagon();
-  BoardServices::Vibrate();
+  BoardServices::Of(scene()).Vibrate();
 }
 
 void Hexagon::DeactivateRb() {
@@ -81,7 +73,7 @@ void Hexagon::DeactivateRb() {
 }
 
 void Hexagon::SizeEffect() {
-  const engine::Vec2 size = GameManager::Instance ? GameManager::Instance->hexagonSize : engine::Vec2{134, 116};
+  const engine::Vec2 size = scene().Get<GameManager>().hexagonSize;
   engine::RectTransform& rect = m_rectTran ? *m_rectTran : transform();
   BoardMotion::Pulse(*this, rect, size, 1.05f, 0.15f, m_TxtTmp ? &m_TxtTmp->transform() : nullptr, 1.05f, {});
 }
@@ -90,4 +82,8 @@ void Hexagon::DetachFromBoard() {
   if (m_Img) m_Img->raycastTarget = false;
   if (eventTrigger) eventTrigger->RemoveAllListeners();
   BoardMotion::Stop(*this);
+  // An animation stopped halfway leaves its look behind (the number changer's highlight, a
+  // bump's label scale); the pool hands this copy out again as it is.
+  if (effect) effect->SetActive(false);
+  if (m_TxtTmp) m_TxtTmp->transform().SetLocalScale(1);
 }

@@ -7,7 +7,7 @@
 // the dead line end the game.
 #include <vector>
 
-#include "board/GameTypes.h"
+#include "data/GameTypes.h"
 #include "board/Recycler.h"
 #include "board/Vec3.h"
 
@@ -64,8 +64,8 @@ class Hexagon : public Recycler {
   // Rises to the free cell under whatever is above, for a block that no longer hangs.
   void FindTop();
 
-  // Off the board (before going back to the pool): ignores touches, loses its touch handlers
-  // and stops its animations.
+  // Off the board (before going back to the pool): ignores touches, loses its touch handlers,
+  // stops its animations and drops what they left (highlight off, label at scale 1).
   void DetachFromBoard();
   void ShowLabel(bool show);
 

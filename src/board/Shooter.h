@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "data/GameTypes.h"
 #include "board/Vec3.h"
-#include "platform/Component.h"
+#include "platform/SingleInstance.h"
 #include "platform/Math.h"
 #include "platform/Scene.h"
 
@@ -24,10 +25,8 @@ struct Touch;
 
 class MapPoint;
 
-class Shooter : public engine::Component {
+class Shooter : public engine::SingleInstance<Shooter> {
  public:
-  static inline Shooter* Instance = nullptr;
-
   static constexpr int kDotCount = 50;
   static constexpr int kMaxSweeps = 20;
   static constexpr float kSweepLength = 10;  // world units
@@ -97,12 +96,13 @@ class Shooter : public engine::Component {
   void ClearDotLine();
   void OffDot();
 
-  // 2 to the power level + 1.
-  static int ShowNum(int level) { return 1 << (level + 1); }
+  // 2 to the power level + 1, capped as a block's value is.
+  static int ShowNum(int level) { return BlockValue(level); }
 
  private:
   void HandleTouch();
   void AcceptAim();
+  bool KeepsTarget() const;
   void ShowPair();
   bool TouchHintShown() const;
   void SetTouchHint(bool shown);

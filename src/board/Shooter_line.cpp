@@ -66,9 +66,10 @@ void Shooter::DrawLine() {
         canShoot = false;
         ClearLine();
       }
-    } else if (currentMapPoint) {
-      // No free cell beside the one met: the block keeps the target of the last aim.
+    } else if (KeepsTarget()) {
+      // No free cell beside the one met: the drag keeps the target it showed last.
       movePoint.emplace_back(currentMapPoint->transform().position(), 0.0f);
+      currentMapPoint->SetImage(BlockSprite(currentNum), currentShowNum);
     } else {
       canShoot = false;
       ClearLine();
@@ -76,6 +77,13 @@ void Shooter::DrawLine() {
     break;
   }
   DrawDotLine();
+}
+
+// The target found earlier in this drag still shows its preview (previousMapPoint; any line
+// cleared since, by a refused aim, a release, a new touch or a turn, has dropped it) and is
+// still free.
+bool Shooter::KeepsTarget() const {
+  return currentMapPoint && currentMapPoint == previousMapPoint && !currentMapPoint->m_Hexagon;
 }
 
 void Shooter::SetDotPoint(engine::Vec2 start, engine::Vec2 end) {

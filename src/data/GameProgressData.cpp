@@ -154,10 +154,11 @@ bool GameProgressData::FitsBoard(int width, int height, std::string* error) cons
     const std::string cell = "cell " + std::to_string(h.index);
     if (h.index < 0 || h.index >= playableCells) return refuse("names " + cell + ", which is not on the board");
     if (!used.insert(h.index).second) return refuse("puts two blocks on " + cell);
-    if (h.num < 0) return refuse("gives " + cell + " the level " + std::to_string(h.num));
+    if (h.num < 0 || h.num > kTopLevel) return refuse("gives " + cell + " the level " + std::to_string(h.num));
   }
   if (lastRow < 0 || lastRow > height - 2) return refuse("has lastRow " + std::to_string(lastRow));
-  if (currentNum < 0 || nextNum < -1 || numRange < 1)
+  if (currentNum < 0 || currentNum > kTopLevel || nextNum < -1 || nextNum > kTopLevel || numRange < 1 ||
+      numRange > kTopLevel + 1)
     return refuse("has the launcher levels " + std::to_string(currentNum) + ", " + std::to_string(nextNum) +
                   " of " + std::to_string(numRange));
   return true;

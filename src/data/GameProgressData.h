@@ -51,9 +51,9 @@ struct GameProgressData {
 
   // True when the snapshot can be put back on a board of `width` columns and `height` rows (the
   // top one the ceiling): every block on its own cell below the ceiling (index 0 to
-  // width * (height - 1) - 1) with a level of 0 or more, lastRow a playable row, the launcher's
-  // levels 0 or more (the next one -1 for none) and its range at least 1. Otherwise the reason
-  // goes to `error`.
+  // width * (height - 1) - 1) with a level from 0 to kTopLevel, lastRow a playable row, the
+  // launcher's levels from 0 to kTopLevel (the next one -1 for none) and its range from 1 to
+  // kTopLevel + 1. Otherwise the reason goes to `error`.
   bool FitsBoard(int width, int height, std::string* error = nullptr) const;
 
   // A snapshot in NONE, REVIVE or GAMEOVER starts a fresh game; any other is resumed.

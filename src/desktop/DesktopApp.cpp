@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -22,6 +23,7 @@
 #include "desktop/Script.h"
 #include "desktop/Synth.h"
 #include "desktop/WindowEvents.h"
+#include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/audio/AudioSystem.h"
@@ -30,6 +32,7 @@
 #include "platform/store/Paths.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/ui/Graphic.h"
+#include "services/CanvasScaleSetter.h"
 
 namespace desktop {
 namespace {
@@ -136,7 +139,8 @@ struct Session {
       // Asking for the data folder creates it: only a game that stores its preferences does.
       if (StoresPreferences(o)) ao.dataDir = engine::paths::DataDir().string();
       ao.language = o.language;
-      ao.seed = o.seed;
+      ao.seed = GameSeed(o, static_cast<unsigned long long>(
+                                std::chrono::system_clock::now().time_since_epoch().count()));
       ao.vibration = &vibration;
       app::BuildScene(*scene, ao);
       if (HasImages(*scene)) return;
@@ -156,12 +160,13 @@ struct Session {
       else
         prefs = std::make_unique<engine::MemoryPreferenceStore>();
     }
+    // The old scene ends before the new one is built, so its destroy hooks never see the new one.
+    scene.reset();
     scene = std::make_unique<engine::Scene>();
     scene->SetPrefs(prefs.get());
     scene->audio().SetBackend(std::make_unique<MixerLink>(mixer));
     scene->screen().width = o.width;
     scene->screen().height = o.height;
-    scene->screen().matchWidthOrHeight = WidthOrHeightMatch(o.width, o.height);
   }
 };
 
@@ -257,8 +262,8 @@ class WindowLoop {
     return true;
   }
 
-  // The viewport for the current window size; the scene's screen follows it, and the canvas
-  // scaler's rule is applied again when the shape changes.
+  // The viewport for the current window size; the scene's screen follows it, and the canvas's
+  // scale setter measures the new shape.
   SDL_Rect Layout() {
     int ow = 0, oh = 0, ww = 0, wh = 0;
     SDL_GetRendererOutputSize(m_Sdl, &ow, &oh);
@@ -269,8 +274,9 @@ class WindowLoop {
     if (screen.width != vp.w || screen.height != vp.h) {
       screen.width = vp.w;
       screen.height = vp.h;
-      screen.matchWidthOrHeight = WidthOrHeightMatch(vp.w, vp.h);
       engine::RectTransform::MarkChanged();
+      if (engine::GameObject* canvas = m_Session.scene->FindObject("Canvas"))
+        if (auto* setter = canvas->GetComponent<CanvasScaleSetter>()) setter->Measure();
     }
     return vp;
   }
@@ -434,7 +440,12 @@ SDL_Rect LetterboxViewport(int w, int h) {
   return {(w - vw) / 2, (h - vh) / 2, vw, vh};
 }
 
-float WidthOrHeightMatch(int w, int h) { return w > 0 && float(h) / w < 1.775f ? 1.0f : 0.0f; }
+unsigned long long GameSeed(const Options& o, unsigned long long clockTicks) {
+  if (o.seed != 0) return o.seed;
+  if (!o.screenshot.empty()) return 0;
+  return clockTicks != 0 ? clockTicks : 1;
+}
+
 
 int RunMain(int argc, char** argv) {
   Options o;

@@ -35,7 +35,7 @@ struct Options {
   std::string language;
   bool explicitDataDir = false;  // --data-dir was given
   bool help = false;             // --help: print the usage and stop
-  unsigned long long seed = 0;
+  unsigned long long seed = 0;  // --seed N; 0: not given
 };
 
 // Reads the command line; false with a message in `error` on a bad option or value (numbers are
@@ -44,12 +44,14 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error);
 // A window game, or a screenshot given --data-dir: only these create and write the data folder.
 bool StoresPreferences(const Options& options);
 
+// The seed of the game's random source: --seed N when given; otherwise `clockTicks` (the
+// launch time), so each launch deals its own blocks, except for a screenshot, which keeps the
+// source's fixed seed (0) so that the same options draw the same picture.
+unsigned long long GameSeed(const Options& options, unsigned long long clockTicks);
+
 // The part of a target of `w` x `h` pixels the game is drawn in: all of it unless the shape is
 // wider than 3:4 or taller than 9:21.6, where bars fill the rest.
 SDL_Rect LetterboxViewport(int w, int h);
-// The canvas scaler's rule: scale by height (1) for screens under 1.775 times as tall as wide,
-// else by width (0).
-float WidthOrHeightMatch(int w, int h);
 
 int RunMain(int argc, char** argv);
 

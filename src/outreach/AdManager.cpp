@@ -3,26 +3,21 @@
 #include <utility>
 
 #include "platform/Log.h"
+#include "platform/Vibration.h"
+#include "services/GameSettingManager.h"
 
-AdManager::~AdManager() {
-  if (Instance == this) {
-    Instance = nullptr;
-    OnRewardedFinishedEvent = nullptr;
-  }
-}
+AdManager::~AdManager() = default;
 
 void AdManager::Awake() {
-  if (Instance && Instance != this) engine::Log::Write("AdManager: a second ad manager replaces the first");
-  Instance = this;
   OnRewardedFinishedEvent = nullptr;
 }
 
-void AdManager::OnDestroy() {
-  if (Instance == this) {
-    Instance = nullptr;
-    OnRewardedFinishedEvent = nullptr;
-  }
+void AdManager::Start() {
+  const GameSettingManager* settings = GameSettingManager::Instance;
+  if (settings && settings->vibration) settings->vibration->Init();
 }
+
+void AdManager::OnDestroy() { OnRewardedFinishedEvent = nullptr; }
 
 void AdManager::ShowInterstitial() {
   if (!IsInterstitialReady()) return;

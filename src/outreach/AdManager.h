@@ -13,11 +13,10 @@
 // shown ad early, which grants nothing.
 #include <functional>
 
-#include "platform/Component.h"
+#include "platform/SingleInstance.h"
 
-class AdManager : public engine::Component {
+class AdManager : public engine::SingleInstance<AdManager> {
  public:
-  static inline AdManager* Instance = nullptr;
   static inline std::function<void()> OnRewardedFinishedEvent;
 
   // Ads shown in this run (the simulator reports them).
@@ -26,6 +25,8 @@ class AdManager : public engine::Component {
 
   ~AdManager() override;
   void Awake() override;
+  // Initialises the vibration plugin (the settings manager's) once, before any block lands.
+  void Start() override;
   void OnDestroy() override;
 
   bool IsInterstitialReady() const { return m_InterstitialAvailable; }

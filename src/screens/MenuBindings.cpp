@@ -8,15 +8,10 @@
 #include "platform/OpenLink.h"
 #include "screens/CoinShopUI.h"
 #include "screens/GameUI.h"
-#include "screens/ItemInfoUI.h"
 #include "screens/ItemShopUI.h"
-#include "screens/LoginUI.h"
 #include "screens/MenuLinks.h"
-#include "screens/NumberSelectUI.h"
 #include "screens/RecordUI.h"
 #include "screens/ScreenLinks.h"
-#include "screens/ScreenOperations.h"
-#include "screens/SettingUI.h"
 #include "screens/TitleUI.h"
 #include "services/SoundManager.h"
 
@@ -31,18 +26,6 @@ std::function<void()> On(void (Owner::*operation)()) {
 }
 
 }  // namespace
-
-void BindMenuBackActions(ScreenOperations& operations) {
-  operations.titleLoading = [] {
-    const TitleUI* title = TitleUI::Instance;
-    return title && title->loading && title->loading->activeSelf();
-  };
-  operations.settingUIExit = On(&SettingUI::Exit);
-  operations.loginUIExit = On(&LoginUI::Exit);
-  operations.itemInfoUIExit = On(&ItemInfoUI::Exit);
-  operations.numberSelectUIExit = On(&NumberSelectUI::Exit);
-  operations.itemShopUIExit = On(&ItemShopUI::Exit);
-}
 
 void BindMenuScreenLinks(ScreenLinks& links) {
   links.titleUIInit = On(&TitleUI::Init);

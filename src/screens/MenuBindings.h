@@ -1,16 +1,11 @@
 #pragma once
-// Binds what the screen stack and the other screens ask of the title, settings, login, item and
-// share parts, and what those parts ask of the sound service, the HUD and the record and coin
-// shop screens. Every bound action reaches its owner through the owner's Instance when it runs,
-// so the binding may be made before the scene is awoken; an owner that is missing then does
-// nothing.
-struct ScreenOperations;
+// Binds what the other screens ask of the title, item-shop and share parts, and what the menu
+// screens ask of the sound service, the HUD and the record and coin shop screens. Every bound
+// action reaches its owner through the owner's Instance when it runs, so the binding may be made
+// before the scene is awoken; an owner that is missing then does nothing.
 struct ScreenLinks;
 struct MenuLinks;
 
-// Back on "TitleUI" (the loading cover query), "SettingUI", "LoginUI", "ItemInfoUI",
-// "NumberSelectUI" and "ItemShopUI".
-void BindMenuBackActions(ScreenOperations& operations);
 // TitleUI.Init and TitleUIActivate, ItemShopUI.Init2, Share.ShareText and the store's rating
 // page, as the game-end screens and the quit confirmation call them.
 void BindMenuScreenLinks(ScreenLinks& links);

@@ -36,7 +36,7 @@ void ScreenParts::AddCoin(int amount) {
 UIManager* ScreenParts::Ui() { return UIManager::Instance; }
 
 void ScreenParts::OpenContinueOverlay() {
-  if (UIManager::Instance) UIExtension::ActivateUI(UIManager::Instance->continueUI);
+  if (UIManager::Instance) UIManager::Instance->Open(ScreenId::Continue);
 }
 
 engine::SequencePtr ScreenParts::CreateSequence() {

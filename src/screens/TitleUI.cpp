@@ -10,7 +10,7 @@
 #include "platform/OpenLink.h"
 #include "platform/Scene.h"
 #include "platform/ui/Graphic.h"
-#include "rewards/DailyCount.h"
+#include "data/DailyCount.h"
 #include "screens/LoginUI.h"
 #include "screens/MenuGameControl.h"
 #include "screens/MenuLinks.h"
@@ -32,6 +32,10 @@ engine::GameObject* Screen(engine::GameObject* UIManager::*field) {
   return UIManager::Instance ? UIManager::Instance->*field : nullptr;
 }
 
+void Open(ScreenId screen) {
+  if (UIManager::Instance) UIManager::Instance->Open(screen);
+}
+
 bool OfflineWithoutAccount() {
   const BackendManager* backend = BackendManager::Instance;
   // Without a backend manager there is no account and no connection.
@@ -40,29 +44,18 @@ bool OfflineWithoutAccount() {
 
 }  // namespace
 
-TitleUI::~TitleUI() {
-  if (Instance == this) Instance = nullptr;
-}
-
-void TitleUI::Awake() {
-  if (Instance && Instance != this) engine::Log::Write("TitleUI: a second title screen replaces the first");
-  Instance = this;
-}
+TitleUI::~TitleUI() = default;
 
 void TitleUI::OnDisable() { titleUIActivate = false; }
 
-void TitleUI::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
-
 void TitleUI::SetTitleUIActivate(bool value) {
   titleUIActivate = value;
-  const MenuLinks& links = MenuLinks::Current();
+  const MenuLinks& links = MenuLinks::Of(scene());
   if (value && MenuLinks::Ask(links.pushWaiting)) MenuLinks::Run(links.pushNotificationCoin);
 }
 
 void TitleUI::Init() {
-  const MenuLinks& links = MenuLinks::Current();
+  const MenuLinks& links = MenuLinks::Of(scene());
   // Nothing in the game shows the tournament button again: Tournament() is bound elsewhere.
   Show(tournamentBtn, false);
   MenuLinks::Run(links.checkWeekendReward);
@@ -70,9 +63,10 @@ void TitleUI::Init() {
   GetTime();
   Show(bestScoreObj, false);
   Show(rankObj, true);
-  SetText(rankTxt, GetRankText(BackendManager::Instance ? BackendManager::Instance->myRank : -1));
+  SetText(rankTxt, GetRankText(scene().Get<BackendManager>().myRank));
   RefreshCoinTxt();
   Show(dailyPs, count < DailyCount::kRewardsPerDay);
+  Show(dailyBtn, Screen(&UIManager::dailyUI) != nullptr);
   // Linking is offered to guest players only.
   Show(linkBtn, MenuLinks::Ask(links.linkOffered));
   const engine::GameObject* login = Screen(&UIManager::loginUI);
@@ -92,13 +86,9 @@ void TitleUI::GetTime() {
 
 void TitleUI::Play() {
   UIExtension::DeactivateUI(gameObject());
-  MenuLinks::Current().Sfx("Button Play");
-  if (!MenuGameControl::Instance) {
-    engine::Log::Write("TitleUI: no game controller, no game to start");
-    return;
-  }
-  MenuGameControl::Instance->SetMode(GameMode::NORMAL);
-  MenuGameControl::Instance->GameStart();
+  MenuLinks::Of(scene()).Sfx("Button Play");
+  scene().Get<MenuGameControl>().SetMode(GameMode::NORMAL);
+  scene().Get<MenuGameControl>().GameStart();
 }
 
 void TitleUI::OpenLogin() {
@@ -108,8 +98,14 @@ void TitleUI::OpenLogin() {
     return;
   }
   UIExtension::DeactivateUI(gameObject());
-  UIExtension::ActivateUI(login);
-  if (LoginUI::Instance) LoginUI::Instance->Init();
+  Open(ScreenId::Login);
+  scene().Get<LoginUI>().Init();
+}
+
+engine::GameObject* TitleUI::Destination(ScreenId screen) const {
+  engine::GameObject* found = UIManager::Instance ? UIManager::Instance->Screen(screen) : nullptr;
+  if (!found) engine::Log::Write(std::string("TitleUI: no ") + ScreenName(screen) + " in the scene; the title stays");
+  return found;
 }
 
 void TitleUI::Tournament() {
@@ -117,17 +113,18 @@ void TitleUI::Tournament() {
     OpenLogin();
     return;
   }
-  const MenuLinks& links = MenuLinks::Current();
+  if (!Destination(ScreenId::Tournament)) return;
+  const MenuLinks& links = MenuLinks::Of(scene());
   links.Sfx("Button Click");
   UIExtension::DeactivateUI(gameObject());
-  UIExtension::ActivateUI(Screen(&UIManager::tournamentUI));
+  Open(ScreenId::Tournament);
   MenuLinks::Run(links.tournamentUIInit);
   if (!MenuLinks::Ask(links.changeNick)) {
     // The nickname screen is offered once per device, on the first visit of the lobby.
     MenuLinks::Run(links.setChangeNick);
-    UIExtension::ActivateUI(Screen(&UIManager::avatarUI));
+    Open(ScreenId::Avatar);
     MenuLinks::Run(links.avatarUIInit);
-    UIExtension::ActivateUI(Screen(&UIManager::helpUI));
+    Open(ScreenId::Help);
   }
 }
 
@@ -136,35 +133,38 @@ void TitleUI::Rank() {
     OpenLogin();
     return;
   }
-  const MenuLinks& links = MenuLinks::Current();
+  if (!Destination(ScreenId::Rank)) return;
+  const MenuLinks& links = MenuLinks::Of(scene());
   UIExtension::DeactivateUI(gameObject());
   links.Sfx("Button Click");
-  UIExtension::ActivateUI(Screen(&UIManager::rankUI));
+  Open(ScreenId::Rank);
   MenuLinks::Run(links.rankUIInit);
 }
 
 void TitleUI::Daily() {
-  const MenuLinks& links = MenuLinks::Current();
+  if (!Destination(ScreenId::Daily)) return;
+  const MenuLinks& links = MenuLinks::Of(scene());
   links.Sfx("Button Click");
   UIExtension::DeactivateUI(gameObject());
-  UIExtension::ActivateUI(Screen(&UIManager::dailyUI));
+  Open(ScreenId::Daily);
   MenuLinks::Run(links.dailyUIInit);
 }
 
 void TitleUI::Coin() {
-  const MenuLinks& links = MenuLinks::Current();
+  const MenuLinks& links = MenuLinks::Of(scene());
   links.Sfx("Button Click");
-  UIExtension::ActivateUI(Screen(&UIManager::coinShopUI));
+  Open(ScreenId::CoinShop);
   MenuLinks::Run(links.coinShopUIInit);
   titleUIActivate = false;
 }
 
 void TitleUI::Setting() {
-  MenuLinks::Current().Sfx("Button Click");
-  engine::GameObject* settings = Screen(&UIManager::settingUI);
+  engine::GameObject* settings = Destination(ScreenId::Setting);
+  if (!settings) return;
+  MenuLinks::Of(scene()).Sfx("Button Click");
   UIExtension::DeactivateUI(gameObject());
-  UIExtension::ActivateUI(settings);
-  if (SettingUI::Instance) SettingUI::Instance->Init();
+  Open(ScreenId::Setting);
+  scene().Get<SettingUI>().Init();
   engine::GameObject* nativeAd = Screen(&UIManager::nativeAdUI0);
   if (nativeAd && settings) {
     nativeAd->SetParent(settings);
@@ -173,15 +173,16 @@ void TitleUI::Setting() {
 }
 
 void TitleUI::Record() {
-  const MenuLinks& links = MenuLinks::Current();
+  if (!Destination(ScreenId::Record)) return;
+  const MenuLinks& links = MenuLinks::Of(scene());
   links.Sfx("Button Click");
   UIExtension::DeactivateUI(gameObject());
-  UIExtension::ActivateUI(Screen(&UIManager::recordUI));
+  Open(ScreenId::Record);
   MenuLinks::Run(links.recordUIInit);
 }
 
 void TitleUI::Link() {
-  const MenuLinks& links = MenuLinks::Current();
+  const MenuLinks& links = MenuLinks::Of(scene());
   links.Sfx("Button Click");
   // Only the link's end hides the cover again; without a link to run it would stay up.
   if (!links.linkGameServices) {
@@ -193,9 +194,9 @@ void TitleUI::Link() {
 }
 
 void TitleUI::CS() {
-  MenuLinks::Current().Sfx("Button Click");
+  MenuLinks::Of(scene()).Sfx("Button Click");
   const engine::Device& device = scene().device();
-  const std::string id = BackendManager::Instance ? BackendManager::Instance->m_BackendId : std::string();
+  const std::string id = scene().Get<BackendManager>().m_BackendId;
   engine::OpenLink::Open(SupportMail::Link(AppLinks::SupportAddress(), device.model, device.operatingSystem, id));
 }
 

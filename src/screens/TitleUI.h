@@ -7,18 +7,19 @@
 // switched off, when the coin shop opens over it and when the intro cover comes up.
 #include <string>
 
-#include "platform/Component.h"
+#include "platform/SingleInstance.h"
 #include "platform/Math.h"
+#include "screens/ScreenId.h"
 
 namespace engine {
 class GameObject;
 class Text;
 }  // namespace engine
 
-class TitleUI : public engine::Component {
- public:
-  static inline TitleUI* Instance = nullptr;
+class UIManager;
 
+class TitleUI : public engine::SingleInstance<TitleUI> {
+ public:
   static constexpr const char* PPKEY_DAILYCOUNT = "dailycount";
   static constexpr const char* PPKEY_DAY = "day";
   // Where the native-ad panel sits inside the settings screen.
@@ -35,15 +36,16 @@ class TitleUI : public engine::Component {
   engine::GameObject* loading = nullptr;
   engine::GameObject* tournamentBtn = nullptr;
   engine::GameObject* coinObj = nullptr;
+  // The daily-bonus button with its caption: Init shows it only while the scene holds the daily
+  // bonus screen.
+  engine::GameObject* dailyBtn = nullptr;
 
   // Daily rewards taken today and the stored day number (GetTime).
   int count = 0;
   int day = 0;
 
   ~TitleUI() override;
-  void Awake() override;
   void OnDisable() override;
-  void OnDestroy() override;
 
   bool TitleUIActivate() const { return titleUIActivate; }
   // Becoming true offers a waiting pushed gift or message to the backend manager.
@@ -74,5 +76,8 @@ class TitleUI : public engine::Component {
   // Closes the title and opens the login screen (the online buttons while offline without an
   // account).
   void OpenLogin();
+  // The screen a button that closes the title leads to; nullptr, logged, when the scene has
+  // none, and the title then stays up.
+  engine::GameObject* Destination(ScreenId screen) const;
   bool titleUIActivate = false;
 };

@@ -11,51 +11,33 @@
 
 namespace {
 
-// The screens whose Back simply runs one of their own (or a related screen's) operations.
-using Operation = ScreenOperations::Action ScreenOperations::*;
-const std::pair<const char*, Operation> kBackTable[] = {
-    {UIManager::kPauseUI, &ScreenOperations::pauseUIExit},
-    {UIManager::kReviveUI, &ScreenOperations::reviveUIExit},
-    {UIManager::kResultUI, &ScreenOperations::resultUIExit},
-    {UIManager::kNumberSelectUI, &ScreenOperations::numberSelectUIExit},
-    {UIManager::kItemInfoUI, &ScreenOperations::itemInfoUIExit},
-    {UIManager::kItemShopUI, &ScreenOperations::itemShopUIExit},
-    {UIManager::kSettingUI, &ScreenOperations::settingUIExit},
-    {UIManager::kRecordUI, &ScreenOperations::recordUIExit},
-    {UIManager::kCoinShopUI, &ScreenOperations::coinShopUIExit},
-    {UIManager::kDailyUI, &ScreenOperations::dailyUIExit},
-    {UIManager::kDailyGetUI, &ScreenOperations::dailyUINextBtn},
-    {UIManager::kOneMoreUI, &ScreenOperations::dailyUINoBtn},
-    {UIManager::kRankUI, &ScreenOperations::rankUIExit},
-    {UIManager::kLoginUI, &ScreenOperations::loginUIExit},
-    {UIManager::kAvatarUI, &ScreenOperations::avatarUIClickChange},
-    {UIManager::kHelpUI, &ScreenOperations::tournamentUIHelpOk},
-    {UIManager::kTournamentUI, &ScreenOperations::tournamentUIHome},
-    {UIManager::kTournamentResult, &ScreenOperations::tournamentResultOk},
-    {UIManager::kRateUI, &ScreenOperations::rateUIExit},
-    {UIManager::kNoticeUI, &ScreenOperations::noticeUIExit},
+// The screen objects by id, in the order of ScreenId.
+using Field = engine::GameObject* UIManager::*;
+constexpr Field kFields[kScreenIdCount] = {
+    &UIManager::titleUI,   &UIManager::introUI,      &UIManager::settingUI,          &UIManager::loginUI,
+    &UIManager::itemInfoUI, &UIManager::numberSelectUI, &UIManager::itemShopUI,       &UIManager::gameUI,
+    &UIManager::boostUI,   &UIManager::continueUI,   &UIManager::pauseUI,            &UIManager::reviveUI,
+    &UIManager::resultUI,  &UIManager::rewardUI,     &UIManager::recordUI,           &UIManager::coinShopUI,
+    &UIManager::rateUI,    &UIManager::exitUI,       &UIManager::rankUI,             &UIManager::avatarUI,
+    &UIManager::tournamentUI, &UIManager::helpUI,    &UIManager::tournamentResultUI, &UIManager::tournamentRewardUI,
+    &UIManager::dailyUI,   &UIManager::dailyGetUI,   &UIManager::oneMoreUI,          &UIManager::weeklyUI,
+    &UIManager::noticeUI,
 };
+
+size_t Index(ScreenId id) { return static_cast<size_t>(id); }
 
 }  // namespace
 
-UIManager::~UIManager() {
-  if (Instance == this) Instance = nullptr;
-}
+UIManager::~UIManager() = default;
 
 void UIManager::Awake() {
-  if (Instance && Instance != this) engine::Log::Write("UIManager: a second screen manager replaces the first");
-  Instance = this;
   uiList.clear();
-}
-
-void UIManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
 }
 
 void UIManager::Start() {
   // The intro cover's own start step reads the title screen, so the title opens first.
-  UIExtension::ActivateUI(titleUI);
-  UIExtension::ActivateUI(introUI);
+  Open(ScreenId::Title);
+  Open(ScreenId::Intro);
 }
 
 void UIManager::Update() {
@@ -86,26 +68,44 @@ void UIManager::BackButton(const std::string& target) {
     return;
   }
   if (target == kExitUI) {
-    if (ExitUI::Instance) ExitUI::Instance->Stay();
+    scene().Get<ExitUI>().Stay();
     return;
   }
-  for (const auto& [name, operation] : kBackTable) {
-    if (target == name) {
-      ScreenOperations::Run(operations.*operation);
-      return;
-    }
-  }
-  // Any other name (the intro cover, the boost offer, the tap-to-continue overlay, the reward
-  // pop-up, the weekly and tournament reward screens) is closed only by its own buttons.
+  // A screen without a Back action (the intro cover, the boost offer, the tap-to-continue
+  // overlay, the reward pop-up, the weekly and tournament reward screens) is closed only by its
+  // own buttons.
+  if (const std::optional<ScreenId> id = ScreenIdOf(target)) ScreenOperations::Run(m_Backs[Index(*id)]);
 }
+
+engine::GameObject* UIManager::Screen(ScreenId id) const { return this->*kFields[Index(id)]; }
+
+void UIManager::SetScreen(ScreenId id, engine::GameObject* screen) { this->*kFields[Index(id)] = screen; }
+
+bool UIManager::Open(ScreenId id) {
+  engine::GameObject* screen = Screen(id);
+  if (!screen) {
+    engine::Log::Write(std::string("UIManager: ") + ScreenName(id) + " is not in the scene and cannot be opened");
+    return false;
+  }
+  UIExtension::ActivateUI(screen);
+  return true;
+}
+
+void UIManager::Close(ScreenId id) { UIExtension::DeactivateUI(Screen(id)); }
+
+bool UIManager::IsOpen(ScreenId id) const {
+  return std::find(uiList.begin(), uiList.end(), ScreenName(id)) != uiList.end();
+}
+
+void UIManager::SetBack(ScreenId id, BackAction back) { m_Backs[Index(id)] = std::move(back); }
 
 void UIManager::TitleBack() {
   // While the title's loading cover is up the login is still running; quitting is not offered.
   if (ScreenOperations::Ask(operations.titleLoading)) return;
   // Without a confirmation to open, closing the title would leave no screen at all.
   if (!exitUI) return;
-  UIExtension::DeactivateUI(titleUI);
-  UIExtension::ActivateUI(exitUI);
+  Close(ScreenId::Title);
+  Open(ScreenId::Exit);
   if (nativeAdUI0) {
     nativeAdUI0->SetParent(exitUI);
     nativeAdUI0->transform().SetAnchoredPosition(kExitNativeAdPosition);

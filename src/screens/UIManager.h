@@ -4,21 +4,24 @@
 // once; the last is the top, and the Back key acts on it.
 //
 // A screen's name is the name of its scene object; the names below are compared by the game.
+// Code opens and closes a screen by its id (Open, Close); the scene sets each screen's object
+// and its Back action from its screen table.
+#include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
+#include "platform/SingleInstance.h"
 #include "platform/Math.h"
+#include "screens/ScreenId.h"
 #include "screens/ScreenOperations.h"
 
 namespace engine {
 class GameObject;
 }
 
-class UIManager : public engine::Component {
+class UIManager : public engine::SingleInstance<UIManager> {
  public:
-  static inline UIManager* Instance = nullptr;
-
   static constexpr const char* kTitleUI = "TitleUI";
   static constexpr const char* kIntroUI = "IntroUI";
   static constexpr const char* kSettingUI = "SettingUI";
@@ -84,6 +87,7 @@ class UIManager : public engine::Component {
 
   // Bound by the scene to the screens and managers that own them.
   ScreenOperations operations;
+  using BackAction = std::function<void()>;
 
   ~UIManager() override;
   void Awake() override;
@@ -91,7 +95,6 @@ class UIManager : public engine::Component {
   void Start() override;
   // A Back key press of this frame acts on the top of the list.
   void Update() override;
-  void OnDestroy() override;
 
   // Appends `target` unless the list holds it already.
   void Push(const std::string& target);
@@ -99,9 +102,25 @@ class UIManager : public engine::Component {
   void Pop(const std::string& target);
   // The top, or "" for an empty list.
   std::string Peek() const;
-  // The Back action of the screen named `target`; names outside the table do nothing.
+  // The Back action of the screen named `target`: the game's HUD pauses, the title asks to quit,
+  // the quit confirmation stays; any other screen runs the action set for it, and a screen
+  // without one (or a name of no screen) does nothing.
   void BackButton(const std::string& target);
+
+  // The object of the screen `id` in this scene, or nullptr when the scene has none.
+  engine::GameObject* Screen(ScreenId id) const;
+  void SetScreen(ScreenId id, engine::GameObject* screen);
+  // Opens (closes) the screen `id` through UIExtension. A screen the scene lacks is not opened:
+  // false, with a log line naming it.
+  bool Open(ScreenId id);
+  void Close(ScreenId id);
+  // The screen `id` is on the list.
+  bool IsOpen(ScreenId id) const;
+  // What Back does while the screen `id` is on top (see BackButton).
+  void SetBack(ScreenId id, BackAction back);
 
  private:
   void TitleBack();
+
+  std::array<BackAction, kScreenIdCount> m_Backs;
 };

@@ -3,15 +3,7 @@
 #include "platform/audio/AudioSource.h"
 #include "services/GameSettingManager.h"
 
-SoundManager::~SoundManager() {
-  if (Instance == this) Instance = nullptr;
-}
-
-void SoundManager::Awake() { Instance = this; }
-
-void SoundManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
+SoundManager::~SoundManager() = default;
 
 void SoundManager::Start() {
   BgmOnOff();
@@ -25,6 +17,7 @@ const std::string* SoundManager::Clip(const std::string& name) const {
 }
 
 void SoundManager::SfxPlay(const std::string& name) {
+  asked.push_back(name);
   const std::string* clip = Clip(name);
   if (!clip || !sfxSource) return;
   if (name == "Block") {
@@ -36,6 +29,7 @@ void SoundManager::SfxPlay(const std::string& name) {
 }
 
 void SoundManager::SfxPlay2(const std::string& name) {
+  asked.push_back(name);
   const std::string* clip = Clip(name);
   if (!clip || !sfxSource) return;
   sfxSource->Stop();

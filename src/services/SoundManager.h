@@ -1,20 +1,20 @@
 #pragma once
 // Music and sound effects by name. Game code never touches the audio sources: it asks for an
 // effect by its clip name ("Merge", "Button Click", ...) and the settings screens call the
-// OnOff operations after flipping a setting.
+// OnOff operations after flipping a setting. The board and the screens alike ask here, so the
+// effects asked for are kept here, for vorrel-sim and the tests.
 #include <map>
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
+#include "platform/SingleInstance.h"
 
 namespace engine {
 class AudioSource;
 }
 
-class SoundManager : public engine::Component {
+class SoundManager : public engine::SingleInstance<SoundManager> {
  public:
-  static inline SoundManager* Instance = nullptr;
   // "Block" starts at most once per this many seconds.
   static constexpr float kBlockSoundPause = 0.1f;
 
@@ -27,11 +27,12 @@ class SoundManager : public engine::Component {
   std::map<std::string, std::string> sfxDic;
   // True for 0.1 s after a "Block" sound.
   bool blockSound = false;
+  // Every effect asked for in this scene, in order, whether it played or not (an unknown name,
+  // a muted source, a landing sound within the pause).
+  std::vector<std::string> asked;
 
   ~SoundManager() override;
-  void Awake() override;
   void Start() override;
-  void OnDestroy() override;
 
   // Plays the effect once, over whatever the source plays. Unknown names are ignored.
   void SfxPlay(const std::string& name);

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <random>
 #include <stdexcept>
 
 #include "app/App.h"
@@ -26,7 +25,10 @@
 #include "board/ItemScreens.h"
 #include "board/Shooter.h"
 #include "platform/HeadlessRunner.h"
+#include "platform/Random.h"
+#include "platform/ShareSheet.h"
 #include "platform/store/FilePreferenceStore.h"
+#include "services/SoundManager.h"
 #include "sim/JournalStore.h"
 
 namespace sim {
@@ -59,7 +61,7 @@ class Simulation {
       : m_Scenario(s), m_DataDir(dataDir), m_JournalPath(journal), m_Random(s.seed ^ 0x9e3779b97f4a7c15ull) {
     OpenStore();
     engine::PreferenceStore& prefs = Prefs();
-    BoardServices::Reset();
+    engine::ShareSheet::Clear();
     for (const PrefSetup& p : s.prefs) {
       if (p.text)
         prefs.SetString(p.key, *p.text);
@@ -81,7 +83,7 @@ class Simulation {
       StartGame();
       if (m_Scenario.board) LayBoard(*m_Scenario.board);
       if (m_Scenario.launcher) SetLauncher(*m_Scenario.launcher);
-      if (m_Scenario.board || m_Scenario.launcher) m_Gm->m_State = GameState::SHOOT;
+      if (m_Scenario.board || m_Scenario.launcher) m_Gm->SetUpState(GameState::SHOOT);
     }
     Runner().Tick();
     for (const Step& step : m_Scenario.steps) RunStep(step);
@@ -103,20 +105,20 @@ class Simulation {
 
   json Output() const {
     json out;
-    out["state"] = StateName(m_Gm->m_State);
+    out["state"] = StateName(m_Gm->State());
     out["mode"] = m_Gm->m_Mode == GameMode::TOURNAMENT ? "TOURNAMENT" : "NORMAL";
     out["score"] = m_Gm->score.GetInt();
-    out["bestScore"] = BoardServices::BestScore();
-    out["coins"] = BoardServices::Coins();
+    out["bestScore"] = BoardServices::Of(m_Gm->scene()).BestScore();
+    out["coins"] = BoardServices::Of(m_Gm->scene()).Coins();
     out["hammer"] = GameManager::HammerCount();
     out["changer"] = GameManager::ChangerCount();
-    out["tutorialDone"] = GameManager::TutorialDone();
+    out["tutorialDone"] = m_Gm->TutorialDone();
     out["tutorialPlay"] = m_Gm->tutorialPlay;
     out["praise"] = m_Gm->goodjob && m_Gm->goodjob->activeInHierarchy();
     out["tutorialInfo"] = m_Gm->g_tutorialInfo && m_Gm->g_tutorialInfo->activeInHierarchy();
     if (const ItemScreens* screens = ItemScreens::Instance) {
       // The real screens when the scene has them (their own buttons close them without the
-      // stand-in knowing); the stand-in's record otherwise.
+      // items' record knowing); the items' record otherwise.
       const UIManager* ui = UIManager::Instance;
       const auto open = [ui](engine::GameObject* UIManager::*screen, bool standIn) {
         return ui && ui->*screen ? (ui->*screen)->activeSelf() : standIn;
@@ -132,7 +134,7 @@ class Simulation {
     out["launcher"] = Launcher();
     out["lastRow"] = m_Gm->m_Map ? m_Gm->m_Map->lastRow : 0;
     out["combos"] = m_Gm->turnCombos;
-    out["sounds"] = BoardServices::sounds();
+    out["sounds"] = Sounds();
     out["reviveCount"] = m_Gm->reviveCount;
     // The price the revive offer showed last, and the result's count-up as it stands.
     out["revivePrice"] = ReviveUI::Instance ? ReviveUI::Instance->reviveCoin : 0;
@@ -164,7 +166,15 @@ class Simulation {
     std::vector<BoardBlock> blocks;
     for (const BlockSetup& b : board) blocks.push_back({b.index, b.num, b.coin, HexagonState::NONE});
     m_Gm->SetUpBoard(blocks);
-    if (m_Gm->m_State == GameState::FIRSTSHOOT) m_Gm->m_State = GameState::SHOOT;
+    if (m_Gm->State() == GameState::FIRSTSHOOT) m_Gm->SetUpState(GameState::SHOOT);
+  }
+
+  // The effects asked for by the earlier scenes of the run, then by this one.
+  std::vector<std::string> Sounds() const {
+    std::vector<std::string> sounds = m_Sounds;
+    if (const SoundManager* sound = SoundManager::Instance)
+      sounds.insert(sounds.end(), sound->asked.begin(), sound->asked.end());
+    return sounds;
   }
 
   engine::PreferenceStore& Prefs() const {
@@ -182,6 +192,7 @@ class Simulation {
 
   // A fresh scene on the same preferences: the app closed and started again.
   void BootScene() {
+    m_Sounds = Sounds();
     m_Runner.reset();
     m_Runner = std::make_unique<engine::HeadlessRunner>(&Prefs());
     app::AppOptions options;
@@ -232,8 +243,12 @@ class Simulation {
     } else {
       const auto* bound = shown->gameObject()->GetComponent<app::BoundHandler>();
       const int before = bound ? bound->clicks : 0;
+      const int shares = engine::ShareSheet::OpenCount();
       Runner().TapObject(*shown->gameObject());
       if (bound && bound->clicks == before) m_Events.push_back("press " + what + ": covered");
+      // What reached the platform's share sheet, by its subject.
+      if (engine::ShareSheet::OpenCount() > shares && engine::ShareSheet::Last())
+        m_Events.push_back("press " + what + ": shared \"" + engine::ShareSheet::Last()->subject + "\"");
     }
     Runner().Tick();
   }
@@ -289,10 +304,10 @@ class Simulation {
   }
 
   bool CanAim() const {
-    return m_Gm->m_State == GameState::FIRSTSHOOT || m_Gm->m_State == GameState::SHOOT;
+    return m_Gm->State() == GameState::FIRSTSHOOT || m_Gm->State() == GameState::SHOOT;
   }
   bool Lost() const {
-    return m_Gm->endGame || m_Gm->m_State == GameState::GAMEOVER || m_Gm->m_State == GameState::REVIVE;
+    return m_Gm->endGame || m_Gm->State() == GameState::GAMEOVER || m_Gm->State() == GameState::REVIVE;
   }
 
   // The aim is taken as a drag at that angle would take it; outside the aiming states the
@@ -315,7 +330,7 @@ class Simulation {
     Runner().RunUntil(
         [&] {
           return m_Gm->settledTurns > turns || Lost() || LessonSettled() ||
-                 (!m_Gm->tutorialPlay && m_Gm->m_State != GameState::CHECK);
+                 (!m_Gm->tutorialPlay && m_Gm->State() != GameState::CHECK);
         },
         kSettleLimit);
     return true;
@@ -325,7 +340,7 @@ class Simulation {
   // took the shot back (FIRSTSHOOT again) or shows its info panel.
   bool LessonSettled() const {
     if (!m_Gm->tutorialPlay || m_Gm->AnyBlockBusy()) return false;
-    return m_Gm->m_State == GameState::FIRSTSHOOT ||
+    return m_Gm->State() == GameState::FIRSTSHOOT ||
            (m_Gm->g_tutorialInfo && m_Gm->g_tutorialInfo->activeInHierarchy());
   }
 
@@ -369,7 +384,6 @@ class Simulation {
   // Seeded random accepted aims; a lost game is cleared and a new one started. A game that
   // cannot be played on (three new games in a row without a shot) ends the step, with an event.
   void Autoplay(int shots) {
-    std::uniform_real_distribution<float> angle(Shooter::kMinDegree + 0.5f, Shooter::kMaxDegree - 0.5f);
     int fired = 0, misses = 0, idleGames = 0;
     float waited = 0;
     const auto newGame = [&] {
@@ -396,7 +410,8 @@ class Simulation {
         continue;
       }
       waited = 0;
-      m_Shooter->AimAt(angle(m_Random));
+      // The game's own source: the same seed gives the same aims with every standard library.
+      m_Shooter->AimAt(m_Random.Range(Shooter::kMinDegree + 0.5f, Shooter::kMaxDegree - 0.5f));
       const int turns = m_Gm->settledTurns;
       if (m_Shooter->canShoot && m_Shooter->currentMapPoint && Release(true)) {
         ++fired;
@@ -425,13 +440,14 @@ class Simulation {
     json collection = json::array();
     if (data)
       for (int n : data->recordData.collection) collection.push_back(n);
-    return {{"bestScore", BoardServices::BestScore()}, {"coins", BoardServices::Coins()}, {"collection", collection}};
+    const BoardServices& services = BoardServices::Of(m_Gm->scene());
+    return {{"bestScore", services.BestScore()}, {"coins", services.Coins()}, {"collection", collection}};
   }
 
   // A game that ended in the frame its last turn settled (the dead line) has already burst its
   // lowest blocks: that board is no settled turn's.
   void JournalTurn() {
-    if (!m_Journal || Lost() || !GameProgressManager::ShouldSave(m_Gm->m_State, m_Gm->tutorialPlay, m_Gm->m_Mode))
+    if (!m_Journal || Lost() || !GameProgressManager::ShouldSave(m_Gm->State(), m_Gm->tutorialPlay, m_Gm->m_Mode))
       return;
     json turn = Counters();
     turn["score"] = m_Gm->score.GetInt();
@@ -511,7 +527,7 @@ class Simulation {
         Runner().Tick();
         break;
       case Step::Kind::TapContinue:
-        // The overlay's own control when the scene has one; the items' stand-in otherwise.
+        // The overlay's own control when the scene has one; the items' record otherwise.
         if (UIManager::Instance && UIManager::Instance->continueUI) {
           Press("GameUI.TapContinue", std::nullopt);
         } else {
@@ -543,7 +559,8 @@ class Simulation {
   std::unique_ptr<engine::HeadlessRunner> m_Runner;
   bool m_RewardedAds = false;
   std::vector<std::string> m_Events;
-  std::mt19937_64 m_Random;
+  std::vector<std::string> m_Sounds;  // of the scenes before a restart
+  engine::Random m_Random;  // the autoplay's aims, apart from the game's deal
   GameManager* m_Gm = nullptr;
   Shooter* m_Shooter = nullptr;
 };

@@ -1,10 +1,11 @@
 // The menu screens as the scene builds them: touches reach the bound operations.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
-#include "app/MenuScene.h"
+#include "app/screens/ScreenTable.h"
 #include "data/GameDataManager.h"
 #include "online/BackendManager.h"
 #include "outreach/AdManager.h"
@@ -12,6 +13,7 @@
 #include "platform/HeadlessRunner.h"
 #include "platform/Log.h"
 #include "screens/ItemShopUI.h"
+#include "screens/MenuBindings.h"
 #include "screens/MenuLinks.h"
 #include "screens/ScreenLinks.h"
 #include "screens/SettingUI.h"
@@ -19,16 +21,19 @@
 #include "screens/UIExtension.h"
 #include "screens/UIManager.h"
 #include "services/GameSettingManager.h"
+#include "services/LanguageManager.h"
 #include "services/SequenceManager.h"
 
 namespace {
 
 using Names = std::vector<std::string>;
 
+const std::set<ScreenId> kMenu = {ScreenId::Title,    ScreenId::Setting,  ScreenId::ItemInfo, ScreenId::NumberSelect,
+                                  ScreenId::ItemShop, ScreenId::Login,    ScreenId::Intro};
+
 struct MenuScene : ::testing::Test {
   engine::HeadlessRunner runner;
   UIManager* ui = nullptr;
-  app::MenuScreens screens;
 
   void SetUp() override {
     engine::Log::SetQuiet(true);
@@ -39,16 +44,18 @@ struct MenuScene : ::testing::Test {
     managers->AddComponent<SequenceManager>();
     managers->AddComponent<BackendManager>();
     managers->AddComponent<AdManager>();
+    managers->AddComponent<LanguageManager>();
     auto* canvas = scene.CreateObject("Canvas");
     canvas->transform().StretchToParent();
     ui = scene.CreateObject("UIManager")->AddComponent<UIManager>();
-    screens = app::BuildMenuScreens(scene, canvas, *ui);
+    // The menu screens of the table only, with the screen stack's Back actions.
+    for (const app::ScreenEntry& entry : app::ScreenTable())
+      if (entry.build && kMenu.count(entry.id)) ui->SetScreen(entry.id, entry.build(scene, canvas));
+    app::BindScreenStack(*ui);
+    BindMenuScreenLinks(ScreenLinks::Of(scene));
+    BindMenuLinks(MenuLinks::Of(scene));
     runner.Boot();
     runner.Tick();
-  }
-  void TearDown() override {
-    MenuLinks::Current() = MenuLinks{};
-    ScreenLinks::Current() = ScreenLinks{};
   }
   // The object `path` ("Name" or "Screen/Child/...") below the scene's roots.
   void Tap(const std::string& path) {
@@ -63,7 +70,7 @@ struct MenuScene : ::testing::Test {
 TEST_F(MenuScene, StartsUnderTheIntroCoverAndTouchesReachTheScreens) {
   EXPECT_EQ(ui->uiList, (Names{"TitleUI", "IntroUI"}));
   UIExtension::DeactivateUI(ui->introUI);
-  screens.title->Init();
+  TitleUI::Instance->Init();
   EXPECT_FALSE(ui->titleUI->Find("TournamentBtn")->activeSelf());
   EXPECT_FALSE(ui->titleUI->Find("LinkBtn")->activeSelf());
 
@@ -89,7 +96,7 @@ TEST_F(MenuScene, ShopButtonsBuyTheirCount) {
   UIExtension::DeactivateUI(ui->introUI);
   GameDataManager::Instance->gameData.coin.SetInt(700);
   UIExtension::ActivateUI(ui->itemShopUI);
-  screens.itemShop->Init();
+  ItemShopUI::Instance->Init();
   Tap("ItemShopUI/Panel/Number/Buy3");
   EXPECT_EQ(GameDataManager::Instance->gameData.changer.GetInt(), 5);
   EXPECT_EQ(GameDataManager::Instance->gameData.coin.GetInt(), 0);

@@ -17,6 +17,7 @@
 #include "outreach/AdManager.h"
 #include "platform/GameObject.h"
 #include "platform/HeadlessRunner.h"
+#include "platform/ShareSheet.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "screens/BoostUI.h"
@@ -29,12 +30,13 @@
 #include "screens/RewardUI.h"
 #include "screens/UIManager.h"
 #include "services/GameSettingManager.h"
+#include "services/SoundManager.h"
 
 namespace {
 
 // The item buttons open the item panel (ITEM) or, with none left, the item shop (PAUSE).
 bool ItemOpened() {
-  const GameState state = GameManager::Instance->m_State;
+  const GameState state = GameManager::Instance->State();
   return state == GameState::ITEM || state == GameState::PAUSE;
 }
 
@@ -45,8 +47,14 @@ struct Env {
   int Coins() const { return GameDataManager::Instance->gameData.coin.GetInt(); }
   std::string Top() const { return UIManager::Instance->Peek(); }
   bool Played(const std::string& sound) const {
-    const auto& s = BoardServices::sounds();
+    const auto& s = SoundManager::Instance->asked;
     return std::find(s.begin(), s.end(), sound) != s.end();
+  }
+  // The share sheet was opened once, with the game's text share.
+  static bool SharedText() {
+    const auto& last = engine::ShareSheet::Last();
+    return engine::ShareSheet::OpenCount() == 1 && last && last->subject == "Vorrel 2048" &&
+           last->text.rfind("Merge the same numbers", 0) == 0 && last->file.empty();
   }
 };
 
@@ -62,13 +70,13 @@ const std::vector<Case>& Cases() {
       {"GameUI", "GameUI.Pause", [](E e) { return e.Top() == UIManager::kPauseUI; }},
       {"GameUI", "GameUI.Record", [](E e) { return e.Top() == UIManager::kRecordUI; }},
       // Without a leaderboard or item screens in the scene these leave the game as it is.
-      {"GameUI", "GameUI.Rank", [](E e) { return GameManager::Instance->m_State == GameState::SHOOT; }},
+      {"GameUI", "GameUI.Rank", [](E e) { return GameManager::Instance->State() == GameState::SHOOT; }},
       {"GameUI", "GameUI.Coin", [](E e) { return e.Top() == UIManager::kCoinShopUI; }},
       {"GameUI", "GameUI.Hammer", [](E e) { return ItemOpened(); }},
       {"GameUI", "GameUI.Number", [](E e) { return ItemOpened(); }},
       {"GameUI", "GameUI.NextBlockCoin", [](E e) { return e.Coins() == e.coinsBefore - 100; }},
       {"GameUI", "GameUI.NextBlockAd", [](E e) { return GameManager::Instance->nextBlock; }},
-      {"ContinueUI", "GameUI.TapContinue", [](E e) { return GameManager::Instance->m_State == GameState::SHOOT; }},
+      {"ContinueUI", "GameUI.TapContinue", [](E e) { return GameManager::Instance->State() == GameState::SHOOT; }},
       {"PauseUI", "PauseUI.Sfx", [](E e) { return !GameSettingManager::Instance->sfx; }},
       {"PauseUI", "PauseUI.Bgm", [](E e) { return !GameSettingManager::Instance->bgm; }},
       {"PauseUI", "PauseUI.Vib", [](E e) { return !GameSettingManager::Instance->vib; }},
@@ -79,7 +87,7 @@ const std::vector<Case>& Cases() {
       {"ReviveUI", "ReviveUI.AdRevive", [](E e) { return e.Played("Revive"); }},
       {"ReviveUI", "ReviveUI.Exit", [](E e) { return e.Top() == UIManager::kResultUI; }},
       {"ResultUI", "ResultUI.Adbtn", [](E e) { return e.Coins() == e.coinsBefore + 100; }},
-      {"ResultUI", "ResultUI.ShareBtn", nullptr},
+      {"ResultUI", "ResultUI.ShareBtn", [](E) { return Env::SharedText(); }},
       {"ResultUI", "ResultUI.Record", [](E e) { return e.Top() == UIManager::kRecordUI; }},
       // The start-up ended offline (no account): the leaderboard button does nothing.
       {"ResultUI", "ResultUI.Rank", [](E e) { return !e.Played("Button Click"); }},
@@ -90,10 +98,10 @@ const std::vector<Case>& Cases() {
       {"RewardUI.collect", "RewardUI.FreeBtn", [](E e) { return e.Coins() == e.coinsBefore + 10; }},
       {"BoostUI", "BoostUI.Coin", [](E e) { return e.Coins() == e.coinsBefore - 100; }},
       {"BoostUI", "BoostUI.Ad", [](E e) { return GameManager::Instance->nextBlock; }},
-      {"BoostUI", "BoostUI.Play", [](E e) { return GameManager::Instance->m_State == GameState::FIRSTSHOOT; }},
+      {"BoostUI", "BoostUI.Play", [](E e) { return GameManager::Instance->State() == GameState::FIRSTSHOOT; }},
       {"CoinShopUI", "CoinShopUI.PurchaseFreeCoin", [](E e) { return e.Coins() == e.coinsBefore + 100; }},
       {"CoinShopUI", "CoinShopUI.Exit", [](E e) { return e.Top() == "ContinueUI"; }},  // opened from the HUD
-      {"RecordUI", "RecordUI.ShareBtn", nullptr},
+      {"RecordUI", "RecordUI.ShareBtn", [](E) { return Env::SharedText(); }},
       {"RecordUI", "RecordUI.Exit", [](E e) { return e.Top() != UIManager::kRecordUI && e.Played("Button Exit"); }},
       {"RateUI", "RateUI.Rate", [](E e) { return e.Top() == UIManager::kResultUI; }},
       {"RateUI", "RateUI.Exit", [](E e) { return e.Top() == UIManager::kResultUI; }},
@@ -108,7 +116,6 @@ class ScreenBuildersTest : public ::testing::TestWithParam<size_t> {};
 TEST_P(ScreenBuildersTest, TapReachesTheHandler) {
   const Case& c = Cases()[GetParam()];
   SCOPED_TRACE(std::string(c.screen) + " " + c.handler);
-  BoardServices::Reset();
   engine::HeadlessRunner runner;
   runner.prefs().SetString("tutorial", "True");  // past the first game's lesson
   app::AppOptions options;
@@ -131,7 +138,8 @@ TEST_P(ScreenBuildersTest, TapReachesTheHandler) {
   ASSERT_TRUE(control->IsInteractable());
   int clicks = 0;
   control->onClick.AddListener([&clicks] { ++clicks; });
-  BoardServices::sounds().clear();
+  SoundManager::Instance->asked.clear();
+  engine::ShareSheet::Clear();
   const Env env{runner, GameDataManager::Instance->gameData.coin.GetInt()};
   runner.TapObject(*control->gameObject());
   EXPECT_EQ(clicks, 1) << "the tap did not land on the control";

@@ -6,6 +6,7 @@
 #include "board/BoardServices.h"
 #include "board/PoolManager.h"
 #include "board/effects/CoinEffect.h"
+#include "fakes/FakeGameScreens.h"
 #include "board/effects/ComboEffect.h"
 #include "board/effects/ComboTxtEffect.h"
 #include "board/effects/MergeEffect.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/ParticleSystem.h"
 #include "services/SequenceManager.h"
+#include "services/SoundManager.h"
 
 namespace {
 
@@ -161,11 +163,13 @@ TEST_F(EffectsFixture, ScorePopupAndBurstsReturnAfterTheirTime) {
 
 TEST_F(EffectsFixture, CoinJumpsToTheCounterInARegisteredSequenceThenPlaysAndReturns) {
   auto* registry = scene.CreateObject("Sequences")->AddComponent<SequenceManager>();
+  FakeGameScreens screens;
+  scene.Provide<GameScreens>(screens);
+  scene.CreateObject("Sound")->AddComponent<SoundManager>();
   Recycler* tmpl = Template<CoinEffect>([](GameObject*, CoinEffect*) {});
   GameObject* counter = scene.CreateObject("CoinCounter", canvas);
   counter->transform().SetAnchoredPosition({250, 590});
   scene.Boot();
-  BoardServices::Reset();
   auto* coin = Take<CoinEffect>(tmpl, canvas);
   const Vec2 start{1, -2};
   coin->Init(start, &counter->transform());
@@ -173,11 +177,12 @@ TEST_F(EffectsFixture, CoinJumpsToTheCounterInARegisteredSequenceThenPlaysAndRet
   EXPECT_EQ(registry->m_Liset_Sequence.size(), 1u);
   runner.RunSeconds(0.25f);
   EXPECT_FALSE(coin->IsPrepared());
-  EXPECT_TRUE(BoardServices::sounds().empty());
+  EXPECT_TRUE(SoundManager::Instance->asked.empty());
   runner.RunSeconds(0.3f);
   EXPECT_TRUE(coin->IsPrepared());
   ExpectNear(coin->transform().position(), counter->transform().position());
-  EXPECT_EQ(BoardServices::sounds(), std::vector<std::string>{"Get Gold"});
+  EXPECT_EQ(SoundManager::Instance->asked, std::vector<std::string>{"Get Gold"});
+  EXPECT_EQ(screens.calls, std::vector<std::string>{"HudCoins"});
   EXPECT_TRUE(registry->m_Liset_Sequence.empty());
 
   // Leaving the game kills the registered flight: no sound, and the coin is back in its pool.
@@ -187,7 +192,7 @@ TEST_F(EffectsFixture, CoinJumpsToTheCounterInARegisteredSequenceThenPlaysAndRet
   registry->KillAllSequence();
   EXPECT_TRUE(second->IsPrepared());
   runner.RunSeconds(1);
-  EXPECT_EQ(BoardServices::sounds().size(), 1u);
+  EXPECT_EQ(SoundManager::Instance->asked.size(), 1u);
   EXPECT_EQ(pool->PoolSize(tmpl), 1u);
 }
 

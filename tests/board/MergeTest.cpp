@@ -5,6 +5,7 @@
 #include "platform/audio/HeadlessAudioBackend.h"
 #include "screens/GameUI.h"
 #include "services/SequenceManager.h"
+#include "services/SoundManager.h"
 
 namespace {
 
@@ -77,10 +78,10 @@ TEST_F(MergeTest, ChainClimbsAndCountsItsCombo) {
   EXPECT_EQ(BlockCount(), 1);
   EXPECT_EQ(gm->lastTurnCombo, 3);
   EXPECT_EQ(gm->score.GetInt(), 8 + 16 + 32);
-  const auto& sounds = BoardServices::sounds();
+  const auto& sounds = SoundManager::Instance->asked;
   EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "Merge"), 3);
   EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "3Comb"), 1);
-  EXPECT_EQ(gm->m_State, GameState::SHOOT);
+  EXPECT_EQ(gm->State(), GameState::SHOOT);
   // Heard, not only asked for.
   const auto played = runner.scene().audio().headless()->PlayedClips();
   EXPECT_EQ(std::count(played.begin(), played.end(), "3Comb"), 1);
@@ -92,19 +93,19 @@ TEST_F(MergeTest, TurnWithoutMergesPlaysNoComboSound) {
   Board({{2, 6, 3}});
   Shoot(2, 5, 0);
   EXPECT_EQ(gm->lastTurnCombo, 0);
-  for (const auto& s : BoardServices::sounds()) EXPECT_EQ(s.find("Comb"), std::string::npos) << s;
+  for (const auto& s : SoundManager::Instance->asked) EXPECT_EQ(s.find("Comb"), std::string::npos) << s;
   EXPECT_EQ(BlockCount(), 2);
 }
 
 TEST_F(MergeTest, CoinsArePaidOncePerCoin) {
   gm->SetUpBoard({{Index(2, 6), 1, true}});
-  gm->m_State = GameState::SHOOT;
-  const int start = BoardServices::Coins();
+  gm->SetUpState(GameState::SHOOT);
+  const int start = BoardServices::Of(runner.scene()).Coins();
   Shoot(2, 5, 1, true);  // the absorbed lower block and the survivor both carry one
-  EXPECT_EQ(BoardServices::Coins() - start, 20);
+  EXPECT_EQ(BoardServices::Of(runner.scene()).Coins() - start, 20);
   EXPECT_TRUE(runner.prefs().HasKey("data"));  // saved at once
   runner.RunSeconds(0.6f);  // the two coins' flights to the counter
-  const auto& sounds = BoardServices::sounds();
+  const auto& sounds = SoundManager::Instance->asked;
   EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "Get Gold"), 2);
   EXPECT_EQ(GameUI::Instance->coinTxt->text, std::to_string(start + 20));
   const Hexagon* survivor = gm->GetMapPoint(2, 6)->m_Hexagon;
@@ -113,7 +114,7 @@ TEST_F(MergeTest, CoinsArePaidOncePerCoin) {
   EXPECT_FALSE(survivor->coinImg->gameObject()->activeSelf());
   // A later merge of the survivor pays nothing more.
   Shoot(2, 5, 2);
-  EXPECT_EQ(BoardServices::Coins() - start, 20);
+  EXPECT_EQ(BoardServices::Of(runner.scene()).Coins() - start, 20);
 }
 
 TEST_F(MergeTest, BlocksMovingOrMergingAreNoPartners) {
@@ -176,14 +177,14 @@ TEST_F(MergeTest, UnmarkedBlocksRiseToTheFreeCellAbove) {
     Board(c.blocks);
     const int level = LevelAt(c.from.first, c.from.second);
     const int turns = gm->settledTurns;
-    gm->m_State = GameState::CHECK;
+    gm->SetUpState(GameState::CHECK);
     gm->CheckMove();
     EXPECT_EQ(gm->settledTurns, turns) << c.name << ": a rise holds the turn open";
     ASSERT_TRUE(runner.RunUntil([&] { return gm->settledTurns > turns && gm->IsAtRest(); }, 10)) << c.name;
     EXPECT_EQ(LevelAt(c.from.first, c.from.second), -1) << c.name;
     EXPECT_EQ(LevelAt(c.to.first, c.to.second), level) << c.name;
     EXPECT_EQ(BlockCount(), static_cast<int>(c.blocks.size())) << c.name;
-    EXPECT_EQ(gm->m_State, GameState::SHOOT) << c.name;
+    EXPECT_EQ(gm->State(), GameState::SHOOT) << c.name;
   }
 }
 
@@ -198,7 +199,7 @@ TEST_F(MergeTest, RisenBlockMergesWhereItArrives) {
   EXPECT_EQ(LevelAt(3, 5), 1);
   EXPECT_EQ(BlockCount(), 6);
   EXPECT_EQ(gm->lastTurnCombo, 2);
-  const auto& sounds = BoardServices::sounds();
+  const auto& sounds = SoundManager::Instance->asked;
   EXPECT_NE(std::find(sounds.begin(), sounds.end(), "2Comb"), sounds.end());
 }
 
@@ -210,11 +211,11 @@ TEST_F(MergeTest, TurnEndNamesTheComboSound) {
   const std::pair<int, const char*> cases[] = {{2, "2Comb"}, {3, "3Comb"}, {4, "4Comb"}, {5, "5Comb"}, {7, "5Comb"}};
   for (const auto& [combo, sound] : cases) {
     Board({{2, 6, 1}});
-    BoardServices::sounds().clear();
+    SoundManager::Instance->asked.clear();
     gm->combo = combo;
     gm->comboTran = &gm->GetMapPoint(2, 6)->m_Hexagon->transform();
     gm->CheckMove();
-    EXPECT_EQ(BoardServices::sounds(), std::vector<std::string>{sound}) << combo;
+    EXPECT_EQ(SoundManager::Instance->asked, std::vector<std::string>{sound}) << combo;
     EXPECT_EQ(gm->lastTurnCombo, combo);
     EXPECT_EQ(gm->combo, 0);
   }

@@ -65,8 +65,7 @@ TEST_F(SettledSnapshotTest, TheBoardAfterAHammerIsStoredInItem) {
   gm->StartNormalGame();
   GameDataManager::Instance->gameData.hammer.SetInt(2);
   Board({{0, 6, 2}, {1, 6, 3}, {2, 6, 4}});
-  gm->previousState = GameState::SHOOT;
-  gm->m_State = GameState::ITEM;
+  gm->SetUpState(GameState::ITEM, GameState::SHOOT);
   gm->HammerTap(gm->GetMapPoint(1, 6)->m_Hexagon);
   ASSERT_TRUE(runner.RunUntil([&] { return !gm->itemUsing && !gm->AnyBlockBusy(); }, 10));
   auto stored = Stored();

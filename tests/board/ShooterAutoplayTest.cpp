@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <random>
 
 #include "app/App.h"
 #include "board/BoardServices.h"
@@ -12,6 +11,7 @@
 #include "board/PoolManager.h"
 #include "board/Shooter.h"
 #include "platform/HeadlessRunner.h"
+#include "platform/Random.h"
 
 namespace {
 
@@ -27,7 +27,6 @@ size_t PooledCopies(const GameManager& gm) {
 TEST(ShooterAutoplay, RandomShotsOnlyGrowThePoolsAndTheyStayBounded) {
   int shots = 1000;
   if (const char* env = std::getenv("VORREL_AUTOPLAY_SHOTS")) shots = std::atoi(env);
-  BoardServices::Reset();
   engine::HeadlessRunner runner;
   runner.prefs().SetString("tutorial", "True");  // past the first game's lesson
   app::BuildScene(runner.scene(), app::AppOptions{});
@@ -38,8 +37,7 @@ TEST(ShooterAutoplay, RandomShotsOnlyGrowThePoolsAndTheyStayBounded) {
   gm->StartNormalGame();
   runner.Tick();
 
-  std::mt19937 random(11);
-  std::uniform_real_distribution<float> aim(20.5f, 159.5f);
+  engine::Random random(11);  // the same aims with every standard library
   size_t objects = runner.scene().objectCount(), copies = PooledCopies(*gm);
   int fired = 0, games = 1;
   while (fired < shots) {
@@ -49,13 +47,13 @@ TEST(ShooterAutoplay, RandomShotsOnlyGrowThePoolsAndTheyStayBounded) {
       if (gm->endGame) gm->StartNormalGame();
       ++games;
     }
-    ASSERT_TRUE(gm->m_State == GameState::FIRSTSHOOT || gm->m_State == GameState::SHOOT)
-        << "state " << static_cast<int>(gm->m_State) << " after shot " << fired;
-    shooter->AimAt(aim(random));
+    ASSERT_TRUE(gm->State() == GameState::FIRSTSHOOT || gm->State() == GameState::SHOOT)
+        << "state " << static_cast<int>(gm->State()) << " after shot " << fired;
+    shooter->AimAt(random.Range(20.5f, 159.5f));
     if (!shooter->canShoot) continue;
     const int turns = gm->settledTurns;
     shooter->Release();
-    if (gm->m_State != GameState::CHECK) continue;
+    if (gm->State() != GameState::CHECK) continue;
     ++fired;
     ASSERT_TRUE(runner.RunUntil([&] { return gm->settledTurns > turns || gm->endGame; }, 30))
         << "shot " << fired << " never settled";

@@ -3,17 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "app/App.h"
 #include "board/BoardServices.h"
 #include "board/GameManager.h"
+#include "board/Hexagon.h"
 #include "board/MapPoint.h"
 #include "board/Shooter.h"
 #include "platform/GameObject.h"
 #include "platform/HeadlessRunner.h"
 #include "platform/ui/Graphic.h"
+#include "services/SoundManager.h"
 
 namespace {
 
@@ -25,7 +29,6 @@ struct ShooterFixture : ::testing::Test {
   Shooter* shooter = nullptr;
 
   void SetUp() override {
-    BoardServices::Reset();
     runner.prefs().SetString("tutorial", "True");  // past the first game's lesson
     app::BuildScene(runner.scene(), app::AppOptions{});
     runner.Boot();
@@ -37,7 +40,7 @@ struct ShooterFixture : ::testing::Test {
   }
   void Board(const std::vector<BoardBlock>& blocks) {
     gm->SetUpBoard(blocks);
-    gm->m_State = GameState::SHOOT;
+    gm->SetUpState(GameState::SHOOT);
     runner.Tick();
   }
   Vec2 CellCentre(int index) const { return gm->GetMapPoint(index)->transform().position(); }
@@ -95,12 +98,12 @@ TEST_F(ShooterFixture, DragFromTheFingerAimsAndReleaseFires) {
   EXPECT_EQ(Target(), 32);
   EXPECT_EQ(gm->GetMapPoint(32)->m_TxtTmp->text, std::to_string(Shooter::ShowNum(loaded)));
   runner.ReleaseCanvas(launcher + Vec2{0, 400});
-  EXPECT_EQ(gm->m_State, GameState::CHECK);
+  EXPECT_EQ(gm->State(), GameState::CHECK);
   EXPECT_NE(gm->GetMapPoint(32)->m_Hexagon, nullptr);
   EXPECT_EQ(gm->GetMapPoint(32)->m_TxtTmp->text, "");  // the preview is gone
   EXPECT_EQ(shooter->currentNum, next);
   EXPECT_EQ(ShownDots(), 0);
-  EXPECT_EQ(BoardServices::sounds().back(), "Shoot");
+  EXPECT_EQ(SoundManager::Instance->asked.back(), "Shoot");
 }
 
 TEST_F(ShooterFixture, PreviewFollowsTheTargetAndAReservedCellRefusesTheAim) {
@@ -122,16 +125,16 @@ TEST_F(ShooterFixture, PreviewFollowsTheTargetAndAReservedCellRefusesTheAim) {
   // release does nothing.
   shooter->AimAt(90);
   shooter->Release();
-  ASSERT_EQ(gm->m_State, GameState::CHECK);
+  ASSERT_EQ(gm->State(), GameState::CHECK);
   ASSERT_NE(gm->GetMapPoint(32)->m_Hexagon, nullptr);
-  gm->m_State = GameState::SHOOT;
+  gm->SetUpState(GameState::SHOOT);
   shooter->AimAt(90);
   EXPECT_FALSE(shooter->canShoot);
   EXPECT_EQ(ShownDots(), 0);
   EXPECT_EQ(gm->GetMapPoint(32)->m_TxtTmp->text, "");
-  const auto sounds = BoardServices::sounds().size();
+  const auto sounds = SoundManager::Instance->asked.size();
   shooter->Release();
-  EXPECT_EQ(BoardServices::sounds().size(), sounds);
+  EXPECT_EQ(SoundManager::Instance->asked.size(), sounds);
 }
 
 // Distance along the path launcher -> bounces -> arrival of a point lying on it.
@@ -145,6 +148,81 @@ float PathDistance(const std::vector<Vec2>& path, Vec2 p) {
     walked += len;
   }
   return -1;
+}
+
+// Column 2 hangs down to row 0: an aim up the middle meets its lowest block, which has no free
+// cell beside it on that side (there is no row under row 0); 55 degrees finds cell 3.
+TEST_F(ShooterFixture, AnAimThatMeetsNoFreeCellKeepsOnlyTheTargetThisDragShows) {
+  const std::vector<BoardBlock> column = {{2, 1, false, HexagonState::NONE},  {7, 2, false, HexagonState::NONE},
+                                          {12, 1, false, HexagonState::NONE}, {17, 2, false, HexagonState::NONE},
+                                          {22, 1, false, HexagonState::NONE}, {27, 2, false, HexagonState::NONE},
+                                          {32, 1, false, HexagonState::NONE}};
+  constexpr float kSeen = 55, kBlind = 90;
+  constexpr int kTarget = 3;
+  auto previews = [&] {
+    int shown = 0;
+    for (int i = 0; i < 35; ++i) shown += gm->GetMapPoint(i)->m_TxtTmp->text.empty() ? 0 : 1;
+    return shown;
+  };
+  Board(column);
+  shooter->AimAt(kBlind);
+  EXPECT_FALSE(shooter->canShoot) << "with nothing shown before, the aim is refused";
+
+  const struct {
+    const char* between;  // what happens between the aim that shows cell 3 and the blind one
+    std::function<void()> step;
+    bool kept;
+  } cases[] = {
+      {"nothing (one drag)", [] {}, true},
+      {"a refused aim", [&] { shooter->AimAt(10); }, false},
+      {"a release", [&] { shooter->AimAt(10), shooter->Release(); }, false},
+      {"the cell reserved by a block on its way",
+       [&] {
+         MapPoint* cell = gm->GetMapPoint(kTarget);
+         gm->CreateHexagon(cell, 0, {}, {Vec3(cell->transform().position(), 0)}, false);
+         gm->SetUpState(GameState::SHOOT);
+       },
+       false},
+      {"a new game on the same board", [&] { gm->ClearGame(), Board(column); }, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.between);
+    Board(column);
+    shooter->AimAt(kSeen);
+    ASSERT_TRUE(shooter->canShoot);
+    ASSERT_EQ(Target(), kTarget);
+    c.step();
+    shooter->AimAt(kBlind);
+    EXPECT_EQ(shooter->canShoot, c.kept);
+    if (c.kept) {
+      EXPECT_EQ(shooter->movePoint.back(), Vec3(CellCentre(kTarget), 0));
+      EXPECT_EQ(gm->GetMapPoint(kTarget)->m_TxtTmp->text, std::to_string(shooter->currentShowNum));
+      EXPECT_EQ(previews(), 1);
+      shooter->Release();
+      EXPECT_EQ(gm->State(), GameState::CHECK);
+      EXPECT_EQ(gm->lastHexagon->m_mapPoint, gm->GetMapPoint(kTarget));
+    } else {
+      EXPECT_EQ(ShownDots(), 0);
+      EXPECT_EQ(previews(), 0) << "no cell shows a target";
+      const GameState before = gm->State();
+      const Hexagon* last = gm->lastHexagon;
+      shooter->Release();
+      EXPECT_EQ(gm->State(), before);
+      EXPECT_EQ(gm->lastHexagon, last) << "nothing fired";
+    }
+  }
+
+  // A finger that comes down on the blind aim starts a new drag: the target shown before (here
+  // by an earlier aim) is not kept.
+  Board(column);
+  shooter->AimAt(kSeen);
+  ASSERT_EQ(Target(), kTarget);
+  const Vec2 launcher = shooter->transform().canvasPosition();
+  runner.PressCanvas(launcher + Vec2{0, 400});
+  EXPECT_FALSE(shooter->canShoot);
+  EXPECT_EQ(previews(), 0);
+  runner.ReleaseCanvas(launcher + Vec2{0, 400});
+  EXPECT_EQ(gm->State(), GameState::SHOOT) << "nothing fired";
 }
 
 TEST_F(ShooterFixture, TwoBouncesGiveThreePathPointsAndDotsEvenlySpacedAcrossThem) {
@@ -218,6 +296,26 @@ TEST_F(ShooterFixture, DrawsLevelsBelowNumRangeAndAFreshPairAfterClear) {
   EXPECT_LT(shooter->currentNum, 5);
 }
 
+// A resumed pair may hold any stored level: the launcher shows the values the blocks show, which
+// stop at the largest 32-bit value from level 30 on.
+TEST_F(ShooterFixture, TheLoadedPairShowsTheBlocksValuesCappedAtTheTopLevel) {
+  const struct {
+    int level, value;
+  } cases[] = {{0, 2}, {6, 128}, {29, 1 << 30}, {30, INT32_MAX}, {31, INT32_MAX}, {40, INT32_MAX}};
+  Hexagon* block = gm->PlaceBlock({0, 0, true, false});
+  ASSERT_NE(block, nullptr);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.level);
+    shooter->currentNum = shooter->nextNum = c.level;
+    shooter->Init();
+    EXPECT_EQ(shooter->currentShowNum, c.value);
+    EXPECT_EQ(shooter->nextShowNum, c.value);
+    EXPECT_EQ(shooter->currentBlockTxtTmp->text, std::to_string(c.value));
+    block->SetImage(c.level);
+    EXPECT_EQ(block->showNum, c.value);
+  }
+}
+
 }  // namespace
 
 namespace {
@@ -228,7 +326,7 @@ TEST_F(ShooterFixture, ATouchThatBeginsOnAControlNeverAimsOrFires) {
   button->transform().SetSizeDelta({100, 100});
   button->AddComponent<engine::Image>();
   runner.Tick();
-  const auto sounds = BoardServices::sounds().size();
+  const auto sounds = SoundManager::Instance->asked.size();
   runner.PressCanvas({300, 560});
   EXPECT_TRUE(shooter->uiTouch);
   runner.MoveCanvas({0, 300});  // dragged onto the board, straight above the launcher
@@ -236,8 +334,8 @@ TEST_F(ShooterFixture, ATouchThatBeginsOnAControlNeverAimsOrFires) {
   EXPECT_EQ(ShownDots(), 0);
   runner.ReleaseCanvas({0, 300});
   EXPECT_FALSE(shooter->uiTouch);
-  EXPECT_EQ(gm->m_State, GameState::SHOOT);
-  EXPECT_EQ(BoardServices::sounds().size(), sounds);
+  EXPECT_EQ(gm->State(), GameState::SHOOT);
+  EXPECT_EQ(SoundManager::Instance->asked.size(), sounds);
 
   // The next touch on the board aims again.
   runner.PressCanvas({0, 300});
@@ -260,7 +358,7 @@ TEST_F(ShooterFixture, WithoutATouchTheLauncherAimsAtTheShownHintAndAFingerHides
   EXPECT_FALSE(gm->touchImage->gameObject()->activeSelf());
   EXPECT_LT(shooter->direction.x, 0);
   runner.ReleaseCanvas(shooter->transform().canvasPosition() + Vec2{-100, 300});
-  EXPECT_EQ(gm->m_State, GameState::CHECK);
+  EXPECT_EQ(gm->State(), GameState::CHECK);
 }
 
 }  // namespace

@@ -122,10 +122,15 @@ TEST(ProgressBoard, BlocksOnTheirOwnPlayableCellAndRowsAndLevelsInRange) {
   d.lastRow = 0;
   d.nextNum = -1;
   EXPECT_TRUE(d.FitsBoard(5, 8));
+  GameProgressData top = d;  // the highest levels a game keeps
+  top.list_Hexagon.push_back({7, kTopLevel, true, false, HexagonState::NONE});
+  top.currentNum = top.nextNum = kTopLevel;
+  top.numRange = kTopLevel + 1;
+  EXPECT_TRUE(top.FitsBoard(5, 8));
   const HexagonData* none = nullptr;
   const HexagonData offLow{-1, 0, true, false, HexagonState::NONE}, ceiling{35, 0, true, false, HexagonState::NONE},
       offHigh{40, 0, true, false, HexagonState::NONE}, twice{34, 2, true, false, HexagonState::NONE},
-      negative{7, -3, true, false, HexagonState::NONE};
+      negative{7, -3, true, false, HexagonState::NONE}, aboveTop{7, 31, true, false, HexagonState::NONE};
   const struct {
     const HexagonData* block;
     int lastRow, currentNum, nextNum, numRange;
@@ -136,11 +141,15 @@ TEST(ProgressBoard, BlocksOnTheirOwnPlayableCellAndRowsAndLevelsInRange) {
       {&offHigh, 6, 0, -1, 5, "cell 40"},
       {&twice, 6, 0, -1, 5, "two blocks on cell 34"},
       {&negative, 6, 0, -1, 5, "level -3"},
+      {&aboveTop, 6, 0, -1, 5, "level 31"},
       {none, 7, 0, -1, 5, "lastRow 7"},
       {none, -1, 0, -1, 5, "lastRow -1"},
       {none, 6, -1, -1, 5, "launcher levels -1, -1 of 5"},
       {none, 6, 0, -2, 5, "launcher levels 0, -2 of 5"},
       {none, 6, 0, -1, 0, "launcher levels 0, -1 of 0"},
+      {none, 6, 31, -1, 5, "launcher levels 31, -1 of 5"},
+      {none, 6, 0, 31, 5, "launcher levels 0, 31 of 5"},
+      {none, 6, 0, -1, 32, "launcher levels 0, -1 of 32"},
   };
   for (const auto& c : cases) {
     GameProgressData bad = d;
@@ -220,6 +229,8 @@ TEST_F(ProgressStore, SavedEncryptedLoadedNextRunAndCleared) {
 TEST_F(ProgressStore, UnusableSnapshotIsDiscardedWithALogLine) {
   GameProgressData offBoard = TwoBlockGame();
   offBoard.list_Hexagon.push_back({41, 2, true, false, HexagonState::NONE});
+  GameProgressData launcher31 = TwoBlockGame();
+  launcher31.currentNum = 31;
   const struct {
     std::string stored;
     const char* reason;
@@ -227,6 +238,7 @@ TEST_F(ProgressStore, UnusableSnapshotIsDiscardedWithALogLine) {
       {"not*base64", "not valid cipher text"},
       {EncDec::Encrypt("{\"state\":"), "not a valid snapshot"},
       {EncDec::Encrypt(offBoard.ToJson()), "cell 41"},
+      {EncDec::Encrypt(launcher31.ToJson()), "launcher levels 31"},
   };
   for (const auto& c : cases) {
     engine::Log::Clear();

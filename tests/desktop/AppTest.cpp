@@ -1,4 +1,4 @@
-// The program's options, the letterbox and the canvas scaler's rule.
+// The program's options, the letterbox and the seed of a launch.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -26,11 +26,27 @@ TEST(DesktopApp, LetterboxKeepsAPhoneShape) {
   }
 }
 
-TEST(DesktopApp, WidthOrHeightRule) {
-  EXPECT_EQ(WidthOrHeightMatch(1080, 1920), 0.0f);
-  EXPECT_EQ(WidthOrHeightMatch(1080, 1800), 1.0f);
-  EXPECT_EQ(WidthOrHeightMatch(1536, 2048), 1.0f);
-  EXPECT_EQ(WidthOrHeightMatch(1000, 1775), 0.0f) << "exactly 1.775 scales by width";
+// Each launch of the game deals its own blocks; --seed replays one; a screenshot stays the same.
+TEST(DesktopApp, GameSeed) {
+  auto parse = [](std::vector<const char*> args) {
+    args.insert(args.begin(), "vorrel");
+    Options o;
+    std::string error;
+    EXPECT_TRUE(ParseOptions(static_cast<int>(args.size()), const_cast<char**>(args.data()), o, error)) << error;
+    return o;
+  };
+  const struct {
+    std::vector<const char*> args;
+    unsigned long long clock, seed;
+  } cases[] = {
+      {{}, 1766650000123456789ull, 1766650000123456789ull},
+      {{}, 1766650000987654321ull, 1766650000987654321ull},
+      {{}, 0, 1},  // never the "fixed seed" value
+      {{"--seed", "42"}, 1766650000123456789ull, 42},
+      {{"--screenshot", "a.png"}, 1766650000123456789ull, 0},
+      {{"--screenshot", "a.png", "--seed", "42"}, 1766650000123456789ull, 42},
+  };
+  for (const auto& c : cases) EXPECT_EQ(GameSeed(parse(c.args), c.clock), c.seed) << c.args.size() << " " << c.clock;
 }
 
 TEST(DesktopApp, Options) {

@@ -1,6 +1,6 @@
 # Plays SCENARIO through SIM and checks every member of SCENARIO's .expect.json against the
 # output: each expected member must be present with an equal value (members not named are not
-# compared). Called by CTest.
+# compared). A name with dots ("stored.sfx") names a member inside a member. Called by CTest.
 get_filename_component(dir ${SCENARIO} DIRECTORY)
 get_filename_component(name ${SCENARIO} NAME_WE)
 set(expect_file ${dir}/${name}.expect.json)
@@ -24,14 +24,15 @@ foreach(i RANGE ${last})
     continue()
   endif()
   string(JSON want GET "${expect}" ${key})
-  string(JSON got ERROR_VARIABLE missing GET "${out}" ${key})
+  string(REPLACE "." ";" path "${key}")
+  string(JSON got ERROR_VARIABLE missing GET "${out}" ${path})
   if(missing)
     message(FATAL_ERROR "output has no member ${key}\n${out}")
   endif()
   # GET gives a text member without its quotes and a flag as ON/OFF, which EQUAL cannot read as
   # JSON.
   string(JSON want_type TYPE "${expect}" ${key})
-  string(JSON got_type TYPE "${out}" ${key})
+  string(JSON got_type TYPE "${out}" ${path})
   if(want_type MATCHES "^(STRING|BOOLEAN)$" OR got_type MATCHES "^(STRING|BOOLEAN)$")
     if(want_type STREQUAL got_type AND want STREQUAL got)
       set(same TRUE)

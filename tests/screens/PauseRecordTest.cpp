@@ -1,5 +1,5 @@
 // The pause screen's ways out and switches, and where the records screen returns to.
-#include "screens/GameScreenBacks.h"
+#include "app/screens/ScreenTable.h"
 #include "screens/GameScreensFixture.h"
 
 namespace {
@@ -55,7 +55,7 @@ TEST_F(PauseAndRecords, ResumeGoesThroughTheOverlayAndReplayRestarts) {
 
 TEST_F(PauseAndRecords, SoundSwitchClicksBeforeFlippingAndIsStored) {
   bool onWhenClicked = false;
-  ScreenLinks::Current().sfxPlay = [&](const std::string&) { onWhenClicked = GameSettingManager::Instance->sfx; };
+  ScreenLinks::Of(scene()).sfxPlay = [&](const std::string&) { onWhenClicked = GameSettingManager::Instance->sfx; };
   Pause();
   auto* picture = dynamic_cast<engine::Image*>(pause->sfxBtn->targetGraphic);
   EXPECT_EQ(picture->sprite, "sfx/on");
@@ -87,7 +87,7 @@ TEST_F(PauseAndRecords, RecordsShowTheStoredRecordsAndReturnWhereTheyCameFrom) {
   for (const auto& c : cases) {
     ui->uiList.clear();
     bool activated = false;
-    ScreenLinks::Current().titleUIActivate = [&](bool on) { activated = on; };
+    ScreenLinks::Of(scene()).titleUIActivate = [&](bool on) { activated = on; };
     if (std::string(c.under) == "GameUI") Open(ui->gameUI);
     if (std::string(c.under) == "ResultUI") Open(ui->resultUI);
     Open(ui->recordUI);
@@ -105,7 +105,7 @@ namespace {
 // Back through the real input path acts on the screen on top, and never closes the reward
 // pop-up or the boost offer.
 TEST_F(GameScreens, BackOnEachScreenRunsItsOwnExit) {
-  BindGameScreenBacks(ui->operations);
+  app::BindScreenStack(*ui);
   const struct {
     engine::GameObject* UIManager::*screen;
     bool hud;  // the HUD is open under it

@@ -4,8 +4,9 @@
 
 #include <functional>
 
+#include "app/screens/ScreenTable.h"
 #include "platform/OpenLink.h"
-#include "rewards/DailyCount.h"
+#include "data/DailyCount.h"
 #include "screens/MenuBindings.h"
 #include "screens/MenuFixture.h"
 
@@ -171,6 +172,40 @@ TEST_F(Title, ScreensOpenedFromTheTitle) {
   }
 }
 
+// A button never closes the title into a screen the scene does not hold (the daily bonus is
+// not built yet): the title stays up as it was, and the daily button is not even shown.
+TEST_F(Title, ButtonsOfScreensNotInTheSceneKeepTheTitle) {
+  EXPECT_TRUE(title->dailyBtn->activeSelf()) << "shown while the daily screen is there";
+  const struct {
+    void (TitleUI::*press)();
+    engine::GameObject* UIManager::*screen;
+  } cases[] = {
+      {&TitleUI::Daily, &UIManager::dailyUI},         {&TitleUI::Rank, &UIManager::rankUI},
+      {&TitleUI::Tournament, &UIManager::tournamentUI}, {&TitleUI::Record, &UIManager::recordUI},
+      {&TitleUI::Setting, &UIManager::settingUI},
+  };
+  for (const auto& c : cases) {
+    engine::GameObject* const kept = ui->*c.screen;
+    ui->*c.screen = nullptr;
+    title->Init();
+    calls.clear();
+    engine::Log::Clear();
+    std::invoke(c.press, title);
+    EXPECT_EQ(ui->uiList, (Names{"TitleUI"})) << engine::Log::Lines().size();
+    EXPECT_TRUE(ui->titleUI->activeSelf());
+    EXPECT_TRUE(title->TitleUIActivate());
+    EXPECT_TRUE(sounds.empty());
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(engine::Log::Lines().size(), 1u);
+    if (c.screen == &UIManager::dailyUI) {
+      EXPECT_FALSE(title->dailyBtn->activeSelf());
+    }
+    ui->*c.screen = kept;
+  }
+  title->Init();
+  EXPECT_TRUE(title->dailyBtn->activeSelf());
+}
+
 TEST_F(Title, SettingsTakeTheNativeAdPanelAndReturnToAnInitialisedTitle) {
   title->Setting();
   EXPECT_EQ(ui->uiList, (Names{"SettingUI"}));
@@ -201,7 +236,7 @@ TEST_F(Title, WaitingPushGiftIsOfferedWhenTheTitleBecomesFree) {
 TEST_F(Title, LinkWithoutAnAccountLinkLeavesNoLoadingCoverBehind) {
   title->Link();
   EXPECT_FALSE(title->loading->activeSelf());
-  MenuLinks::Current().linkGameServices = Record("BackendManager.LinkGameServices");
+  MenuLinks::Of(scene()).linkGameServices = Record("BackendManager.LinkGameServices");
   title->Link();
   EXPECT_TRUE(title->loading->activeSelf());
   EXPECT_EQ(calls, (Names{"BackendManager.LinkGameServices"}));
@@ -230,7 +265,7 @@ TEST_F(Title, SupportMailCarriesTheDeviceAndIdEscaped) {
 namespace {
 
 TEST_F(Title, BackKeyOnTheMenuScreens) {
-  BindMenuBackActions(ui->operations);
+  app::BindScreenStack(*ui);
   title->loading->SetActive(true);
   runner->PressBack();
   EXPECT_EQ(ui->uiList, (Names{"TitleUI"}));  // the login is still running
@@ -240,7 +275,7 @@ TEST_F(Title, BackKeyOnTheMenuScreens) {
   EXPECT_EQ(ui->uiList, (Names{"ExitUI"}));
 
   // Staying brings the title back initialised.
-  BindMenuScreenLinks(ScreenLinks::Current());
+  BindMenuScreenLinks(ScreenLinks::Of(scene()));
   title->tournamentBtn->SetActive(true);
   runner->PressBack();
   EXPECT_EQ(ui->uiList, (Names{"TitleUI"}));

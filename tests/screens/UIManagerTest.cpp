@@ -17,7 +17,6 @@ using Names = std::vector<std::string>;
 namespace {
 
 struct ScreenStack : ::testing::Test {
-  void TearDown() override { ScreenLinks::Current() = ScreenLinks(); }
   void SetUp() override {
     engine::Scene& scene = runner.scene();
     canvas = scene.CreateObject("Canvas");
@@ -30,8 +29,7 @@ struct ScreenStack : ::testing::Test {
     exit = ui->exitUI->AddComponent<ExitUI>();
     ui->nativeAdUI0 = scene.CreateObject("NativeAd", canvas);
 
-    ScreenLinks& links = ScreenLinks::Current();
-    links = ScreenLinks();
+    ScreenLinks& links = ScreenLinks::Of(scene);
     links.titleUIInit = Record("TitleUI.Init");
     links.sfxPlay = [this](const std::string& name) { calls.push_back("Sfx " + name); };
     ScreenOperations& ops = ui->operations;
@@ -39,26 +37,26 @@ struct ScreenStack : ::testing::Test {
     ops.titleLoading = [this] { return loading; };
     ops.setLauncherUiTouch = Record("Shooter.uiTouch");
     ops.gameUIPause = Record("GameUI.Pause");
-    ops.pauseUIExit = Record("PauseUI.Exit");
-    ops.reviveUIExit = Record("ReviveUI.Exit");
-    ops.resultUIExit = Record("ResultUI.Exit");
-    ops.numberSelectUIExit = Record("NumberSelectUI.Exit");
-    ops.itemInfoUIExit = Record("ItemInfoUI.Exit");
-    ops.itemShopUIExit = Record("ItemShopUI.Exit");
-    ops.settingUIExit = Record("SettingUI.Exit");
-    ops.recordUIExit = Record("RecordUI.Exit");
-    ops.coinShopUIExit = Record("CoinShopUI.Exit");
-    ops.dailyUIExit = Record("DailyUI.Exit");
-    ops.dailyUINextBtn = Record("DailyUI.NextBtn");
-    ops.dailyUINoBtn = Record("DailyUI.NoBtn");
-    ops.rankUIExit = Record("RankUI.Exit");
-    ops.loginUIExit = Record("LoginUI.Exit");
-    ops.avatarUIClickChange = Record("AvatarUI.ClickChange");
-    ops.tournamentUIHelpOk = Record("TournamentUI.HelpOk");
-    ops.tournamentUIHome = Record("TournamentUI.Home");
-    ops.tournamentResultOk = Record("TournamentResult.Ok");
-    ops.rateUIExit = Record("RateUI.Exit");
-    ops.noticeUIExit = Record("NoticeUI.Exit");
+    ui->SetBack(ScreenId::Pause, Record("PauseUI.Exit"));
+    ui->SetBack(ScreenId::Revive, Record("ReviveUI.Exit"));
+    ui->SetBack(ScreenId::Result, Record("ResultUI.Exit"));
+    ui->SetBack(ScreenId::NumberSelect, Record("NumberSelectUI.Exit"));
+    ui->SetBack(ScreenId::ItemInfo, Record("ItemInfoUI.Exit"));
+    ui->SetBack(ScreenId::ItemShop, Record("ItemShopUI.Exit"));
+    ui->SetBack(ScreenId::Setting, Record("SettingUI.Exit"));
+    ui->SetBack(ScreenId::Record, Record("RecordUI.Exit"));
+    ui->SetBack(ScreenId::CoinShop, Record("CoinShopUI.Exit"));
+    ui->SetBack(ScreenId::Daily, Record("DailyUI.Exit"));
+    ui->SetBack(ScreenId::DailyGet, Record("DailyUI.NextBtn"));
+    ui->SetBack(ScreenId::OneMore, Record("DailyUI.NoBtn"));
+    ui->SetBack(ScreenId::Rank, Record("RankUI.Exit"));
+    ui->SetBack(ScreenId::Login, Record("LoginUI.Exit"));
+    ui->SetBack(ScreenId::Avatar, Record("AvatarUI.ClickChange"));
+    ui->SetBack(ScreenId::Help, Record("TournamentUI.HelpOk"));
+    ui->SetBack(ScreenId::Tournament, Record("TournamentUI.Home"));
+    ui->SetBack(ScreenId::TournamentResult, Record("TournamentResult.Ok"));
+    ui->SetBack(ScreenId::Rate, Record("RateUI.Exit"));
+    ui->SetBack(ScreenId::Notice, Record("NoticeUI.Exit"));
     runner.Boot();
     runner.Tick();
   }
@@ -210,10 +208,10 @@ TEST_F(ScreenStack, BackOnTitleAsksToQuitAndBackAgainStays) {
 TEST_F(ScreenStack, TwoBackPressesActOnTwoTops) {
   UIExtension::ActivateUI(ui->gameUI);
   UIExtension::ActivateUI(ui->pauseUI);
-  ui->operations.pauseUIExit = [this] {
+  ui->SetBack(ScreenId::Pause, [this] {
     calls.push_back("PauseUI.Exit");
     UIExtension::DeactivateUI(ui->pauseUI);
-  };
+  });
   runner.PressBack();
   runner.PressBack();
   EXPECT_EQ(calls, (Names{"PauseUI.Exit", "Shooter.uiTouch", "GameUI.Pause"}));

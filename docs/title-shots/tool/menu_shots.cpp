@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/MenuScene.h"
+#include "app/screens/ScreenTable.h"
 #include "data/GameDataManager.h"
 #include "desktop/Offscreen.h"
 #include "online/BackendManager.h"
@@ -47,9 +47,24 @@ int main(int argc, char** argv) {
   auto* canvas = scene.CreateObject("Canvas");
   canvas->transform().StretchToParent();
   auto* ui = scene.CreateObject("UIManager")->AddComponent<UIManager>();
-  app::MenuScreens s = app::BuildMenuScreens(scene, canvas, *ui);
+  for (const app::ScreenEntry& entry : app::ScreenTable()) {
+    const ScreenId id = entry.id;
+    if (entry.build && (id == ScreenId::Title || id == ScreenId::Setting || id == ScreenId::ItemInfo ||
+                        id == ScreenId::NumberSelect || id == ScreenId::ItemShop || id == ScreenId::Login ||
+                        id == ScreenId::Intro))
+      ui->SetScreen(id, entry.build(scene, canvas));
+  }
+  app::BindScreenStack(*ui);
+  struct {
+    TitleUI* title;
+    SettingUI* setting;
+    ItemShopUI* itemShop;
+    ItemInfoUI* itemInfo;
+    NumberSelectUI* numberSelect;
+  } s;
   runner.Boot();
   runner.Tick();
+  s = {TitleUI::Instance, SettingUI::Instance, ItemShopUI::Instance, ItemInfoUI::Instance, NumberSelectUI::Instance};
   backend->myRank = 12;
   UIExtension::DeactivateUI(ui->introUI);
   s.title->Init();

@@ -1,4 +1,4 @@
-#include "app/screens/BuildBoostUI.h"
+#include "app/screens/Builders.h"
 
 #include "app/screens/ScreenKit.h"
 #include "platform/GameObject.h"
@@ -21,12 +21,12 @@ engine::GameObject* BuildBoostUI(engine::Scene& scene, engine::GameObject* paren
 
   Caption(panel, "Info", "boostInfo", {0, 240}, {560, 100}, 26, Color::Hex(colors::kInk))->autoSize = false;
   // The offer: the launcher's next block, still a mystery, in a lit well.
-  GameObject* well = Node(panel, "Preview", {0, 90}, {300, 190});
+  GameObject* well = Make(panel, "Preview", {0, 90}, {300, 190});
   Picture(well, "panel/small", Color::Hex(colors::kInset));
-  GameObject* next = Node(well, "Next", {0, 0}, {170, 148});
+  GameObject* next = Make(well, "Next", {0, 0}, {170, 148});
   Picture(next, engine::sprites::kGhostCell, Color::Hex(0x8E9BC4));
   Label(next, "Question", {0, 2}, {120, 110}, 84, Color::White(), 2)->SetText("?");
-  GameObject* check = Node(well, "Check", {90, 50}, ui->checkSize);
+  GameObject* check = Make(well, "Check", {90, 50}, ui->checkSize);
   Picture(check, engine::sprites::Icon("check"));
   check->SetActive(false);
   ui->check = check;

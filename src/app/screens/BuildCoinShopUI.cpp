@@ -1,4 +1,4 @@
-#include "app/screens/BuildCoinShopUI.h"
+#include "app/screens/Builders.h"
 
 #include "app/screens/ScreenKit.h"
 #include "platform/GameObject.h"
@@ -18,17 +18,17 @@ engine::GameObject* BuildCoinShopUI(engine::Scene& scene, engine::GameObject* pa
   auto* ui = o->AddComponent<CoinShopUI>();
   GameObject* panel = Popup(o, "coinShop", {0, 0}, {600, 640});
 
-  GameObject* total = Node(panel, "Total", {0, 212}, {300, 76});
+  GameObject* total = Make(panel, "Total", {0, 212}, {300, 76});
   Picture(total, "panel/pill", Color::Hex(colors::kHudPill));
   ui->coinTxt = CoinAmount(total, "Coin", {10, 0}, 56, 40, Color::Hex(colors::kGold));
   ui->coinTxt->SetText("0");
 
   // The offers scroll inside the panel; Init puts the content back at its top.
-  GameObject* view = Node(panel, "Scroll", {0, -44}, {540, 420});
-  GameObject* content = Node(view, "Content", {0, 37}, {540, 420});
+  GameObject* view = Make(panel, "Scroll", {0, -44}, {540, 420});
+  GameObject* content = Make(view, "Content", {0, 37}, {540, 420});
   ui->scrollTrns = &content->transform();
 
-  GameObject* offer = Node(content, "CoinFree", {0, 0}, {520, 300});
+  GameObject* offer = Make(content, "CoinFree", {0, 0}, {520, 300});
   Picture(offer, "panel/small", Color::Hex(colors::kInset));
   PictureNode(offer, "Coins", engine::sprites::Icon("coin"), {-170, 40}, {120, 120});
   Label(offer, "Amount", {-170, -52}, {160, 50}, 40, Color::Hex(colors::kRibbon), 1)->text =

@@ -1,4 +1,4 @@
-#include "app/screens/BuildContinueUI.h"
+#include "app/screens/Builders.h"
 
 #include "app/Controls.h"
 #include "app/screens/ScreenKit.h"
@@ -20,7 +20,7 @@ engine::GameObject* BuildContinueUI(engine::Scene& scene, engine::GameObject* pa
     if (GameUI::Instance) GameUI::Instance->TapContinue();
   });
   PictureNode(o, "Hand", engine::sprites::Icon("hand"), {40, -60}, {150, 150});
-  GameObject* band = Node(o, "Band", {0, 90}, {620, 110});
+  GameObject* band = Make(o, "Band", {0, 90}, {620, 110});
   Picture(band, "panel/pill", Color::Hex(colors::kHudPill, 0.9f));
   Caption(band, "Text", "tapToContinue", {0, 2}, {560, 80}, 40, Color::White(), 2);
   return o;

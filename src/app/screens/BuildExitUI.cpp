@@ -1,4 +1,4 @@
-#include "app/screens/BuildExitUI.h"
+#include "app/screens/Builders.h"
 
 #include "app/screens/ScreenKit.h"
 #include "platform/GameObject.h"
@@ -7,6 +7,7 @@
 #include "platform/ui/Sprites.h"
 #include "screens/ExitUI.h"
 #include "screens/UIManager.h"
+#include "services/BlockPalette.h"
 
 namespace app {
 
@@ -20,9 +21,9 @@ engine::GameObject* BuildExitUI(engine::Scene& scene, engine::GameObject* parent
   auto* ui = o->AddComponent<ExitUI>();
   GameObject* panel = Popup(o, "exitTitle", {0, 40}, {600, 720});
   // Under the native-ad panel's place: the game's top block, so the panel is never bare.
-  GameObject* art = Node(panel, "Art", {0, 130}, {230, 200});
+  GameObject* art = Make(panel, "Art", {0, 130}, {230, 200});
   Picture(art, engine::sprites::Hex(10));
-  Label(art, "Num", {0, 0}, {190, 90}, 64, engine::sprites::BlockTextColor(10), 2)->SetText("2048");
+  Label(art, "Num", {0, 0}, {190, 90}, 64, palette::BlockTextColor(10), 2)->SetText("2048");
   Caption(panel, "Info", "exitInfo", {0, -80}, {540, 90}, 30, Color::Hex(colors::kInk))->autoSize = false;
   CaptionButton(panel, "Stay", "button/green", {-135, -240}, {250, 100}, "cancel", "ExitUI.Stay", [ui] { ui->Stay(); });
   CaptionButton(panel, "Quit", "button/red", {135, -240}, {250, 100}, "quit", "ExitUI.Exit", [ui] { ui->Exit(); });

@@ -61,7 +61,7 @@ void BuildTimer(GameObject* hud, GameUI* ui) {
   Label(g, "Dot", {29, 6}, {14, 40}, 32, white, 1)->SetText(".");
   ui->millisecondTxt = Label(g, "Millisecond", {60, 4}, {56, 36}, 26, Hex(colors::kGold), 1);
   for (engine::Text* t : {ui->minuteTxt, ui->secondTxt, ui->millisecondTxt}) t->SetText("00");
-  GameObject* bar = Node(g, "TimeSlider", {0, -18}, {170, 10});
+  GameObject* bar = Make(g, "TimeSlider", {0, -18}, {170, 10});
   Picture(bar, "panel/pill", Hex(0x0B0F24, 0.8f));
   engine::Image* fill = PictureNode(bar, "Fill", "panel/pill", {}, {170, 10}, Hex(0x4CD964));
   fill->fillMethod = engine::FillMethod::Horizontal;
@@ -100,11 +100,11 @@ void BuildNextStrip(GameObject* hud, GameUI* ui) {
   GameObject* strip = Pill(hud, "g_nextBlock", GameUI::kNextStripPosition, GameUI::kNextStripSize);
   ui->nextRectTran = &strip->transform();
   Caption(strip, "Caption", "nextBlock", {-150, 0}, {100, 40}, 26, Color::White(), 1);
-  GameObject* group = Node(strip, "Preview", {}, GameUI::kNextStripSize);
+  GameObject* group = Make(strip, "Preview", {}, GameUI::kNextStripSize);
   ui->nextPRectTran = &group->transform();
-  GameObject* slot = Node(group, "Slot", {-62, 0}, {52, 45});
+  GameObject* slot = Make(group, "Slot", {-62, 0}, {52, 45});
   ui->nextBlock = slot;
-  GameObject* hide = Node(group, "Hide", {-62, 0}, {52, 45});
+  GameObject* hide = Make(group, "Hide", {-62, 0}, {52, 45});
   Picture(hide, engine::sprites::kGhostCell);
   Label(hide, "Question", {0, 1}, {40, 36}, 28, Color::White(), 1)->SetText("?");
   ui->nextBlockHide = hide;
@@ -140,7 +140,7 @@ void BuildItems(GameObject* hud, GameUI* ui) {
     engine::Button* b = BindButton(o, it.handler, [ui, press] { (ui->*press)(); });
     b->targetGraphic = o->GetComponent<engine::Image>();
     PictureNode(o, "Icon", engine::sprites::Icon(it.icon), {0, 6}, {74, 74});
-    GameObject* badge = Node(o, "Badge", {38, 38}, {50, 50});
+    GameObject* badge = Make(o, "Badge", {38, 38}, {50, 50});
     Picture(badge, "circle", Hex(0xE84A4F));
     *it.count = Label(badge, "Count", {0, 1}, {44, 40}, 28, Color::White(), 1);
     (*it.count)->SetText("0");
@@ -148,7 +148,7 @@ void BuildItems(GameObject* hud, GameUI* ui) {
 }
 
 void BuildCountDown(GameObject* hud, GameUI* ui) {
-  GameObject* g = Node(hud, "CountDown", {0, 60}, {260, 260});
+  GameObject* g = Make(hud, "CountDown", {0, 60}, {260, 260});
   g->SetActive(false);
   PictureNode(g, "Back", "circle", {}, {240, 240}, Hex(0x0B0F24, 0.7f));
   engine::Image* ring = PictureNode(g, "Ring", "ring", {}, {250, 250}, Hex(colors::kGold));
@@ -160,7 +160,7 @@ void BuildCountDown(GameObject* hud, GameUI* ui) {
 
 // The picture that flies from the screen's centre into the slot once the preview is bought.
 void BuildFlight(GameObject* hud, GameUI* ui) {
-  GameObject* o = Node(hud, "NextBlockAnim", {}, {0, 0});
+  GameObject* o = Make(hud, "NextBlockAnim", {}, {0, 0});
   o->SetActive(false);
   Picture(o, engine::sprites::Icon("gift"));
   ui->nextBlockAnimObject = o;

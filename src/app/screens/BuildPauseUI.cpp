@@ -1,4 +1,4 @@
-#include "app/screens/BuildPauseUI.h"
+#include "app/screens/Builders.h"
 
 #include "app/screens/ScreenKit.h"
 #include "platform/GameObject.h"
@@ -62,7 +62,7 @@ engine::GameObject* BuildPauseUI(engine::Scene& scene, engine::GameObject* paren
 
   // In a tournament round the restart is locked: a veil with a lock over the replay button
   // takes its touches.
-  GameObject* lock = Node(panel, "Lock", replay->transform().anchoredPosition(), {430, 112});
+  GameObject* lock = Make(panel, "Lock", replay->transform().anchoredPosition(), {430, 112});
   Picture(lock, "panel/small", Color::Hex(0x3A404C, 0.75f), true);
   PictureNode(lock, "Icon", engine::sprites::Icon("lock"), {}, {70, 70});
   lock->SetActive(false);

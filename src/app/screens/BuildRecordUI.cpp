@@ -1,4 +1,4 @@
-#include "app/screens/BuildRecordUI.h"
+#include "app/screens/Builders.h"
 
 #include "app/screens/ScreenKit.h"
 #include "platform/GameObject.h"
@@ -7,6 +7,7 @@
 #include "platform/ui/Sprites.h"
 #include "screens/RecordUI.h"
 #include "screens/UIManager.h"
+#include "services/BlockPalette.h"
 
 namespace app {
 
@@ -19,7 +20,7 @@ namespace {
 // A small stat tile: icon, caption above, value below.
 engine::Text* Tile(GameObject* parent, const std::string& name, const std::string& key, const std::string& icon,
                    Vec2 pos) {
-  GameObject* tile = Node(parent, name, pos, {238, 80});
+  GameObject* tile = Make(parent, name, pos, {238, 80});
   Picture(tile, "panel/small", Color::Hex(colors::kInset));
   PictureNode(tile, "Icon", engine::sprites::Icon(icon), {-86, 0}, {50, 50});
   Caption(tile, "Caption", key, {26, 18}, {170, 34}, 22, Color::Hex(0x8A6A4A));
@@ -38,7 +39,7 @@ engine::GameObject* BuildRecordUI(engine::Scene& scene, engine::GameObject* pare
   ui->popupRectTran = &panel->transform();
 
   ui->coinTxt = Tile(panel, "Coin", "coin", "coin", {-126, 158});
-  GameObject* rank = Node(panel, "RankGroup", {126, 158}, {238, 80});
+  GameObject* rank = Make(panel, "RankGroup", {126, 158}, {238, 80});
   ui->rankTxt = Tile(rank, "Rank", "myRank", "trophy", {});
   ui->rankObj = rank;
   ui->bestScoreTxt = Tile(panel, "BestScore", "bestScore", "crown", {-126, 74});
@@ -49,12 +50,12 @@ engine::GameObject* BuildRecordUI(engine::Scene& scene, engine::GameObject* pare
   for (int k = 0; k < 10; ++k) {
     const int level = 9 + k;
     const Vec2 pos{-200.0f + 100 * (k % 5), k < 5 ? -42.0f : -132.0f};
-    GameObject* cell = Node(panel, "Collection" + std::to_string(k), pos, {96, 100});
-    GameObject* hex = Node(cell, "Block", {0, 14}, {72, 62});
+    GameObject* cell = Make(panel, "Collection" + std::to_string(k), pos, {96, 100});
+    GameObject* hex = Make(cell, "Block", {0, 14}, {72, 62});
     Picture(hex, engine::sprites::Hex(level));
     const long long value = 1LL << (level + 1);
     const std::string shown = value >= 16384 ? std::to_string(value / 1024) + "K" : std::to_string(value);
-    engine::Text* num = Label(hex, "Num", {0, 0}, {64, 34}, 22, engine::sprites::BlockTextColor(level), 0);
+    engine::Text* num = Label(hex, "Num", {0, 0}, {64, 34}, 22, palette::BlockTextColor(level), 0);
     num->text = shown;
     ui->collectionTxt[k] = Label(cell, "Count", {0, -34}, {90, 28}, 22, Color::Hex(colors::kInk), 0);
     ui->collectionTxt[k]->SetText("0");

@@ -1,4 +1,4 @@
-#include "app/screens/BuildResultUI.h"
+#include "app/screens/Builders.h"
 
 #include "app/screens/ScreenKit.h"
 #include "platform/GameObject.h"
@@ -17,7 +17,7 @@ namespace {
 
 // The house cross-promotion card: its parts are filled (and shown) by the native-ad service.
 void BuildNativeAd(GameObject* panel, ResultUI* ui) {
-  GameObject* card = Node(panel, "NativeAd", {0, -420}, {520, 110});
+  GameObject* card = Make(panel, "NativeAd", {0, -420}, {520, 110});
   Picture(card, "panel/small", Color::Hex(colors::kInset));
   ui->adIcon = PictureNode(card, "AdIcon", engine::sprites::Icon("gift"), {-205, 0}, {84, 84});
   ui->adChoiceIcon = PictureNode(card, "AdChoice", engine::sprites::Icon("ad"), {238, 36}, {30, 24});
@@ -27,7 +27,7 @@ void BuildNativeAd(GameObject* panel, ResultUI* ui) {
   engine::Text* body = Label(card, "Body", {-10, -18}, {300, 40}, 20, Color::Hex(colors::kInk), 0);
   body->alignment = engine::TextAlign::Left;
   ui->adBody = body;
-  GameObject* cta = Node(card, "Button", {195, -14}, {110, 54});
+  GameObject* cta = Make(card, "Button", {195, -14}, {110, 54});
   Picture(cta, "button/blue");
   ui->buttonTxt = Label(cta, "Text", {0, 2}, {96, 40}, 22, Color::White(), 1);
   card->SetActive(false);
@@ -42,13 +42,13 @@ engine::GameObject* BuildResultUI(engine::Scene& scene, engine::GameObject* pare
   const Color ink = Color::Hex(colors::kInk);
 
   // The score group: its layout is relative to the panel's centre (Init places it at 0, 0).
-  GameObject* score = Node(panel, "ScoreParent", {0, 0}, {600, 880});
+  GameObject* score = Make(panel, "ScoreParent", {0, 0}, {600, 880});
   ui->scoreParent = &score->transform();
   Caption(score, "Caption", "score", {0, 330}, {400, 44}, 30, ink);
   ui->scoreTxt = Label(score, "Score", {0, 262}, {500, 96}, 84, Color::Hex(colors::kRibbon), 2);
   ui->scoreTxt->SetText("0");
 
-  GameObject* rank = Node(panel, "Rank", {0, 160}, {500, 64});
+  GameObject* rank = Make(panel, "Rank", {0, 160}, {500, 64});
   ui->rankObj = rank;
   ui->rankTxt = StatRow(rank, "Row", "myRank", {}, 500, "trophy");
   ui->bestScoreTxt = StatRow(panel, "BestScore", "bestScore", {0, 86}, 500, "crown");

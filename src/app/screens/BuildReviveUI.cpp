@@ -1,4 +1,4 @@
-#include "app/screens/BuildReviveUI.h"
+#include "app/screens/Builders.h"
 
 #include "app/screens/ScreenKit.h"
 #include "platform/GameObject.h"
@@ -32,7 +32,7 @@ engine::GameObject* BuildReviveUI(engine::Scene& scene, engine::GameObject* pare
   engine::GameObject* text = coin->gameObject()->Find("Text");
   text->transform().SetAnchoredPosition({-70, 3});
   text->transform().SetSizeDelta({270, 70});
-  GameObject* price = Node(coin->gameObject(), "Price", {140, 3}, {150, 70});
+  GameObject* price = Make(coin->gameObject(), "Price", {140, 3}, {150, 70});
   Picture(price, "panel/pill", Color::Hex(0x17602A, 0.45f));
   ui->reviveCoinTxt = CoinAmount(price, "Amount", {4, 0}, 44, 34, Color::Hex(colors::kGold));
   ui->reviveCoinTxt->text = std::to_string(ui->reviveCoin);

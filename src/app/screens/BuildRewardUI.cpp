@@ -1,4 +1,4 @@
-#include "app/screens/BuildRewardUI.h"
+#include "app/screens/Builders.h"
 
 #include "app/screens/ScreenKit.h"
 #include "platform/GameObject.h"
@@ -22,21 +22,21 @@ engine::GameObject* BuildRewardUI(engine::Scene& scene, engine::GameObject* pare
   auto* ui = o->AddComponent<RewardUI>();
   GameObject* panel = Popup(o, "", {0, 0}, {600, 720});
 
-  GameObject* glow = Node(panel, "Glow", {0, 210}, {560, 560});
+  GameObject* glow = Make(panel, "Glow", {0, 210}, {560, 560});
   Picture(glow, "glow", Color::Hex(0xFFE27A, 0.8f));
   ui->ps2 = &glow->transform();
 
-  GameObject* best = Node(panel, "BestScore", {}, {600, 720});
+  GameObject* best = Make(panel, "BestScore", {}, {600, 720});
   Ribbon(best, "newBestScore");
-  GameObject* crown = Node(best, "Crown", {0, 160}, ui->crownSize);
+  GameObject* crown = Make(best, "Crown", {0, 160}, ui->crownSize);
   Picture(crown, engine::sprites::Icon("crown"));
   ui->crownRectTran = &crown->transform();
   ui->bestScoreTxt = Label(best, "Score", {0, -10}, {520, 110}, 92, Color::Hex(colors::kRibbon), 2);
   ui->bestScore = best;
 
-  GameObject* collect = Node(panel, "CollectNumber", {}, {600, 720});
+  GameObject* collect = Make(panel, "CollectNumber", {}, {600, 720});
   Ribbon(collect, "newBlock");
-  GameObject* hex = Node(collect, "Hexagon", {0, 90}, ui->hexagonSize);
+  GameObject* hex = Make(collect, "Hexagon", {0, 90}, ui->hexagonSize);
   ui->hexagonImg = Picture(hex, engine::sprites::Hex(9));
   ui->hexagonRectTran = &hex->transform();
   ui->hexagonTxtTmp = Label(hex, "Num", {0, 0}, {220, 110}, 76, Color::White(), 2);
@@ -65,7 +65,7 @@ engine::GameObject* BuildRewardUI(engine::Scene& scene, engine::GameObject* pare
     ui->coinText[i]->SetText("0");
   }
 
-  GameObject* coin = Node(o, "MoveCoin", {}, ui->coinSize);
+  GameObject* coin = Make(o, "MoveCoin", {}, ui->coinSize);
   ui->moveCoin = Picture(coin, engine::sprites::Icon("coin"));
   coin->SetActive(false);
   if (GameObject* hud = scene.FindObject(UIManager::kGameUI))

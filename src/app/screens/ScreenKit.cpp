@@ -11,9 +11,7 @@
 
 namespace app::kit {
 
-using engine::Color;
-
-GameObject* Node(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size) {
+GameObject* Make(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size) {
   GameObject* o = parent->scene().CreateObject(name, parent);
   o->transform().SetAnchoredPosition(pos);
   o->transform().SetSizeDelta(size);
@@ -21,7 +19,7 @@ GameObject* Node(GameObject* parent, const std::string& name, Vec2 pos, Vec2 siz
 }
 
 GameObject* Anchored(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size) {
-  GameObject* o = Node(parent, name, pos, size);
+  GameObject* o = Make(parent, name, pos, size);
   o->transform().SetAnchor(anchor);
   o->transform().SetPivot(anchor);
   return o;
@@ -36,8 +34,8 @@ engine::Image* Picture(GameObject* o, const std::string& sprite, Color color, bo
 }
 
 engine::Image* PictureNode(GameObject* parent, const std::string& name, const std::string& sprite, Vec2 pos, Vec2 size,
-                           Color color) {
-  return Picture(Node(parent, name, pos, size), sprite, color);
+                           Color color, bool raycast) {
+  return Picture(Make(parent, name, pos, size), sprite, color, raycast);
 }
 
 GameObject* ScreenObject(engine::Scene& s, GameObject* parent, const std::string& name) {
@@ -47,11 +45,15 @@ GameObject* ScreenObject(engine::Scene& s, GameObject* parent, const std::string
   return o;
 }
 
-GameObject* Popup(GameObject* screen, const std::string& titleKey, Vec2 pos, Vec2 size) {
-  GameObject* dim = Node(screen, "Dim", {}, {});
+engine::Image* Backdrop(GameObject* screen, Color color) {
+  engine::Image* dim = PictureNode(screen, "Dim", "white", {}, {}, color, true);
   dim->transform().StretchToParent();
-  Picture(dim, "white", Color::Hex(0x0B0F24, 0.72f), true);
-  GameObject* panel = Node(screen, "Panel", pos, size);
+  return dim;
+}
+
+GameObject* Popup(GameObject* screen, const std::string& titleKey, Vec2 pos, Vec2 size) {
+  Backdrop(screen, Color::Hex(colors::kBackdrop, colors::kBackdropAlpha));
+  GameObject* panel = Make(screen, "Panel", pos, size);
   Picture(panel, engine::sprites::kPanel, Color::Hex(colors::kPanel), true);
   if (!titleKey.empty()) Ribbon(panel, titleKey);
   return panel;
@@ -59,16 +61,28 @@ GameObject* Popup(GameObject* screen, const std::string& titleKey, Vec2 pos, Vec
 
 GameObject* Ribbon(GameObject* panel, const std::string& titleKey) {
   const Vec2 size = panel->transform().sizeDelta();
-  GameObject* ribbon = Node(panel, "Ribbon", {0, size.y / 2 - 6}, {size.x * 0.78f, 92});
+  GameObject* ribbon = Make(panel, "Ribbon", {0, size.y / 2 - 6}, {size.x * 0.78f, 92});
   Picture(ribbon, "panel/pill", Color::Hex(colors::kRibbon));
   engine::Text* title = Caption(ribbon, "Title", titleKey, {0, 4}, {size.x * 0.74f, 80}, 44, Color::White(), 2);
   title->autoSize = true;
   return ribbon;
 }
 
+GameObject* MenuPopup(GameObject* screen, Vec2 size, const std::string& titleKey, const std::string& closeHandler,
+                      Action close) {
+  Backdrop(screen, colors::kMenuDim);
+  GameObject* panel = PictureNode(screen, "Panel", engine::sprites::kPanel, {}, size)->gameObject();
+  engine::Image* head = PictureNode(panel, "Head", "button/blue", {0, size.y / 2 - 10}, {size.x - 160, 96});
+  Caption(head->gameObject(), "Caption", titleKey, {0, 4}, {size.x - 200, 70}, 44, Color::White(), 1);
+  engine::Button* x = ButtonNode(panel, "CloseBtn", "button/red", {size.x / 2 - 30, size.y / 2 - 30}, {84, 84},
+                                 closeHandler, std::move(close));
+  PictureNode(x->gameObject(), "Icon", engine::sprites::Icon("close"), {}, {48, 48});
+  return panel;
+}
+
 engine::Text* Label(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, float fontSize, Color color,
                     int style) {
-  auto* t = Node(parent, name, pos, size)->AddComponent<engine::Text>();
+  auto* t = Make(parent, name, pos, size)->AddComponent<engine::Text>();
   t->fontSize = fontSize;
   t->color = color;
   t->materialStyle = style;
@@ -92,10 +106,10 @@ TmpLocalization* LocalisationOf(engine::Text* label) {
 }
 
 engine::Button* ButtonNode(GameObject* parent, const std::string& name, const std::string& sprite, Vec2 pos, Vec2 size,
-                           const std::string& handler, std::function<void()> action) {
-  GameObject* o = Node(parent, name, pos, size);
+                           const std::string& handler, Action action, std::optional<int> arg) {
+  GameObject* o = Make(parent, name, pos, size);
   engine::Image* img = Picture(o, sprite, Color::White(), true);
-  engine::Button* b = BindButton(o, handler, std::move(action));
+  engine::Button* b = BindButton(o, handler, std::move(action), arg);
   b->targetGraphic = img;
   // The press effect: the button sinks while held.
   auto* press = o->AddComponent<ButtonEventControl>();
@@ -107,7 +121,7 @@ engine::Button* ButtonNode(GameObject* parent, const std::string& name, const st
 
 engine::Button* CaptionButton(GameObject* parent, const std::string& name, const std::string& sprite, Vec2 pos,
                               Vec2 size, const std::string& key, const std::string& handler,
-                              std::function<void()> action, const std::string& icon) {
+                              Action action, const std::string& icon) {
   engine::Button* b = ButtonNode(parent, name, sprite, pos, size, handler, std::move(action));
   GameObject* o = b->gameObject();
   const float iconSize = size.y * 0.62f;
@@ -122,13 +136,13 @@ engine::Button* CaptionButton(GameObject* parent, const std::string& name, const
 }
 
 engine::Button* IconButton(GameObject* parent, const std::string& name, const std::string& icon, Vec2 pos, Vec2 size,
-                           const std::string& handler, std::function<void()> action) {
+                           const std::string& handler, Action action) {
   return ButtonNode(parent, name, engine::sprites::Icon(icon), pos, size, handler, std::move(action));
 }
 
 engine::Text* CoinAmount(GameObject* parent, const std::string& name, Vec2 pos, float height, float fontSize,
                          Color color) {
-  GameObject* row = Node(parent, name, pos, {height * 4, height});
+  GameObject* row = Make(parent, name, pos, {height * 4, height});
   PictureNode(row, "CoinIcon", engine::sprites::Icon("coin"), {-height * 1.2f, 0}, {height, height});
   engine::Text* t = Label(row, "Amount", {height * 0.6f, 0}, {height * 2.6f, height}, fontSize, color, 1);
   t->alignment = engine::TextAlign::Left;
@@ -137,7 +151,7 @@ engine::Text* CoinAmount(GameObject* parent, const std::string& name, Vec2 pos, 
 
 engine::Text* StatRow(GameObject* parent, const std::string& name, const std::string& key, Vec2 pos, float width,
                       const std::string& icon) {
-  GameObject* row = Node(parent, name, pos, {width, 64});
+  GameObject* row = Make(parent, name, pos, {width, 64});
   Picture(row, "panel/small", Color::Hex(colors::kInset));
   float left = 22;
   if (!icon.empty()) {

@@ -1,16 +1,20 @@
 #include "app/screens/ScreenShots.h"
 
+#include "app/screens/ScreenTable.h"
 #include "board/GameManager.h"
+#include "board/Hexagon.h"
+#include "board/MapPoint.h"
 #include "data/GameDataManager.h"
-#include "outreach/RateUI.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Graphic.h"
 #include "screens/BoostUI.h"
 #include "screens/GameUI.h"
+#include "screens/ItemInfoUI.h"
+#include "screens/ItemShopUI.h"
+#include "screens/NumberSelectUI.h"
 #include "screens/ResultUI.h"
 #include "screens/ReviveUI.h"
 #include "screens/RewardUI.h"
-#include "screens/UIExtension.h"
 #include "screens/UIManager.h"
 
 namespace app {
@@ -29,103 +33,146 @@ constexpr int kBest = 25600;
 UIManager* Ui() { return UIManager::Instance; }
 GameManager* Game() { return GameManager::Instance; }
 
-// The title closes, a NORMAL game starts behind the boost offer; with `play` the offer's play
-// button is pressed and the board, score and best are laid out, the game waiting for a shot.
-bool StartGame(bool play) {
-  if (!Ui() || !Game()) return false;
-  if (GameDataManager::Instance) GameDataManager::Instance->gameData.bestScore.SetInt(kBest);
-  UIExtension::DeactivateUI(Ui()->titleUI);
-  Game()->m_Mode = GameMode::NORMAL;
-  Game()->GameStart();
-  if (!play) return true;
-  if (BoostUI::Instance && Ui()->Peek() == UIManager::kBoostUI) BoostUI::Instance->Play();
-  Game()->SetUpBoard(kBoard);
-  Game()->score.SetInt(kScore);
-  Game()->m_State = GameState::SHOOT;
-  if (Game()->touchImage) Game()->touchImage->gameObject()->SetActive(false);
-  if (GameUI::Instance) GameUI::Instance->Init();
-  return true;
-}
-
-void OpenResult() {
-  UIExtension::DeactivateUI(Ui()->gameUI);
-  Game()->m_State = GameState::GAMEOVER;
-  UIExtension::ActivateUI(Ui()->resultUI);
-  if (ResultUI::Instance) ResultUI::Instance->Init();
+std::string ShotName(const ScreenEntry& entry, const ScreenShot& shot) {
+  std::string name = ScreenName(entry.id);
+  if (shot.variant && *shot.variant) name += std::string(".") + shot.variant;
+  return name;
 }
 
 }  // namespace
 
 std::vector<std::string> ShotScreens() {
-  return {"TitleUI",  "GameUI",   "GameUI.tournament", "GameUI.preview", "BoostUI",          "ContinueUI", "PauseUI", "ReviveUI", "ResultUI",
-          "RewardUI", "RewardUI.collect", "CoinShopUI", "RecordUI", "RateUI", "ExitUI"};
+  std::vector<std::string> names;
+  for (const ScreenEntry& entry : ScreenTable())
+    for (const ScreenShot& shot : entry.shots) names.push_back(ShotName(entry, shot));
+  return names;
 }
 
 bool OpenScreenForShot(engine::Scene&, const std::string& name) {
   if (!Ui() || !Game()) return false;
-  if (name == "TitleUI") return true;
-  if (name == "ExitUI") {
-    Ui()->BackButton(UIManager::kTitleUI);
-    return Ui()->Peek() == UIManager::kExitUI;
-  }
-  if (name == "BoostUI") return StartGame(false);
-  if (name == "GameUI.tournament") {
-    // A round's start: the boost offer's play runs the countdown (the shot shows it at 2).
-    UIExtension::DeactivateUI(Ui()->titleUI);
-    Game()->m_Mode = GameMode::TOURNAMENT;
-    Game()->round = 2;
-    Game()->GameStart();
-    if (BoostUI::Instance && Ui()->Peek() == UIManager::kBoostUI) BoostUI::Instance->Play();
-    return true;
-  }
-  if (name == "GameUI") return StartGame(true);
-  if (name == "GameUI.preview") {
-    // The preview bought: it flies into its slot, then play resumes.
-    if (!StartGame(true) || !GameUI::Instance) return false;
-    GameUI::Instance->NextBlockCoin();
-    return Game()->nextBlock;
-  }
-  if (name == "ContinueUI") {
-    if (!StartGame(true)) return false;
-    Game()->previousState = Game()->m_State;
-    Game()->m_State = GameState::PAUSE;
-    UIExtension::ActivateUI(Ui()->continueUI);
-    return true;
-  }
-  if (name == "PauseUI" || name == "CoinShopUI" || name == "RecordUI") {
-    if (!StartGame(true) || !GameUI::Instance) return false;
-    if (name == "PauseUI") GameUI::Instance->Pause();
-    else if (name == "CoinShopUI") GameUI::Instance->Coin();
-    else GameUI::Instance->Record();
-    return Ui()->Peek() == name;
-  }
-  if (name == "ReviveUI") {
-    if (!StartGame(true)) return false;
-    Game()->m_State = GameState::REVIVE;
-    UIExtension::ActivateUI(Ui()->reviveUI);
-    if (ReviveUI::Instance) ReviveUI::Instance->Init();
-    return true;
-  }
-  if (name == "RewardUI" || name == "RewardUI.collect") {
-    if (!StartGame(true)) return false;
-    Game()->previousState = Game()->m_State;
-    Game()->m_State = GameState::EFFECT;
-    UIExtension::ActivateUI(Ui()->rewardUI);
-    if (!RewardUI::Instance) return false;
-    if (name == "RewardUI") RewardUI::Instance->BestScore();
-    else RewardUI::Instance->CollectNumber(10);
-    return true;
-  }
-  if (name == "ResultUI" || name == "RateUI") {
-    if (!StartGame(true)) return false;
-    OpenResult();
-    if (name == "RateUI" && Ui()->Peek() != UIManager::kRateUI) {
-      if (ResultUI::Instance) ResultUI::Instance->RayCastOff();
-      UIExtension::ActivateUI(Ui()->rateUI);
-    }
-    return true;
-  }
+  for (const ScreenEntry& entry : ScreenTable())
+    for (const ScreenShot& shot : entry.shots)
+      if (ShotName(entry, shot) == name) return shot.open();
   return false;
 }
 
+namespace shots {
+
+bool NewGame() {
+  if (!Ui() || !Game()) return false;
+  if (GameDataManager::Instance) GameDataManager::Instance->gameData.bestScore.SetInt(kBest);
+  Ui()->Close(ScreenId::Title);
+  Game()->m_Mode = GameMode::NORMAL;
+  Game()->GameStart();
+  return true;
+}
+
+bool InGame() {
+  if (!NewGame()) return false;
+  if (BoostUI::Instance && OnTop(ScreenId::Boost)) BoostUI::Instance->Play();
+  Game()->SetUpBoard(kBoard);
+  Game()->score.SetInt(kScore);
+  Game()->SetUpState(GameState::SHOOT);
+  if (Game()->touchImage) Game()->touchImage->gameObject()->SetActive(false);
+  if (GameUI::Instance) GameUI::Instance->Init();
+  return true;
+}
+
+bool Open(ScreenId id) { return Ui() && Ui()->Open(id); }
+
+bool OnTop(ScreenId id) { return Ui() && Ui()->Peek() == ScreenName(id); }
+
+bool TournamentCountdown() {
+  // A round's start: the boost offer's play runs the countdown (the shot shows it at 2).
+  if (!Ui() || !Game()) return false;
+  Ui()->Close(ScreenId::Title);
+  Game()->m_Mode = GameMode::TOURNAMENT;
+  Game()->round = 2;
+  Game()->GameStart();
+  if (BoostUI::Instance && OnTop(ScreenId::Boost)) BoostUI::Instance->Play();
+  return true;
+}
+
+bool PreviewFlight() {
+  // The preview bought: it flies into its slot, then play resumes.
+  if (!InGame() || !GameUI::Instance) return false;
+  GameUI::Instance->NextBlockCoin();
+  return Game()->nextBlock;
+}
+
+bool QuitConfirmation() {
+  Ui()->BackButton(UIManager::kTitleUI);
+  return OnTop(ScreenId::Exit);
+}
+
+bool Continue() {
+  if (!InGame()) return false;
+  Game()->PauseFor(GameState::PAUSE);
+  return Open(ScreenId::Continue);
+}
+
+bool FromHud(ScreenId id) {
+  if (!InGame() || !GameUI::Instance) return false;
+  if (id == ScreenId::Pause) GameUI::Instance->Pause();
+  else if (id == ScreenId::CoinShop) GameUI::Instance->Coin();
+  else if (id == ScreenId::Record) GameUI::Instance->Record();
+  return OnTop(id);
+}
+
+bool Revive() {
+  if (!InGame()) return false;
+  Game()->SetUpState(GameState::REVIVE);
+  if (!Open(ScreenId::Revive) || !ReviveUI::Instance) return false;
+  ReviveUI::Instance->Init();
+  return true;
+}
+
+bool Reward(bool collection) {
+  if (!InGame()) return false;
+  Game()->PauseFor(GameState::EFFECT);
+  if (!Open(ScreenId::Reward) || !RewardUI::Instance) return false;
+  if (collection) RewardUI::Instance->CollectNumber(10);
+  else RewardUI::Instance->BestScore();
+  return true;
+}
+
+bool Result() {
+  if (!InGame()) return false;
+  Ui()->Close(ScreenId::Game);
+  Game()->SetUpState(GameState::GAMEOVER);
+  if (!Open(ScreenId::Result)) return false;
+  if (ResultUI::Instance) ResultUI::Instance->Init();
+  return true;
+}
+
+bool Rate() {
+  if (!Result()) return false;
+  if (OnTop(ScreenId::Rate)) return true;
+  if (ResultUI::Instance) ResultUI::Instance->RayCastOff();
+  return Open(ScreenId::Rate);
+}
+
+bool ItemInfo() {
+  if (!InGame() || !GameUI::Instance) return false;
+  GameUI::Instance->Hammer();
+  return OnTop(ScreenId::ItemInfo);
+}
+
+bool ItemShop() {
+  if (!InGame() || !Open(ScreenId::ItemShop) || !ItemShopUI::Instance) return false;
+  ItemShopUI::Instance->Init();
+  return true;
+}
+
+bool NumberSelect() {
+  // The changer armed, its choice opened over the board's level-7 block.
+  if (!InGame() || !GameUI::Instance) return false;
+  GameUI::Instance->Number();
+  const MapPoint* cell = Game()->GetMapPoint(31);
+  if (!cell || !cell->m_Hexagon || !Open(ScreenId::NumberSelect) || !NumberSelectUI::Instance) return false;
+  NumberSelectUI::Instance->SelectHexagon(cell->m_Hexagon);
+  return true;
+}
+
+}  // namespace shots
 }  // namespace app

@@ -1,8 +1,12 @@
 #pragma once
 // Opening one screen of a game the way the game opens it, over a small game in progress, so a
-// picture of it can be taken (`vorrel --screenshot F.png --screen NAME`).
+// picture of it can be taken (`vorrel --screenshot F.png --screen NAME`). Which screens there
+// are and how each opens is the screen table's (ScreenTable.h); the steps its set-ups are made
+// of are below.
 #include <string>
 #include <vector>
+
+#include "screens/ScreenId.h"
 
 namespace engine {
 class Scene;
@@ -10,14 +14,39 @@ class Scene;
 
 namespace app {
 
-// The names OpenScreenForShot knows: the screens' own names, "ContinueUI", "RewardUI.collect"
-// for the collection reward, "GameUI.tournament" for a round's countdown and "GameUI.preview"
-// for the bought preview's flight.
+// The names OpenScreenForShot knows, in the table's order: each screen's own name, and
+// "NAME.variant" for its further set-ups ("RewardUI.collect", "GameUI.tournament", ...).
 std::vector<std::string> ShotScreens();
 
-// `scene` has booted and its start-up has ended (the title is up). Puts a board, a score and
-// the HUD up where the screen belongs to a game, then opens `name` and initialises it. False
-// for an unknown name.
+// `scene` has booted and its start-up has ended (the title is up). Runs the set-up of `name`.
+// False for an unknown name or a set-up that could not open its screen.
 bool OpenScreenForShot(engine::Scene& scene, const std::string& name);
 
+namespace shots {
+
+// The title closes, a NORMAL game starts behind the boost offer.
+bool NewGame();
+// NewGame, then the offer's play pressed and a board, score and best laid out, the game waiting
+// for a shot and the HUD initialised.
+bool InGame();
+// Opens `id` through the screen stack.
+bool Open(ScreenId id);
+// The screen stack's top is `id`.
+bool OnTop(ScreenId id);
+
+// The set-ups of the screens that take more than those.
+bool TournamentCountdown();
+bool PreviewFlight();
+bool QuitConfirmation();
+bool Continue();
+bool FromHud(ScreenId id);  // the HUD's pause, coin or records button
+bool Revive();
+bool Reward(bool collection);
+bool Result();
+bool Rate();
+bool ItemInfo();
+bool ItemShop();
+bool NumberSelect();
+
+}  // namespace shots
 }  // namespace app

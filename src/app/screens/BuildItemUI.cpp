@@ -1,0 +1,137 @@
+// The item screens: the item's info panel, the number choice and the item shop.
+#include <string>
+
+#include "app/screens/Builders.h"
+#include "app/screens/ScreenKit.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Sprites.h"
+#include "screens/ItemInfoUI.h"
+#include "screens/ItemShopUI.h"
+#include "screens/NumberSelectUI.h"
+#include "screens/UIManager.h"
+#include "services/TmpLocalization.h"
+
+namespace app {
+namespace {
+
+using namespace kit;
+namespace sp = engine::sprites;
+using colors::kMenuInk;
+using colors::kMenuPill;
+constexpr Color kWhite = Color::White();
+
+// A part of the screen that is not a pop-up: switched off, of `size` at `pos`.
+GameObject* Panel(engine::Scene& scene, GameObject* parent, const std::string& name, Vec2 pos, Vec2 size) {
+  GameObject* screen = scene.CreateObject(name, parent);
+  screen->transform().SetAnchoredPosition(pos);
+  screen->transform().SetSizeDelta(size);
+  screen->SetActive(false);
+  return screen;
+}
+
+// One item's row of the shop: picture, name, count, the three offers and the free one. The
+// offers' handler is `buyHandler` with the count it buys.
+struct ShopRow {
+  const char* name;
+  float y;
+  const char* icon;
+  const char* key;
+  int (*price)(int);
+  const char* buyHandler;
+  void (ItemShopUI::*buy)(int);
+  const char* freeHandler;
+  Action free;
+  engine::Text* ItemShopUI::*count;
+  GameObject* ItemShopUI::*freeButton;
+};
+
+void BuildShopRow(GameObject* panel, ItemShopUI* shop, const ShopRow& r) {
+  GameObject* row = PictureNode(panel, r.name, "panel/small", {0, r.y}, {600, 330}, Color{0.93f, 0.95f, 1, 1})
+                        ->gameObject();
+  PictureNode(row, "Icon", sp::Icon(r.icon), {-220, 80}, {110, 110});
+  Caption(row, "Name", r.key, {-45, 100}, {230, 56}, 34, kMenuInk);
+  shop->*r.count = Label(row, "Count", {-45, 50}, {230, 50}, 34, kMenuInk);
+  (shop->*r.count)->SetText("0");
+  GameObject* free = ButtonNode(row, "Free", "button/purple", {200, 80}, {170, 110}, r.freeHandler, r.free)->gameObject();
+  PictureNode(free, "Icon", sp::Icon("ad"), {-42, 4}, {58, 58});
+  Caption(free, "Caption", "free", {28, 4}, {90, 50}, 30, kWhite, 1);
+  shop->*r.freeButton = free;
+  const int counts[] = {1, 3, 10};
+  for (int i = 0; i < 3; ++i) {
+    const int n = counts[i];
+    const auto buy = r.buy;
+    GameObject* offer = ButtonNode(row, "Buy" + std::to_string(n), "button/green", {-190.0f + 190 * i, -80},
+                                   {176, 130}, r.buyHandler,
+                                   [buy, n] {
+                                     if (ItemShopUI::Instance) (ItemShopUI::Instance->*buy)(n);
+                                   },
+                                   n)
+                            ->gameObject();
+    Label(offer, "Count", {0, 28}, {150, 50}, 36, kWhite, 1)->SetText("x" + std::to_string(n));
+    PictureNode(offer, "Coin", sp::Icon("coin"), {-44, -26}, {40, 40});
+    Label(offer, "Price", {18, -26}, {100, 44}, 30, kWhite, 1)->SetText(std::to_string(r.price(n)));
+  }
+}
+
+}  // namespace
+
+GameObject* BuildItemInfoUI(engine::Scene& scene, GameObject* parent) {
+  GameObject* screen = Panel(scene, parent, UIManager::kItemInfoUI, {0, 420}, {660, 210});
+  auto* info = screen->AddComponent<ItemInfoUI>();
+  PictureNode(screen, "Panel", sp::kPanel, {}, {660, 210});
+  info->iconImg = PictureNode(screen, "Icon", sp::Icon("hammer"), {-240, 0}, {130, 130});
+  info->iconImgs = {sp::Icon("hammer"), sp::Icon("changer")};
+  info->nameTmp = LocalisationOf(Caption(screen, "Name", "colorHammer", {50, 50}, {420, 56}, 38, kMenuInk));
+  info->nameTmp->change = true;
+  info->infoTmp = LocalisationOf(Caption(screen, "Info", "hammerInfo", {50, -35}, {440, 100}, 26, kMenuInk));
+  info->infoTmp->change = true;
+  engine::Button* x = ButtonNode(screen, "CloseBtn", "button/red", {300, 75}, {72, 72}, "ItemInfoUI.Exit",
+                                 On<ItemInfoUI, &ItemInfoUI::Exit>());
+  PictureNode(x->gameObject(), "Icon", sp::Icon("close"), {}, {40, 40});
+  return screen;
+}
+
+GameObject* BuildNumberSelectUI(engine::Scene& scene, GameObject* parent) {
+  GameObject* screen = Panel(scene, parent, UIManager::kNumberSelectUI, {}, {500, 130});
+  auto* choice = screen->AddComponent<NumberSelectUI>();
+  choice->selectImg = PictureNode(screen, "SelectImg", "ring", {}, {150, 150}, colors::kMenuGold)->gameObject();
+  PictureNode(screen, "Panel", "panel/pill", {}, {500, 130});
+  for (int i = 0; i < 4; ++i) {
+    GameObject* button = ButtonNode(screen, "ChangeBtn" + std::to_string(i), sp::Hex(i), {-180.0f + 120 * i, 0},
+                                    {106, 92}, "NumberSelectUI.SelectNumber",
+                                    On<NumberSelectUI, &NumberSelectUI::SelectNumber>(i), i)
+                             ->gameObject();
+    Label(button, "Value", {}, {96, 56}, 32, kWhite, 1)->SetText(std::to_string(2 << i));
+    choice->changeBtn[static_cast<size_t>(i)] = button;
+  }
+  return screen;
+}
+
+GameObject* BuildItemShopUI(engine::Scene& scene, GameObject* parent) {
+  GameObject* screen = ScreenObject(scene, parent, UIManager::kItemShopUI);
+  auto* shop = screen->AddComponent<ItemShopUI>();
+  GameObject* panel =
+      MenuPopup(screen, {660, 920}, "itemShop", "ItemShopUI.Exit", On<ItemShopUI, &ItemShopUI::Exit>());
+  engine::Image* coins = PictureNode(panel, "Coins", "panel/pill", {0, 330}, {300, 72}, kMenuPill);
+  PictureNode(coins->gameObject(), "Icon", sp::Icon("coin"), {-110, 0}, {56, 56});
+  shop->coinTxt = Label(coins->gameObject(), "Value", {10, 0}, {170, 56}, 36, kWhite);
+  shop->coinTxt->SetText("0");
+  engine::Button* more = ButtonNode(coins->gameObject(), "More", "button/green", {130, 0}, {60, 60}, "ItemShopUI.Coin",
+                                    On<ItemShopUI, &ItemShopUI::Coin>());
+  PictureNode(more->gameObject(), "Plus", sp::Icon("plus"), {}, {36, 36});
+  const ShopRow rows[] = {
+      {"Hammer", 110, "hammer", "colorHammer", &ItemShopUI::HammerPrice, "ItemShopUI.PurchaseHammer",
+       &ItemShopUI::PurchaseHammer, "ItemShopUI.PurchaseFreeHammer",
+       On<ItemShopUI, &ItemShopUI::PurchaseFreeHammer>(), &ItemShopUI::hammerTxt, &ItemShopUI::freeHammer},
+      {"Number", -250, "changer", "numberChanger", &ItemShopUI::NumberPrice, "ItemShopUI.PurchaseNumber",
+       &ItemShopUI::PurchaseNumber, "ItemShopUI.PurchaseFreeNumber",
+       On<ItemShopUI, &ItemShopUI::PurchaseFreeNumber>(), &ItemShopUI::numberTxt, &ItemShopUI::freeNumber},
+  };
+  for (const ShopRow& row : rows) BuildShopRow(panel, shop, row);
+  return screen;
+}
+
+}  // namespace app

@@ -1,0 +1,87 @@
+#include <string>
+
+#include "app/screens/Builders.h"
+#include "app/screens/ScreenKit.h"
+#include "platform/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Sprites.h"
+#include "screens/LoginUI.h"
+#include "screens/SettingUI.h"
+#include "screens/UIManager.h"
+
+namespace app {
+
+using namespace kit;
+namespace sp = engine::sprites;
+using colors::kMenuDim;
+using colors::kMenuInk;
+
+GameObject* BuildSettingUI(engine::Scene& scene, GameObject* parent) {
+  GameObject* screen = ScreenObject(scene, parent, UIManager::kSettingUI);
+  auto* setting = screen->AddComponent<SettingUI>();
+  GameObject* panel = MenuPopup(screen, {600, 880}, "settings", "SettingUI.Exit", On<SettingUI, &SettingUI::Exit>());
+  const struct {
+    const char* name;
+    const char* key;
+    const char* icon;
+    const char* handler;
+    Action press;
+    GameObject* SettingUI::*button;
+    SettingUI::SwitchPictures SettingUI::*pictures;
+  } rows[] = {
+      {"Push", "pushNotice", "bell", "SettingUI.Push", On<SettingUI, &SettingUI::Push>(), &SettingUI::pushBtn,
+       &SettingUI::pushImg},
+      {"Sfx", "sound", "sound", "SettingUI.Sfx", On<SettingUI, &SettingUI::Sfx>(), &SettingUI::sfxBtn,
+       &SettingUI::sfxImg},
+      {"Bgm", "music", "music", "SettingUI.Bgm", On<SettingUI, &SettingUI::Bgm>(), &SettingUI::bgmBtn,
+       &SettingUI::bgmImg},
+      {"Vib", "vibration", "vibrate", "SettingUI.Vib", On<SettingUI, &SettingUI::Vib>(), &SettingUI::vibBtn,
+       &SettingUI::vibImg},
+  };
+  float y = 250;
+  for (const auto& row : rows) {
+    PictureNode(panel, std::string(row.name) + "Icon", sp::Icon(row.icon), {-220, y}, {70, 70});
+    Caption(panel, std::string(row.name) + "Caption", row.key, {-40, y}, {260, 60}, 36, kMenuInk);
+    setting->*row.button =
+        ButtonNode(panel, std::string(row.name) + "Btn", "button/green", {180, y}, {160, 80}, row.handler, row.press)
+            ->gameObject();
+    // On: green and blue while pressed; off: grey and darker while pressed.
+    setting->*row.pictures = {"button/green", "button/blue", "button/grey", "button/purple"};
+    y -= 125;
+  }
+  const struct {
+    const char* name;
+    float y;
+    const char* key;
+    const char* handler;
+    Action press;
+  } pages[] = {
+      {"PrivacyBtn", -280, "privacy", "SettingUI.Privacy", On<SettingUI, &SettingUI::Privacy>()},
+      {"EulaBtn", -380, "terms", "SettingUI.Eula", On<SettingUI, &SettingUI::Eula>()},
+  };
+  for (const auto& page : pages) {
+    engine::Button* b = ButtonNode(panel, page.name, "button/blue", {0, page.y}, {440, 84}, page.handler, page.press);
+    Caption(b->gameObject(), "Caption", page.key, {}, {400, 60}, 34, Color::White(), 1);
+  }
+  return screen;
+}
+
+// The login stand-in: what logging in gives, and a way back.
+GameObject* BuildLoginUI(engine::Scene& scene, GameObject* parent) {
+  GameObject* screen = ScreenObject(scene, parent, UIManager::kLoginUI);
+  auto* login = screen->AddComponent<LoginUI>();
+  GameObject* panel = MenuPopup(screen, {600, 560}, "login", "LoginUI.Exit", On<LoginUI, &LoginUI::Exit>());
+  Caption(panel, "Info", "loginInfo", {0, 90}, {520, 130}, 34, kMenuInk);
+  Caption(panel, "Later", "loginLater", {0, -40}, {520, 100}, 30, kMenuInk);
+  engine::Button* ok =
+      ButtonNode(panel, "OkBtn", "button/green", {0, -185}, {300, 96}, "LoginUI.Exit", On<LoginUI, &LoginUI::Exit>());
+  Caption(ok->gameObject(), "Caption", "ok", {}, {260, 70}, 40, Color::White(), 1);
+  engine::Image* loading = PictureNode(panel, "LoadingPanel", sp::kPanel, {}, {600, 560}, kMenuDim, true);
+  Caption(loading->gameObject(), "Caption", "loading", {}, {500, 80}, 40, Color::White());
+  loading->gameObject()->SetActive(false);
+  login->loadingPanel = loading->gameObject();
+  return screen;
+}
+
+}  // namespace app

@@ -1,0 +1,33 @@
+#pragma once
+// The screens' scene parts, one builder per screen: its objects, layout, pictures, localised
+// captions, the screen's component with every reference set, and its buttons bound to their
+// handlers. Each returns the screen's object under `parent`, switched off until the screen stack
+// opens it. The screen table (ScreenTable.h) says which builder makes which screen.
+namespace engine {
+class GameObject;
+class Scene;
+}  // namespace engine
+
+namespace app {
+
+using ScreenBuilder = engine::GameObject* (*)(engine::Scene& scene, engine::GameObject* parent);
+
+engine::GameObject* BuildTitleUI(engine::Scene& scene, engine::GameObject* parent);
+engine::GameObject* BuildIntroUI(engine::Scene& scene, engine::GameObject* parent);
+engine::GameObject* BuildSettingUI(engine::Scene& scene, engine::GameObject* parent);
+engine::GameObject* BuildLoginUI(engine::Scene& scene, engine::GameObject* parent);
+engine::GameObject* BuildItemInfoUI(engine::Scene& scene, engine::GameObject* parent);
+engine::GameObject* BuildNumberSelectUI(engine::Scene& scene, engine::GameObject* parent);
+engine::GameObject* BuildItemShopUI(engine::Scene& scene, engine::GameObject* parent);
+engine::GameObject* BuildBoostUI(engine::Scene& scene, engine::GameObject* parent);
+engine::GameObject* BuildContinueUI(engine::Scene& scene, engine::GameObject* parent);
+engine::GameObject* BuildPauseUI(engine::Scene& scene, engine::GameObject* parent);
+engine::GameObject* BuildReviveUI(engine::Scene& scene, engine::GameObject* parent);
+engine::GameObject* BuildResultUI(engine::Scene& scene, engine::GameObject* parent);
+engine::GameObject* BuildRewardUI(engine::Scene& scene, engine::GameObject* parent);
+engine::GameObject* BuildRecordUI(engine::Scene& scene, engine::GameObject* parent);
+engine::GameObject* BuildCoinShopUI(engine::Scene& scene, engine::GameObject* parent);
+engine::GameObject* BuildRateUI(engine::Scene& scene, engine::GameObject* parent);
+engine::GameObject* BuildExitUI(engine::Scene& scene, engine::GameObject* parent);
+
+}  // namespace app

@@ -1,0 +1,97 @@
+#include "app/screens/ScreenTable.h"
+
+#include "app/screens/ScreenKit.h"
+#include "app/screens/ScreenShots.h"
+#include "board/GameManager.h"
+#include "board/Shooter.h"
+#include "outreach/ui/RateUI.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "screens/CoinShopUI.h"
+#include "screens/GameUI.h"
+#include "screens/ItemInfoUI.h"
+#include "screens/ItemShopUI.h"
+#include "screens/LoginUI.h"
+#include "screens/NumberSelectUI.h"
+#include "screens/PauseUI.h"
+#include "screens/RecordUI.h"
+#include "screens/ResultUI.h"
+#include "screens/ReviveUI.h"
+#include "screens/SettingUI.h"
+#include "screens/TitleUI.h"
+
+namespace app {
+namespace {
+
+template <class Screen>
+UIManager::BackAction Exit() {
+  return kit::On<Screen, &Screen::Exit>();
+}
+
+bool FromTitle(void (TitleUI::*press)(), ScreenId id) {
+  if (!TitleUI::Instance) return false;
+  (TitleUI::Instance->*press)();
+  return shots::OnTop(id);
+}
+
+std::vector<ScreenEntry> MakeTable() {
+  using namespace shots;
+  return {
+      {ScreenId::Title, BuildTitleUI, nullptr, {{"", [] { return true; }}}},
+      {ScreenId::Setting, BuildSettingUI, Exit<SettingUI>(),
+       {{"", [] { return FromTitle(&TitleUI::Setting, ScreenId::Setting); }}}},
+      {ScreenId::ItemInfo, BuildItemInfoUI, Exit<ItemInfoUI>(), {{"", ItemInfo}}},
+      {ScreenId::NumberSelect, BuildNumberSelectUI, Exit<NumberSelectUI>(), {{"", NumberSelect}}},
+      {ScreenId::ItemShop, BuildItemShopUI, Exit<ItemShopUI>(), {{"", ItemShop}}},
+      // Offline without an account the ranking button offers the login.
+      {ScreenId::Login, BuildLoginUI, Exit<LoginUI>(), {{"", [] { return FromTitle(&TitleUI::Rank, ScreenId::Login); }}}},
+      // The cover lies over everything while the app logs in.
+      {ScreenId::Intro, BuildIntroUI, nullptr, {{"", [] { return Open(ScreenId::Intro); }}}},
+      // The HUD is the board's object; it opens with a game.
+      {ScreenId::Game, nullptr, nullptr,
+       {{"", InGame}, {"tournament", TournamentCountdown}, {"preview", PreviewFlight}}},
+      {ScreenId::Boost, BuildBoostUI, nullptr, {{"", NewGame}}},
+      {ScreenId::Continue, BuildContinueUI, nullptr, {{"", Continue}}},
+      {ScreenId::Pause, BuildPauseUI, Exit<PauseUI>(), {{"", [] { return FromHud(ScreenId::Pause); }}}},
+      {ScreenId::Revive, BuildReviveUI, Exit<ReviveUI>(), {{"", Revive}}},
+      {ScreenId::Result, BuildResultUI, Exit<ResultUI>(), {{"", Result}}},
+      {ScreenId::Reward, BuildRewardUI, nullptr,
+       {{"", [] { return Reward(false); }}, {"collect", [] { return Reward(true); }}}},
+      {ScreenId::Record, BuildRecordUI, Exit<RecordUI>(), {{"", [] { return FromHud(ScreenId::Record); }}}},
+      {ScreenId::CoinShop, BuildCoinShopUI, Exit<CoinShopUI>(), {{"", [] { return FromHud(ScreenId::CoinShop); }}}},
+      {ScreenId::Rate, BuildRateUI, Exit<RateUI>(), {{"", Rate}}},
+      {ScreenId::Exit, BuildExitUI, nullptr, {{"", QuitConfirmation}}},
+  };
+}
+
+}  // namespace
+
+const std::vector<ScreenEntry>& ScreenTable() {
+  static const std::vector<ScreenEntry> table = MakeTable();
+  return table;
+}
+
+void BuildScreens(engine::Scene& scene, engine::GameObject* parent, UIManager& ui) {
+  for (const ScreenEntry& entry : ScreenTable()) {
+    engine::GameObject* screen = entry.build ? entry.build(scene, parent) : scene.FindObject(ScreenName(entry.id));
+    if (screen && !entry.build) screen->SetActive(false);
+    ui.SetScreen(entry.id, screen);
+  }
+  BindScreenStack(ui);
+}
+
+void BindScreenStack(UIManager& ui) {
+  for (const ScreenEntry& entry : ScreenTable()) ui.SetBack(entry.id, entry.back);
+  ScreenOperations& ops = ui.operations;
+  ops.tutorialPlay = [] { return GameManager::Instance && GameManager::Instance->tutorialPlay; };
+  ops.setLauncherUiTouch = [] {
+    if (Shooter::Instance) Shooter::Instance->uiTouch = true;
+  };
+  ops.gameUIPause = kit::On<GameUI, &GameUI::Pause>();
+  ops.titleLoading = [] {
+    const TitleUI* title = TitleUI::Instance;
+    return title && title->loading && title->loading->activeSelf();
+  };
+}
+
+}  // namespace app
