@@ -269,10 +269,16 @@ class GameManager : public engine::SingleInstance<GameManager> {
   // simulator and the tests.
   std::vector<std::string> rewardsShown;
   void SaveProgress();
+  // The same snapshot when a turn has settled or an item has been applied, so that a game ended
+  // without the pause notice (killed, out of battery) resumes from there; its file write runs off
+  // the main thread.
+  void SaveSettledTurn();
   // Puts one saved block back on its cell; nullptr for a cell off the board.
   void OnApplicationPause(bool paused) override;
 
  private:
+  // Fills the progress record; false when this game is not saved (see GameProgressManager).
+  bool TakeSnapshot();
   void RefreshMeasures();
   void UpdateWarning();
   void Drift(float dt);

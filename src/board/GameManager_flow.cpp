@@ -137,6 +137,13 @@ void GameManager::ResumeSaved() {
   collectNum = p.collectNum;
   if (mapParent) mapParent->SetAnchoredPosition(p.mapPos);
   if (m_Map) m_Map->lastRow = p.lastRow;
+  // The launcher before the move check: a board that settles at once is snapshotted again, into
+  // this same record, and must be whole by then.
+  if (m_Shooter) {
+    m_Shooter->currentNum = p.currentNum;
+    m_Shooter->nextNum = p.nextNum;
+    m_Shooter->numRange = p.numRange;
+  }
   std::vector<Hexagon*> placed;
   for (const HexagonData& d : p.list_Hexagon)
     if (Hexagon* h = PlaceBlock(d)) placed.push_back(h);
@@ -147,16 +154,19 @@ void GameManager::ResumeSaved() {
       h->Merge();
     }
   if (!merging) CheckMove();
-  if (m_Shooter) {
-    m_Shooter->currentNum = p.currentNum;
-    m_Shooter->nextNum = p.nextNum;
-    m_Shooter->numRange = p.numRange;
-  }
 }
 
 void GameManager::SaveProgress() {
+  if (TakeSnapshot()) GameProgressManager::Instance->SaveProgress(GameProgressManager::Instance->progressData);
+}
+
+void GameManager::SaveSettledTurn() {
+  if (TakeSnapshot()) GameProgressManager::Instance->SaveProgressSoon(GameProgressManager::Instance->progressData);
+}
+
+bool GameManager::TakeSnapshot() {
   GameProgressManager* manager = GameProgressManager::Instance;
-  if (!manager || !GameProgressManager::ShouldSave(m_State, tutorialPlay, m_Mode)) return;
+  if (!manager || !GameProgressManager::ShouldSave(m_State, tutorialPlay, m_Mode)) return false;
   GameProgressData& p = manager->progressData;
   p.state = m_State;
   p.previousState = previousState;
@@ -180,7 +190,7 @@ void GameManager::SaveProgress() {
     p.nextNum = m_Shooter->nextNum;
     p.numRange = m_Shooter->numRange;
   }
-  manager->SaveProgress(p);
+  return true;
 }
 
 // Taken inside the pause notice itself, so the snapshot is stored before the app is suspended.

@@ -100,6 +100,7 @@ void GameManager::CheckMove() {
     Enter(GameState::SHOOT);
     lastHexagon = nullptr;
   }
+  SaveSettledTurn();
 }
 
 void GameManager::AddScore(int i) {

@@ -47,6 +47,10 @@ void GameProgressManager::SaveProgress(const GameProgressData& data) {
   scene().prefs().SetString(kProgressKey, EncDec::Encrypt(data.ToJson()));
 }
 
+void GameProgressManager::SaveProgressSoon(const GameProgressData& data) {
+  scene().prefs().SetStringSoon(kProgressKey, EncDec::Encrypt(data.ToJson()));
+}
+
 void GameProgressManager::ClearProgress() {
   progressData.Clear();
   scene().prefs().DeleteKey(kProgressKey);

@@ -27,6 +27,10 @@ class GameProgressManager : public engine::SingleInstance<GameProgressManager> {
 
   void LoadProgress();
   void SaveProgress(const GameProgressData& data);
+  // The same stored record, written off the main thread (PreferenceStore::SetStringSoon): for
+  // the snapshot of each settled turn, which must not cost a frame. A write that fails leaves
+  // the previous snapshot in the file.
+  void SaveProgressSoon(const GameProgressData& data);
   // progressData to its defaults and the stored copy deleted.
   void ClearProgress();
   GameProgressData& GetProgress() { return progressData; }

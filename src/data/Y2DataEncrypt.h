@@ -54,10 +54,18 @@ void to_json(Json& j, const Y2DataEncrypt& v) {
   j["data"] = v.StoredData();
   j["check"] = v.StoredCheck();
 }
+// Each member must be a whole JSON number: a fraction or a number beyond 64 bits is refused as a
+// mismatch rather than converted (converting it is undefined).
+template <class Json>
+int64_t StoredMember(const Json& j, const char* name) {
+  const Json& member = j.at(name);
+  if (!member.is_number_integer()) throw Y2DataEncryptMismatch();
+  if (member.is_number_unsigned() && member.template get<uint64_t>() > UINT32_MAX) return -1;
+  return member.template get<int64_t>();
+}
 template <class Json>
 void from_json(const Json& j, Y2DataEncrypt& v) {
-  const auto stored = Y2DataEncrypt::FromStored(j.at("data").template get<int64_t>(),
-                                                j.at("check").template get<int64_t>());
+  const auto stored = Y2DataEncrypt::FromStored(StoredMember(j, "data"), StoredMember(j, "check"));
   if (!stored) throw Y2DataEncryptMismatch();
   v = *stored;
 }

@@ -9,6 +9,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -36,6 +37,7 @@
 #include "platform/Scene.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/store/FilePreferenceStore.h"
+#include "platform/store/Files.h"
 #include "platform/store/Paths.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/ui/Graphic.h"
@@ -44,6 +46,16 @@
 namespace desktop {
 namespace {
 
+bool NamedVideoDriver() {
+  const char* named = std::getenv("SDL_VIDEODRIVER");
+  return named && *named;
+}
+
+bool NoDisplayDriver(const char* driver) {
+  const std::string name = driver ? driver : "";
+  return name.empty() || name == "offscreen" || name == "dummy" || name == "evdev";
+}
+
 constexpr float kStep = 1.0f / 60.0f;
 // A screen shot of one screen: the start-up's end, then the screen's own animations.
 constexpr int kStartUpFrames = 45;
@@ -51,8 +63,43 @@ constexpr int kScreenSettleFrames = 100;
 constexpr int kMaxTicksPerFrame = 5;
 constexpr float kMinAspect = 4.0f / 3.0f, kMaxAspect = 2.4f;  // height / width shown without bars
 
+constexpr const char* kUsage =
+    "usage: vorrel [--size WxH] [--lang en|ko] [--data-dir DIR] [--seed N] [--demo | --popup | --gallery PAGE]\n"
+    "              [--shot-after SECONDS FILE.png] [--quit-after SECONDS]\n"
+    "       vorrel --screenshot FILE.png [--frames N] [--script STEPS|FILE] [--screen NAME] [--size WxH] ...\n"
+    "folders: --data-dir DIR, --cache-dir DIR, --asset-dir DIR (each also written OPTION=DIR)\n"
+    "online:  --server http://HOST:PORT (a vorrel-server; default: the backend in-process),\n"
+    "         --platform-key-file FILE (the key that server checks sign-in codes with)\n";
+
+// The whole text as a decimal integer from `min` to `max`; "5x", "" and "1e3" are refused.
+bool ParseInt(const std::string& s, long long min, long long max, long long& out) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  errno = 0;
+  const long long v = std::strtoll(s.c_str(), &end, 10);
+  if (errno != 0 || *end != '\0' || v < min || v > max) return false;
+  out = v;
+  return true;
+}
+
+// The whole text as a number of seconds from 0 to a day.
+bool ParseSeconds(const std::string& s, float& out) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  const double v = std::strtod(s.c_str(), &end);
+  if (*end != '\0' || !(v >= 0 && v <= 86400)) return false;
+  out = static_cast<float>(v);
+  return true;
+}
+
 bool ParseSize(const std::string& s, int& w, int& h) {
-  return std::sscanf(s.c_str(), "%dx%d", &w, &h) == 2 && w >= 64 && h >= 64 && w <= 8192 && h <= 8192;
+  const size_t x = s.find('x');
+  long long pw = 0, ph = 0;
+  if (x == std::string::npos || !ParseInt(s.substr(0, x), 64, 8192, pw) || !ParseInt(s.substr(x + 1), 64, 8192, ph))
+    return false;
+  w = static_cast<int>(pw);
+  h = static_cast<int>(ph);
+  return true;
 }
 
 bool HasImages(const engine::Scene& scene) {
@@ -100,7 +147,8 @@ struct Session {
     }
     if (!o.demo) {
       app::AppOptions ao;
-      ao.dataDir = engine::paths::DataDir().string();
+      // Asking for the data folder creates it: only a game that stores its preferences does.
+      if (StoresPreferences(o)) ao.dataDir = engine::paths::DataDir().string();
       ao.language = o.language;
       ao.seed = GameSeed(o, static_cast<unsigned long long>(
                                 std::chrono::system_clock::now().time_since_epoch().count()));
@@ -120,7 +168,7 @@ struct Session {
 
   void NewScene(const Options& o) {
     if (!prefs) {
-      if (o.screenshot.empty() || o.explicitDataDir)
+      if (StoresPreferences(o))
         prefs = std::make_unique<engine::FilePreferenceStore>(engine::paths::DataDir());
       else
         prefs = std::make_unique<engine::MemoryPreferenceStore>();
@@ -361,49 +409,65 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
       out = argv[++i];
       return true;
     };
-    std::string v, v2;
-    if (a == "--screenshot") {
+    auto refuse = [&](const std::string& what) {
+      error = a + " wants " + what;
+      return false;
+    };
+    std::string v;
+    long long n = 0;
+    if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--screenshot") {
       if (!next(o.screenshot)) return false;
     } else if (a == "--frames") {
       if (!next(v)) return false;
-      o.frames = std::atoi(v.c_str());
-      if (o.frames < 1 || o.frames > 100000) return error = "--frames wants 1 to 100000", false;
+      if (!ParseInt(v, 1, 100000, n)) return refuse("1 to 100000");
+      o.frames = static_cast<int>(n);
     } else if (a == "--size") {
-      if (!next(v) || !ParseSize(v, o.width, o.height)) return error = error.empty() ? "--size wants WxH" : error, false;
+      if (!next(v)) return false;
+      if (!ParseSize(v, o.width, o.height)) return refuse("WxH, each 64 to 8192");
     } else if (a == "--shot-after") {
       if (!next(v) || !next(o.shotFile)) return false;
-      o.shotAfter = static_cast<float>(std::atof(v.c_str()));
+      if (!ParseSeconds(v, o.shotAfter)) return refuse("SECONDS FILE.png");
     } else if (a == "--quit-after") {
       if (!next(v)) return false;
-      o.quitAfter = static_cast<float>(std::atof(v.c_str()));
+      if (!ParseSeconds(v, o.quitAfter)) return refuse("a number of seconds");
     } else if (a == "--demo") {
       o.demo = true;
     } else if (a == "--popup") {
       o.demo = o.popup = true;
     } else if (a == "--gallery") {
       if (!next(v)) return false;
-      o.gallery = std::atoi(v.c_str());
+      if (!ParseInt(v, 0, 2, n)) return refuse("a page from 0 to 2");
+      o.gallery = static_cast<int>(n);
     } else if (a == "--lang") {
       if (!next(o.language)) return false;
+      if (o.language != "en" && o.language != "ko") return refuse("en or ko");
     } else if (a == "--screen") {
       if (!next(o.screen)) return false;
     } else if (a == "--script") {
       if (!next(o.script)) return false;
     } else if (a == "--seed") {
       if (!next(v)) return false;
-      o.seed = std::strtoull(v.c_str(), nullptr, 10);
+      if (v.empty() || v[0] == '-') return refuse("a whole number from 0 up");
+      char* end = nullptr;
+      errno = 0;
+      o.seed = std::strtoull(v.c_str(), &end, 10);
+      if (errno != 0 || *end != '\0') return refuse("a whole number from 0 up");
     } else if (a == "--server") {
       if (!next(o.server)) return false;
       if (!engine::HttpTransport::ParseBaseUrl(o.server, nullptr)) return error = "--server wants http://HOST:PORT", false;
     } else if (a == "--platform-key-file") {
       if (!next(o.platformKeyFile)) return false;
     } else {
-      error = "unknown option " + a;
+      error = "unknown option " + a + " (vorrel --help lists them)";
       return false;
     }
   }
   return true;
 }
+
+bool StoresPreferences(const Options& o) { return o.screenshot.empty() || o.explicitDataDir; }
 
 SDL_Rect LetterboxViewport(int w, int h) {
   if (w <= 0 || h <= 0) return {0, 0, std::max(w, 1), std::max(h, 1)};
@@ -435,11 +499,18 @@ int RunMain(int argc, char** argv) {
     std::fprintf(stderr, "vorrel: %s\n", error.c_str());
     return 2;
   }
+  if (o.help) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
   // A game that could save nothing must not start as if it could.
-  const bool storesPreferences = o.screenshot.empty() || o.explicitDataDir;
-  if (storesPreferences && !engine::paths::EnsureDir(engine::paths::DataDir())) {
-    std::fprintf(stderr, "vorrel: cannot use the data folder %s\n", engine::paths::DataDir().string().c_str());
-    return 2;
+  if (StoresPreferences(o)) {
+    const std::string folder = engine::paths::DataDir().string();
+    std::string why = "it is not a folder";
+    if (!engine::paths::EnsureDir(folder) || !engine::files::CanWriteIn(folder, &why)) {
+      std::fprintf(stderr, "vorrel: cannot use the data folder %s: %s\n", folder.c_str(), why.c_str());
+      return 2;
+    }
   }
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");  // stretched particles and labels stay smooth on the GPU
@@ -447,6 +518,14 @@ int RunMain(int argc, char** argv) {
   const Uint32 systems = o.screenshot.empty() ? SDL_INIT_VIDEO | SDL_INIT_EVENTS : 0;
   if (SDL_Init(systems) != 0) {
     std::fprintf(stderr, "vorrel: %s\n", SDL_GetError());
+    return 1;
+  }
+  // Without a display SDL falls back to a window nobody sees; that is for those who ask for it
+  // (SDL_VIDEODRIVER), and a picture without a display is --screenshot's.
+  if (o.screenshot.empty() && !NamedVideoDriver() && NoDisplayDriver(SDL_GetCurrentVideoDriver())) {
+    std::fprintf(stderr, "vorrel: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset); "
+                         "vorrel --screenshot FILE.png draws one frame without one\n");
+    SDL_Quit();
     return 1;
   }
   TTF_Init();

@@ -1,14 +1,16 @@
 #pragma once
 // The vorrel program: options, the window and its frame loop, or one frame offscreen.
 //
-//   vorrel [--size WxH] [--lang en|ko] [--data-dir DIR] [--seed N] [--demo | --gallery PAGE]
+//   vorrel --help
+//   vorrel [--size WxH] [--lang en|ko] [--data-dir DIR] [--seed N] [--demo | --popup | --gallery PAGE]
 //          [--shot-after SECONDS FILE.png] [--quit-after SECONDS]
 //   vorrel --screenshot FILE.png [--frames N] [--script STEPS|FILE] [--screen NAME] [--size WxH] ...
 //     --screen opens that screen over a game in progress (see app/screens/ScreenShots.h)
 //
 // Folder options (--data-dir, --cache-dir, --asset-dir) are the engine's (platform/store/
 // Paths.h). A screenshot keeps the preferences in memory unless --data-dir is given, so looking
-// at a screen never changes the player's data.
+// at a screen never changes the player's data (and creates no folder); it plays a new player.
+// Without a display the window game stops at once with a message (exit status 1).
 //
 // Frame loop: events -> fixed ticks of 1/60 s for the time that passed (at most 5 a frame, so
 // a stall does not snowball) -> sound -> draw -> present with vsync (or a sleep to 60 fps).
@@ -32,6 +34,7 @@ struct Options {
   bool popup = false;         // the demo with a pop-up over it
   std::string language;
   bool explicitDataDir = false;  // --data-dir was given
+  bool help = false;             // --help: print the usage and stop
   unsigned long long seed = 0;  // --seed N; 0: not given
   std::string server;           // --server http://HOST:PORT: a vorrel-server instead of the local one
   std::string platformKeyFile;  // --platform-key-file: the key the server checks sign-in codes with
@@ -42,8 +45,11 @@ struct Options {
 // ($XDG_DATA_HOME/vorrel-server/platform.key). "" when none is found.
 std::string PlatformKeyFor(const Options& options);
 
-// Reads the command line; false with a message in `error` on a bad option.
+// Reads the command line; false with a message in `error` on a bad option or value (numbers are
+// whole texts: "5x" is refused, not read as 5).
 bool ParseOptions(int argc, char** argv, Options& options, std::string& error);
+// A window game, or a screenshot given --data-dir: only these create and write the data folder.
+bool StoresPreferences(const Options& options);
 
 // The seed of the game's random source: --seed N when given; otherwise `clockTicks` (the
 // launch time), so each launch deals its own blocks, except for a screenshot, which keeps the

@@ -1,6 +1,7 @@
 #include "platform/Log.h"
 
 #include <cstdio>
+#include <mutex>
 
 namespace engine {
 namespace {
@@ -9,19 +10,26 @@ std::vector<std::string>& Storage() {
   return lines;
 }
 bool g_quiet = false;
+// Write also comes from the preference store's writer thread (a failed background write).
+std::mutex g_mutex;
 // Keeps memory bounded in long runs (autoplay) while tests still see recent lines.
 constexpr size_t kMaxLines = 4096;
 }  // namespace
 
 void Log::Write(const std::string& line) {
+  const std::lock_guard<std::mutex> lock(g_mutex);
   auto& lines = Storage();
   if (lines.size() >= kMaxLines) lines.erase(lines.begin(), lines.begin() + kMaxLines / 2);
   lines.push_back(line);
   if (!g_quiet) std::fprintf(stderr, "%s\n", line.c_str());
 }
 const std::vector<std::string>& Log::Lines() { return Storage(); }
-void Log::Clear() { Storage().clear(); }
+void Log::Clear() {
+  const std::lock_guard<std::mutex> lock(g_mutex);
+  Storage().clear();
+}
 bool Log::Contains(const std::string& part) {
+  const std::lock_guard<std::mutex> lock(g_mutex);
   for (const auto& l : Storage())
     if (l.find(part) != std::string::npos) return true;
   return false;

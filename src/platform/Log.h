@@ -1,5 +1,6 @@
 #pragma once
-// The engine's log. The game writes only a handful of lines; tests read them back.
+// The engine's log. The game writes only a handful of lines; tests read them back. Write, Clear
+// and Contains may be called from any thread; Lines is for the main thread once no other writes.
 #include <string>
 #include <vector>
 

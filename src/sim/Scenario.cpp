@@ -125,7 +125,7 @@ Step ParseStep(const json& j, size_t i) {
     if (!Bool(value, at)) Fail(at, "must be true");
   } else if (name == "wait") {
     s.kind = Step::Kind::Wait;
-    s.seconds = Number(value, at, 0, 24 * 3600);
+    s.seconds = Number(value, at, 0, kMaxWaitSeconds);
   } else if (name == "back") {
     s.kind = Step::Kind::Back;
     if (!Bool(value, at)) Fail(at, "must be true");
@@ -136,7 +136,7 @@ Step ParseStep(const json& j, size_t i) {
     s.kind = Step::Kind::Autoplay;
     Object(value, at, {"shots"});
     if (!value.contains("shots")) Fail(at, "needs shots");
-    s.shots = Int(value["shots"], at + ".shots", 0, 10000000);
+    s.shots = Int(value["shots"], at + ".shots", 0, kMaxAutoplayShots);
   } else if (name == "tapCell") {
     s.kind = Step::Kind::TapCell;
     s.index = Int(value, at, 0, kPlayableCells - 1);
@@ -161,8 +161,8 @@ Step ParseStep(const json& j, size_t i) {
   } else if (name == "background") {
     s.kind = Step::Kind::Background;
     s.on = Bool(value, at);
-  } else if (name == "restart") {
-    s.kind = Step::Kind::Restart;
+  } else if (name == "restart" || name == "kill") {
+    s.kind = name == "restart" ? Step::Kind::Restart : Step::Kind::Kill;
     if (!Bool(value, at)) Fail(at, "must be true");
   } else if (name == "board") {
     s.kind = Step::Kind::Board;
@@ -231,10 +231,11 @@ std::vector<ServerAccount> ParseServer(const json& j) {
 }  // namespace
 
 Scenario ParseScenario(const std::string& text) {
+  if (text.size() > kMaxScenarioBytes) Fail("scenario", "is larger than " + std::to_string(kMaxScenarioBytes) + " bytes");
   json j;
   try {
     j = json::parse(text);
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {
     throw ScenarioError(std::string("not JSON: ") + e.what());
   }
   Object(j, "scenario",

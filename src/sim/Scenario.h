@@ -50,7 +50,7 @@ struct ServerAccount {
 
 struct Step {
   enum class Kind {
-    Shoot, ShootAt, Aim, Release, Wait, Back, Launcher, Autoplay, Press, Background, Restart, RewardedAds, Board,
+    Shoot, ShootAt, Aim, Release, Wait, Back, Launcher, Autoplay, Press, Background, Restart, Kill, RewardedAds, Board,
     TapCell, Item, ChangeNumber, TapContinue, Skip, TutorialStart, Login, Link, BackendFault, BackendDown
   };
   Kind kind = Kind::Wait;
@@ -88,6 +88,12 @@ struct Scenario {
   std::string backend = "embedded";
   std::vector<ServerAccount> server;
 };
+
+// The largest scenario text read (bytes), the most shots one autoplay step fires and the longest
+// one wait (game seconds): enough for any test, and a mistyped number ends in minutes.
+constexpr size_t kMaxScenarioBytes = 1u << 20;
+constexpr int kMaxAutoplayShots = 100000;
+constexpr float kMaxWaitSeconds = 3600;
 
 // Board cells a scenario may name: the playable ones, 5 columns by 7 rows.
 constexpr int kPlayableCells = 35;

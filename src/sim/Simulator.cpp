@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -20,6 +21,7 @@
 #include "screens/UIManager.h"
 #include "board/BoardServices.h"
 #include "data/GameDataManager.h"
+#include "data/GameProgressManager.h"
 #include "board/GameManager.h"
 #include "board/Map.h"
 #include "board/MapPoint.h"
@@ -28,7 +30,9 @@
 #include "platform/HeadlessRunner.h"
 #include "platform/Random.h"
 #include "platform/ShareSheet.h"
+#include "platform/store/FilePreferenceStore.h"
 #include "services/SoundManager.h"
+#include "sim/JournalStore.h"
 
 namespace sim {
 
@@ -53,12 +57,17 @@ const char* StateName(GameState s) {
 
 class Simulation {
  public:
-  Simulation(const Scenario& s, engine::PreferenceStore& prefs, const std::string& dataDir)
+  // New games in a row without a shot before autoplay gives up.
+  static constexpr int kIdleGames = 3;
+
+  Simulation(const Scenario& s, const std::string& dataDir, const std::string& journal)
       : m_Scenario(s),
-        m_Prefs(prefs),
         m_DataDir(dataDir),
+        m_JournalPath(journal),
         m_Backend(s, dataDir),
         m_Random(s.seed ^ 0x9e3779b97f4a7c15ull) {
+    OpenStore();
+    engine::PreferenceStore& prefs = Prefs();
     engine::ShareSheet::Clear();
     for (const PrefSetup& p : s.prefs) {
       if (p.text)
@@ -87,11 +96,21 @@ class Simulation {
     for (const Step& step : m_Scenario.steps) RunStep(step);
   }
 
-  json Output() const {
+  json Board() const {
     json board = json::array();
     std::vector<BoardBlock> blocks = m_Gm->RestingBlocks();
     std::sort(blocks.begin(), blocks.end(), [](const BoardBlock& a, const BoardBlock& b) { return a.index < b.index; });
     for (const BoardBlock& b : blocks) board.push_back({{"index", b.index}, {"num", b.num}, {"coin", b.hasCoin}});
+    return board;
+  }
+  json Launcher() const {
+    return {{"current", m_Shooter->currentNum},
+            {"next", m_Shooter->nextNum},
+            {"numRange", m_Shooter->numRange},
+            {"coin", m_Shooter->hasCoin}};
+  }
+
+  json Output() const {
     json out;
     out["state"] = StateName(m_Gm->State());
     out["mode"] = m_Gm->m_Mode == GameMode::TOURNAMENT ? "TOURNAMENT" : "NORMAL";
@@ -118,11 +137,8 @@ class Simulation {
       out["numberSelect"] = open(&UIManager::numberSelectUI, screens->numberSelectOpen());
       out["continue"] = open(&UIManager::continueUI, screens->continueShown());
     }
-    out["board"] = board;
-    out["launcher"] = {{"current", m_Shooter->currentNum},
-                       {"next", m_Shooter->nextNum},
-                       {"numRange", m_Shooter->numRange},
-                       {"coin", m_Shooter->hasCoin}};
+    out["board"] = Board();
+    out["launcher"] = Launcher();
     out["lastRow"] = m_Gm->m_Map ? m_Gm->m_Map->lastRow : 0;
     out["combos"] = m_Gm->turnCombos;
     out["sounds"] = Sounds();
@@ -169,11 +185,24 @@ class Simulation {
     return sounds;
   }
 
+  engine::PreferenceStore& Prefs() const {
+    return m_Journal ? static_cast<engine::PreferenceStore&>(*m_Journal) : *m_Store;
+  }
+
+  // The store as the data folder holds it. Writes still on their way land first, as the few
+  // milliseconds they take would let them before a kill that comes "right after".
+  void OpenStore() {
+    m_Journal.reset();
+    m_Store.reset();
+    m_Store = std::make_unique<engine::FilePreferenceStore>(m_DataDir);
+    if (!m_JournalPath.empty()) m_Journal = std::make_unique<JournalStore>(*m_Store, m_JournalPath);
+  }
+
   // A fresh scene on the same preferences: the app closed and started again.
   void BootScene() {
     m_Sounds = Sounds();
     m_Runner.reset();
-    m_Runner = std::make_unique<engine::HeadlessRunner>(&m_Prefs);
+    m_Runner = std::make_unique<engine::HeadlessRunner>(&Prefs());
     Runner().beforeFrame = [this] { m_Backend.Settle(); };
     app::AppOptions options;
     options.dataDir = m_DataDir;
@@ -281,12 +310,12 @@ class Simulation {
         {"pfpushmessage", Kind::Text}, {"pfpushcoin", Kind::Text}};
     json out = json::object();
     for (const auto& [key, kind] : kKeys) {
-      if (!m_Prefs.HasKey(key)) continue;
+      if (!Prefs().HasKey(key)) continue;
       if (kind == Kind::Number) {
-        out[key] = m_Prefs.GetInt(key);
+        out[key] = Prefs().GetInt(key);
         continue;
       }
-      const std::string text = m_Prefs.GetString(key);
+      const std::string text = Prefs().GetString(key);
       if (kind == Kind::Text) {
         out[key] = text;
         continue;
@@ -395,16 +424,24 @@ class Simulation {
     throw ScenarioError("shootAt: no aim reaches cell " + std::to_string(index));
   }
 
-  // Seeded random accepted aims; a lost game is cleared and a new one started.
+  // Seeded random accepted aims; a lost game is cleared and a new one started. A game that
+  // cannot be played on (three new games in a row without a shot) ends the step, with an event.
   void Autoplay(int shots) {
-    int fired = 0, misses = 0;
+    int fired = 0, misses = 0, idleGames = 0;
     float waited = 0;
+    const auto newGame = [&] {
+      if (++idleGames > kIdleGames) return false;
+      StartAutoplayGame();
+      misses = 0;
+      waited = 0;
+      return true;
+    };
     while (fired < shots) {
       if (Lost()) {
         // The end of a game finishes its own steps first (the revive offer or the result come
         // half a second later); a game still lost then is cleared and a new one started.
         Runner().RunUntil([&] { return !m_Gm->endGame; }, 2);
-        if (Lost()) StartGame();
+        if (Lost() && !newGame()) break;
         Runner().Tick();
         continue;
       }
@@ -412,20 +449,55 @@ class Simulation {
         // A screen or an effect holds the game; one that never lets go restarts it.
         Runner().Tick();
         waited += engine::HeadlessRunner::kStep;
-        if (waited > kSettleLimit) StartGame();
+        if (waited > kSettleLimit && !newGame()) break;
         continue;
       }
       waited = 0;
       // The game's own source: the same seed gives the same aims with every standard library.
       m_Shooter->AimAt(m_Random.Range(Shooter::kMinDegree + 0.5f, Shooter::kMaxDegree - 0.5f));
+      const int turns = m_Gm->settledTurns;
       if (m_Shooter->canShoot && m_Shooter->currentMapPoint && Release(true)) {
         ++fired;
         misses = 0;
-      } else if (++misses > 500) {
-        StartGame();
-        misses = 0;
+        idleGames = 0;
+        if (m_Gm->settledTurns > turns) JournalTurn();
+      } else if (++misses > 500 && !newGame()) {
+        break;
       }
     }
+    if (fired < shots)
+      m_Events.push_back("autoplay: stopped after " + std::to_string(fired) + " of " + std::to_string(shots) +
+                         " shots, no game let a shot be fired");
+  }
+
+  // A new game as autoplay starts one: the stored game cleared, the boost offer's play taken.
+  void StartAutoplayGame() {
+    StartGame();
+    if (UIManager::Instance && UIManager::Instance->boostUI && UIManager::Instance->boostUI->activeSelf())
+      Press("BoostUI.Play", std::nullopt);
+  }
+
+  // The stored counters that only grow while autoplay plays.
+  json Counters() const {
+    const GameDataManager* data = GameDataManager::Instance;
+    json collection = json::array();
+    if (data)
+      for (int n : data->recordData.collection) collection.push_back(n);
+    const BoardServices& services = BoardServices::Of(m_Gm->scene());
+    return {{"bestScore", services.BestScore()}, {"coins", services.Coins()}, {"collection", collection}};
+  }
+
+  // A game that ended in the frame its last turn settled (the dead line) has already burst its
+  // lowest blocks: that board is no settled turn's.
+  void JournalTurn() {
+    if (!m_Journal || Lost() || !GameProgressManager::ShouldSave(m_Gm->State(), m_Gm->tutorialPlay, m_Gm->m_Mode))
+      return;
+    json turn = Counters();
+    turn["score"] = m_Gm->score.GetInt();
+    turn["board"] = Board();
+    turn["launcher"] = Launcher();
+    m_Journal->Write("turn", turn);
+    m_Journal->Flush();
   }
 
   void RunStep(const Step& step) {
@@ -465,6 +537,13 @@ class Simulation {
         Runner().Tick();
         break;
       case Step::Kind::Restart:
+        BootScene();
+        RunStartUp();
+        break;
+      case Step::Kind::Kill:
+        // No pause notice, and only what reached the data folder survives.
+        m_Runner.reset();
+        OpenStore();
         BootScene();
         RunStartUp();
         break;
@@ -529,8 +608,10 @@ class Simulation {
   const engine::HeadlessRunner& Runner() const { return *m_Runner; }
 
   const Scenario& m_Scenario;
-  engine::PreferenceStore& m_Prefs;
   std::string m_DataDir;
+  std::string m_JournalPath;
+  std::unique_ptr<engine::FilePreferenceStore> m_Store;
+  std::unique_ptr<JournalStore> m_Journal;
   SimBackend m_Backend;  // outlives every scene of the run
   std::unique_ptr<engine::HeadlessRunner> m_Runner;
   bool m_RewardedAds = false;
@@ -543,8 +624,8 @@ class Simulation {
 
 }  // namespace
 
-std::string Run(const Scenario& scenario, engine::PreferenceStore& prefs, const std::string& dataDir) {
-  Simulation simulation(scenario, prefs, dataDir);
+std::string Run(const Scenario& scenario, const std::string& dataDir, const std::string& journal) {
+  Simulation simulation(scenario, dataDir, journal);
   simulation.Play();
   return simulation.Output().dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
 }

@@ -5,10 +5,6 @@
 
 #include "sim/Scenario.h"
 
-namespace engine {
-class PreferenceStore;
-}
-
 namespace sim {
 
 // The longest a shot may take to settle before the simulator gives up waiting (game seconds).
@@ -16,8 +12,12 @@ constexpr float kSettleLimit = 60;
 // The longest the start-up may take to bring the title screen up (game seconds).
 constexpr float kStartUpLimit = 10;
 
-// Runs `scenario` with its preferences in `prefs`; returns the output object's JSON text.
-// Throws ScenarioError for a step that cannot be played (a cell no aim reaches).
-std::string Run(const Scenario& scenario, engine::PreferenceStore& prefs, const std::string& dataDir);
+// Runs `scenario` with its preferences in the store file of `dataDir` (a folder that exists and
+// can be written); returns the output object's JSON text. Throws ScenarioError for a step that
+// cannot be played (a cell no aim reaches).
+//
+// With a `journal` file, autoplay appends one JSON line for each settled turn and each new game
+// (see Journal in Simulator.cpp); scripts/kill-test reads it to know what a killed run had stored.
+std::string Run(const Scenario& scenario, const std::string& dataDir, const std::string& journal = "");
 
 }  // namespace sim

@@ -1,23 +1,24 @@
 // vorrel-sim: the game without a window. Reads one scenario (JSON) from a file or stdin, plays it
 // with a fixed step of 1/60 s and a fake clock, and prints the resulting state as one JSON object.
 //
-//   vorrel-sim [--data-dir DIR] [SCENARIO.json | -]
+//   vorrel-sim [--data-dir DIR] [--journal FILE] [SCENARIO.json | -]
 //
 // Preferences live in a fresh temporary folder (removed afterwards), or in DIR, which then holds
-// the stored file. Exit status 0 with the output on stdout; 2 with a message on stderr and no
-// output for a malformed scenario, an unknown step, an index off the board or a bad command line;
-// 1 when the game itself fails.
+// the stored file. --journal appends what the run stores to FILE (see sim/JournalStore.h; the
+// kill test reads it). Exit status 0 with the output on stdout; 2 with a message on stderr and no
+// output for a malformed scenario, an unknown step, an index off the board or a bad command line
+// (a data folder that cannot be written included); 1 when the game itself fails.
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <memory>
-#include <sstream>
+#include <optional>
 #include <string>
 
-#include "platform/store/FilePreferenceStore.h"
+#include "platform/store/Files.h"
 #include "platform/store/Paths.h"
 #include "sim/Scenario.h"
 #include "sim/Simulator.h"
@@ -25,15 +26,11 @@
 namespace {
 
 constexpr int kBadInput = 2;
+constexpr const char* kUsage = "usage: vorrel-sim [--data-dir DIR] [--journal FILE] [SCENARIO.json | -]";
 
 int Refuse(const std::string& message) {
   std::cerr << "vorrel-sim: " << message << "\n";
   return kBadInput;
-}
-
-bool ReadAll(std::istream& in, std::string& out) {
-  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
 }
 
 // A fresh folder under the system's temporary folder, removed when this goes away.
@@ -49,17 +46,33 @@ struct TempFolder {
   }
 };
 
+// "--name VALUE" or "--name=VALUE" at args[i] (moving i past VALUE); nothing for another
+// argument; an empty text when the value is missing.
+std::optional<std::string> Option(int argc, char** argv, int& i, const std::string& name) {
+  const std::string arg = argv[i];
+  if (arg == name) return i + 1 < argc ? std::string(argv[++i]) : std::string();
+  if (arg.rfind(name + "=", 0) == 0) return arg.substr(name.size() + 1);
+  return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string dataDir, scenarioPath;
+  std::string dataDir, journal, scenarioPath;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--data-dir") {
-      if (i + 1 >= argc) return Refuse("--data-dir needs a folder");
-      dataDir = argv[++i];
+    if (arg == "--help" || arg == "-h") {
+      std::cout << kUsage << "\n";
+      return 0;
+    }
+    if (auto v = Option(argc, argv, i, "--data-dir")) {
+      if (v->empty()) return Refuse("--data-dir needs a folder");
+      dataDir = *v;
+    } else if (auto j = Option(argc, argv, i, "--journal")) {
+      if (j->empty()) return Refuse("--journal needs a file");
+      journal = *j;
     } else if (arg.size() > 1 && arg[0] == '-' && arg != "-") {
-      return Refuse("unknown option " + arg + " (usage: vorrel-sim [--data-dir DIR] [SCENARIO.json | -])");
+      return Refuse("unknown option " + arg + " (" + kUsage + ")");
     } else if (!scenarioPath.empty()) {
       return Refuse("only one scenario may be given");
     } else {
@@ -67,17 +80,19 @@ int main(int argc, char** argv) {
     }
   }
 
-  std::string text;
+  std::string readError;
+  std::optional<std::string> text;
   if (scenarioPath.empty() || scenarioPath == "-") {
-    if (!ReadAll(std::cin, text)) return Refuse("cannot read the scenario from stdin");
+    text = engine::files::ReadAll(STDIN_FILENO, sim::kMaxScenarioBytes, &readError);
+    if (!text) return Refuse("cannot read the scenario from stdin: " + readError);
   } else {
-    std::ifstream file(scenarioPath, std::ios::binary);
-    if (!file || !ReadAll(file, text)) return Refuse("cannot read " + scenarioPath);
+    text = engine::files::ReadText(scenarioPath, sim::kMaxScenarioBytes, &readError);
+    if (!text) return Refuse("cannot read " + scenarioPath + ": " + readError);
   }
 
   sim::Scenario scenario;
   try {
-    scenario = sim::ParseScenario(text);
+    scenario = sim::ParseScenario(*text);
   } catch (const sim::ScenarioError& e) {
     return Refuse(std::string("malformed scenario: ") + e.what());
   }
@@ -90,11 +105,13 @@ int main(int argc, char** argv) {
   } else if (!engine::paths::EnsureDir(dataDir)) {
     return Refuse("cannot use the data folder " + dataDir);
   }
-  engine::FilePreferenceStore prefs(dataDir);
+  // Every save would fail without a word: refuse the folder before anything is played.
+  if (std::string why; !engine::files::CanWriteIn(dataDir, &why))
+    return Refuse("cannot write in the data folder " + dataDir + ": " + why);
 
   std::string output;
   try {
-    output = sim::Run(scenario, prefs, dataDir);
+    output = sim::Run(scenario, dataDir, journal);
   } catch (const sim::ScenarioError& e) {
     return Refuse(e.what());
   } catch (const std::exception& e) {

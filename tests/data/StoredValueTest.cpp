@@ -142,4 +142,14 @@ TEST(Y2DataEncrypt, StoredPairRoundTripsAndAnEditedPairIsRefused) {
   edited["data"] = v.StoredData() ^ 1;
   EXPECT_FALSE(engine::codec::RecordFromJson<Y2DataEncrypt>(edited.dump()));
   EXPECT_EQ(engine::codec::RecordFromJson<Y2DataEncrypt>(nlohmann::json(v).dump())->GetInt(), -98765);
+
+  // Members that are not whole numbers are refused, never converted (a fraction would lose its
+  // part, a number beyond 64 bits has no conversion at all).
+  const std::string data = std::to_string(v.StoredData()), check = std::to_string(v.StoredCheck());
+  for (const std::string& bad : {"{\"data\":" + data + ".5,\"check\":" + check + "}",
+                                 "{\"data\":" + data + ",\"check\":" + check + ".0}",
+                                 "{\"data\":2.9e71,\"check\":" + check + "}",
+                                 "{\"data\":" + data + ",\"check\":18446744073709551615}",
+                                 "{\"data\":\"" + data + "\",\"check\":" + check + "}"})
+    EXPECT_FALSE(engine::codec::RecordFromJson<Y2DataEncrypt>(bad)) << bad;
 }

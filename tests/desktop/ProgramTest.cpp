@@ -1,45 +1,115 @@
-// The vorrel program itself: a screenshot drawn with no display, and its bad options.
+// The vorrel program itself: a screenshot drawn with no display, its options and their bad
+// values, and the folders it may and may not touch. Every run gets its own home folder.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+
+#include "RunCommand.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <regex>
 #include <string>
 
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
+namespace fs = std::filesystem;
 
 const std::string kProgram = std::string(VORREL_BINARY_DIR) + "/src/desktop/vorrel";
 
-int RunVorrel(const std::string& args) {
-  const std::string command = "env -u DISPLAY SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + kProgram + " " + args +
-                              " >/dev/null 2>&1";
-  const int status = std::system(command.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+struct ProgramTest : ::testing::Test {
+  fs::path home;
+  std::string out;  // what the last run printed on stdout
+
+  void SetUp() override {
+    if (!fs::exists(kProgram)) GTEST_SKIP() << "vorrel is not built";
+    std::string pattern = (fs::temp_directory_path() / "vorrel-home-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    home = pattern;
+  }
+  void TearDown() override {
+    std::error_code ec;
+    if (!home.empty()) fs::remove_all(home, ec);
+  }
+  // Runs vorrel with `args` and no display (SDL's dummy video driver unless `namedDriver` is
+  // false); its exit status, or -1 when it did not exit (a crash, an abort).
+  int Run(const std::string& args, bool namedDriver = true) {
+    const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_DATA_HOME -u XDG_CACHE_HOME ") +
+                                (namedDriver ? "SDL_VIDEODRIVER=dummy" : "-u SDL_VIDEODRIVER") +
+                                " HOME=" + home.string() + " SDL_AUDIODRIVER=dummy " + kProgram + " " + args +
+                                " 2>/dev/null";
+    return RunCommand(command, out);
+  }
+  bool HomeIsEmpty() const { return fs::is_empty(home); }
+};
+
+std::string ReadFile(const fs::path& file) {
+  std::ifstream in(file);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 }  // namespace
 
-TEST(Program, ScreenshotWithoutADisplay) {
-  if (!std::filesystem::exists(kProgram)) GTEST_SKIP() << "vorrel is not built";
-  const auto file = std::filesystem::temp_directory_path() / ("vorrel-shot-" + std::to_string(::getpid()) + ".png");
-  ASSERT_EQ(RunVorrel("--screenshot " + file.string() + " --frames 3 --size 360x640 --script 'tap MapPoint20'"), 0);
+TEST_F(ProgramTest, ScreenshotWithoutADisplayTouchesNoFolderButItsOwn) {
+  const fs::path file = home / "shot.png";
+  ASSERT_EQ(Run("--screenshot " + file.string() + " --frames 3 --size 360x640 --script 'tap MapPoint20'"), 0);
   SDL_Surface* s = IMG_Load(file.string().c_str());
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->w, 360);
   EXPECT_EQ(s->h, 640);
   SDL_FreeSurface(s);
-  std::filesystem::remove(file);
+  fs::remove(file);
+  EXPECT_TRUE(HomeIsEmpty()) << "a screenshot without --data-dir keeps the preferences in memory";
 
-  EXPECT_EQ(RunVorrel("--screenshot " + file.string() + " --script 'tap NoSuchObject'"), 2);
-  EXPECT_EQ(RunVorrel("--no-such-option"), 2);
-  EXPECT_EQ(RunVorrel("--screenshot /no/such/folder/x.png"), 1) << "a shot that cannot be written fails";
-  const auto notAFolder = std::filesystem::temp_directory_path() / ("vorrel-file-" + std::to_string(::getpid()));
-  { std::FILE* f = std::fopen(notAFolder.c_str(), "w"); ASSERT_NE(f, nullptr); std::fclose(f); }
-  EXPECT_EQ(RunVorrel("--screenshot " + file.string() + " --data-dir " + notAFolder.string()), 2)
-      << "a data folder that cannot be used stops the game before it plays";
-  std::filesystem::remove(notAFolder);
+  EXPECT_EQ(Run("--screenshot " + file.string() + " --script 'tap NoSuchObject'"), 2);
+  EXPECT_EQ(Run("--screenshot /no/such/folder/x.png"), 1) << "a shot that cannot be written fails";
+}
+
+TEST_F(ProgramTest, ADataFolderThatCannotBeWrittenStopsTheGameBeforeItPlays) {
+  const fs::path shot = home / "shot.png";
+  const fs::path notAFolder = home / "file";
+  std::ofstream(notAFolder) << "x";
+  for (const std::string& folder : {notAFolder.string(), std::string("/proc")})
+    EXPECT_EQ(Run("--screenshot " + shot.string() + " --data-dir " + folder), 2) << folder;
+  EXPECT_FALSE(fs::exists(shot));
+}
+
+TEST_F(ProgramTest, AFolderNamedLikeTheStoreIsMovedAsideAndTheGameRuns) {
+  const fs::path data = home / "data";
+  fs::create_directories(data / "prefs.json");
+  EXPECT_EQ(Run("--screenshot " + (home / "shot.png").string() + " --data-dir=" + data.string()), 0);
+  bool aside = false;
+  for (const auto& entry : fs::directory_iterator(data))
+    aside = aside || entry.path().filename().string().rfind("prefs.json.corrupt-", 0) == 0;
+  EXPECT_TRUE(aside);
+}
+
+TEST_F(ProgramTest, WithoutADisplayTheWindowGameSaysSoAndStops) {
+  const std::string data = " --data-dir " + (home / "data").string();
+  EXPECT_EQ(Run("--quit-after 0.2" + data, false), 1);
+  EXPECT_EQ(Run("--quit-after 0.2" + data), 0) << "a driver asked for is taken";
+}
+
+TEST_F(ProgramTest, OptionsAndTheirValuesAreCheckedWhole) {
+  ASSERT_EQ(Run("--help"), 0);
+  EXPECT_NE(out.find("usage: vorrel"), std::string::npos) << out;
+  const std::string shot = " --screenshot " + (home / "x.png").string();
+  for (const std::string bad :
+       {"--no-such-option", "--lang fr", "--frames 5x", "--frames 0", "--size 360", "--size 360x640x", "--seed -1",
+        "--gallery 3", "--quit-after soon", "--data-dir"})
+    EXPECT_EQ(Run(bad + shot), 2) << bad;
+  EXPECT_TRUE(HomeIsEmpty());
+}
+
+// The README is where a new player looks first: every option the program knows is described
+// there (its script example is played in ScriptTest).
+TEST_F(ProgramTest, TheReadmeNamesEveryOption) {
+  ASSERT_EQ(Run("--help"), 0);
+  const std::string readme = ReadFile(std::string(VORREL_SOURCE_DIR) + "/README.md");
+  const std::regex option("--[a-z][a-z-]+");
+  for (auto it = std::sregex_iterator(out.begin(), out.end(), option); it != std::sregex_iterator(); ++it)
+    EXPECT_NE(readme.find(it->str()), std::string::npos) << it->str() << " is not in the README";
 }

@@ -1,13 +1,18 @@
 // Scripted inputs before a screenshot.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <regex>
 #include <vector>
 
+#include "app/App.h"
 #include "desktop/DemoScene.h"
 #include "desktop/Script.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
+#include "platform/store/PreferenceStore.h"
 #include "platform/ui/Graphic.h"
+#include "screens/UIManager.h"
 
 using namespace engine;
 
@@ -61,4 +66,33 @@ TEST_F(Script, BadStepsStopWithTheirLine) {
     EXPECT_FALSE(Run(std::string("frames 1\n") + bad)) << bad;
     EXPECT_NE(error.find("step 2"), std::string::npos) << error;
   }
+}
+
+// The README's example, played as `vorrel --screenshot` plays it: a new player in memory, two
+// frames, then the steps. It must end where the README says it does.
+TEST(ScriptReadme, TheExampleEndsOnTheBoostOfferOfTheFirstGame) {
+  std::ifstream in(std::string(VORREL_SOURCE_DIR) + "/README.md");
+  const std::string readme((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::smatch example;
+  ASSERT_TRUE(std::regex_search(readme, example,
+                                std::regex("vorrel --screenshot out.png --script \"([^\"]+)\" +# (.*)")));
+  EXPECT_NE(example[2].str().find("boost offer"), std::string::npos) << example[2];
+
+  MemoryPreferenceStore prefs;
+  Scene scene;
+  scene.SetPrefs(&prefs);
+  app::AppOptions options;
+  options.seed = 1;
+  app::BuildScene(scene, options);
+  scene.Boot();
+  desktop::ScriptHost host;
+  host.tick = [&] { scene.Tick(1.0f / 60); };
+  host.shot = [](const std::string&) { return true; };
+  host.tick();
+  host.tick();
+  std::string error;
+  ASSERT_TRUE(desktop::RunScript(example[1].str(), scene, host, error)) << error;
+  ASSERT_NE(UIManager::Instance, nullptr);
+  ASSERT_FALSE(UIManager::Instance->uiList.empty());
+  EXPECT_EQ(UIManager::Instance->uiList.back(), "BoostUI");
 }

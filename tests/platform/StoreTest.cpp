@@ -144,6 +144,62 @@ TEST_F(FilePreferenceStoreTest, AWriteInterruptedBeforeTheRenameKeepsTheOldFile)
   EXPECT_EQ(FilePreferenceStore(folder).GetInt("coins"), 11);
 }
 
+TEST_F(FilePreferenceStoreTest, WritesHandedToTheWriterLandInCallOrderAndTheNewestWins) {
+  {
+    FilePreferenceStore store(folder);
+    store.SetInt("coins", 1);
+    for (int i = 0; i < 200; ++i) {
+      store.SetStringSoon("progress", "turn " + std::to_string(i));
+      ASSERT_EQ(store.GetString("progress"), "turn " + std::to_string(i)) << "the value reads back at once";
+    }
+    store.SetInt("coins", 2);  // waits for the writer, and its own write holds the last turn
+    EXPECT_EQ(FilePreferenceStore(folder).GetString("progress"), "turn 199");
+    store.SetStringSoon("progress", "turn 200");
+    store.Flush();
+    EXPECT_EQ(FilePreferenceStore(folder).GetString("progress"), "turn 200");
+    store.SetStringSoon("progress", "turn 201");
+    store.DeleteKey("coins");
+  }
+  {
+    FilePreferenceStore store(folder);
+    EXPECT_EQ(store.GetString("progress"), "turn 201");
+    EXPECT_FALSE(store.HasKey("coins"));
+    store.SetStringSoon("progress", "turn 202");  // the store's end waits for it
+  }
+  EXPECT_EQ(FilePreferenceStore(folder).GetString("progress"), "turn 202");
+  EXPECT_TRUE(FilesStartingWith("prefs.json.tmp").empty());
+  EXPECT_TRUE(Log::Lines().empty());
+}
+
+TEST_F(FilePreferenceStoreTest, AFailedBackgroundWriteKeepsThePreviousFile) {
+  { FilePreferenceStore(folder).SetString("progress", "turn 1"); }
+  const std::string before = ReadFile(folder / "prefs.json");
+  {
+    CrashBeforeRename crashing(folder);
+    crashing.SetStringSoon("progress", "turn 2");
+    crashing.Flush();
+    EXPECT_FALSE(crashing.lastWriteOk());
+    EXPECT_EQ(crashing.GetString("progress"), "turn 2");
+  }
+  EXPECT_EQ(ReadFile(folder / "prefs.json"), before);
+  EXPECT_FALSE(fs::exists(folder / "prefs.json.tmp"));
+}
+
+TEST_F(FilePreferenceStoreTest, AFolderInTheFilesPlaceIsMovedAsideWhole) {
+  fs::create_directory(folder / "prefs.json");
+  WriteFile(folder / "prefs.json" / "inside", "kept");
+  FilePreferenceStore store(folder);
+  EXPECT_FALSE(store.HasKey("coins"));
+  store.SetInt("coins", 5);
+  EXPECT_TRUE(store.lastWriteOk());
+  EXPECT_EQ(FilePreferenceStore(folder).GetInt("coins"), 5);
+  const auto aside = FilesStartingWith("prefs.json.corrupt-");
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(ReadFile(aside[0] / "inside"), "kept");
+  ASSERT_EQ(Log::Lines().size(), 1u);
+  EXPECT_NE(Log::Lines()[0].find("cannot be read"), std::string::npos) << Log::Lines()[0];
+}
+
 TEST_F(FilePreferenceStoreTest, ACorruptFileIsMovedAsideLoggedAndTheStoreStartsEmpty) {
   for (const std::string& corrupt :
        {std::string("{\"coins\": 5"), std::string("[1, 2]"), std::string("\"text\""), std::string(""),

@@ -59,6 +59,16 @@ FilePreferenceStore::FilePreferenceStore(fs::path folder, std::string fileName)
   Load();
 }
 
+FilePreferenceStore::~FilePreferenceStore() {
+  if (!m_Writer.joinable()) return;
+  {
+    std::unique_lock<std::mutex> lock(m_Mutex);
+    m_Stop = true;
+  }
+  m_Changed.notify_all();
+  m_Writer.join();
+}
+
 fs::path FilePreferenceStore::tempPath() const { return files::TempPathOf(m_Path); }
 
 bool FilePreferenceStore::HasKey(const std::string& key) const { return m_Values.count(key) != 0; }
@@ -96,6 +106,48 @@ void FilePreferenceStore::DeleteAll() {
   Save();
 }
 
+void FilePreferenceStore::SetStringSoon(const std::string& key, const std::string& value) {
+  WarnIfNotUtf8(key, value);
+  m_Values[key] = value;
+  if (m_InMemoryOnly) {
+    m_LastWriteOk = false;
+    return;
+  }
+  std::string content = Content();
+  {
+    std::unique_lock<std::mutex> lock(m_Mutex);
+    m_Waiting = std::move(content);
+    if (!m_Writer.joinable()) m_Writer = std::thread([this] { WriterLoop(); });
+  }
+  m_Changed.notify_all();
+}
+
+void FilePreferenceStore::Flush() { WaitForWriter(false); }
+
+void FilePreferenceStore::WaitForWriter(bool dropWaiting) {
+  std::unique_lock<std::mutex> lock(m_Mutex);
+  if (dropWaiting) m_Waiting.reset();
+  m_Changed.wait(lock, [this] { return !m_Writing && !m_Waiting; });
+}
+
+// The writer's stop comes only from the destructor, after the last hand-over: what is waiting
+// then is still written.
+void FilePreferenceStore::WriterLoop() {
+  std::unique_lock<std::mutex> lock(m_Mutex);
+  for (;;) {
+    m_Changed.wait(lock, [this] { return m_Stop || m_Waiting; });
+    if (!m_Waiting) return;
+    std::string content = std::move(*m_Waiting);
+    m_Waiting.reset();
+    m_Writing = true;
+    lock.unlock();
+    m_LastWriteOk = Write(content);
+    lock.lock();
+    m_Writing = false;
+    m_Changed.notify_all();
+  }
+}
+
 void FilePreferenceStore::Load() {
   std::error_code ec;
   const fs::path temp = tempPath();
@@ -105,17 +157,27 @@ void FilePreferenceStore::Load() {
   }
   if (!fs::exists(m_Path, ec)) return;
 
-  const std::optional<std::string> text = files::ReadText(m_Path);
-  if (!text) return MoveAside("it cannot be read");
-  std::string parseError;
-  const std::optional<nlohmann::json> root = codec::ParseJson(*text, &parseError);
-  if (!root) return MoveAside(parseError);
-  if (!root->is_object()) return MoveAside("it is not a JSON object");
-
+  // A folder in the file's place cannot be read either: it is moved aside like a bad file.
+  std::string readError;
+  const std::optional<std::string> text = files::ReadText(m_Path, kMaxFileBytes, &readError);
+  if (!text) return MoveAside("it cannot be read: " + readError);
+  std::string parseError, dropped;
+  std::map<std::string, Value> values;
+  if (!Parse(*text, values, dropped, &parseError)) return MoveAside(parseError);
   // One value of the wrong kind must not cost the player every other value: the file is copied
   // aside as it was, the good values are kept and only the bad ones are dropped.
-  std::map<std::string, Value> values;
-  std::string dropped;
+  if (!dropped.empty()) CopyAside("the value of " + dropped + " is neither a text nor a 32-bit integer");
+  m_Values = std::move(values);
+}
+
+bool FilePreferenceStore::Parse(const std::string& text, std::map<std::string, Value>& values, std::string& dropped,
+                                std::string* error) {
+  const std::optional<nlohmann::json> root = codec::ParseJson(text, error);
+  if (!root) return false;
+  if (!root->is_object()) {
+    if (error) *error = "it is not a JSON object";
+    return false;
+  }
   for (const auto& [key, value] : root->items()) {
     if (value.is_string()) {
       values[key] = value.get<std::string>();
@@ -125,8 +187,7 @@ void FilePreferenceStore::Load() {
       dropped += (dropped.empty() ? "\"" : ", \"") + key + "\"";
     }
   }
-  if (!dropped.empty()) CopyAside("the value of " + dropped + " is neither a text nor a 32-bit integer");
-  m_Values = std::move(values);
+  return true;
 }
 
 void FilePreferenceStore::CopyAside(const std::string& reason) {
@@ -162,20 +223,32 @@ void FilePreferenceStore::MoveAside(const std::string& reason) {
              ", starting empty");
 }
 
-void FilePreferenceStore::Save() {
-  if (m_InMemoryOnly) {
-    m_LastWriteOk = false;
-    return;
-  }
+std::string FilePreferenceStore::Content() const { return Format(m_Values); }
+
+std::string FilePreferenceStore::Format(const std::map<std::string, Value>& values) {
   nlohmann::json root = nlohmann::json::object();
-  for (const auto& [key, value] : m_Values) {
+  for (const auto& [key, value] : values) {
     if (const auto* text = std::get_if<std::string>(&value))
       root[key] = *text;
     else
       root[key] = std::get<int>(value);
   }
-  m_LastWriteOk = files::WriteDurably(m_Path, codec::DumpPretty(root) + "\n",
-                                      [this](const fs::path& temp, const fs::path& target) { return ReplaceFile(temp, target); });
+  return codec::DumpPretty(root) + "\n";
+}
+
+// This content includes whatever waits for the writer, which therefore need not be written.
+void FilePreferenceStore::Save() {
+  if (m_InMemoryOnly) {
+    m_LastWriteOk = false;
+    return;
+  }
+  WaitForWriter(true);
+  m_LastWriteOk = Write(Content());
+}
+
+bool FilePreferenceStore::Write(const std::string& content) {
+  return files::WriteDurably(m_Path, content,
+                             [this](const fs::path& temp, const fs::path& target) { return ReplaceFile(temp, target); });
 }
 
 bool FilePreferenceStore::ReplaceFile(const fs::path& temp, const fs::path& target) {

@@ -7,9 +7,19 @@
 // moment leaves either the old or the new file. A missing file is an empty store. A file that
 // does not read as such an object is moved aside as <name>.corrupt-<time>, logged, and the store
 // starts empty; it is never overwritten (when it cannot be moved, changes stay in memory).
+//
+// SetStringSoon hands the file write to the store's own writer thread (started on first use):
+// the caller pays for turning the values into text, the writer for the disk. One write runs at a
+// time and at most one waits; a newer hand-over replaces the waiting one, which its content
+// includes. Every other Set and Delete first waits for the writer, so writes land in call order.
+#include <atomic>
+#include <condition_variable>
 #include <filesystem>
 #include <map>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
 #include <variant>
 
 #include "platform/store/PreferenceStore.h"
@@ -20,10 +30,16 @@ class FilePreferenceStore : public PreferenceStore {
  public:
   using Value = std::variant<std::string, int>;
   static constexpr const char* kDefaultFileName = "prefs.json";
+  // A file larger than this is no store of this game's (it keeps a few kilobytes).
+  static constexpr size_t kMaxFileBytes = 64u << 20;
 
   // Opens the store in `folder` (created when missing) and removes a temporary left by an
   // interrupted write.
   explicit FilePreferenceStore(std::filesystem::path folder, std::string fileName = kDefaultFileName);
+  // Waits for the writer's last write.
+  ~FilePreferenceStore() override;
+  FilePreferenceStore(const FilePreferenceStore&) = delete;
+  FilePreferenceStore& operator=(const FilePreferenceStore&) = delete;
 
   bool HasKey(const std::string& key) const override;
   std::string GetString(const std::string& key, const std::string& fallback = "") const override;
@@ -34,29 +50,51 @@ class FilePreferenceStore : public PreferenceStore {
   void SetInt(const std::string& key, int value) override;
   void DeleteKey(const std::string& key) override;
   void DeleteAll() override;
+  void SetStringSoon(const std::string& key, const std::string& value) override;
+  void Flush() override;
 
   const std::filesystem::path& path() const { return m_Path; }
   std::filesystem::path tempPath() const;
-  // False when the last write failed (logged); the value is kept in memory and the file holds
-  // what the last good write put there.
+  // False when the last finished write failed (logged); the value is kept in memory and the
+  // file holds what the last good write put there.
   bool lastWriteOk() const { return m_LastWriteOk; }
+
+  // The file's text as values; false (the reason in `error`) when it is not a JSON object. Members
+  // that are neither texts nor 32-bit integers are left out and named in `dropped`.
+  static bool Parse(const std::string& text, std::map<std::string, Value>& values, std::string& dropped,
+                    std::string* error = nullptr);
+  // The file's text for `values`.
+  static std::string Format(const std::map<std::string, Value>& values);
 
  protected:
   // Puts the synced temporary in place of the store's file. A seam for tests, which make it
-  // fail to stand for a crash before the rename.
+  // fail to stand for a crash before the rename. Runs on the writer thread for SetStringSoon.
   virtual bool ReplaceFile(const std::filesystem::path& temp, const std::filesystem::path& target);
 
  private:
   void Load();
   void MoveAside(const std::string& reason);
   void CopyAside(const std::string& reason);
+  std::string Content() const;
   void Save();
+  bool Write(const std::string& content);
+  // Drops the waiting write (a newer content follows) and waits for the running one.
+  void WaitForWriter(bool dropWaiting);
+  void WriterLoop();
 
   std::filesystem::path m_Folder;
   std::filesystem::path m_Path;
   std::map<std::string, Value> m_Values;
-  bool m_LastWriteOk = true;
+  std::atomic<bool> m_LastWriteOk{true};
   bool m_InMemoryOnly = false;
+
+  // The hand-over to the writer thread, guarded by m_Mutex.
+  std::mutex m_Mutex;
+  std::condition_variable m_Changed;
+  std::optional<std::string> m_Waiting;
+  bool m_Writing = false;
+  bool m_Stop = false;
+  std::thread m_Writer;
 };
 
 }  // namespace engine

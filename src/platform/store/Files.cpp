@@ -6,8 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <cstdlib>
 #include <system_error>
 
 #include "platform/Log.h"
@@ -27,12 +26,48 @@ bool WriteAll(int fd, const std::string& text) {
 }
 }  // namespace
 
-std::optional<std::string> ReadText(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
+std::optional<std::string> ReadAll(int fd, size_t maxBytes, std::string* error) {
+  std::string text;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      if (error) *error = std::strerror(errno);
+      return std::nullopt;
+    }
+    if (n == 0) return text;
+    if (static_cast<size_t>(n) > maxBytes - text.size()) {
+      if (error) *error = "it is larger than " + std::to_string(maxBytes) + " bytes";
+      return std::nullopt;
+    }
+    text.append(buffer, static_cast<size_t>(n));
+  }
+}
+
+std::optional<std::string> ReadText(const fs::path& file, size_t maxBytes, std::string* error) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (error) *error = std::strerror(errno);
+    return std::nullopt;
+  }
+  auto text = ReadAll(fd, maxBytes, error);
+  ::close(fd);
   return text;
+}
+
+bool CanWriteIn(const fs::path& folder, std::string* error) {
+  std::string probe = (folder / ".write-check-XXXXXX").string();
+  const int fd = ::mkstemp(probe.data());
+  if (fd < 0) {
+    if (error) *error = std::strerror(errno);
+    return false;
+  }
+  const bool written = ::write(fd, "x", 1) == 1;
+  if (!written && error) *error = std::strerror(errno);
+  ::close(fd);
+  ::unlink(probe.c_str());
+  return written;
 }
 
 fs::path TempPathOf(const fs::path& target) { return target.string() + ".tmp"; }

@@ -1,5 +1,6 @@
 #pragma once
 // Whole-file reads and crash-safe writes for the data folder.
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -7,8 +8,18 @@
 
 namespace engine::files {
 
-// The bytes of `file`, or nothing when it cannot be opened or read.
-std::optional<std::string> ReadText(const std::filesystem::path& file);
+constexpr size_t kNoLimit = static_cast<size_t>(-1);
+
+// The bytes of `file`, or nothing when it cannot be opened or read (a folder, no rights) or
+// holds more than `maxBytes`; the reason then goes to `error`. Never throws.
+std::optional<std::string> ReadText(const std::filesystem::path& file, size_t maxBytes = kNoLimit,
+                                    std::string* error = nullptr);
+// The same for an open descriptor (stdin), read to its end.
+std::optional<std::string> ReadAll(int fd, size_t maxBytes = kNoLimit, std::string* error = nullptr);
+
+// True when a file can be created in `folder` (it is tried, and removed again); else false with
+// the reason in `error`. A read-only file system or a folder without write rights fails here.
+bool CanWriteIn(const std::filesystem::path& folder, std::string* error = nullptr);
 
 // The temporary that a durable write of `target` goes through: <target>.tmp, in the same
 // folder so that the rename stays on one file system.

@@ -18,6 +18,14 @@ class PreferenceStore {
   virtual void SetInt(const std::string& key, int value) = 0;
   virtual void DeleteKey(const std::string& key) = 0;
   virtual void DeleteAll() = 0;
+
+  // SetString whose file write may finish after the call returns, off the caller's thread: the
+  // value reads back at once, and a store that writes in the background keeps only the newest of
+  // the writes still waiting (the file always holds a whole, earlier or later, content). Any
+  // later Set or Delete, Flush and the store's end wait for it. Here: SetString.
+  virtual void SetStringSoon(const std::string& key, const std::string& value) { SetString(key, value); }
+  // Returns once every write handed over so far is on the disk (or has failed).
+  virtual void Flush() {}
 };
 
 // Kept in memory only: for tests and the simulator.

@@ -1,0 +1,97 @@
+// vorrel-sim as a new user meets it: its command line, scenarios it must refuse quickly, data
+// folders it cannot use, and games that must end. Every run is bounded by `timeout`.
+#include <gtest/gtest.h>
+
+#include "RunCommand.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+namespace fs = std::filesystem;
+
+const std::string kSim = std::string(VORREL_BINARY_DIR) + "/src/sim/vorrel-sim";
+
+struct SimProgram : ::testing::Test {
+  fs::path folder;
+  std::string out;
+
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "vorrel-simtest-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    folder = pattern;
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+  }
+  // Runs `vorrel-sim ARGS` (a shell command line after the program) for at most 60 s; its exit
+  // status, 124 when it had to be stopped, -1 when it died (an abort).
+  int Sim(const std::string& args) {
+    const std::string command = "timeout 60 " + kSim + " " + args + " 2>/dev/null";
+    return RunCommand(command, out);
+  }
+  fs::path Scenario(const std::string& name, const std::string& text) const {
+    const fs::path file = folder / name;
+    std::ofstream(file) << text;
+    return file;
+  }
+  nlohmann::json Output() const { return nlohmann::json::parse(out, nullptr, false); }
+};
+
+TEST_F(SimProgram, HelpAndBothFormsOfTheDataFolderOption) {
+  ASSERT_EQ(Sim("--help"), 0);
+  EXPECT_NE(out.find("usage: vorrel-sim"), std::string::npos);
+  const fs::path play = Scenario("play.json", R"({"steps": [{"shoot": 90}]})");
+  ASSERT_EQ(Sim("--data-dir=" + (folder / "a").string() + " " + play.string()), 0);
+  EXPECT_TRUE(fs::exists(folder / "a" / "prefs.json"));
+  ASSERT_EQ(Sim("--data-dir " + (folder / "b").string() + " " + play.string()), 0);
+  EXPECT_TRUE(fs::exists(folder / "b" / "prefs.json"));
+  EXPECT_EQ(Sim("--data-dir= " + play.string()), 2);
+  EXPECT_EQ(Sim("--journal"), 2);
+}
+
+TEST_F(SimProgram, ReadsNoScenarioFromAFolderAndNoEndlessOrHugeOne) {
+  EXPECT_EQ(Sim(folder.string()), 2) << "a folder is no scenario";
+  EXPECT_EQ(Sim("/dev/urandom"), 2) << "an endless stream is cut at the size limit";
+  // Well-formed, but larger than any scenario needs.
+  std::string big = R"({"steps": [)";
+  for (int i = 0; i < 100000; ++i) big += R"({"wait": 0},)";
+  big += R"({"wait": 0}]})";
+  EXPECT_EQ(Sim(Scenario("big.json", big).string()), 2);
+  EXPECT_EQ(Sim("< " + Scenario("big2.json", big).string()), 2) << "stdin has the same limit";
+}
+
+TEST_F(SimProgram, StepsHaveSaneBounds) {
+  for (const char* step : {R"({"autoplay": {"shots": 10000000}})", R"({"wait": 86400})"})
+    EXPECT_EQ(Sim(Scenario("s.json", std::string(R"({"steps": [)") + step + "]}").string()), 2) << step;
+}
+
+TEST_F(SimProgram, ATournamentAutoplayEnds) {
+  ASSERT_EQ(Sim(Scenario("t.json", R"({"mode": "TOURNAMENT", "steps": [{"autoplay": {"shots": 3}}]})").string()), 0);
+  const auto output = Output();
+  EXPECT_EQ(output["mode"], "TOURNAMENT");
+  EXPECT_EQ(output["combos"].size(), 3u) << "three turns were played";
+}
+
+TEST_F(SimProgram, DataFoldersThatCannotHoldTheStore) {
+  const fs::path play = Scenario("play.json", R"({"steps": [{"shoot": 90}]})");
+  // A folder where the store's file should be is moved aside; the game plays on.
+  fs::create_directories(folder / "data" / "prefs.json");
+  ASSERT_EQ(Sim("--data-dir " + (folder / "data").string() + " " + play.string()), 0);
+  EXPECT_TRUE(fs::is_regular_file(folder / "data" / "prefs.json"));
+  // Nothing could be saved there: refused before anything is played.
+  std::ofstream(folder / "file") << "x";
+  EXPECT_EQ(Sim("--data-dir " + (folder / "file").string() + " " + play.string()), 2);
+  EXPECT_EQ(Sim("--data-dir /proc " + play.string()), 2);
+}
+
+}  // namespace
