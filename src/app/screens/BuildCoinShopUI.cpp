@@ -38,7 +38,7 @@ engine::GameObject* BuildCoinShopUI(engine::Scene& scene, engine::GameObject* pa
                 [ui] { ui->PurchaseFreeCoin(); }, "ad");
   ui->coinFree = offer;
 
-  CaptionButton(panel, "Close", "button/grey", {0, -250}, {280, 84}, "close", "CoinShopUI.Exit", [ui] { ui->Exit(); });
+  CaptionButton(panel, "Close", "button/grey", {0, -250}, buttons::kQuiet, "close", "CoinShopUI.Exit", [ui] { ui->Exit(); });
   return o;
 }
 

@@ -49,7 +49,7 @@ struct ShopRow {
 };
 
 void BuildShopRow(GameObject* panel, ItemShopUI* shop, const ShopRow& r) {
-  GameObject* row = PictureNode(panel, r.name, "panel/small", {0, r.y}, {600, 330}, Color{0.93f, 0.95f, 1, 1})
+  GameObject* row = PictureNode(panel, r.name, "panel/small", {0, r.y}, {600, 330}, Color::Hex(colors::kInset))
                         ->gameObject();
   PictureNode(row, "Icon", sp::Icon(r.icon), {-220, 80}, {110, 110});
   Caption(row, "Name", r.key, {-45, 100}, {230, 56}, 34, kMenuInk);
@@ -79,18 +79,17 @@ void BuildShopRow(GameObject* panel, ItemShopUI* shop, const ShopRow& r) {
 }  // namespace
 
 GameObject* BuildItemInfoUI(engine::Scene& scene, GameObject* parent) {
-  GameObject* screen = Panel(scene, parent, UIManager::kItemInfoUI, {0, 420}, {660, 210});
+  // Over the HUD's top strip, clear of the board's top row: the player picks a block on it.
+  GameObject* screen = Panel(scene, parent, UIManager::kItemInfoUI, {0, 542}, {660, 176});
   auto* info = screen->AddComponent<ItemInfoUI>();
-  PictureNode(screen, "Panel", sp::kPanel, {}, {660, 210});
-  info->iconImg = PictureNode(screen, "Icon", sp::Icon("hammer"), {-240, 0}, {130, 130});
+  PanelPicture(Make(screen, "Panel", {}, {660, 176}));
+  info->iconImg = PictureNode(screen, "Icon", sp::Icon("hammer"), {-248, 0}, {112, 112});
   info->iconImgs = {sp::Icon("hammer"), sp::Icon("changer")};
-  info->nameTmp = LocalisationOf(Caption(screen, "Name", "colorHammer", {50, 50}, {420, 56}, 38, kMenuInk));
+  info->nameTmp = LocalisationOf(Caption(screen, "Name", "colorHammer", {40, 44}, {440, 52}, 36, kMenuInk));
   info->nameTmp->change = true;
-  info->infoTmp = LocalisationOf(Caption(screen, "Info", "hammerInfo", {50, -35}, {440, 100}, 26, kMenuInk));
+  info->infoTmp = LocalisationOf(Caption(screen, "Info", "hammerInfo", {40, -28}, {460, 80}, 26, kMenuInk));
   info->infoTmp->change = true;
-  engine::Button* x = ButtonNode(screen, "CloseBtn", "button/red", {300, 75}, {72, 72}, "ItemInfoUI.Exit",
-                                 On<ItemInfoUI, &ItemInfoUI::Exit>());
-  PictureNode(x->gameObject(), "Icon", sp::Icon("close"), {}, {40, 40});
+  CloseButton(screen, "ItemInfoUI.Exit", On<ItemInfoUI, &ItemInfoUI::Exit>());
   return screen;
 }
 
@@ -98,7 +97,7 @@ GameObject* BuildNumberSelectUI(engine::Scene& scene, GameObject* parent) {
   GameObject* screen = Panel(scene, parent, UIManager::kNumberSelectUI, {}, {500, 130});
   auto* choice = screen->AddComponent<NumberSelectUI>();
   choice->selectImg = PictureNode(screen, "SelectImg", "ring", {}, {150, 150}, colors::kMenuGold)->gameObject();
-  PictureNode(screen, "Panel", "panel/pill", {}, {500, 130});
+  PictureNode(screen, "Panel", "panel/pill", {}, {500, 130}, Color::Hex(colors::kPanel));
   for (int i = 0; i < 4; ++i) {
     GameObject* button = ButtonNode(screen, "ChangeBtn" + std::to_string(i), sp::Hex(i), {-180.0f + 120 * i, 0},
                                     {106, 92}, "NumberSelectUI.SelectNumber",

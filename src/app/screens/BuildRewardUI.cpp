@@ -57,7 +57,7 @@ engine::GameObject* BuildRewardUI(engine::Scene& scene, engine::GameObject* pare
   for (int i = 0; i < 2; ++i) {
     const Claim& c = claims[i];
     auto action = i == 0 ? std::function<void()>([ui] { ui->FreeBtn(); }) : std::function<void()>([ui] { ui->AdBtn(); });
-    engine::Button* b = CaptionButton(panel, c.name, c.sprite, {c.x, -270}, {250, 100}, c.key, c.handler, action, c.icon);
+    engine::Button* b = CaptionButton(panel, c.name, c.sprite, {c.x, -270}, buttons::kPair, c.key, c.handler, action, c.icon);
     ui->coinButton[i] = b;
     ui->coinTran[i] = &b->transform();
     ui->coinText[i] = CoinAmount(panel, std::string(c.name) + "Amount", {c.x + 10, -180}, 52, 40,
