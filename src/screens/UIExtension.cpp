@@ -15,9 +15,11 @@ constexpr float kMaxStep = 1.0f / 30;  // a long frame moves the look one step, 
 // Fast at first, settling at the end.
 float EaseOut(float t) { return 1 - (1 - t) * (1 - t) * (1 - t); }
 
+// The screen's backdrop: its "Dim", or a veil that is the screen's own picture.
 engine::Image* DimOf(engine::GameObject* screen) {
-  engine::GameObject* dim = screen->Find("Dim");
-  return dim ? dim->GetComponent<engine::Image>() : nullptr;
+  if (engine::GameObject* dim = screen->Find("Dim")) return dim->GetComponent<engine::Image>();
+  auto* veil = screen->GetComponent<engine::Image>();
+  return veil && veil->sprite == "white" ? veil : nullptr;
 }
 
 void FadeOut(engine::GameObject* screen) {

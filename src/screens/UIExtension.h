@@ -24,8 +24,8 @@ class UIExtension {
   static void DeactivateUI(engine::GameObject* target);
 };
 
-// The opening look of a screen: its "Panel" grows from kOpenScale to 1 and its "Dim" fades in
-// (either may be missing). Added to a screen the first time it opens.
+// The opening look of a screen: its "Panel" grows from kOpenScale to 1 and its "Dim" (or the
+// veil that is the screen's own picture) fades in; either may be missing. Added to a screen the first time it opens.
 class ScreenTransition : public engine::Component {
  public:
   void Open();

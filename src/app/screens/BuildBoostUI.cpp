@@ -33,12 +33,12 @@ engine::GameObject* BuildBoostUI(engine::Scene& scene, engine::GameObject* paren
   ui->check = check;
   ui->checkRectTran = &check->transform();
 
-  engine::Button* coin = ButtonNode(panel, "Coin", "button/yellow", {-135, -80}, buttons::kPair, "BoostUI.Coin",
+  engine::Button* coin = ButtonNode(panel, "Coin", "button/yellow", {-146, -80}, buttons::kPair, "BoostUI.Coin",
                                     [ui] { ui->Coin(); });
   CoinAmount(coin->gameObject(), "Price", {14, 3}, 56, 40, Color::Hex(colors::kInk))->text =
       std::to_string(BoostUI::kPreviewPrice);
   ui->coin = coin->gameObject();
-  ui->ad = CaptionButton(panel, "Ad", "button/purple", {135, -80}, buttons::kPair, "watchAd", "BoostUI.Ad",
+  ui->ad = CaptionButton(panel, "Ad", "button/purple", {146, -80}, buttons::kPair, "watchAd", "BoostUI.Ad",
                          [ui] { ui->Ad(); }, "ad")
                ->gameObject();
   CaptionButton(panel, "Play", "button/green", {0, -240}, buttons::kPrimary, "start", "BoostUI.Play", [ui] { ui->Play(); },

@@ -57,7 +57,7 @@ void BuildShopRow(GameObject* panel, ItemShopUI* shop, const ShopRow& r) {
   (shop->*r.count)->SetText("0");
   GameObject* free = ButtonNode(row, "Free", "button/purple", {200, 80}, {170, 110}, r.freeHandler, r.free)->gameObject();
   PictureNode(free, "Icon", sp::Icon("ad"), {-42, 4}, {58, 58});
-  Caption(free, "Caption", "free", {28, 4}, {90, 50}, 30, kWhite, 1);
+  Caption(free, "Caption", "free", {28, 4}, {90, 50}, 30, kWhite, 2);
   shop->*r.freeButton = free;
   const int counts[] = {1, 3, 10};
   for (int i = 0; i < 3; ++i) {
@@ -70,9 +70,9 @@ void BuildShopRow(GameObject* panel, ItemShopUI* shop, const ShopRow& r) {
                                    },
                                    n)
                             ->gameObject();
-    Label(offer, "Count", {0, 28}, {150, 50}, 36, kWhite, 1)->SetText("x" + std::to_string(n));
+    Label(offer, "Count", {0, 28}, {150, 50}, 36, kWhite, 2)->SetText("x" + std::to_string(n));
     PictureNode(offer, "Coin", sp::Icon("coin"), {-44, -26}, {40, 40});
-    Label(offer, "Price", {18, -26}, {100, 44}, 30, kWhite, 1)->SetText(std::to_string(r.price(n)));
+    Label(offer, "Price", {18, -26}, {100, 44}, 30, kWhite, 2)->SetText(std::to_string(r.price(n)));
   }
 }
 
@@ -80,9 +80,9 @@ void BuildShopRow(GameObject* panel, ItemShopUI* shop, const ShopRow& r) {
 
 GameObject* BuildItemInfoUI(engine::Scene& scene, GameObject* parent) {
   // Over the HUD's top strip, clear of the board's top row: the player picks a block on it.
-  GameObject* screen = Panel(scene, parent, UIManager::kItemInfoUI, {0, 542}, {660, 176});
+  GameObject* screen = Panel(scene, parent, UIManager::kItemInfoUI, {0, 548}, {660, 184});
   auto* info = screen->AddComponent<ItemInfoUI>();
-  PanelPicture(Make(screen, "Panel", {}, {660, 176}));
+  PanelPicture(Make(screen, "Panel", {}, {660, 184}));
   info->iconImg = PictureNode(screen, "Icon", sp::Icon("hammer"), {-248, 0}, {112, 112});
   info->iconImgs = {sp::Icon("hammer"), sp::Icon("changer")};
   info->nameTmp = LocalisationOf(Caption(screen, "Name", "colorHammer", {40, 44}, {440, 52}, 36, kMenuInk));

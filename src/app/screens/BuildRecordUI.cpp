@@ -22,7 +22,7 @@ engine::Text* Tile(GameObject* parent, const std::string& name, const std::strin
   GameObject* tile = Make(parent, name, pos, {238, 80});
   Picture(tile, "panel/small", Color::Hex(colors::kInset));
   PictureNode(tile, "Icon", engine::sprites::Icon(icon), {-86, 0}, {50, 50});
-  Caption(tile, "Caption", key, {26, 18}, {170, 34}, 22, Color::Hex(0x8A6A4A));
+  Caption(tile, "Caption", key, {26, 18}, {170, 34}, 22, Color::Hex(colors::kSubtle));
   engine::Text* value = Label(tile, "Value", {26, -16}, {170, 40}, 32, Color::Hex(colors::kInk), 0);
   value->SetText("0");
   return value;

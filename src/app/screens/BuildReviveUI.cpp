@@ -35,7 +35,7 @@ engine::GameObject* BuildReviveUI(engine::Scene& scene, engine::GameObject* pare
   text->transform().SetAnchoredPosition({-62, 3});
   text->transform().SetSizeDelta({330, 62});
   GameObject* price = Make(coin->gameObject(), "Price", {174, 3}, {124, 62});
-  Picture(price, "panel/pill", Color::Hex(0x17602A, 0.6f));
+  Picture(price, "panel/pill", Color::Hex(0x0F4A1E, 0.85f));
   ui->reviveCoinTxt = CoinAmount(price, "Amount", {14, 0}, 36, 30, Color::Hex(colors::kGold));
   ui->reviveCoinTxt->text = std::to_string(ui->reviveCoin);
 

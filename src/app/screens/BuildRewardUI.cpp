@@ -52,8 +52,8 @@ engine::GameObject* BuildRewardUI(engine::Scene& scene, engine::GameObject* pare
     const char* handler;
     const char* icon;
   };
-  const Claim claims[2] = {{"Free", "button/green", -140, "claim", "RewardUI.FreeBtn", ""},
-                           {"Ad", "button/purple", 140, "watchAd", "RewardUI.AdBtn", "ad"}};
+  const Claim claims[2] = {{"Free", "button/green", -146, "claim", "RewardUI.FreeBtn", "coin"},
+                           {"Ad", "button/purple", 146, "watchAd", "RewardUI.AdBtn", "ad"}};
   for (int i = 0; i < 2; ++i) {
     const Claim& c = claims[i];
     auto action = i == 0 ? std::function<void()>([ui] { ui->FreeBtn(); }) : std::function<void()>([ui] { ui->AdBtn(); });

@@ -65,7 +65,7 @@ GameObject* BuildSettingUI(engine::Scene& scene, GameObject* parent) {
   };
   for (const auto& page : pages) {
     engine::Button* b = ButtonNode(panel, page.name, "button/blue", {0, page.y}, {440, 84}, page.handler, page.press);
-    Caption(b->gameObject(), "Caption", page.key, {}, {400, 60}, 34, Color::White(), 1);
+    Caption(b->gameObject(), "Caption", page.key, {}, {400, 60}, 34, Color::White(), 2);
   }
   return screen;
 }
@@ -79,7 +79,7 @@ GameObject* BuildLoginUI(engine::Scene& scene, GameObject* parent) {
   Caption(panel, "Later", "loginLater", {0, -40}, {520, 100}, 30, kMenuInk);
   engine::Button* ok =
       ButtonNode(panel, "OkBtn", "button/green", {0, -185}, {300, 96}, "LoginUI.Exit", On<LoginUI, &LoginUI::Exit>());
-  Caption(ok->gameObject(), "Caption", "ok", {}, {260, 70}, 40, Color::White(), 1);
+  Caption(ok->gameObject(), "Caption", "ok", {}, {260, 70}, 40, Color::White(), 2);
   engine::Image* loading = PictureNode(panel, "LoadingPanel", sp::kPanel, {}, {600, 560}, kMenuDim, true);
   Caption(loading->gameObject(), "Caption", "loading", {}, {500, 80}, 40, Color::White());
   loading->gameObject()->SetActive(false);

@@ -77,12 +77,12 @@ GameObject* BuildTitleUI(engine::Scene& scene, GameObject* parent) {
                                 On<TitleUI, &TitleUI::Play>())
                          ->gameObject();
   PictureNode(play, "Icon", sp::Icon("play"), {-140, 4}, {70, 70});
-  Caption(play, "Caption", "play", {30, 4}, {260, 90}, 64, kWhite, 1);
+  Caption(play, "Caption", "play", {30, 4}, {260, 90}, 64, kWhite, 2);
   // The tournament's own button, hidden by every Init; the lobby is reached from the menu row.
   GameObject* tournament = ButtonNode(screen, "TournamentBtn", "button/orange", {0, -200}, {360, 100},
                                       "TitleUI.Tournament", On<TitleUI, &TitleUI::Tournament>())
                                ->gameObject();
-  Caption(tournament, "Caption", "tournament", {}, {300, 70}, 40, kWhite, 1);
+  Caption(tournament, "Caption", "tournament", {}, {300, 70}, 40, kWhite, 2);
   title->tournamentBtn = tournament;
 
   // The button and its caption in one group, which the title hides while it has no daily screen.

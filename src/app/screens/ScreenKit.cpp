@@ -127,15 +127,15 @@ engine::Button* CaptionButton(GameObject* parent, const std::string& name, const
                               Action action, const std::string& icon) {
   engine::Button* b = ButtonNode(parent, name, sprite, pos, size, handler, std::move(action));
   GameObject* o = b->gameObject();
-  const float iconSize = size.y * 0.62f;
+  const float iconSize = size.y * 0.56f, pad = 16;
   float textLeft = 0;
   if (!icon.empty()) {
-    PictureNode(o, "Icon", engine::sprites::Icon(icon), {-size.x / 2 + 18 + iconSize / 2, 3}, {iconSize, iconSize});
-    textLeft = iconSize + 14;
+    PictureNode(o, "Icon", engine::sprites::Icon(icon), {-size.x / 2 + pad + iconSize / 2, 3}, {iconSize, iconSize});
+    textLeft = iconSize + 10;
   }
-  const float textWidth = size.x - 36 - textLeft;
+  const float textWidth = size.x - 2 * pad - textLeft;
   Caption(o, "Text", key, {textLeft / 2, 3}, {textWidth, size.y * 0.7f}, size.y * buttons::kCaptionPerHeight,
-          Color::White(), 1)
+          Color::White(), 2)
       ->wordWrap = false;
   return b;
 }

@@ -40,7 +40,7 @@ constexpr unsigned kGold = 0xFFD23F;      // numbers on dark pills
 constexpr unsigned kBackdrop = 0x0B0F24;  // behind pop-ups, at kBackdropAlpha
 constexpr float kBackdropAlpha = 0.72f;
 
-constexpr unsigned kSubtle = 0x7A5A3C;    // small captions on light panels (5.4:1 on kInset)
+constexpr unsigned kSubtle = 0x7A5A3C;    // small captions on light panels (4.9:1 on kInset)
 
 constexpr Color kMenuInk = Color::Hex(kInk);                     // text on the panels
 constexpr Color kMenuDim = Color::Hex(kBackdrop, kBackdropAlpha);  // behind the pop-ups
@@ -88,7 +88,7 @@ TmpLocalization* LocalisationOf(engine::Text* label);
 // role side by side always write their captions at one size.
 namespace buttons {
 constexpr Vec2 kPrimary{440, 104};  // the screen's main action
-constexpr Vec2 kPair{256, 96};      // one of two actions side by side
+constexpr Vec2 kPair{280, 96};      // one of two actions side by side, 12 apart at x = -146 and 146
 constexpr Vec2 kQuiet{260, 76};     // a way out: close, later, give up
 constexpr float kCaptionPerHeight = 0.34f;
 }  // namespace buttons
