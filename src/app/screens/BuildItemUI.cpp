@@ -52,8 +52,9 @@ void BuildShopRow(GameObject* panel, ItemShopUI* shop, const ShopRow& r) {
   GameObject* row = PictureNode(panel, r.name, "panel/small", {0, r.y}, {600, 330}, Color::Hex(colors::kInset))
                         ->gameObject();
   PictureNode(row, "Icon", sp::Icon(r.icon), {-220, 80}, {110, 110});
-  Caption(row, "Name", r.key, {-45, 100}, {230, 56}, 34, kMenuInk);
-  shop->*r.count = Label(row, "Count", {-45, 50}, {230, 50}, 34, kMenuInk);
+  // Both rows' names fit their box at one size, in both languages.
+  Caption(row, "Name", r.key, {-28, 100}, {264, 52}, 28, kMenuInk);
+  shop->*r.count = Label(row, "Count", {-28, 50}, {264, 50}, 34, kMenuInk);
   (shop->*r.count)->SetText("0");
   GameObject* free = ButtonNode(row, "Free", "button/purple", {200, 80}, {170, 110}, r.freeHandler, r.free)->gameObject();
   PictureNode(free, "Icon", sp::Icon("ad"), {-42, 4}, {58, 58});

@@ -60,9 +60,9 @@ engine::GameObject* BuildRecordUI(engine::Scene& scene, engine::GameObject* pare
     ui->collectionTxt[k]->SetText("0");
   }
 
-  CaptionButton(panel, "Share", "button/purple", {-110, -232}, {200, 64}, "share", "RecordUI.ShareBtn",
+  CaptionButton(panel, "Share", "button/purple", {-112, -234}, {210, 70}, "share", "RecordUI.ShareBtn",
                 [ui] { ui->ShareBtn(); });
-  CaptionButton(panel, "Close", "button/grey", {110, -232}, {200, 64}, "close", "RecordUI.Exit", [ui] { ui->Exit(); });
+  CaptionButton(panel, "Close", "button/grey", {112, -234}, {210, 70}, "close", "RecordUI.Exit", [ui] { ui->Exit(); });
   return o;
 }
 
