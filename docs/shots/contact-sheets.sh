@@ -15,7 +15,7 @@ command -v montage >/dev/null || { echo "contact-sheets: needs ImageMagick's mon
 
 # The screen table's shot names, in its order (src/app/screens/ScreenTable.cpp).
 screens=(TitleUI SettingUI ItemInfoUI NumberSelectUI ItemShopUI LoginUI IntroUI
-         GameUI GameUI.tournament GameUI.preview BoostUI ContinueUI PauseUI ReviveUI ResultUI
+         GameUI GameUI.tournament GameUI.preview GameUI.lesson GameUI.praise BoostUI ContinueUI PauseUI ReviveUI ResultUI
          RewardUI RewardUI.collect RecordUI CoinShopUI RateUI ExitUI)
 
 work=${SHOTS_KEEP:-$(mktemp -d)}

@@ -249,7 +249,8 @@ bool OnBlock(const GameObject* o) {
 
 bool IsIcon(const GameObject* o, Rect& r, const engine::Scene& scene) {
   const auto* img = o->GetComponent<engine::Image>();
-  if (!img || img->color.a < 0.5f || img->sprite.rfind("icon/", 0) != 0) return false;
+  // The lesson's pointing hand lies over what it points at by design.
+  if (!img || img->color.a < 0.5f || img->sprite.rfind("icon/", 0) != 0 || img->sprite == "icon/hand") return false;
   return ScreenRect(scene, o->transform(), r) && !r.empty();
 }
 

@@ -70,7 +70,7 @@ bool OpenScreenForShot(engine::Scene&, const std::string& name) {
   for (const ScreenEntry& entry : ScreenTable())
     for (const ScreenShot& shot : entry.shots)
       if (ShotName(entry, shot) == name) {
-        PastTheLesson();
+        if (!shot.lesson) PastTheLesson();
         return shot.open();
       }
   return false;
@@ -111,6 +111,14 @@ bool TournamentCountdown() {
   Game()->GameStart();
   if (BoostUI::Instance && OnTop(ScreenId::Boost)) BoostUI::Instance->Play();
   return true;
+}
+
+bool Lesson() { return Game()->tutorialPlay; }
+
+bool LessonPraise() {
+  if (!Game()->tutorialPlay) return false;
+  Game()->TutorialCheckMove();
+  return Game()->goodjob && Game()->goodjob->activeSelf();
 }
 
 bool PreviewFlight() {
