@@ -63,9 +63,10 @@ GameObject* Popup(GameObject* screen, const std::string& titleKey, Vec2 pos, Vec
 
 GameObject* Ribbon(GameObject* panel, const std::string& titleKey) {
   const Vec2 size = panel->transform().sizeDelta();
-  GameObject* ribbon = Make(panel, "Ribbon", {0, size.y / 2 - 6}, {size.x * 0.72f, 88});
+  const float width = size.x * 0.76f;  // clear of the close button in the corner
+  GameObject* ribbon = Make(panel, "Ribbon", {0, size.y / 2 - 6}, {width, 88});
   Picture(ribbon, "panel/pill", Color::Hex(colors::kRibbon));
-  engine::Text* title = Caption(ribbon, "Title", titleKey, {0, 3}, {size.x * 0.72f - 64, 70}, 42, Color::White(), 2);
+  engine::Text* title = Caption(ribbon, "Title", titleKey, {0, 3}, {width - 56, 70}, 42, Color::White(), 2);
   title->wordWrap = false;
   return ribbon;
 }
