@@ -72,6 +72,7 @@ void ScreenTransition::Open() {
     if (m_Dim) m_DimAlpha = m_Dim->color.a;
   }
   if (!m_Panel && !m_Dim) return;
+  Finish();  // a rise still running ends in place first
   m_Elapsed = 0;
   m_Running = true;
   Apply(0);
@@ -86,7 +87,13 @@ void ScreenTransition::Update() {
 
 void ScreenTransition::Apply(float t) {
   const float k = EaseOut(std::clamp(t, 0.0f, 1.0f));
-  if (m_Panel) m_Panel->transform().SetLocalScale(UIExtension::kOpenScale + (1 - UIExtension::kOpenScale) * k);
+  if (m_Panel) {
+    auto& rt = m_Panel->transform();
+    // A position other than the one given last was set by the screen: its new resting place.
+    if (t <= 0 || rt.anchoredPosition() != m_Written) m_Place = rt.anchoredPosition();
+    m_Written = m_Place - engine::Vec2{0, UIExtension::kOpenDrop * (1 - k)};
+    rt.SetAnchoredPosition(m_Written);
+  }
   if (m_Dim) m_Dim->color.a = m_DimAlpha * k;
 }
 
