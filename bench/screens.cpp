@@ -11,7 +11,6 @@
 
 #include "app/App.h"
 #include "app/screens/ScreenShots.h"
-#include "board/BoardServices.h"
 #include "desktop/Offscreen.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
@@ -26,7 +25,6 @@ constexpr float kStep = 1.0f / 60;
 
 void BM_PopupOpening(benchmark::State& state) {
   engine::Log::SetQuiet(true);
-  BoardServices::Reset();
   engine::MemoryPreferenceStore prefs;
   engine::FakeVibration vibration;
   engine::Scene scene;
@@ -66,7 +64,6 @@ void BM_PopupOpening(benchmark::State& state) {
   for (auto _ : state) cycle(worst, total);
   state.counters["worst_ms"] = worst * 1000;
   state.counters["mean_ms"] = total * 1000 / (static_cast<double>(state.iterations()) * frames);
-  BoardServices::Reset();
 }
 BENCHMARK(BM_PopupOpening)->Unit(benchmark::kMillisecond)->Iterations(20);
 

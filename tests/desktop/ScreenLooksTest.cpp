@@ -14,7 +14,6 @@
 
 #include "app/App.h"
 #include "app/screens/ScreenShots.h"
-#include "board/BoardServices.h"
 #include "desktop/Offscreen.h"
 #include "desktop/TextCache.h"
 #include "platform/GameObject.h"
@@ -110,7 +109,6 @@ void PrintTo(const Case& c, std::ostream* os) { *os << c.screen << " (" << c.lan
 class ScreenLooks : public ::testing::TestWithParam<Case> {
  protected:
   void SetUp() override {
-    BoardServices::Reset();
     scene = std::make_unique<engine::Scene>();
     scene->SetPrefs(&prefs);
     scene->screen().width = kW;
@@ -131,7 +129,6 @@ class ScreenLooks : public ::testing::TestWithParam<Case> {
   void TearDown() override {
     out.reset();
     scene.reset();
-    BoardServices::Reset();
   }
 
   // Lays a drawn label out as the renderer does and paints it to find its ink.

@@ -7,6 +7,7 @@
 #include "platform/ui/Sprites.h"
 #include "screens/RecordUI.h"
 #include "screens/UIManager.h"
+#include "services/BlockPalette.h"
 
 namespace app {
 
@@ -54,7 +55,7 @@ engine::GameObject* BuildRecordUI(engine::Scene& scene, engine::GameObject* pare
     Picture(hex, engine::sprites::Hex(level));
     const long long value = 1LL << (level + 1);
     const std::string shown = value >= 16384 ? std::to_string(value / 1024) + "K" : std::to_string(value);
-    engine::Text* num = Label(hex, "Num", {0, 0}, {64, 34}, 22, engine::sprites::BlockTextColor(level), 0);
+    engine::Text* num = Label(hex, "Num", {0, 0}, {64, 34}, 22, palette::BlockTextColor(level), 0);
     num->text = shown;
     ui->collectionTxt[k] = Label(cell, "Count", {0, -34}, {90, 28}, 22, Color::Hex(colors::kInk), 0);
     ui->collectionTxt[k]->SetText("0");

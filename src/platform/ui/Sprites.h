@@ -3,7 +3,7 @@
 // once per size. Game code names sprites with these helpers and never sees how they are drawn.
 //
 //   "hex"            an empty board cell
-//   "hex/N"          a block of level N (0..18; higher levels use 18), in the level's colour
+//   "hex/N"          a block of level N, in the colour the game's palette gives that level
 //   "hex/ghost"      the translucent preview of a target cell
 //   "panel"          a rounded panel (white, tinted by the image colour); "panel/small" has
 //                    tighter corners, "panel/pill" fully round ends, "panel/frame" is an outline
@@ -26,7 +26,6 @@
 
 namespace engine::sprites {
 
-constexpr int kBlockLevels = 19;
 constexpr int kAvatars = 30;
 constexpr int kLevelIcons = 15;
 
@@ -53,14 +52,5 @@ inline const char* const kEmptyCell = "hex";
 inline const char* const kGhostCell = "hex/ghost";
 inline const char* const kPanel = "panel";
 inline const char* const kButton = "button";
-
-// The colour of a block of `level` (capped to 0..18). Neighbouring levels differ in hue and in
-// brightness, and the block pictures add a pattern by level, so no two levels rely on hue alone.
-Color BlockColor(int level);
-// How a block's pattern looks: 0 plain, 1 an inner ring, 2 a double ring, 3 a gold rim with
-// sparkles (the top levels).
-int BlockPattern(int level);
-// A text colour that reads well on the block of `level`.
-Color BlockTextColor(int level);
 
 }  // namespace engine::sprites
