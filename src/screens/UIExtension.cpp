@@ -19,7 +19,7 @@ float EaseOut(float t) { return 1 - (1 - t) * (1 - t) * (1 - t); }
 engine::Image* DimOf(engine::GameObject* screen) {
   if (engine::GameObject* dim = screen->Find("Dim")) return dim->GetComponent<engine::Image>();
   auto* veil = screen->GetComponent<engine::Image>();
-  return veil && veil->sprite == "white" ? veil : nullptr;
+  return veil && (veil->sprite.empty() || veil->sprite == "white") ? veil : nullptr;
 }
 
 void FadeOut(engine::GameObject* screen) {
@@ -31,7 +31,7 @@ void FadeOut(engine::GameObject* screen) {
     fader = screen->scene().CreateObject("ScreenFade", parent);
     fader->transform().StretchToParent();
     auto* image = fader->AddComponent<engine::Image>();
-    image->sprite = "white";
+    image->sprite = "";  // a plain fill
     image->raycastTarget = false;
     fader->AddComponent<ScreenFade>();
   }

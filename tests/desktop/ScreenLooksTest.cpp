@@ -206,7 +206,7 @@ std::vector<GameObject*> TopLayer(const std::vector<GameObject*>& drawn, const e
   for (size_t i = 0; i < drawn.size(); ++i) {
     const auto* img = drawn[i]->GetComponent<engine::Image>();
     Rect r;
-    if (img && img->sprite == "white" && img->color.a > 0.3f && ScreenRect(scene, drawn[i]->transform(), r) &&
+    if (img && (img->sprite.empty() || img->sprite == "white") && img->color.a > 0.3f && ScreenRect(scene, drawn[i]->transform(), r) &&
         r.x0 <= 0 && r.y0 <= 0 && r.x1 >= kW && r.y1 >= kH)
       from = i + 1;
   }
@@ -225,7 +225,7 @@ std::vector<Cover> Covers(const std::vector<GameObject*>& layer, const engine::S
     const auto* img = layer[i]->GetComponent<engine::Image>();
     if (!img || img->color.a < 0.9f || img->sprite == "panel/frame") continue;
     const std::string& s = img->sprite;
-    if (s.rfind("panel", 0) != 0 && s != "bg" && s != "white") continue;
+    if (s.rfind("panel", 0) != 0 && s != "bg" && s != "white" && !s.empty()) continue;
     Rect r;
     if (ScreenRect(scene, layer[i]->transform(), r)) covers.push_back({i, r});
   }

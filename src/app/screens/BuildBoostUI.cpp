@@ -42,7 +42,7 @@ engine::GameObject* BuildBoostUI(engine::Scene& scene, engine::GameObject* paren
                          [ui] { ui->Ad(); }, "ad")
                ->gameObject();
   CaptionButton(panel, "Play", "button/green", {0, -240}, buttons::kPrimary, "start", "BoostUI.Play", [ui] { ui->Play(); },
-                "play");
+                "play_round");
   return o;
 }
 

@@ -53,7 +53,7 @@ engine::GameObject* BuildPauseUI(engine::Scene& scene, engine::GameObject* paren
   }
 
   CaptionButton(panel, "Resume", "button/green", {0, -10}, {420, 104}, "resume", "PauseUI.Exit", [ui] { ui->Exit(); },
-                "play");
+                "play_round");
   engine::Button* replay = CaptionButton(panel, "Replay", "button/blue", {0, -130}, {420, 104}, "replay",
                                          "PauseUI.Replay", [ui] { ui->Replay(); }, "replay");
   ui->homeBtn = CaptionButton(panel, "Home", "button/orange", {0, -250}, {420, 104}, "home", "PauseUI.Home",

@@ -124,7 +124,7 @@ GameObject* BuildTitleUI(engine::Scene& scene, GameObject* parent) {
   link->SetActive(false);
   title->linkBtn = link;
 
-  engine::Image* loading = PictureNode(screen, "Loading", "white", {}, {}, kMenuDim, true);
+  engine::Image* loading = PictureNode(screen, "Loading", "", {}, {}, kMenuDim, true);
   loading->transform().StretchToParent();
   Caption(loading->gameObject(), "Caption", "loading", {}, {500, 80}, 44, kWhite);
   loading->gameObject()->SetActive(false);

@@ -46,7 +46,8 @@ GameObject* ScreenObject(engine::Scene& s, GameObject* parent, const std::string
 }
 
 engine::Image* Backdrop(GameObject* screen, Color color) {
-  engine::Image* dim = PictureNode(screen, "Dim", "white", {}, {}, color, true);
+  // No sprite: a plain fill, with no screen-sized picture to paint the first time it shows.
+  engine::Image* dim = PictureNode(screen, "Dim", "", {}, {}, color, true);
   dim->transform().StretchToParent();
   return dim;
 }

@@ -60,7 +60,8 @@ engine::Image* PictureNode(GameObject* parent, const std::string& name, const st
 
 // A screen: named as the screen table names it, stretched over `parent`, switched off.
 GameObject* ScreenObject(engine::Scene& s, GameObject* parent, const std::string& name);
-// A picture "Dim" over the whole of `screen` that takes the touches meant for what lies beneath.
+// A plain fill "Dim" over the whole of `screen` that takes the touches meant for what lies
+// beneath.
 engine::Image* Backdrop(GameObject* screen, Color color);
 // A pop-up: the backdrop, and a panel of `size` at `pos` with a ribbon carrying the caption
 // `titleKey` (an empty key leaves the ribbon out). Returns the panel.
