@@ -92,14 +92,6 @@ void BuildOnline(engine::Scene& scene, const AppOptions& options, BackendManager
   menu.linkOffered = [&manager] { return manager.loginType == LoginType::Guest; };
   ScreenLinks& screens = ScreenLinks::Of(scene);
   screens.backendGetMyRank = [&manager] { manager.GetMyRank(); };
-  // Until the scene has a leaderboard screen of its own, opening it still asks for the own rank
-  // and the top rows (the views keep them); a screen's own Init, bound earlier, wins.
-  auto readRanks = [&manager] {
-    manager.GetMyRank();
-    manager.GetLeaderboard();
-  };
-  if (!menu.rankUIInit) menu.rankUIInit = readRanks;
-  if (!screens.rankUIInit) screens.rankUIInit = readRanks;
 }
 
 }  // namespace app
