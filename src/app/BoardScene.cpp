@@ -151,7 +151,10 @@ GameObject* MakeComboTxtEffect(GameObject* parent) {
 GameObject* MakeScoreEffect(GameObject* parent) {
   GameObject* o = kit::Make(parent, "ScoreEffect", {}, {240, 60});
   auto* fx = o->AddComponent<ScoreEffect>();
-  fx->m_Txt = Label(parent->scene(), "Label", o, {}, {240, 60}, 36);
+  // Over the merged block's upper edge, not on its number ("+4" on a 4 would read "+44"); it
+  // rises clear of the block as the pop-up grows.
+  fx->m_Txt = Label(parent->scene(), "Label", o, {0, 58}, {240, 60}, 36);
+  fx->m_Txt->materialStyle = 2;
   return o;
 }
 

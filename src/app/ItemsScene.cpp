@@ -33,7 +33,16 @@ GameObject* Caption(const std::string& name, GameObject* parent, Vec2 pos, Vec2 
   return o;
 }
 
-// A lesson button bound to `handler`, with its caption.
+// The label's shadow style, kept when the label is localised.
+engine::Text* Styled(GameObject* label, int style) {
+  auto* text = label->GetComponent<engine::Text>();
+  text->materialStyle = style;
+  if (auto* loc = label->GetComponent<TmpLocalization>()) loc->style = static_cast<TmpFontStyle>(style);
+  return text;
+}
+
+// A lesson button bound to `handler`, with its caption outlined, sized by the button's height as
+// the screens' buttons are and kept clear of the button's edges.
 engine::Button* LessonButton(const std::string& name, GameObject* parent, Vec2 pos, Vec2 size,
                              const std::string& sprite, const std::string& key, const std::string& english,
                              const std::string& handler, kit::Action action) {
@@ -41,7 +50,12 @@ engine::Button* LessonButton(const std::string& name, GameObject* parent, Vec2 p
   auto* img = o->AddComponent<engine::Image>();
   img->sprite = sprite;
   engine::Button* b = BindButton(o, handler, std::move(action));
-  Caption("Label", o, {}, size, 34, key, english);
+  GameObject* label = Caption("Label", o, {0, 3}, {size.x - 48, size.y * 0.7f},
+                              size.y * kit::buttons::kCaptionPerHeight, key, english);
+  engine::Text* text = Styled(label, 2);
+  text->wordWrap = false;
+  text->autoSize = true;
+  text->fontSizeMin = text->fontSize * 0.5f;
   return b;
 }
 
@@ -76,24 +90,31 @@ void BuildTutorial(engine::Scene& s, GameObject* canvas, GameManager* gm) {
                                       "GameManager.SkipBtn", [gm] { gm->SkipBtn(); });
   gm->skipBtn = skip->gameObject();
 
-  // The praise: a star and a big caption above the info panel, clear of the merged block.
-  GameObject* praise = kit::Make(root, "GoodJob", {0, 140}, {560, 110});
-  kit::PictureNode(praise, "Star", "icon/star", {-240, 0}, {80, 80});
-  Caption("Label", praise, {40, 0}, {460, 100}, 56, "goodJob", "Great shot!");
+  // The praise above the info panel, clear of the merged block: a big caption on a badge with a
+  // star at each end, so the stars stay by the caption in either language.
+  GameObject* praise = kit::Make(root, "GoodJob", {0, 140}, {480, 100});
+  kit::Picture(praise, "panel/pill", engine::Color::Hex(kit::colors::kHudPill, 0.9f));
+  kit::PictureNode(praise, "Star", "icon/star", {-188, 2}, {68, 68});
+  kit::PictureNode(praise, "Star2", "icon/star", {188, 2}, {68, 68});
+  engine::Text* cheer = Styled(Caption("Label", praise, {0, 2}, {300, 84}, 50, "goodJob", "Great shot!"), 2);
+  cheer->autoSize = true;
+  cheer->fontSizeMin = 25;
   gm->goodjob = praise;
   praise->SetActive(false);
 
   // The info panel: it takes every touch while shown, so nothing is aimed through it.
   GameObject* info = kit::Make(root, "TutorialInfo", {0, -170}, {620, 380});
   auto* panel = info->AddComponent<engine::Image>();
+  // The screens' panel, with their ink.
   panel->sprite = "panel";
-  panel->SetColor(engine::Color::Hex(0x2A2F45, 0.94f));
+  panel->SetColor(engine::Color::Hex(kit::colors::kPanel));
   gm->g_tutorialInfo = info;
   gm->tutorialInfo1 = Caption("Info1", info, {0, 70}, {560, 160}, 34, "tutorialMerge",
                               "Match the same numbers to merge them\ninto a bigger number!");
   gm->tutorialInfo1->SetActive(false);
   gm->tutorialInfo2 =
       Caption("Info2", info, {0, 70}, {560, 160}, 36, "tutorialDone", "Well done!\nNow try the real game.");
+  for (GameObject* line : {gm->tutorialInfo1, gm->tutorialInfo2}) Styled(line, 0)->color = kit::colors::kMenuInk;
   LessonButton("StartBtn", info, {0, -100}, {260, 90}, "button/green", "start", "Start", "GameManager.TutorialBtn",
                [gm] { gm->TutorialBtn(); });
   info->SetActive(false);

@@ -84,7 +84,11 @@ void Shooter::ShowPair() {
 void Shooter::Clear() {
   nextNum = -1;
   numRange = kStartNumRange;
-  if (currentBlockRectTran) scene().tweens().Kill(currentBlockRectTran);
+  if (currentBlockRectTran) {
+    // A slide cut short would leave the block below the launcher, half off the screen.
+    scene().tweens().Kill(currentBlockRectTran);
+    currentBlockRectTran->SetAnchoredPosition({0, 0});
+  }
   ClearLine();
 }
 

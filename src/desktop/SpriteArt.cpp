@@ -246,7 +246,8 @@ void AdIcon(Pixmap& pm) {
 }
 
 // ---- round badges of the screens' buttons: a coloured disc with a white glyph ----------------
-// "_off" shows the glyph struck through (a switch that is off), "_down" is the pressed picture.
+// "_off" shows the glyph struck through on grey (a switch that is off), "_on" adds a green tick
+// in the lower right (a switch that is on), "_down" is the pressed picture.
 
 struct BadgeColors {
   unsigned top, mid, bottom, rim;
@@ -333,6 +334,7 @@ bool PaintBadge(Pixmap& pm, std::string name) {
   };
   pressed = strip("_down");
   off = strip("_off");
+  const bool on = !off && strip("_on");
   struct Entry {
     BadgeColors badge;
     Sdf (*glyph)();
@@ -358,6 +360,11 @@ bool PaintBadge(Pixmap& pm, std::string name) {
   pm.Draw(s::Move(glyph, {0, -0.04f}), Hex(0x000000, 0.25f));
   pm.Draw(glyph, Color::White());
   if (off) Strike(pm);
+  if (on) {
+    Outlined(pm, s::Circle({0.62f, -0.62f}, 0.3f), Hex(0x3CC45A), Hex(0x17602A), 0.06f);
+    pm.Draw(s::Union(s::Capsule({0.5f, -0.62f}, {0.59f, -0.71f}, 0.055f), s::Capsule({0.59f, -0.71f}, {0.76f, -0.52f}, 0.055f)),
+            Color::White());
+  }
   return true;
 }
 

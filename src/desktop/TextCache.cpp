@@ -85,8 +85,11 @@ std::string KeyOf(const TextRequest& r) {
 std::string FontPath(int font) {
   const char* env = std::getenv(font == 1 ? "VORREL_FONT_KO" : "VORREL_FONT_EN");
   if (env && *env) return env;
-  return font == 1 ? "/usr/share/fonts/truetype/nanum/NanumGothicBold.ttf"
-                   : "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+  if (font != 1) return "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+  // The extra bold face matches DejaVu Sans Bold's weight; plain bold where it is not installed.
+  const char* const extraBold = "/usr/share/fonts/truetype/nanum/NanumGothicExtraBold.ttf";
+  if (std::ifstream(extraBold).good()) return extraBold;
+  return "/usr/share/fonts/truetype/nanum/NanumGothicBold.ttf";
 }
 
 Fonts::Fonts() {
@@ -151,8 +154,11 @@ SDL_Surface* TextCache::Paint(const TextRequest& r, int font) {
   SDL_Surface* fill = render(f, ink);
   if (!fill) return nullptr;
   if (r.style <= 0 || r.style > 3) return fill;
-  // Style 1 a soft drop shadow; 2 a dark outline; 3 a thick outline with a drop shadow.
-  const int outline = r.style == 1 ? 0 : std::max(1, static_cast<int>(std::lround(r.px * (r.style == 2 ? 0.08 : 0.11))));
+  // Style 1 a soft drop shadow; 2 a dark outline; 3 a thick outline with a drop shadow. Hangul
+  // syllables stand closer than Latin letters: their outline is thinner, or neighbours run into
+  // one dark blot.
+  const double outlineEm = font == 1 ? (r.style == 2 ? 0.05 : 0.07) : (r.style == 2 ? 0.08 : 0.11);
+  const int outline = r.style == 1 ? 0 : std::max(1, static_cast<int>(std::lround(r.px * outlineEm)));
   const int drop = r.style == 2 ? 0 : std::max(1, static_cast<int>(std::lround(r.px * (r.style == 1 ? 0.06 : 0.08))));
   SDL_Surface* ring = nullptr;
   if (outline > 0) {

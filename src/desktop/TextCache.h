@@ -17,7 +17,7 @@
 namespace desktop {
 
 // The font files: VORREL_FONT_EN / VORREL_FONT_KO, else Debian's DejaVu Sans Bold and
-// Nanum Gothic Bold.
+// Nanum Gothic Extra Bold (Nanum Gothic Bold without fonts-nanum-extra).
 std::string FontPath(int font);
 
 class Fonts {

@@ -10,6 +10,7 @@
 #include "app/Controls.h"
 #include "app/screens/ScreenShots.h"
 #include "app/screens/ScreenTable.h"
+#include "board/GameManager.h"
 #include "platform/GameObject.h"
 #include "platform/HeadlessRunner.h"
 #include "platform/Log.h"
@@ -20,9 +21,9 @@ namespace {
 
 struct Scene {
   engine::HeadlessRunner runner;
-  explicit Scene(bool startGame) {
+  explicit Scene(bool startGame, bool pastTheLesson = true) {
     engine::Log::SetQuiet(true);
-    runner.prefs().SetString("tutorial", "True");  // past the first game's lesson
+    if (pastTheLesson) runner.prefs().SetString("tutorial", "True");
     app::AppOptions options;
     options.startGame = startGame;
     options.seed = 3;
@@ -72,8 +73,17 @@ TEST(ScreenTable, OpenAndCloseByIdKeepTheListAndRefuseAScreenTheSceneLacks) {
 
 class ScreenShotSetUp : public ::testing::TestWithParam<std::string> {};
 
+// The lesson's pictures are a first launch's; the others a player's past the lesson (their set-up
+// ends the lesson itself when it is due, as `vorrel --screenshot` starts a new player).
+bool LessonShot(const std::string& name) {
+  for (const app::ScreenEntry& entry : app::ScreenTable())
+    for (const app::ScreenShot& shot : entry.shots)
+      if (shot.lesson && name == std::string(ScreenName(entry.id)) + "." + shot.variant) return true;
+  return false;
+}
+
 TEST_P(ScreenShotSetUp, OpensItsScreen) {
-  Scene s(true);
+  Scene s(true, !LessonShot(GetParam()));
   s.runner.RunSeconds(0.6f);  // the start-up ends offline at 0.5 s: the title is up
   ASSERT_TRUE(app::OpenScreenForShot(s.runner.scene(), GetParam()));
   const std::string screen = GetParam().substr(0, GetParam().find('.'));
@@ -86,6 +96,16 @@ INSTANTIATE_TEST_SUITE_P(Shots, ScreenShotSetUp, ::testing::ValuesIn(app::ShotSc
                            std::replace(name.begin(), name.end(), '.', '_');
                            return name;
                          });
+
+TEST(ScreenShotSetUp, AFirstLaunchIsTakenPastTheLessonToItsScreen) {
+  Scene s(true, false);
+  s.runner.RunSeconds(0.6f);
+  ASSERT_TRUE(GameManager::Instance->tutorialPlay);
+  ASSERT_TRUE(app::OpenScreenForShot(s.runner.scene(), "PauseUI"));
+  EXPECT_EQ(UIManager::Instance->Peek(), "PauseUI");
+  EXPECT_FALSE(GameManager::Instance->tutorialPlay);
+  EXPECT_FALSE(GameManager::Instance->tutorial->activeSelf()) << "the lesson's overlay over the picture";
+}
 
 TEST(ScreenShotSetUp, UnknownNamesOpenNothing) {
   Scene s(true);

@@ -19,7 +19,8 @@ engine::GameObject* BuildBoostUI(engine::Scene& scene, engine::GameObject* paren
   GameObject* panel = Popup(o, "boostTitle", {0, 0}, {600, 700});
   ui->panel = panel;
 
-  Caption(panel, "Info", "boostInfo", {0, 240}, {560, 100}, 26, Color::Hex(colors::kInk))->autoSize = false;
+  // Its own two lines, shrunk to fit: never a lone word on a third.
+  Caption(panel, "Info", "boostInfo", {0, 236}, {540, 96}, 28, Color::Hex(colors::kInk))->wordWrap = false;
   // The offer: the launcher's next block, still a mystery, in a lit well.
   GameObject* well = Make(panel, "Preview", {0, 90}, {300, 190});
   Picture(well, "panel/small", Color::Hex(colors::kInset));
@@ -32,16 +33,16 @@ engine::GameObject* BuildBoostUI(engine::Scene& scene, engine::GameObject* paren
   ui->check = check;
   ui->checkRectTran = &check->transform();
 
-  engine::Button* coin = ButtonNode(panel, "Coin", "button/yellow", {-135, -80}, {250, 100}, "BoostUI.Coin",
+  engine::Button* coin = ButtonNode(panel, "Coin", "button/yellow", {-146, -80}, buttons::kPair, "BoostUI.Coin",
                                     [ui] { ui->Coin(); });
   CoinAmount(coin->gameObject(), "Price", {14, 3}, 56, 40, Color::Hex(colors::kInk))->text =
       std::to_string(BoostUI::kPreviewPrice);
   ui->coin = coin->gameObject();
-  ui->ad = CaptionButton(panel, "Ad", "button/purple", {135, -80}, {250, 100}, "watchAd", "BoostUI.Ad",
+  ui->ad = CaptionButton(panel, "Ad", "button/purple", {146, -80}, buttons::kPair, "watchAd", "BoostUI.Ad",
                          [ui] { ui->Ad(); }, "ad")
                ->gameObject();
-  CaptionButton(panel, "Play", "button/green", {0, -240}, {420, 116}, "start", "BoostUI.Play", [ui] { ui->Play(); },
-                "play");
+  CaptionButton(panel, "Play", "button/green", {0, -240}, buttons::kPrimary, "start", "BoostUI.Play", [ui] { ui->Play(); },
+                "play_round");
   return o;
 }
 

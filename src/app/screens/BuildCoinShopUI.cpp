@@ -31,14 +31,14 @@ engine::GameObject* BuildCoinShopUI(engine::Scene& scene, engine::GameObject* pa
   GameObject* offer = Make(content, "CoinFree", {0, 0}, {520, 300});
   Picture(offer, "panel/small", Color::Hex(colors::kInset));
   PictureNode(offer, "Coins", engine::sprites::Icon("coin"), {-170, 40}, {120, 120});
-  Label(offer, "Amount", {-170, -52}, {160, 50}, 40, Color::Hex(colors::kRibbon), 1)->text =
+  Label(offer, "Amount", {-170, -52}, {160, 50}, 40, Color::Hex(colors::kRibbon), 2)->text =
       "+" + std::to_string(CoinShopUI::kFreeCoin);
   Caption(offer, "Info", "freeCoinInfo", {80, 50}, {320, 120}, 30, Color::Hex(colors::kInk))->autoSize = false;
   CaptionButton(offer, "GetCoins", "button/purple", {80, -70}, {300, 90}, "getCoins", "CoinShopUI.PurchaseFreeCoin",
                 [ui] { ui->PurchaseFreeCoin(); }, "ad");
   ui->coinFree = offer;
 
-  CaptionButton(panel, "Close", "button/grey", {0, -250}, {280, 84}, "close", "CoinShopUI.Exit", [ui] { ui->Exit(); });
+  CaptionButton(panel, "Close", "button/grey", {0, -250}, buttons::kQuiet, "close", "CoinShopUI.Exit", [ui] { ui->Exit(); });
   return o;
 }
 

@@ -15,7 +15,7 @@ using namespace kit;
 // The tap-to-continue overlay: a light veil over the board that takes the whole screen's tap.
 engine::GameObject* BuildContinueUI(engine::Scene& scene, engine::GameObject* parent) {
   engine::GameObject* o = ScreenObject(scene, parent, "ContinueUI");
-  Picture(o, "white", Color::Hex(0x0B0F24, 0.45f), true);
+  Picture(o, "", Color::Hex(0x0B0F24, 0.45f), true);
   BindButton(o, "GameUI.TapContinue", [] {
     if (GameUI::Instance) GameUI::Instance->TapContinue();
   });

@@ -27,12 +27,12 @@ constexpr Vec2 kBottomLeft{0, 0};
 constexpr Vec2 kBottomRight{1, 0};
 // The counters of the two top rows: best score / timer over coins on the right, rank / round
 // over the preview strip on the left; the score below them, just above the ceiling bar.
-constexpr Vec2 kGroupSize{220, 54};
+constexpr Vec2 kGroupSize{190, 54};  // leaves a gap to the preview strip's right end
 constexpr Vec2 kRankPosition{-60, -10};
 constexpr Vec2 kRankSize{200, 54};
 // GameStart parks the timer group above the screen; the countdown slides it in.
 constexpr Vec2 kTimerParked{200, 100};
-constexpr Vec2 kScorePosition{0, -122};
+constexpr Vec2 kScorePosition{0, -120};
 // The item buttons in the bottom corners, either side of the launcher.
 constexpr Vec2 kItemSize{112, 112};
 
@@ -47,7 +47,7 @@ GameObject* Pill(GameObject* parent, const std::string& name, Vec2 pos, Vec2 siz
 void BuildBestScore(GameObject* hud, GameUI* ui) {
   GameObject* g = Pill(hud, "g_bestScore", GameUI::kBestScorePosition, kGroupSize);
   PictureNode(g, "Crown", engine::sprites::Icon("crown"), {-kGroupSize.x / 2 + 32, 2}, {44, 34});
-  ui->bestScoreTxt = Label(g, "BestScore", {22, 0}, {150, 44}, 32, Hex(colors::kGold), 1);
+  ui->bestScoreTxt = Label(g, "BestScore", {20, 0}, {124, 44}, 32, Hex(colors::kGold), 1);
   ui->bestScoreRectTran = &g->transform();
 }
 
@@ -72,9 +72,9 @@ void BuildTimer(GameObject* hud, GameUI* ui) {
 
 void BuildCoin(GameObject* hud, GameUI* ui) {
   GameObject* g = Pill(hud, "g_coin", GameUI::kCoinPosition, kGroupSize);
-  PictureNode(g, "CoinIcon", engine::sprites::Icon("coin"), {-kGroupSize.x / 2 + 30, 0}, {44, 44});
-  ui->coinTxt = Label(g, "Coin", {-2, 0}, {110, 44}, 32, Color::White(), 1);
-  IconButton(g, "CoinPlus", "plus", {kGroupSize.x / 2 - 28, 0}, {44, 44}, "GameUI.Coin", [ui] { ui->Coin(); });
+  PictureNode(g, "CoinIcon", engine::sprites::Icon("coin"), {-kGroupSize.x / 2 + 28, 0}, {44, 44});
+  ui->coinTxt = Label(g, "Coin", {0, 0}, {86, 44}, 32, Color::White(), 1);
+  IconButton(g, "CoinPlus", "plus", {kGroupSize.x / 2 - 26, 0}, {44, 44}, "GameUI.Coin", [ui] { ui->Coin(); });
   ui->coinRectTran = &g->transform();
 }
 
@@ -139,10 +139,10 @@ void BuildItems(GameObject* hud, GameUI* ui) {
     auto press = it.press;
     engine::Button* b = BindButton(o, it.handler, [ui, press] { (ui->*press)(); });
     b->targetGraphic = o->GetComponent<engine::Image>();
-    PictureNode(o, "Icon", engine::sprites::Icon(it.icon), {0, 6}, {74, 74});
-    GameObject* badge = Make(o, "Badge", {38, 38}, {50, 50});
+    PictureNode(o, "Icon", engine::sprites::Icon(it.icon), {-4, 4}, {68, 68});
+    GameObject* badge = Make(o, "Badge", {44, 44}, {48, 48});
     Picture(badge, "circle", Hex(0xE84A4F));
-    *it.count = Label(badge, "Count", {0, 1}, {44, 40}, 28, Color::White(), 1);
+    *it.count = Label(badge, "Count", {0, 1}, {44, 40}, 28, Color::White(), 2);
     (*it.count)->SetText("0");
   }
 }
@@ -179,8 +179,9 @@ GameObject* BuildGameUI(engine::Scene& scene, GameObject* parent) {
   BuildCoin(hud, ui);
   BuildNextStrip(hud, ui);
 
-  GameObject* score = Anchored(hud, "g_score", kTop, kScorePosition, {360, 64});
-  ui->scoreTxt = Label(score, "Score", {}, {360, 64}, 56, Color::White(), 2);
+  // Between the preview strip and the ceiling bar, clear of both.
+  GameObject* score = Anchored(hud, "g_score", kTop, kScorePosition, {360, 56});
+  ui->scoreTxt = Label(score, "Score", {}, {360, 56}, 50, Color::White(), 2);
   ui->scoreTxt->SetText("0");
 
   GameObject* buttons = Anchored(hud, "Buttons", kTopLeft, {16, -10}, {130, 54});

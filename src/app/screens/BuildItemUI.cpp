@@ -49,15 +49,16 @@ struct ShopRow {
 };
 
 void BuildShopRow(GameObject* panel, ItemShopUI* shop, const ShopRow& r) {
-  GameObject* row = PictureNode(panel, r.name, "panel/small", {0, r.y}, {600, 330}, Color{0.93f, 0.95f, 1, 1})
+  GameObject* row = PictureNode(panel, r.name, "panel/small", {0, r.y}, {600, 330}, Color::Hex(colors::kInset))
                         ->gameObject();
   PictureNode(row, "Icon", sp::Icon(r.icon), {-220, 80}, {110, 110});
-  Caption(row, "Name", r.key, {-45, 100}, {230, 56}, 34, kMenuInk);
-  shop->*r.count = Label(row, "Count", {-45, 50}, {230, 50}, 34, kMenuInk);
+  // Both rows' names fit their box at one size, in both languages.
+  Caption(row, "Name", r.key, {-28, 100}, {264, 52}, 28, kMenuInk);
+  shop->*r.count = Label(row, "Count", {-28, 50}, {264, 50}, 34, kMenuInk);
   (shop->*r.count)->SetText("0");
   GameObject* free = ButtonNode(row, "Free", "button/purple", {200, 80}, {170, 110}, r.freeHandler, r.free)->gameObject();
   PictureNode(free, "Icon", sp::Icon("ad"), {-42, 4}, {58, 58});
-  Caption(free, "Caption", "free", {28, 4}, {90, 50}, 30, kWhite, 1);
+  Caption(free, "Caption", "free", {28, 4}, {90, 50}, 30, kWhite, 2);
   shop->*r.freeButton = free;
   const int counts[] = {1, 3, 10};
   for (int i = 0; i < 3; ++i) {
@@ -70,27 +71,26 @@ void BuildShopRow(GameObject* panel, ItemShopUI* shop, const ShopRow& r) {
                                    },
                                    n)
                             ->gameObject();
-    Label(offer, "Count", {0, 28}, {150, 50}, 36, kWhite, 1)->SetText("x" + std::to_string(n));
+    Label(offer, "Count", {0, 28}, {150, 50}, 36, kWhite, 2)->SetText("x" + std::to_string(n));
     PictureNode(offer, "Coin", sp::Icon("coin"), {-44, -26}, {40, 40});
-    Label(offer, "Price", {18, -26}, {100, 44}, 30, kWhite, 1)->SetText(std::to_string(r.price(n)));
+    Label(offer, "Price", {18, -26}, {100, 44}, 30, kWhite, 2)->SetText(std::to_string(r.price(n)));
   }
 }
 
 }  // namespace
 
 GameObject* BuildItemInfoUI(engine::Scene& scene, GameObject* parent) {
-  GameObject* screen = Panel(scene, parent, UIManager::kItemInfoUI, {0, 420}, {660, 210});
+  // Over the HUD's top strip, clear of the board's top row: the player picks a block on it.
+  GameObject* screen = Panel(scene, parent, UIManager::kItemInfoUI, {0, 548}, {660, 184});
   auto* info = screen->AddComponent<ItemInfoUI>();
-  PictureNode(screen, "Panel", sp::kPanel, {}, {660, 210});
-  info->iconImg = PictureNode(screen, "Icon", sp::Icon("hammer"), {-240, 0}, {130, 130});
+  PanelPicture(Make(screen, "Panel", {}, {660, 184}));
+  info->iconImg = PictureNode(screen, "Icon", sp::Icon("hammer"), {-248, 0}, {112, 112});
   info->iconImgs = {sp::Icon("hammer"), sp::Icon("changer")};
-  info->nameTmp = LocalisationOf(Caption(screen, "Name", "colorHammer", {50, 50}, {420, 56}, 38, kMenuInk));
+  info->nameTmp = LocalisationOf(Caption(screen, "Name", "colorHammer", {40, 44}, {440, 52}, 36, kMenuInk));
   info->nameTmp->change = true;
-  info->infoTmp = LocalisationOf(Caption(screen, "Info", "hammerInfo", {50, -35}, {440, 100}, 26, kMenuInk));
+  info->infoTmp = LocalisationOf(Caption(screen, "Info", "hammerInfo", {40, -28}, {460, 80}, 26, kMenuInk));
   info->infoTmp->change = true;
-  engine::Button* x = ButtonNode(screen, "CloseBtn", "button/red", {300, 75}, {72, 72}, "ItemInfoUI.Exit",
-                                 On<ItemInfoUI, &ItemInfoUI::Exit>());
-  PictureNode(x->gameObject(), "Icon", sp::Icon("close"), {}, {40, 40});
+  CloseButton(screen, "ItemInfoUI.Exit", On<ItemInfoUI, &ItemInfoUI::Exit>());
   return screen;
 }
 
@@ -98,7 +98,7 @@ GameObject* BuildNumberSelectUI(engine::Scene& scene, GameObject* parent) {
   GameObject* screen = Panel(scene, parent, UIManager::kNumberSelectUI, {}, {500, 130});
   auto* choice = screen->AddComponent<NumberSelectUI>();
   choice->selectImg = PictureNode(screen, "SelectImg", "ring", {}, {150, 150}, colors::kMenuGold)->gameObject();
-  PictureNode(screen, "Panel", "panel/pill", {}, {500, 130});
+  PictureNode(screen, "Panel", "panel/pill", {}, {500, 130}, Color::Hex(colors::kPanel));
   for (int i = 0; i < 4; ++i) {
     GameObject* button = ButtonNode(screen, "ChangeBtn" + std::to_string(i), sp::Hex(i), {-180.0f + 120 * i, 0},
                                     {106, 92}, "NumberSelectUI.SelectNumber",

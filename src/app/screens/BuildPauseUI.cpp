@@ -16,10 +16,10 @@ using namespace kit;
 
 namespace {
 
-// On, on pressed, off, off pressed.
+// On (with a green tick), on pressed, off (grey and struck through), off pressed.
 PauseUI::SwitchSprites SwitchPictures(const std::string& icon) {
   using engine::sprites::Icon;
-  return {Icon(icon), Icon(icon + "_down"), Icon(icon + "_off"), Icon(icon + "_off_down")};
+  return {Icon(icon + "_on"), Icon(icon + "_on_down"), Icon(icon + "_off"), Icon(icon + "_off_down")};
 }
 
 }  // namespace
@@ -46,14 +46,14 @@ engine::GameObject* BuildPauseUI(engine::Scene& scene, engine::GameObject* paren
   float x = -170;
   for (const Switch& sw : switches) {
     auto press = sw.press;
-    *sw.button = IconButton(panel, sw.name, sw.icon, {x, 190}, {124, 124}, sw.handler, [ui, press] { (ui->*press)(); });
+    *sw.button = IconButton(panel, sw.name, std::string(sw.icon) + "_on", {x, 190}, {124, 124}, sw.handler, [ui, press] { (ui->*press)(); });
     *sw.sprites = SwitchPictures(sw.icon);
     Caption(panel, std::string(sw.name) + "Caption", sw.key, {x, 104}, {160, 40}, 26, Color::Hex(colors::kInk));
     x += 170;
   }
 
   CaptionButton(panel, "Resume", "button/green", {0, -10}, {420, 104}, "resume", "PauseUI.Exit", [ui] { ui->Exit(); },
-                "play");
+                "play_round");
   engine::Button* replay = CaptionButton(panel, "Replay", "button/blue", {0, -130}, {420, 104}, "replay",
                                          "PauseUI.Replay", [ui] { ui->Replay(); }, "replay");
   ui->homeBtn = CaptionButton(panel, "Home", "button/orange", {0, -250}, {420, 104}, "home", "PauseUI.Home",

@@ -49,7 +49,8 @@ void Row(GameObject* content, int index) {
     placeInk = Color::White();
   }
   node->rankTxt = Column(o, "Rank", kPlaceX, 88, 30, placeInk, engine::TextAlign::Center);
-  if (index < 3) node->rankTxt->materialStyle = 1;
+  // White on a medal reads only with the kit's dark outline.
+  if (index < 3) node->rankTxt->materialStyle = 2;
   node->nameTxt = Column(o, "Name", kNameX, kNameW, 30, kMenuInk, engine::TextAlign::Left);
   node->scoreTxt = Column(o, "Score", kScoreX, kScoreW, 32, kMenuInk, engine::TextAlign::Right);
   o->SetActive(false);
@@ -59,13 +60,13 @@ void Row(GameObject* content, int index) {
 void MyRow(GameObject* panel, RankUI* rank) {
   GameObject* mine = Make(panel, "MyRank", {0, -370}, {kRowWidth + 24, 120});
   Picture(mine, "panel/small", Color::Hex(colors::kRibbon));
-  engine::Text* caption = Caption(mine, "Caption", "myRank", {-170, 36}, {240, 34}, 24, Color::White(), 1);
+  engine::Text* caption = Caption(mine, "Caption", "myRank", {-170, 36}, {240, 34}, 24, Color::White(), 2);
   caption->alignment = engine::TextAlign::Left;
   GameObject* line = Make(mine, "Line", {0, -14}, {kRowWidth, 60});
   rank->myRankTxt = Column(line, "Rank", kPlaceX, kPlaceW, 36, Color::White(), engine::TextAlign::Center);
   rank->myNickNameTxt = Column(line, "Name", kNameX, kNameW, 32, Color::White(), engine::TextAlign::Left);
   rank->myScoreTxt = Column(line, "Score", kScoreX, kScoreW, 36, Color::White(), engine::TextAlign::Right);
-  for (engine::Text* t : {rank->myRankTxt, rank->myNickNameTxt, rank->myScoreTxt}) t->materialStyle = 1;
+  for (engine::Text* t : {rank->myRankTxt, rank->myNickNameTxt, rank->myScoreTxt}) t->materialStyle = 2;
 }
 
 }  // namespace

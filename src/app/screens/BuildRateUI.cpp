@@ -19,10 +19,10 @@ engine::GameObject* BuildRateUI(engine::Scene& scene, engine::GameObject* parent
   GameObject* panel = Popup(o, "rateTitle", {0, 0}, {600, 560});
   for (int i = 0; i < 5; ++i)
     PictureNode(panel, "Star" + std::to_string(i), engine::sprites::Icon("star"), {-200.0f + 100 * i, 150}, {86, 86});
-  Caption(panel, "Info", "rateInfo", {0, 30}, {520, 110}, 30, Color::Hex(colors::kInk))->autoSize = false;
-  CaptionButton(panel, "Rate", "button/green", {0, -100}, {420, 100}, "rateNow", "RateUI.Rate", [ui] { ui->Rate(); },
+  Caption(panel, "Info", "rateInfo", {0, 30}, {520, 100}, 30, Color::Hex(colors::kInk))->wordWrap = false;
+  CaptionButton(panel, "Rate", "button/green", {0, -100}, buttons::kPrimary, "rateNow", "RateUI.Rate", [ui] { ui->Rate(); },
                 "star");
-  CaptionButton(panel, "Later", "button/grey", {0, -210}, {280, 80}, "later", "RateUI.Exit", [ui] { ui->Exit(); });
+  CaptionButton(panel, "Later", "button/grey", {0, -210}, buttons::kQuiet, "later", "RateUI.Exit", [ui] { ui->Exit(); });
   return o;
 }
 

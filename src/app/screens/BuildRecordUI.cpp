@@ -23,7 +23,7 @@ engine::Text* Tile(GameObject* parent, const std::string& name, const std::strin
   GameObject* tile = Make(parent, name, pos, {238, 80});
   Picture(tile, "panel/small", Color::Hex(colors::kInset));
   PictureNode(tile, "Icon", engine::sprites::Icon(icon), {-86, 0}, {50, 50});
-  Caption(tile, "Caption", key, {26, 18}, {170, 34}, 22, Color::Hex(0x8A6A4A));
+  Caption(tile, "Caption", key, {26, 18}, {170, 34}, 22, Color::Hex(colors::kSubtle));
   engine::Text* value = Label(tile, "Value", {26, -16}, {170, 40}, 32, Color::Hex(colors::kInk), 0);
   value->SetText("0");
   return value;
@@ -61,9 +61,9 @@ engine::GameObject* BuildRecordUI(engine::Scene& scene, engine::GameObject* pare
     ui->collectionTxt[k]->SetText("0");
   }
 
-  CaptionButton(panel, "Share", "button/purple", {-110, -232}, {200, 64}, "share", "RecordUI.ShareBtn",
+  CaptionButton(panel, "Share", "button/purple", {-112, -234}, {210, 70}, "share", "RecordUI.ShareBtn",
                 [ui] { ui->ShareBtn(); });
-  CaptionButton(panel, "Close", "button/grey", {110, -232}, {200, 64}, "close", "RecordUI.Exit", [ui] { ui->Exit(); });
+  CaptionButton(panel, "Close", "button/grey", {112, -234}, {210, 70}, "close", "RecordUI.Exit", [ui] { ui->Exit(); });
   return o;
 }
 

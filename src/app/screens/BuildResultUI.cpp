@@ -29,7 +29,7 @@ void BuildNativeAd(GameObject* panel, ResultUI* ui) {
   ui->adBody = body;
   GameObject* cta = Make(card, "Button", {195, -14}, {110, 54});
   Picture(cta, "button/blue");
-  ui->buttonTxt = Label(cta, "Text", {0, 2}, {96, 40}, 22, Color::White(), 1);
+  ui->buttonTxt = Label(cta, "Text", {0, 2}, {96, 40}, 22, Color::White(), 2);
   card->SetActive(false);
 }
 
@@ -65,9 +65,9 @@ engine::GameObject* BuildResultUI(engine::Scene& scene, engine::GameObject* pare
   Caption(panel, "RankCaption", "ranking", {0, -272}, {150, 34}, 22, ink);
   Caption(panel, "ShareCaption", "share", {150, -272}, {150, 34}, 22, ink);
 
-  CaptionButton(panel, "Home", "button/orange", {-128, -355}, {236, 96}, "home", "ResultUI.Exit", [ui] { ui->Exit(); },
+  CaptionButton(panel, "Home", "button/orange", {-146, -355}, buttons::kPair, "home", "ResultUI.Exit", [ui] { ui->Exit(); },
                 "home");
-  CaptionButton(panel, "Replay", "button/green", {128, -355}, {236, 96}, "replay", "ResultUI.Replay",
+  CaptionButton(panel, "Replay", "button/green", {146, -355}, buttons::kPair, "replay", "ResultUI.Replay",
                 [ui] { ui->Replay(); }, "replay");
   BuildNativeAd(panel, ui);
   return o;

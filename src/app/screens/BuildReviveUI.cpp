@@ -21,26 +21,28 @@ engine::GameObject* BuildReviveUI(engine::Scene& scene, engine::GameObject* pare
 
   PictureNode(panel, "Heart", engine::sprites::Icon("heart"), {0, 290}, {110, 100});
   engine::Text* info = Caption(panel, "Info", "reviveInfo", {0, 190}, {500, 90}, 28, ink);
-  info->autoSize = false;  // two lines
+  info->wordWrap = false;  // its own two lines
   ui->currentScoreTxt = StatRow(panel, "Score", "score", {0, 95}, 480, "star");
   ui->bestScoreTxt = StatRow(panel, "BestScore", "bestScore", {0, 22}, 480, "crown");
   ui->coinTxt = StatRow(panel, "Coin", "coin", {0, -51}, 480, "coin");
 
-  engine::Button* coin = CaptionButton(panel, "CoinRevive", "button/green", {0, -160}, {460, 104}, "reviveCoin",
+  // The two offers are one role: one size, one caption size.
+  const Vec2 offer{500, 88};
+  engine::Button* coin = CaptionButton(panel, "CoinRevive", "button/green", {0, -160}, offer, "reviveCoin",
                                        "ReviveUI.CoinRevive", [ui] { ui->CoinRevive(); });
   // The caption on the left, the price with its coin on the right.
   engine::GameObject* text = coin->gameObject()->Find("Text");
-  text->transform().SetAnchoredPosition({-70, 3});
-  text->transform().SetSizeDelta({270, 70});
-  GameObject* price = Make(coin->gameObject(), "Price", {140, 3}, {150, 70});
-  Picture(price, "panel/pill", Color::Hex(0x17602A, 0.45f));
-  ui->reviveCoinTxt = CoinAmount(price, "Amount", {4, 0}, 44, 34, Color::Hex(colors::kGold));
+  text->transform().SetAnchoredPosition({-62, 3});
+  text->transform().SetSizeDelta({330, 62});
+  GameObject* price = Make(coin->gameObject(), "Price", {174, 3}, {124, 62});
+  Picture(price, "panel/pill", Color::Hex(0x0F4A1E, 0.85f));
+  ui->reviveCoinTxt = CoinAmount(price, "Amount", {14, 0}, 36, 30, Color::Hex(colors::kGold));
   ui->reviveCoinTxt->text = std::to_string(ui->reviveCoin);
 
-  ui->adBtn = CaptionButton(panel, "AdRevive", "button/purple", {0, -278}, {460, 96}, "reviveAd", "ReviveUI.AdRevive",
+  ui->adBtn = CaptionButton(panel, "AdRevive", "button/purple", {0, -270}, offer, "reviveAd", "ReviveUI.AdRevive",
                             [ui] { ui->AdRevive(); }, "ad")
                   ->gameObject();
-  CaptionButton(panel, "GiveUp", "button/grey", {0, -382}, {280, 76}, "giveUp", "ReviveUI.Exit", [ui] { ui->Exit(); });
+  CaptionButton(panel, "GiveUp", "button/grey", {0, -378}, buttons::kQuiet, "giveUp", "ReviveUI.Exit", [ui] { ui->Exit(); });
   return o;
 }
 

@@ -52,12 +52,12 @@ engine::GameObject* BuildRewardUI(engine::Scene& scene, engine::GameObject* pare
     const char* handler;
     const char* icon;
   };
-  const Claim claims[2] = {{"Free", "button/green", -140, "claim", "RewardUI.FreeBtn", ""},
-                           {"Ad", "button/purple", 140, "watchAd", "RewardUI.AdBtn", "ad"}};
+  const Claim claims[2] = {{"Free", "button/green", -146, "claim", "RewardUI.FreeBtn", "coin"},
+                           {"Ad", "button/purple", 146, "watchAd", "RewardUI.AdBtn", "ad"}};
   for (int i = 0; i < 2; ++i) {
     const Claim& c = claims[i];
     auto action = i == 0 ? std::function<void()>([ui] { ui->FreeBtn(); }) : std::function<void()>([ui] { ui->AdBtn(); });
-    engine::Button* b = CaptionButton(panel, c.name, c.sprite, {c.x, -270}, {250, 100}, c.key, c.handler, action, c.icon);
+    engine::Button* b = CaptionButton(panel, c.name, c.sprite, {c.x, -270}, buttons::kPair, c.key, c.handler, action, c.icon);
     ui->coinButton[i] = b;
     ui->coinTran[i] = &b->transform();
     ui->coinText[i] = CoinAmount(panel, std::string(c.name) + "Amount", {c.x + 10, -180}, 52, 40,

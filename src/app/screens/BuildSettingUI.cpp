@@ -40,12 +40,15 @@ GameObject* BuildSettingUI(engine::Scene& scene, GameObject* parent) {
   float y = 250;
   for (const auto& row : rows) {
     PictureNode(panel, std::string(row.name) + "Icon", sp::Icon(row.icon), {-220, y}, {70, 70});
-    Caption(panel, std::string(row.name) + "Caption", row.key, {-40, y}, {260, 60}, 36, kMenuInk);
+    Caption(panel, std::string(row.name) + "Caption", row.key, {-40, y}, {260, 60}, 34, kMenuInk)->alignment =
+        engine::TextAlign::Left;
     setting->*row.button =
-        ButtonNode(panel, std::string(row.name) + "Btn", "button/green", {180, y}, {160, 80}, row.handler, row.press)
+        ButtonNode(panel, std::string(row.name) + "Btn", sp::Icon("switch_on"), {180, y}, {150, 76}, row.handler,
+                   row.press)
             ->gameObject();
-    // On: green and blue while pressed; off: grey and darker while pressed.
-    setting->*row.pictures = {"button/green", "button/blue", "button/grey", "button/purple"};
+    // A switch with its knob right and green when on, left and grey when off; it sinks while held.
+    setting->*row.pictures = {sp::Icon("switch_on"), sp::Icon("switch_on"), sp::Icon("switch_off"),
+                              sp::Icon("switch_off")};
     y -= 125;
   }
   const struct {
@@ -60,7 +63,7 @@ GameObject* BuildSettingUI(engine::Scene& scene, GameObject* parent) {
   };
   for (const auto& page : pages) {
     engine::Button* b = ButtonNode(panel, page.name, "button/blue", {0, page.y}, {440, 84}, page.handler, page.press);
-    Caption(b->gameObject(), "Caption", page.key, {}, {400, 60}, 34, Color::White(), 1);
+    Caption(b->gameObject(), "Caption", page.key, {}, {400, 60}, 34, Color::White(), 2);
   }
   return screen;
 }

@@ -2,6 +2,7 @@
 
 #include "app/screens/Builders.h"
 #include "app/screens/ScreenKit.h"
+#include "app/screens/ScreenTable.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/ui/Button.h"
@@ -56,6 +57,12 @@ GameObject* MenuButton(GameObject* parent, const std::string& name, Vec2 pos, co
   return button;
 }
 
+bool HasScreen(ScreenId id) {
+  for (const ScreenEntry& entry : ScreenTable())
+    if (entry.id == id && entry.build) return true;
+  return false;
+}
+
 }  // namespace
 
 GameObject* BuildTitleUI(engine::Scene& scene, GameObject* parent) {
@@ -78,22 +85,25 @@ GameObject* BuildTitleUI(engine::Scene& scene, GameObject* parent) {
                                 On<TitleUI, &TitleUI::Play>())
                          ->gameObject();
   PictureNode(play, "Icon", sp::Icon("play"), {-140, 4}, {70, 70});
-  Caption(play, "Caption", "play", {30, 4}, {260, 90}, 64, kWhite, 1);
+  Caption(play, "Caption", "play", {30, 4}, {260, 90}, 64, kWhite, 2);
   // The tournament's own button, hidden by every Init; the lobby is reached from the menu row.
   GameObject* tournament = ButtonNode(screen, "TournamentBtn", "button/orange", {0, -200}, {360, 100},
                                       "TitleUI.Tournament", On<TitleUI, &TitleUI::Tournament>())
                                ->gameObject();
-  Caption(tournament, "Caption", "tournament", {}, {300, 70}, 40, kWhite, 1);
+  Caption(tournament, "Caption", "tournament", {}, {300, 70}, 40, kWhite, 2);
   title->tournamentBtn = tournament;
 
-  // The button and its caption in one group, which the title hides while it has no daily screen.
+  // The button and its caption in one group, which the title hides while it has no daily screen;
+  // without one the row's other two buttons stand centred, leaving no empty place.
+  const bool hasDaily = HasScreen(ScreenId::Daily);
+  const float rowLeft = hasDaily ? 0.0f : -100.0f, rowRight = hasDaily ? 200.0f : 100.0f;
   title->dailyBtn = Make(screen, "Daily", {}, {});
   GameObject* daily = MenuButton(title->dailyBtn, "DailyBtn", {-200, -215}, "button/purple", "gift", "dailyBonus",
                                  "TitleUI.Daily", On<TitleUI, &TitleUI::Daily>());
   title->dailyPs = PictureNode(daily, "DailyPs", sp::Icon("star"), {56, 56}, {54, 54}, kMenuGold)->gameObject();
-  MenuButton(screen, "TournamentMenuBtn", {0, -215}, "button/orange", "trophy", "tournament", "TitleUI.Tournament",
-             On<TitleUI, &TitleUI::Tournament>());
-  MenuButton(screen, "RankBtn", {200, -215}, "button/blue", "crown", "ranking", "TitleUI.Rank",
+  MenuButton(screen, "TournamentMenuBtn", {rowLeft, -215}, "button/orange", "trophy", "tournament",
+             "TitleUI.Tournament", On<TitleUI, &TitleUI::Tournament>());
+  MenuButton(screen, "RankBtn", {rowRight, -215}, "button/blue", "crown", "ranking", "TitleUI.Rank",
              On<TitleUI, &TitleUI::Rank>());
   MenuButton(screen, "CoinBtn", {-200, -420}, "button/yellow", "coin", "freeCoins", "TitleUI.Coin",
              On<TitleUI, &TitleUI::Coin>());
@@ -114,7 +124,7 @@ GameObject* BuildTitleUI(engine::Scene& scene, GameObject* parent) {
   link->SetActive(false);
   title->linkBtn = link;
 
-  engine::Image* loading = PictureNode(screen, "Loading", "white", {}, {}, kMenuDim, true);
+  engine::Image* loading = PictureNode(screen, "Loading", "", {}, {}, kMenuDim, true);
   loading->transform().StretchToParent();
   Caption(loading->gameObject(), "Caption", "loading", {}, {500, 80}, 44, kWhite);
   loading->gameObject()->SetActive(false);

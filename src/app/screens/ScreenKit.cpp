@@ -46,37 +46,42 @@ GameObject* ScreenObject(engine::Scene& s, GameObject* parent, const std::string
 }
 
 engine::Image* Backdrop(GameObject* screen, Color color) {
-  engine::Image* dim = PictureNode(screen, "Dim", "white", {}, {}, color, true);
+  // No sprite: a plain fill, with no screen-sized picture to paint the first time it shows.
+  engine::Image* dim = PictureNode(screen, "Dim", "", {}, {}, color, true);
   dim->transform().StretchToParent();
   return dim;
 }
 
+engine::Image* PanelPicture(GameObject* o) { return Picture(o, engine::sprites::kPanel, Color::Hex(colors::kPanel), true); }
+
 GameObject* Popup(GameObject* screen, const std::string& titleKey, Vec2 pos, Vec2 size) {
   Backdrop(screen, Color::Hex(colors::kBackdrop, colors::kBackdropAlpha));
   GameObject* panel = Make(screen, "Panel", pos, size);
-  Picture(panel, engine::sprites::kPanel, Color::Hex(colors::kPanel), true);
+  PanelPicture(panel);
   if (!titleKey.empty()) Ribbon(panel, titleKey);
   return panel;
 }
 
 GameObject* Ribbon(GameObject* panel, const std::string& titleKey) {
   const Vec2 size = panel->transform().sizeDelta();
-  GameObject* ribbon = Make(panel, "Ribbon", {0, size.y / 2 - 6}, {size.x * 0.78f, 92});
+  const float width = size.x * 0.76f;  // clear of the close button in the corner
+  GameObject* ribbon = Make(panel, "Ribbon", {0, size.y / 2 - 6}, {width, 88});
   Picture(ribbon, "panel/pill", Color::Hex(colors::kRibbon));
-  engine::Text* title = Caption(ribbon, "Title", titleKey, {0, 4}, {size.x * 0.74f, 80}, 44, Color::White(), 2);
-  title->autoSize = true;
+  engine::Text* title = Caption(ribbon, "Title", titleKey, {0, 3}, {width - 56, 70}, 42, Color::White(), 2);
+  title->wordWrap = false;
   return ribbon;
+}
+
+engine::Button* CloseButton(GameObject* panel, const std::string& handler, Action close) {
+  const Vec2 size = panel->transform().sizeDelta();
+  return IconButton(panel, "CloseBtn", "close", {size.x / 2 - 26, size.y / 2 - 26}, {76, 76}, handler,
+                    std::move(close));
 }
 
 GameObject* MenuPopup(GameObject* screen, Vec2 size, const std::string& titleKey, const std::string& closeHandler,
                       Action close) {
-  Backdrop(screen, colors::kMenuDim);
-  GameObject* panel = PictureNode(screen, "Panel", engine::sprites::kPanel, {}, size)->gameObject();
-  engine::Image* head = PictureNode(panel, "Head", "button/blue", {0, size.y / 2 - 10}, {size.x - 160, 96});
-  Caption(head->gameObject(), "Caption", titleKey, {0, 4}, {size.x - 200, 70}, 44, Color::White(), 1);
-  engine::Button* x = ButtonNode(panel, "CloseBtn", "button/red", {size.x / 2 - 30, size.y / 2 - 30}, {84, 84},
-                                 closeHandler, std::move(close));
-  PictureNode(x->gameObject(), "Icon", engine::sprites::Icon("close"), {}, {48, 48});
+  GameObject* panel = Popup(screen, titleKey, {}, size);
+  CloseButton(panel, closeHandler, std::move(close));
   return panel;
 }
 
@@ -124,14 +129,16 @@ engine::Button* CaptionButton(GameObject* parent, const std::string& name, const
                               Action action, const std::string& icon) {
   engine::Button* b = ButtonNode(parent, name, sprite, pos, size, handler, std::move(action));
   GameObject* o = b->gameObject();
-  const float iconSize = size.y * 0.62f;
+  const float iconSize = size.y * 0.56f, pad = 16;
   float textLeft = 0;
   if (!icon.empty()) {
-    PictureNode(o, "Icon", engine::sprites::Icon(icon), {-size.x / 2 + 18 + iconSize / 2, 3}, {iconSize, iconSize});
-    textLeft = iconSize + 14;
+    PictureNode(o, "Icon", engine::sprites::Icon(icon), {-size.x / 2 + pad + iconSize / 2, 3}, {iconSize, iconSize});
+    textLeft = iconSize + 10;
   }
-  const float textWidth = size.x - 36 - textLeft;
-  Caption(o, "Text", key, {textLeft / 2, 3}, {textWidth, size.y * 0.7f}, size.y * 0.4f, Color::White(), 1);
+  const float textWidth = size.x - 2 * pad - textLeft;
+  Caption(o, "Text", key, {textLeft / 2, 3}, {textWidth, size.y * 0.7f}, size.y * buttons::kCaptionPerHeight,
+          Color::White(), 2)
+      ->wordWrap = false;
   return b;
 }
 
@@ -143,7 +150,7 @@ engine::Button* IconButton(GameObject* parent, const std::string& name, const st
 engine::Text* CoinAmount(GameObject* parent, const std::string& name, Vec2 pos, float height, float fontSize,
                          Color color) {
   GameObject* row = Make(parent, name, pos, {height * 4, height});
-  PictureNode(row, "CoinIcon", engine::sprites::Icon("coin"), {-height * 1.2f, 0}, {height, height});
+  PictureNode(row, "CoinIcon", engine::sprites::Icon("coin"), {-height * 1.4f, 0}, {height, height});
   engine::Text* t = Label(row, "Amount", {height * 0.6f, 0}, {height * 2.6f, height}, fontSize, color, 1);
   t->alignment = engine::TextAlign::Left;
   return t;

@@ -28,8 +28,8 @@ using engine::GameObject;
 using engine::Vec2;
 using Action = std::function<void()>;
 
-// The palettes: the game's screens (warm panels, orange ribbons) and the menus (white panels,
-// blue heads).
+// The palette. Every pop-up, the game's and the menus', is one cream panel under an orange
+// ribbon; the menus' names below are the same colours for the screens built with them.
 namespace colors {
 constexpr unsigned kInk = 0x4A3423;       // text on light panels
 constexpr unsigned kPanel = 0xFFF7E8;     // pop-up panels
@@ -40,10 +40,12 @@ constexpr unsigned kGold = 0xFFD23F;      // numbers on dark pills
 constexpr unsigned kBackdrop = 0x0B0F24;  // behind pop-ups, at kBackdropAlpha
 constexpr float kBackdropAlpha = 0.72f;
 
-constexpr Color kMenuInk{0.16f, 0.18f, 0.30f, 1};      // text on the menus' white panels
-constexpr Color kMenuDim{0.05f, 0.06f, 0.12f, 0.72f};  // behind the menus' pop-ups
+constexpr unsigned kSubtle = 0x7A5A3C;    // small captions on light panels (4.9:1 on kInset)
+
+constexpr Color kMenuInk = Color::Hex(kInk);                     // text on the panels
+constexpr Color kMenuDim = Color::Hex(kBackdrop, kBackdropAlpha);  // behind the pop-ups
 constexpr Color kMenuGold{1, 0.84f, 0.30f, 1};
-constexpr Color kMenuPill{0.10f, 0.12f, 0.24f, 0.55f};  // counters on the background
+constexpr Color kMenuPill = Color::Hex(kHudPill);  // counters on a panel or the background
 }  // namespace colors
 
 // An empty object of `size` at `pos`.
@@ -58,15 +60,20 @@ engine::Image* PictureNode(GameObject* parent, const std::string& name, const st
 
 // A screen: named as the screen table names it, stretched over `parent`, switched off.
 GameObject* ScreenObject(engine::Scene& s, GameObject* parent, const std::string& name);
-// A picture "Dim" over the whole of `screen` that takes the touches meant for what lies beneath.
+// A plain fill "Dim" over the whole of `screen` that takes the touches meant for what lies
+// beneath.
 engine::Image* Backdrop(GameObject* screen, Color color);
-// A game pop-up: the backdrop, and a panel of `size` at `pos` with a ribbon carrying the caption
+// A pop-up: the backdrop, and a panel of `size` at `pos` with a ribbon carrying the caption
 // `titleKey` (an empty key leaves the ribbon out). Returns the panel.
 GameObject* Popup(GameObject* screen, const std::string& titleKey, Vec2 pos, Vec2 size);
+// The panel picture alone on `o` (pop-ups and the panels that lie over the board).
+engine::Image* PanelPicture(GameObject* o);
 // The title ribbon across the top edge of `panel`.
 GameObject* Ribbon(GameObject* panel, const std::string& titleKey);
-// A menu pop-up: the menus' backdrop, a white panel of `size` with a blue head carrying
-// `titleKey`, and a close button "CloseBtn" in its top right corner bound to `closeHandler`.
+// The one close button: a red round cross "CloseBtn" on the top right corner of `panel`, bound
+// to `handler`.
+engine::Button* CloseButton(GameObject* panel, const std::string& handler, Action close);
+// A pop-up with a close button in its top right corner (the menus'), centred.
 GameObject* MenuPopup(GameObject* screen, Vec2 size, const std::string& titleKey, const std::string& closeHandler,
                       Action close);
 
@@ -77,6 +84,15 @@ engine::Text* Label(GameObject* parent, const std::string& name, Vec2 pos, Vec2 
 engine::Text* Caption(GameObject* parent, const std::string& name, const std::string& key, Vec2 pos, Vec2 size,
                       float fontSize, Color color, int style = 0);
 TmpLocalization* LocalisationOf(engine::Text* label);
+
+// Button sizes by role. The caption's size follows the button's height alone, so buttons of a
+// role side by side always write their captions at one size.
+namespace buttons {
+constexpr Vec2 kPrimary{440, 104};  // the screen's main action
+constexpr Vec2 kPair{280, 96};      // one of two actions side by side, 12 apart at x = -146 and 146
+constexpr Vec2 kQuiet{260, 76};     // a way out: close, later, give up
+constexpr float kCaptionPerHeight = 0.34f;
+}  // namespace buttons
 
 // A raised button of `sprite` ("button/green" ...) that sinks while held, bound to `handler`
 // (with `arg` for a handler that takes one).
@@ -89,7 +105,8 @@ engine::Button* CaptionButton(GameObject* parent, const std::string& name, const
 // A round icon button (the picture itself is the button).
 engine::Button* IconButton(GameObject* parent, const std::string& name, const std::string& icon, Vec2 pos, Vec2 size,
                            const std::string& handler, Action action);
-// A coin picture followed by a number label; returns the label.
+// A coin picture followed by a number label, a fifth of the coin's height apart; returns the
+// label.
 engine::Text* CoinAmount(GameObject* parent, const std::string& name, Vec2 pos, float height, float fontSize,
                          Color color);
 // A stat row inside a panel: the caption `key` on the left, the value label on the right.

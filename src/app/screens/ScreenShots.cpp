@@ -15,6 +15,7 @@
 #include "screens/ResultUI.h"
 #include "screens/ReviveUI.h"
 #include "screens/RewardUI.h"
+#include "screens/TitleUI.h"
 #include "screens/UIManager.h"
 
 namespace app {
@@ -39,6 +40,22 @@ std::string ShotName(const ScreenEntry& entry, const ScreenShot& shot) {
   return name;
 }
 
+// The pictures show a player past the first game's lesson, with the title up (a first launch
+// plays the lesson instead): the lesson is ended, the game it starts cleared and every screen
+// closed but the title.
+void PastTheLesson() {
+  if (!Game()->tutorialPlay) return;
+  Game()->TutorialBtn();
+  Game()->ClearGame();
+  for (int guard = 0; guard < kScreenIdCount && !Ui()->Peek().empty(); ++guard) {
+    const std::optional<ScreenId> top = ScreenIdOf(Ui()->Peek());
+    if (!top) break;
+    Ui()->Close(*top);
+  }
+  Ui()->Open(ScreenId::Title);
+  if (TitleUI::Instance) TitleUI::Instance->Init();
+}
+
 }  // namespace
 
 std::vector<std::string> ShotScreens() {
@@ -52,7 +69,10 @@ bool OpenScreenForShot(engine::Scene&, const std::string& name) {
   if (!Ui() || !Game()) return false;
   for (const ScreenEntry& entry : ScreenTable())
     for (const ScreenShot& shot : entry.shots)
-      if (ShotName(entry, shot) == name) return shot.open();
+      if (ShotName(entry, shot) == name) {
+        if (!shot.lesson) PastTheLesson();
+        return shot.open();
+      }
   return false;
 }
 
@@ -91,6 +111,14 @@ bool TournamentCountdown() {
   Game()->GameStart();
   if (BoostUI::Instance && OnTop(ScreenId::Boost)) BoostUI::Instance->Play();
   return true;
+}
+
+bool Lesson() { return Game()->tutorialPlay; }
+
+bool LessonPraise() {
+  if (!Game()->tutorialPlay) return false;
+  Game()->TutorialCheckMove();
+  return Game()->goodjob && Game()->goodjob->activeSelf();
 }
 
 bool PreviewFlight() {

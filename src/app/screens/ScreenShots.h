@@ -16,6 +16,7 @@ namespace app {
 
 // The names OpenScreenForShot knows, in the table's order: each screen's own name, and
 // "NAME.variant" for its further set-ups ("RewardUI.collect", "GameUI.tournament", ...).
+// Every set-up but the lesson's starts past the lesson with the title up.
 std::vector<std::string> ShotScreens();
 
 // `scene` has booted and its start-up has ended (the title is up). Runs the set-up of `name`.
@@ -36,6 +37,8 @@ bool OnTop(ScreenId id);
 
 // The set-ups of the screens that take more than those.
 bool TournamentCountdown();
+bool Lesson();        // the first launch's lesson as it starts
+bool LessonPraise();  // the lesson's praise and its closing panel
 bool PreviewFlight();
 bool QuitConfirmation();
 bool Continue();

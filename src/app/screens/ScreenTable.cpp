@@ -50,7 +50,8 @@ std::vector<ScreenEntry> MakeTable() {
       {ScreenId::Intro, BuildIntroUI, nullptr, {{"", [] { return Open(ScreenId::Intro); }}}},
       // The HUD is the board's object; it opens with a game.
       {ScreenId::Game, nullptr, nullptr,
-       {{"", InGame}, {"tournament", TournamentCountdown}, {"preview", PreviewFlight}}},
+       {{"", InGame}, {"tournament", TournamentCountdown}, {"preview", PreviewFlight}, {"lesson", Lesson, true},
+        {"praise", LessonPraise, true}}},
       {ScreenId::Boost, BuildBoostUI, nullptr, {{"", NewGame}}},
       {ScreenId::Continue, BuildContinueUI, nullptr, {{"", Continue}}},
       {ScreenId::Pause, BuildPauseUI, Exit<PauseUI>(), {{"", [] { return FromHud(ScreenId::Pause); }}}},

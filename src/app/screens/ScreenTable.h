@@ -22,6 +22,9 @@ namespace app {
 struct ScreenShot {
   const char* variant;
   bool (*open)();
+  // Taken in the first game's lesson, which a first launch plays; every other picture is taken
+  // past it, from the title.
+  bool lesson = false;
 };
 
 struct ScreenEntry {

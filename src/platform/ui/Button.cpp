@@ -1,5 +1,6 @@
 #include "platform/ui/Button.h"
 
+#include "platform/GameObject.h"
 #include "platform/ui/Graphic.h"
 
 namespace engine {
@@ -15,6 +16,8 @@ void Button::OnPointerDown(const PointerEventData&) {
     m_ReleasedSprite = image->sprite;
     image->sprite = pressedSprite;
   }
+  m_ReleasedScale = transform().localScale();
+  transform().SetLocalScale(m_ReleasedScale * kPressedScale);
   onDown.Invoke();
 }
 
@@ -29,6 +32,7 @@ void Button::Release() {
   // A picture the game changed during the press stays as the game set it.
   auto* image = dynamic_cast<Image*>(shownGraphic());
   if (image && !pressedSprite.empty() && image->sprite == pressedSprite) image->sprite = m_ReleasedSprite;
+  transform().SetLocalScale(m_ReleasedScale);
   onUp.Invoke();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A push button: onClick runs when a touch that pressed the button is released over it.
 // onDown and onUp frame the press (press effects hang on them); onUp follows every onDown, also
-// when a scroll view takes the drag over or the button is hidden mid-press.
+// when a scroll view takes the drag over or the button is hidden mid-press. While held the
+// button is drawn at kPressedScale of its size, so a finger sees the press at once.
 #include <string>
 
 #include "platform/ui/EventHandlers.h"
@@ -18,6 +19,7 @@ class Button : public Selectable,
   Signal<> onClick;
   Signal<> onDown;
   Signal<> onUp;
+  static constexpr float kPressedScale = 0.94f;
 
   // A click as a touch would give it (the simulator and tests): nothing unless interactable,
   // enabled and active.
@@ -33,6 +35,7 @@ class Button : public Selectable,
   void Release();
   bool m_Pressed = false;
   std::string m_ReleasedSprite;
+  Vec2 m_ReleasedScale{1, 1};
 };
 
 }  // namespace engine
