@@ -36,6 +36,10 @@ class Shooter : public engine::Component {
   static constexpr float kDotSpacing = 0.5f;  // world units
   static constexpr float kMinDegree = 20, kMaxDegree = 160;
   static constexpr int kStartNumRange = 5;
+  static constexpr int kRefusedDots = 7;
+  // The path's ring colour, whatever the block, and the colour of an aim that cannot fire.
+  static constexpr engine::Color kAimColor{1, 1, 1, 1};
+  static constexpr engine::Color kRefusedColor{1.0f, 0.3f, 0.3f, 0.75f};
 
   // The pair to fire.
   int numRange = kStartNumRange;
@@ -95,6 +99,9 @@ class Shooter : public engine::Component {
   void ClearLine();
   void SetDotPoint(engine::Vec2 start, engine::Vec2 end);
   void DrawDotLine();
+  // The cue of a refused aim; it changes nothing of the aim's state.
+  void DrawRefusedLine();
+  bool RefusedLineShown() const { return m_RefusedShown; }
   void ClearDotLine();
   void OffDot();
 
@@ -109,8 +116,13 @@ class Shooter : public engine::Component {
   bool TouchHintShown() const;
   void SetTouchHint(bool shown);
   const std::string& BlockSprite(int level) const;
+  // Shows the first `shown` dot points: the dot in `color`, its ring in `rim`, both fading
+  // along the path.
+  void PlaceDots(engine::Color color, engine::Color rim, size_t shown);
 
   std::vector<engine::Image*> m_DotImages;  // each dot's picture, found once
+  std::vector<engine::Image*> m_DotRims;    // and its ring (none in a plain dot)
   std::vector<engine::Vec2> m_DotShownAt;  // where each dot was last placed
   engine::Vec2 m_DotScreen;                // the screen size they were placed on
+  bool m_RefusedShown = false;
 };

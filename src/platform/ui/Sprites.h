@@ -16,6 +16,7 @@
 //   "avatar/N"       avatar picture N (0..29)
 //   "level/N"        level icon N (0..14)
 //   "circle", "ring", "dot", "glow", "white"  plain shapes (tinted)
+//   "dot/aim"        the ring of an aim dot: white between dark outlines, hollow
 //   "particle/NAME"  particle pictures (white, tinted): dot, glow, star, spark, square, ring, hex
 //   "digit/N"        the number N as a bold golden picture (combo counts)
 //   "bg"             the game's background gradient
@@ -32,7 +33,7 @@ constexpr int kLevelIcons = 15;
 
 enum class Kind {
   Unknown, HexEmpty, HexBlock, HexGhost, Panel, Button, Icon, Avatar, LevelIcon, Circle, Ring,
-  Dot, Glow, White, Background, Particle, Digit
+  Dot, Glow, White, Background, Particle, Digit, AimDot
 };
 
 struct Recipe {
@@ -57,10 +58,10 @@ inline const char* const kButton = "button";
 // The colour of a block of `level` (capped to 0..18). Neighbouring levels differ in hue and in
 // brightness, and the block pictures add a pattern by level, so no two levels rely on hue alone.
 Color BlockColor(int level);
-// How a block's pattern looks: 0 plain, 1 an inner ring, 2 a double ring, 3 a gold rim with
-// sparkles (the top levels).
+// How a block's pattern looks: 0 plain, 1 an inner ring, 2 a double ring (levels up to 1024, by
+// turns), 4 a silver rim (2048 to 32768), 3 a gold rim with sparkles (65536 and up).
 int BlockPattern(int level);
-// A text colour that reads well on the block of `level`.
+// The text colour of the block of `level`: white or dark brown, whichever contrasts more.
 Color BlockTextColor(int level);
 
 }  // namespace engine::sprites
