@@ -18,7 +18,7 @@ using engine::Vec2;
 
 // A block's picture size on the canvas, and the aim dot's.
 constexpr Vec2 kBlockSize{134, 116};
-constexpr Vec2 kDotSize{24, 24}, kDotCoreSize{14, 14};
+constexpr Vec2 kDotSize{30, 30}, kDotCoreSize{17, 17};
 // The next block's preview: a smaller block beside the launcher.
 constexpr Vec2 kNextPosition{150, -20};
 constexpr Vec2 kNextSize{80, 70};

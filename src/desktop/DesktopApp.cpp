@@ -13,6 +13,7 @@
 #include "app/App.h"
 #include "app/screens/ScreenShots.h"
 #include "desktop/AudioOut.h"
+#include "desktop/ClipLoader.h"
 #include "desktop/DemoScene.h"
 #include "desktop/DesktopOutreach.h"
 #include "desktop/Mixer.h"
@@ -41,6 +42,16 @@ constexpr int kStartUpFrames = 45;
 constexpr int kScreenSettleFrames = 100;
 constexpr int kMaxTicksPerFrame = 5;
 constexpr float kMinAspect = 4.0f / 3.0f, kMaxAspect = 2.4f;  // height / width shown without bars
+
+// When the program started, for the first frame's log line.
+std::chrono::steady_clock::time_point g_Launch = std::chrono::steady_clock::now();
+
+void LogFirstFrame(const char* kind) {
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - g_Launch).count();
+  char line[80];
+  std::snprintf(line, sizeof line, "first frame (%s): %.1f ms after launch", kind, ms);
+  engine::Log::Write(line);
+}
 
 bool ParseSize(const std::string& s, int& w, int& h) {
   return std::sscanf(s.c_str(), "%dx%d", &w, &h) == 2 && w >= 64 && h >= 64 && w <= 8192 && h <= 8192;
@@ -124,12 +135,13 @@ struct Session {
 
 int RunScreenshot(const Options& o) {
   Session session;
-  LoadSynthesisedClips(session.mixer);
+  ClipLoader clips(session.mixer);
   AudioOut audio(session.mixer, false);
   session.Build(o);
   Offscreen out(o.width, o.height);
   if (!out.ok()) return 1;
   auto tick = [&] {
+    clips.Deliver();
     session.scene->Tick(kStep);
     audio.Pump(kStep);
   };
@@ -160,6 +172,7 @@ int RunScreenshot(const Options& o) {
     }
   }
   out.Draw(*session.scene);
+  LogFirstFrame("offscreen");
   return out.SavePng(o.screenshot) ? 0 : 1;
 }
 
@@ -175,7 +188,7 @@ class WindowLoop {
 
   int Run() {
     if (!Open()) return 1;
-    LoadSynthesisedClips(m_Session.mixer);
+    m_Clips = std::make_unique<ClipLoader>(m_Session.mixer);
     m_Audio = std::make_unique<AudioOut>(m_Session.mixer);
     m_Session.Build(m_Options);
     m_Outreach = std::make_unique<DesktopOutreach>(m_Sdl, [this] { m_Renderer->Draw(*m_Session.scene, Layout()); });
@@ -263,6 +276,7 @@ class WindowLoop {
         ++ticks;
       }
       if (ticks == kMaxTicksPerFrame) accumulator = std::min(accumulator, double(kStep));
+      m_Clips->Deliver();
       m_Audio->Pump(static_cast<float>(elapsed));
       m_Renderer->Draw(*m_Session.scene, m_Viewport);
       const double sinceStart = double(now - start) / freq;
@@ -271,6 +285,7 @@ class WindowLoop {
         SaveWindowShot();
       }
       SDL_RenderPresent(m_Sdl);
+      if (frames == 0) LogFirstFrame("window");
       if (m_Session.scene->quitRequested() || (m_Options.quitAfter >= 0 && sinceStart >= m_Options.quitAfter)) {
         SDL_Event quit{};
         quit.type = SDL_QUIT;
@@ -306,6 +321,7 @@ class WindowLoop {
 
   Options m_Options;
   Session m_Session;
+  std::unique_ptr<ClipLoader> m_Clips;  // before the session's mixer goes
   std::unique_ptr<DesktopOutreach> m_Outreach;
   SDL_Window* m_Window = nullptr;
   SDL_Renderer* m_Sdl = nullptr;

@@ -651,8 +651,8 @@ Pixmap PaintSprite(const Recipe& r, int w, int h) {
     case Kind::AimDot:
       // A white ring between dark outlines, hollow for the block's colour inside: readable on
       // light blocks and on the dark board alike.
-      pm.Draw(s::Ring(s::Circle({}, 0.7f), 0.24f), Hex(0x161033), 0.1f);
-      pm.Draw(s::Ring(s::Circle({}, 0.7f), 0.13f), Color::White(), 0.08f);
+      pm.Draw(s::Ring(s::Circle({}, 0.68f), 0.28f), Hex(0x161033), 0.08f);
+      pm.Draw(s::Ring(s::Circle({}, 0.68f), 0.17f), Color::White(), 0.06f);
       break;
     case Kind::Glow:
       pm.Draw(s::Circle({}, 1), [](Vec2 p) {
