@@ -1,5 +1,6 @@
 // Launch to first frame: the program started as a player starts it, timed from the start of the
-// process until it reports its first frame on stderr ("first frame (...)"). Offscreen always; in
+// process until it reports its first frame on stderr ("first frame (...)": drawn offscreen, or
+// presented in the window). Offscreen always; in
 // a window only where a display is there (scripts/startup-bench runs both under Xvfb). The goal
 // is under 150 ms.
 #include <benchmark/benchmark.h>
@@ -66,6 +67,13 @@ void Run(benchmark::State& state, const std::vector<std::string>& args) {
   }
 }
 
+// The program under test: the build's, or another given in VORREL_PROGRAM (an older build, to
+// compare).
+std::string Program() {
+  const char* other = std::getenv("VORREL_PROGRAM");
+  return other && *other ? other : VORREL_PROGRAM;
+}
+
 std::string TempDir() {
   char dir[] = "/tmp/vorrel-startup-XXXXXX";
   return mkdtemp(dir) ? dir : "/tmp";
@@ -73,7 +81,7 @@ std::string TempDir() {
 
 void BM_LaunchToFirstFrameOffscreen(benchmark::State& state) {
   const std::string dir = TempDir();
-  Run(state, {VORREL_PROGRAM, "--screenshot", dir + "/shot.png", "--frames", "1"});
+  Run(state, {Program(), "--screenshot", dir + "/shot.png", "--frames", "1"});
 }
 BENCHMARK(BM_LaunchToFirstFrameOffscreen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
@@ -84,7 +92,7 @@ void BM_LaunchToFirstFrameWindow(benchmark::State& state) {
   }
   const std::string dir = TempDir();
   setenv("SDL_AUDIODRIVER", "dummy", 1);
-  Run(state, {VORREL_PROGRAM, "--data-dir", dir, "--quit-after", "0.2"});
+  Run(state, {Program(), "--data-dir", dir, "--quit-after", "0.2"});
 }
 BENCHMARK(BM_LaunchToFirstFrameWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 

@@ -13,6 +13,7 @@
 #include "app/App.h"
 #include "app/screens/ScreenShots.h"
 #include "desktop/AudioOut.h"
+#include "desktop/Autoplay.h"
 #include "desktop/ClipLoader.h"
 #include "desktop/DemoScene.h"
 #include "desktop/DesktopOutreach.h"
@@ -254,6 +255,13 @@ class WindowLoop {
     bool shotTaken = false;
     int frames = 0;
     Uint64 nextFrame = 0;
+    Uint64 previous = 0;
+    std::unique_ptr<Autoplay> autoplay;
+    if (m_Options.autoplay) autoplay = std::make_unique<Autoplay>(static_cast<uint32_t>(GameSeed(m_Options, start)));
+    struct FrameTimes {
+      float at, work, interval;  // ms since start; ms to update and draw; ms since the last frame
+    };
+    std::vector<FrameTimes> frameTimes;
     while (!m_Events->quit()) {
       SDL_Event e;
       if (m_Events->paused()) {
@@ -269,6 +277,7 @@ class WindowLoop {
       const double elapsed = double(now - last) / freq;
       last = now;
       accumulator += std::min(elapsed, 0.25);
+      if (autoplay) autoplay->Frame(static_cast<float>(std::min(elapsed, 0.25)));
       int ticks = 0;
       while (accumulator >= kStep && ticks < kMaxTicksPerFrame) {
         m_Session.scene->Tick(kStep);
@@ -286,6 +295,12 @@ class WindowLoop {
       }
       SDL_RenderPresent(m_Sdl);
       if (frames == 0) LogFirstFrame("window");
+      if (!m_Options.frameLog.empty()) {
+        const Uint64 done = SDL_GetPerformanceCounter();
+        frameTimes.push_back({float(double(now - start) * 1000 / freq), float(double(done - now) * 1000 / freq),
+                              previous ? float(double(now - previous) * 1000 / freq) : 0.0f});
+      }
+      previous = now;
       if (m_Session.scene->quitRequested() || (m_Options.quitAfter >= 0 && sinceStart >= m_Options.quitAfter)) {
         SDL_Event quit{};
         quit.type = SDL_QUIT;
@@ -299,6 +314,15 @@ class WindowLoop {
       const Uint64 after = SDL_GetPerformanceCounter();
       if (after + freq / 1000 < nextFrame) SDL_Delay(static_cast<Uint32>((nextFrame - after) * 1000 / freq));
       else if (after > nextFrame + frameTicks) nextFrame = after;  // behind: do not race to catch up
+    }
+    if (!m_Options.frameLog.empty()) {
+      if (FILE* f = std::fopen(m_Options.frameLog.c_str(), "w")) {
+        std::fprintf(f, "# at_ms work_ms interval_ms\n");
+        for (const auto& t : frameTimes) std::fprintf(f, "%.2f %.3f %.3f\n", t.at, t.work, t.interval);
+        std::fclose(f);
+      } else {
+        engine::Log::Write("frame log: cannot write " + m_Options.frameLog);
+      }
     }
     const double seconds = double(SDL_GetPerformanceCounter() - start) / freq;
     char line[96];
@@ -360,6 +384,10 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
     } else if (a == "--quit-after") {
       if (!next(v)) return false;
       o.quitAfter = static_cast<float>(std::atof(v.c_str()));
+    } else if (a == "--autoplay") {
+      o.autoplay = true;
+    } else if (a == "--frame-log") {
+      if (!next(o.frameLog)) return false;
     } else if (a == "--demo") {
       o.demo = true;
     } else if (a == "--popup") {

@@ -33,6 +33,8 @@ struct Options {
   std::string language;
   bool explicitDataDir = false;  // --data-dir was given
   unsigned long long seed = 0;  // --seed N; 0: not given
+  bool autoplay = false;        // window: the game plays itself (see Autoplay.h)
+  std::string frameLog;         // window: each frame's times written here at the end
 };
 
 // Reads the command line; false with a message in `error` on a bad option.
