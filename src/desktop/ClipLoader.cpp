@@ -1,20 +1,32 @@
 #include "desktop/ClipLoader.h"
 
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include "desktop/Synth.h"
 
 namespace desktop {
+namespace {
+// The sounds come second: on a busy machine the first frame's thread goes first.
+void YieldToTheGame() { setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10); }
+}  // namespace
 
 ClipLoader::ClipLoader(Mixer& mixer) : m_Mixer(mixer) {
   for (const auto& name : EffectNames()) m_Mixer.Expect(name);
   m_Mixer.Expect(kMusicClip);
   const int rate = m_Mixer.outputRate();
   m_Effects = std::thread([this, rate] {
+    YieldToTheGame();
     for (const auto& name : EffectNames()) {
       if (m_Stop) return;
       Made(name, SynthesiseEffect(name, rate));
     }
   });
-  m_Music = std::thread([this, rate] { Made(kMusicClip, SynthesiseMusic(rate)); });
+  m_Music = std::thread([this, rate] {
+    YieldToTheGame();
+    Made(kMusicClip, SynthesiseMusic(rate));
+  });
 }
 
 ClipLoader::~ClipLoader() {
