@@ -36,10 +36,10 @@ class Shooter : public engine::Component {
   static constexpr float kDotSpacing = 0.5f;  // world units
   static constexpr float kMinDegree = 20, kMaxDegree = 160;
   static constexpr int kStartNumRange = 5;
-  static constexpr int kRefusedDots = 5;
+  static constexpr int kRefusedDots = 4;
   // The path's ring colour, whatever the block, and the colour of an aim that cannot fire.
   static constexpr engine::Color kAimColor{1, 1, 1, 1};
-  static constexpr engine::Color kRefusedColor{1.0f, 0.25f, 0.3f, 0.95f};
+  static constexpr engine::Color kRefusedColor{1.0f, 0.36f, 0.36f, 1.0f};
 
   // The pair to fire.
   int numRange = kStartNumRange;
