@@ -36,7 +36,6 @@ struct AimBoard {
   int bounces = 0;
 
   AimBoard() {
-    BoardServices::Reset();
     runner.prefs().SetString("tutorial", "True");  // past the first game's lesson
     app::BuildScene(runner.scene(), app::AppOptions{});
     runner.Boot();
@@ -46,7 +45,7 @@ struct AimBoard {
     gm->downSpeed = 0;
     gm->StartNormalGame();
     gm->SetUpBoard(CrowdedBoard());
-    gm->m_State = GameState::SHOOT;
+    gm->SetUpState(GameState::SHOOT);
     runner.Tick();
     for (float d = 20.1f; d < 160; d += 0.1f) {
       shooter->AimAt(d);

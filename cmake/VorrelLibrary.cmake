@@ -1,16 +1,3 @@
-# vorrel_library(NAME DEPS...) makes the static library vorrel_NAME out of every source in
-# src/NAME, so a new file needs no edit here. Sources are found again at each build.
-function(vorrel_library name)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
-       ${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp)
-  if(NOT sources)
-    set(sources ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
-  endif()
-  add_library(vorrel_${name} STATIC ${sources})
-  target_include_directories(vorrel_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-  target_link_libraries(vorrel_${name} PUBLIC ${ARGN})
-endfunction()
-
 # vorrel_tests(NAME LIBS...) makes the test program test_NAME out of tests/NAME/*.cpp and
 # registers each of its cases with CTest.
 function(vorrel_tests name)

@@ -1,5 +1,7 @@
 #include "app/App.h"
 
+#include <iterator>
+
 #include "app/BoardScene.h"
 #include "app/ItemsScene.h"
 #include "app/ScreensScene.h"
@@ -12,6 +14,7 @@
 #include "services/LanguageManager.h"
 #include "services/SequenceManager.h"
 #include "services/SoundManager.h"
+#include "services/SoundNames.h"
 #include "platform/audio/AudioSource.h"
 
 namespace app {
@@ -32,15 +35,13 @@ void BuildScene(engine::Scene& scene, const AppOptions& options) {
   managers->AddComponent<LanguageManager>();
   auto* sound = managers->AddComponent<SoundManager>();
   sound->bgmSource = scene.CreateObject("Bgm", managers)->AddComponent<engine::AudioSource>();
-  sound->bgmSource->clip = "Music";
+  sound->bgmSource->clip = sounds::kMusic;
   sound->bgmSource->loop = true;
   // Silent under the intro cover: the end of the start-up starts the music.
   sound->bgmSource->playOnAwake = false;
   sound->sfxSource = scene.CreateObject("Sfx", managers)->AddComponent<engine::AudioSource>();
   // The effects by the names the game asks for; the front end supplies a clip of each name.
-  sound->sfxClips = {"Button Click", "Button Exit", "Button Play", "Shoot", "Block", "Merge", "2Comb",
-                     "3Comb", "4Comb", "5Comb", "Hammer", "Number", "Game Over", "Revive", "New Record",
-                     "Get Gold", "Score Count", "Reward", "Round_Count", "box_shuffle", "box_open"};
+  sound->sfxClips.assign(std::begin(sounds::kEffects), std::end(sounds::kEffects));
   auto* canvas = scene.CreateObject("Canvas");
   canvas->transform().StretchToParent();
   canvas->AddComponent<CanvasScaleSetter>();

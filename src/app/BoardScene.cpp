@@ -27,6 +27,7 @@
 #include "platform/ui/ParticleSystem.h"
 #include "platform/ui/Sprites.h"
 #include "screens/GameManagerControl.h"
+#include "services/BlockPalette.h"
 
 namespace app {
 namespace {
@@ -309,7 +310,7 @@ void BuildBoardScene(engine::Scene& s, GameObject* canvas) {
   gm->mapSprite = engine::sprites::kEmptyCell;
   for (int level = 0; level < 19; ++level) {
     gm->blockSprites.push_back(engine::sprites::Hex(level));
-    gm->effectColor.push_back(engine::sprites::BlockColor(level));
+    gm->effectColor.push_back(palette::BlockColor(level));
   }
   gm->firstUp = v::kFirstUp;
   gm->mergeUp = v::kMergeUp;

@@ -12,12 +12,6 @@
 #include "platform/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
-#include "screens/GameUI.h"
-#include "screens/ItemInfoUI.h"
-#include "screens/ItemShopUI.h"
-#include "screens/NumberSelectUI.h"
-#include "screens/UIExtension.h"
-#include "screens/UIManager.h"
 #include "services/TmpLocalization.h"
 
 namespace app {
@@ -108,51 +102,12 @@ void BuildTutorial(engine::Scene& s, GameObject* canvas, GameManager* gm) {
   root->SetActive(false);
 }
 
-// The item screens through the screen stack. Each hook looks the screens up when it runs, so it
-// does nothing in a scene without a screen stack (the stand-in's state still follows).
-void BindScreens(ItemScreens& screens) {
-  auto& h = screens.hooks;
-  h.openItemPanel = [](ItemScreens::Panel panel) {
-    if (!UIManager::Instance) return;
-    UIExtension::ActivateUI(UIManager::Instance->itemInfoUI);
-    if (ItemInfoUI* info = ItemInfoUI::Instance) {
-      if (panel == ItemScreens::Panel::Hammer)
-        info->HammerSet();
-      else
-        info->NumberSet();
-    }
-  };
-  h.closeItemPanel = [] {
-    if (UIManager::Instance) UIExtension::DeactivateUI(UIManager::Instance->itemInfoUI);
-  };
-  h.openNumberSelect = [](Hexagon* target) {
-    if (!UIManager::Instance) return;
-    UIExtension::ActivateUI(UIManager::Instance->numberSelectUI);
-    if (NumberSelectUI::Instance) NumberSelectUI::Instance->SelectHexagon(target);
-  };
-  h.closeNumberSelect = [] {
-    if (UIManager::Instance) UIExtension::DeactivateUI(UIManager::Instance->numberSelectUI);
-  };
-  h.openItemShop = [] {
-    if (!UIManager::Instance) return;
-    UIExtension::ActivateUI(UIManager::Instance->itemShopUI);
-    if (ItemShopUI::Instance) ItemShopUI::Instance->Init();
-  };
-  h.openContinue = [] {
-    if (UIManager::Instance) UIExtension::ActivateUI(UIManager::Instance->continueUI);
-  };
-  h.itemCountsChanged = [] {
-    if (GameUI::Instance) GameUI::Instance->CoinItemReset();
-  };
-  h.peek = [] { return UIManager::Instance ? UIManager::Instance->Peek() : std::string(); };
-}
-
 }  // namespace
 
 void BuildItemsScene(engine::Scene& s, GameObject* canvas) {
   GameObject* game = s.FindObject("Game");
   GameManager* gm = game ? game->GetComponent<GameManager>() : nullptr;
-  BindScreens(*s.CreateObject("ItemScreens")->AddComponent<ItemScreens>());
+  s.CreateObject("ItemScreens")->AddComponent<ItemScreens>();
   BuildHammer(s, canvas);
   if (gm) BuildTutorial(s, canvas, gm);
 }

@@ -2,6 +2,7 @@
 // The board's scene values in one place, with what they mean and why they are what they are.
 // Canvas units are those of the 720 x 1280 reference canvas; one world unit is 128 of them.
 #include "platform/Math.h"
+#include "services/BlockPalette.h"
 
 namespace app::values {
 
@@ -61,6 +62,6 @@ constexpr float kDebrisGravityScale = 2;
 constexpr float kRadiusControl = 1;
 
 // The 19 level colours (aim dots, streaks, bursts) are the block pictures' own,
-// engine::sprites::BlockColor(level), so an effect always matches its block.
+// palette::BlockColor(level), so an effect always matches its block.
 
 }  // namespace app::values

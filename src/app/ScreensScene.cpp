@@ -5,6 +5,8 @@
 #include "board/Map.h"
 #include "data/GameProgressManager.h"
 #include "outreach/AdManager.h"
+#include "outreach/ui/RateUI.h"
+#include "screens/GameScreensOnStack.h"
 #include "outreach/Share.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
@@ -33,6 +35,7 @@ GameObject* HudChild(GameObject* hud, const char* name) {
 void BuildScreensScene(engine::Scene& s, GameObject* canvas) {
   GameObject* managers = s.CreateObject("ScreenManagers");
   auto* ui = managers->AddComponent<UIManager>();
+  managers->AddComponent<GameScreensOnStack>();  // what the board asks of the screens
   auto* progress = managers->AddComponent<GameProgressManager>();
   managers->AddComponent<AdManager>();
   // The result and records screens' share buttons hand their text to it.
@@ -44,12 +47,11 @@ void BuildScreensScene(engine::Scene& s, GameObject* canvas) {
   order->overrideSorting = true;
   order->sortingOrder = 10;
 
-  // The links are bound afresh before the screens are built.
-  ScreenLinks& links = ScreenLinks::Current();
-  links = ScreenLinks{};
+  // The links are bound before the screens are built.
+  ScreenLinks& links = ScreenLinks::Of(s);
   BindGameScreenLinks(links);
   BindMenuScreenLinks(links);
-  BindMenuLinks(MenuLinks::Current());
+  BindMenuLinks(MenuLinks::Of(s));
   BuildScreens(s, root, *ui);
   // Components are not awake yet: the controller is found by its object.
   GameObject* hud = ui->Screen(ScreenId::Game);

@@ -24,17 +24,17 @@ void StartUp::EndStartUp() {
   UIManager* ui = UIManager::Instance;
   if (ui) UIExtension::DeactivateUI(ui->introUI);
   // The music starts with the first screen the player can use, not under the cover.
-  BoardServices::PlayMusic();
+  BoardServices::Of(scene()).PlayMusic();
   GameManager* gm = GameManager::Instance;
   // A game started by hand before the start-up ended (a test) keeps the screen.
-  if (gm && gm->m_State != GameState::NONE) return;
-  if (gm && !BoardServices::TutorialDone()) {
+  if (gm && gm->State() != GameState::NONE) return;
+  if (gm && !BoardServices::Of(scene()).TutorialDone()) {
     if (ui) UIExtension::DeactivateUI(ui->titleUI);
     gm->m_Mode = GameMode::NORMAL;
     gm->GameStart();
     return;
   }
-  ScreenLinks::Run(ScreenLinks::Current().titleUIInit);
+  ScreenLinks::Run(ScreenLinks::Of(scene()).titleUIInit);
 }
 
 }  // namespace app

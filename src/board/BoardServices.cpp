@@ -2,45 +2,41 @@
 
 #include "data/GameDataManager.h"
 #include "online/BackendManager.h"
+#include "platform/Scene.h"
 #include "services/GameSettingManager.h"
 #include "services/SoundManager.h"
 
-namespace {
-
-struct State {
-  float pitch = 1;
-};
-State& S() {
-  static State s;
-  return s;
+BoardServices& BoardServices::Of(engine::Scene& scene) {
+  BoardServices& services = scene.registry().Own<BoardServices>();
+  services.m_Scene = &scene;
+  return services;
 }
-GameDataManager* Data() { return GameDataManager::Instance; }
 
-}  // namespace
+GameDataManager* BoardServices::Data() const { return m_Scene->Find<GameDataManager>(); }
 
 void BoardServices::Sfx(const std::string& name) {
-  if (SoundManager::Instance) SoundManager::Instance->SfxPlay(name);
+  if (auto* sound = m_Scene->Find<SoundManager>()) sound->SfxPlay(name);
 }
 void BoardServices::MusicPitch(float pitch) {
-  S().pitch = pitch;
-  if (SoundManager::Instance) SoundManager::Instance->BgmPitch(pitch);
+  m_Pitch = pitch;
+  if (auto* sound = m_Scene->Find<SoundManager>()) sound->BgmPitch(pitch);
 }
 void BoardServices::StopMusic() {
-  if (SoundManager::Instance) SoundManager::Instance->BgmStop();
+  if (auto* sound = m_Scene->Find<SoundManager>()) sound->BgmStop();
 }
 void BoardServices::PlayMusic() {
-  if (SoundManager::Instance) SoundManager::Instance->BgmPlay();
+  if (auto* sound = m_Scene->Find<SoundManager>()) sound->BgmPlay();
 }
 void BoardServices::Vibrate() {
-  if (GameSettingManager::Instance) GameSettingManager::Instance->Vibrate();
+  if (auto* settings = m_Scene->Find<GameSettingManager>()) settings->Vibrate();
 }
 
 void BoardServices::AddCoin(int amount) {
-  if (BackendManager::Instance) BackendManager::Instance->AddCoin(amount, true);
+  if (auto* backend = m_Scene->Find<BackendManager>()) backend->AddCoin(amount, true);
 }
-int BoardServices::Coins() { return Data() ? Data()->gameData.coin.GetInt() : 0; }
+int BoardServices::Coins() const { return Data() ? Data()->gameData.coin.GetInt() : 0; }
 
-int BoardServices::BestScore() { return Data() ? Data()->gameData.bestScore.GetInt() : 0; }
+int BoardServices::BestScore() const { return Data() ? Data()->gameData.bestScore.GetInt() : 0; }
 void BoardServices::SetBestScore(int score) {
   if (Data()) Data()->gameData.bestScore.SetInt(score);
 }
@@ -55,12 +51,9 @@ void BoardServices::CountCollection(int level) {
   ++Data()->recordData.collection[static_cast<size_t>(level - 9)];
   Data()->SaveRecordData();
 }
-int BoardServices::CollectionCount(int level) {
+int BoardServices::CollectionCount(int level) const {
   return Data() && level >= 9 && level <= 18 ? Data()->recordData.collection[static_cast<size_t>(level - 9)] : 0;
 }
 
 // Without player data (a bare controller in a test) there is no lesson to play.
-bool BoardServices::TutorialDone() { return !Data() || Data()->tutorial; }
-
-float BoardServices::musicPitch() { return S().pitch; }
-void BoardServices::Reset() { S() = State{}; }
+bool BoardServices::TutorialDone() const { return !Data() || Data()->tutorial; }

@@ -1,38 +1,50 @@
 #pragma once
-// The services the board calls that live in other folders (sound, vibration, player data,
-// coins), in one place. Each forwards to its manager when that manager is in the scene and does
-// nothing (reads 0) otherwise. The effects asked for are kept by the sound manager.
+// The services the board calls that live in lower folders (sound, vibration, player data,
+// coins), in one place, one per scene (BoardServices::Of). Each forwards to its manager when that
+// manager is in the scene and does nothing (reads 0) otherwise, so a board part is tested alone.
+// The effects asked for are kept by the sound manager.
 #include <string>
 
-struct BoardServices {
-  static void Sfx(const std::string& name);
-  static void MusicPitch(float pitch);
-  static void StopMusic();
+namespace engine {
+class Scene;
+}
+class GameDataManager;
+
+class BoardServices {
+ public:
+  // The services of `scene`; their record ends with it.
+  static BoardServices& Of(engine::Scene& scene);
+
+  void Sfx(const std::string& name);
+  void MusicPitch(float pitch);
+  void StopMusic();
   // Volume back to 1 (a revive, a replay, the next game after a result).
-  static void PlayMusic();
+  void PlayMusic();
   // 10 ms through the vibration gate (blocked for 0.01 s after each vibration).
-  static void Vibrate();
+  void Vibrate();
 
   // Coins: the guarded counter of the player data (BackendManager.AddCoin).
-  static void AddCoin(int amount);
-  static int Coins();
+  void AddCoin(int amount);
+  int Coins() const;
 
   // The stored best score (GameData.bestScore), its save and its online send.
-  static int BestScore();
-  static void SetBestScore(int score);
-  static void SaveGameData();
-  static void SendBestScore(int score);
+  int BestScore() const;
+  void SetBestScore(int score);
+  void SaveGameData();
+  void SendBestScore(int score);
 
   // NORMAL collection records: one more block of `level` (9 to 18) made; saved at once.
-  static void CountCollection(int level);
-  static int CollectionCount(int level);
+  void CountCollection(int level);
+  int CollectionCount(int level) const;
 
   // Whether the tutorial has been completed (GameDataManager.tutorial).
-  static bool TutorialDone();
+  bool TutorialDone() const;
 
   // The music pitch last asked for.
-  static float musicPitch();
-  // Back to a fresh start (tests and vorrel-sim start each run from here).
-  static void Reset();
-};
+  float musicPitch() const { return m_Pitch; }
 
+ private:
+  GameDataManager* Data() const;
+  engine::Scene* m_Scene = nullptr;
+  float m_Pitch = 1;
+};

@@ -13,5 +13,5 @@ void DeadLine::Touch(engine::GameObject* other) {
   GameManager* gm = GameManager::Instance;
   if (!other || !gm || other->tag != "Hexagon") return;
   const Hexagon* h = other->GetComponent<Hexagon>();
-  if (h && h->m_State == HexagonState::NONE && gm->m_State == GameState::SHOOT) gm->EndGame();
+  if (h && h->m_State == HexagonState::NONE && gm->State() == GameState::SHOOT) gm->EndGame();
 }

@@ -5,6 +5,7 @@
 #include "board/BreakHexagon.h"
 #include "board/Hexagon.h"
 #include "board/Shooter.h"
+#include "data/GameProgressData.h"
 #include "board/Map.h"
 #include "board/MapPoint.h"
 #include "board/PoolManager.h"
@@ -14,22 +15,16 @@
 #include "platform/Scene.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/ParticleSystem.h"
-#include "screens/GameUI.h"
+#include "board/GameScreens.h"
+#include "board/ItemScreens.h"
 
 void GameManager::Awake() {
-  if (Instance && Instance != this) engine::Log::Write("GameManager: a second instance replaces the first");
   itemUsing = false;
-  Instance = this;
   scene().input().multiTouchEnabled = false;
   scene().targetFrameRate = 60;
 }
 
-void GameManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
-GameManager::~GameManager() {
-  if (Instance == this) Instance = nullptr;
-}
+GameManager::~GameManager() = default;
 
 void GameManager::Start() {
   RefreshMeasures();
@@ -44,6 +39,9 @@ void GameManager::RefreshMeasures() {
 
 // Frame: measures, then (outside the tutorial) the drift, the sunk-board rule and the
 // tournament clock, then the dead-line warning.
+GameScreens& GameManager::Screens() const { return scene().Get<GameScreens>(); }
+ItemScreens& GameManager::Items() const { return scene().Get<ItemScreens>(); }
+
 void GameManager::Update() {
   RefreshMeasures();
   const float dt = scene().clock().deltaTime();
@@ -55,10 +53,10 @@ void GameManager::Update() {
     if (m_Mode == GameMode::TOURNAMENT && clockRuns) {
       time -= dt;
       if (time > 0) {
-        if (GameUI::Instance) GameUI::Instance->timerTxtUpdate(time);
+        Screens().HudTimer(time);
       } else {
         time = 0;
-        if (GameUI::Instance) GameUI::Instance->timerTxtUpdate(0);
+        Screens().HudTimer(0);
         EndGame();
       }
     }
@@ -84,12 +82,12 @@ void GameManager::UpdateWarning() {
     if (line1) line1->Play();
     if (waringObj) waringObj->SetActive(true);
     warning = true;
-    BoardServices::MusicPitch(1.5f);
+    BoardServices::Of(scene()).MusicPitch(1.5f);
   } else if (!below && warning) {
     if (line1) line1->Stop();
     if (waringObj) waringObj->SetActive(false);
     warning = false;
-    BoardServices::MusicPitch(1);
+    BoardServices::Of(scene()).MusicPitch(1);
   }
 }
 
@@ -135,7 +133,7 @@ engine::Color GameManager::EffectColor(int level) const {
 Hexagon* GameManager::CreateHexagon(MapPoint* mapPoint, int num, engine::Vec2, const std::vector<Vec3>& movePos,
                                     bool hasCoin) {
   if (!mapPoint || !PoolManager::Instance) return nullptr;
-  m_State = GameState::CHECK;
+  Enter(GameState::CHECK);
   auto* h = PoolManager::Instance->GetObject<Hexagon>(hexagonObj, mapParent);
   if (!h) return nullptr;
   lastHexagon = h;
@@ -153,34 +151,41 @@ Hexagon* GameManager::CreateHexagon(MapPoint* mapPoint, int num, engine::Vec2, c
   return h;
 }
 
-Hexagon* GameManager::PlaceBlock(int index, int num, bool hasCoin) {
-  MapPoint* cell = GetMapPoint(index);
-  if (!cell || index >= m_Map->playableCells() || !PoolManager::Instance) return nullptr;
+Hexagon* GameManager::PlaceBlock(const HexagonData& d) {
+  MapPoint* cell = GetMapPoint(d.index);
+  if (!cell || !m_Map || d.index >= m_Map->playableCells() || !PoolManager::Instance) {
+    engine::Log::Write("GameManager: a block names no cell of the board (" + std::to_string(d.index) + ")");
+    return nullptr;
+  }
   if (cell->m_Hexagon) cell->RecycleHexagon();
   auto* h = PoolManager::Instance->GetObject<Hexagon>(hexagonObj, mapParent);
   if (!h) return nullptr;
   h->transform().SetLocalScale(1);
   h->transform().SetSizeDelta(hexagonSize);
   h->transform().SetPosition(cell->transform().position());
-  h->first = true;
-  h->m_State = HexagonState::NONE;
+  cell->SetUse(true);
+  cell->m_Hexagon = h;
+  h->m_mapPoint = cell;
+  h->x = cell->x;
+  h->y = cell->y;
+  h->m_State = d.state;
   h->DeactivateRb();
   if (h->m_col) h->m_col->isTrigger = true;
   h->ShowLabel(true);
-  h->SetImage(num);
-  h->SetCoin(hasCoin);
-  h->x = cell->x;
-  h->y = cell->y;
-  h->m_mapPoint = cell;
-  cell->m_Hexagon = h;
-  cell->SetUse(true);
+  h->SetImage(d.num);
+  h->SetCoin(d.hasCoin);
+  h->first = d.first;
+  if (!h->first) {
+    MapUp(firstUp);
+    h->first = true;
+  }
   return h;
 }
 
 void GameManager::SetUpBoard(const std::vector<BoardBlock>& blocks) {
   if (!m_Map) return;
   m_Map->Clear();
-  for (const BoardBlock& b : blocks) PlaceBlock(b.index, b.num, b.hasCoin);
+  for (const BoardBlock& b : blocks) PlaceBlock({b.index, b.num, true, b.hasCoin, b.state});
   m_Map->lastRow = m_Map->GetLastRow();
   m_Map->DrawMap();
 }

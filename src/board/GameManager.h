@@ -13,9 +13,10 @@
 
 #include "board/BoardServices.h"
 #include "data/Y2DataEncrypt.h"
-#include "board/GameTypes.h"
+#include "data/GameProgressData.h"
+#include "data/GameTypes.h"
 #include "board/Vec3.h"
-#include "platform/Component.h"
+#include "platform/SingleInstance.h"
 #include "platform/Math.h"
 
 namespace engine {
@@ -26,10 +27,11 @@ class ParticleSystem;
 }  // namespace engine
 class Map;
 class MapPoint;
+class GameScreens;
 class Hexagon;
+class ItemScreens;
 class Recycler;
 class Shooter;
-struct HexagonData;
 
 // A resting block as the simulator and the tests see the board.
 struct BoardBlock {
@@ -40,14 +42,34 @@ struct BoardBlock {
   bool operator==(const BoardBlock&) const = default;
 };
 
-class GameManager : public engine::Component {
+class GameManager : public engine::SingleInstance<GameManager> {
  public:
-  static inline GameManager* Instance = nullptr;
   static constexpr float kSunkOffset = -724;  // container offset that ends the game in SHOOT
 
+  // ---- the game state ------------------------------------------------------------------------
+  // m_State and previousState change only through these operations (Enter writes them, in one
+  // place). The pauses come in pairs: PauseFor(state) remembers the state it leaves, Resume goes
+  // back to it.
+  GameState State() const { return m_State; }
+  GameState PreviousState() const { return previousState; }
+  // The first shot of a game, a round or a lesson step may be fired (FIRSTSHOOT).
+  void Play();
+  // The game waits in `state` (PAUSE, ITEM, EFFECT) and remembers the state it leaves.
+  void PauseFor(GameState state);
+  // Already waiting: waits in `state` instead, and still goes back to the state remembered.
+  void PauseInstead(GameState state);
+  // Back to the state the pause remembered.
+  void Resume();
+  // A tournament round waits in PAUSE for the HUD's countdown, which ends in Play.
+  void HoldForCountdown();
+  // The revive offer is declined: GAMEOVER, and the result follows.
+  void GiveUp();
+  // A situation laid out by hand (tests, vorrel-sim, the screenshots): the state as given, and
+  // the state to go back to when named.
+  void SetUpState(GameState state);
+  void SetUpState(GameState state, GameState previous);
+
   // Game.
-  GameState m_State = GameState::NONE;
-  GameState previousState = GameState::NONE;
   GameMode m_Mode = GameMode::NORMAL;
   Y2DataEncrypt score{0};
   int reviveCount = 0;
@@ -127,7 +149,6 @@ class GameManager : public engine::Component {
   void Awake() override;
   void Start() override;
   void Update() override;
-  void OnDestroy() override;
   ~GameManager() override;
 
   // Board queries.
@@ -218,10 +239,15 @@ class GameManager : public engine::Component {
   // Settling during the lesson (in place of the turn's end).
   void TutorialCheckMove();
   // Whether the lesson has been completed (stored in the player data; true without a store).
-  static bool TutorialDone();
+  bool TutorialDone() const;
+
+  // Puts a block straight on its cell, at rest: the one way a block is placed without a shot
+  // (a saved game, the lesson's boards, a board laid out by hand). The cell's old block goes
+  // back to the pool; a block saved before it landed lands now (the board lifts as after a
+  // landing). nullptr, with a log line, for a cell off the board.
+  Hexagon* PlaceBlock(const HexagonData& block);
 
   // Direct board set-up (before play) and reading, for the simulator and the tests.
-  Hexagon* PlaceBlock(int index, int num, bool hasCoin);
   void SetUpBoard(const std::vector<BoardBlock>& blocks);
   std::vector<BoardBlock> RestingBlocks() const;
   bool IsAtRest() const;
@@ -244,7 +270,6 @@ class GameManager : public engine::Component {
   std::vector<std::string> rewardsShown;
   void SaveProgress();
   // Puts one saved block back on its cell; nullptr for a cell off the board.
-  Hexagon* CreateHexagon(const HexagonData& d);
   void OnApplicationPause(bool paused) override;
 
  private:
@@ -267,7 +292,16 @@ class GameManager : public engine::Component {
   // ClearGame's part for the flow: the saved NORMAL game and the reward displays still waiting.
   void ClearFlow();
   void StartFresh();
-  void Resume();
+  void ResumeSaved();
+  // The one writer of the state.
+  void Enter(GameState state);
+  void Enter(GameState state, GameState previous);
+  GameState m_State = GameState::NONE;
+  GameState previousState = GameState::NONE;
+  // The screens above the board (the HUD, the game-end and reward screens).
+  GameScreens& Screens() const;
+  // The items' side of those screens.
+  ItemScreens& Items() const;
   engine::RoutineHandle m_BestScoreRoutine = 0;
   engine::RoutineHandle m_CollectionRoutine = 0;
 };

@@ -10,7 +10,6 @@
 #include "platform/GameObject.h"
 #include "platform/RectTransform.h"
 #include "platform/ui/Graphic.h"
-#include "screens/GameUI.h"
 
 // The round's best is kept in the backend manager's holder for the round; its online send and
 // the tournament total come with the tournament's own calls.
@@ -29,7 +28,7 @@ void GameManager::ClearGame() {
   ClearItems();
   if (m_Map) m_Map->Clear();
   if (m_Shooter) m_Shooter->Clear();
-  m_State = previousState = GameState::NONE;
+  Enter(GameState::NONE, GameState::NONE);
   score.SetInt(0);
   reviveCount = 0;
   bestScoreShow = false;
@@ -46,18 +45,18 @@ namespace {
 bool MustStoreBest(const GameManager& gm) {
   return gm.bestScoreShow || (gm.bestScoreInit == 0 && gm.score.GetInt() > 0);
 }
-void StoreBest(int score) {
-  BoardServices::SetBestScore(score);
-  BoardServices::SaveGameData();
-  BoardServices::SendBestScore(score);
+void StoreBest(BoardServices& services, int score) {
+  services.SetBestScore(score);
+  services.SaveGameData();
+  services.SendBestScore(score);
 }
 }  // namespace
 
 // The best is stored before the new game starts: GameStart reads it as the new game's
 // `bestScoreInit`, and reading the old one would let a lower score of the next game replace it.
 void GameManager::RetryGame() {
-  if (MustStoreBest(*this)) StoreBest(score.GetInt());
-  BoardServices::PlayMusic();
+  if (MustStoreBest(*this)) StoreBest(BoardServices::Of(scene()), score.GetInt());
+  BoardServices::Of(scene()).PlayMusic();
   endGame = false;
   ClearGame();
   GameStart();
@@ -66,26 +65,26 @@ void GameManager::RetryGame() {
 void GameManager::EndGame() {
   if (endGame) return;
   endGame = true;
-  BoardServices::MusicPitch(1);
-  BoardServices::StopMusic();
-  BoardServices::Sfx("Game Over");
+  BoardServices::Of(scene()).MusicPitch(1);
+  BoardServices::Of(scene()).StopMusic();
+  BoardServices::Of(scene()).Sfx("Game Over");
   if (m_Mode == GameMode::TOURNAMENT) {
     if (touchImage) touchImage->gameObject()->SetActive(false);
     if (m_Shooter) m_Shooter->uiTouch = true;
-    m_State = GameState::GAMEOVER;
+    Enter(GameState::GAMEOVER);
     for (int y = 0; y <= 7; ++y) BreakLine(y);
     StoreRoundBest();
     Invoke("GoTournamentResult", 0.5f, [this] { GoTournamentResult(); });
     return;
   }
-  if (MustStoreBest(*this)) StoreBest(score.GetInt());
+  if (MustStoreBest(*this)) StoreBest(BoardServices::Of(scene()), score.GetInt());
   FindBreakLine();
   if (m_Shooter) m_Shooter->uiTouch = true;
   if (reviveCount >= 4) {
-    m_State = GameState::GAMEOVER;
+    Enter(GameState::GAMEOVER);
     Invoke("GoResult", 0.5f, [this] { GoResult(); });
   } else {
-    m_State = GameState::REVIVE;
+    Enter(GameState::REVIVE);
     Invoke("GoRevive", 0.5f, [this] { GoRevive(); });
   }
 }

@@ -18,9 +18,6 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/ParticleSystem.h"
-#include "screens/GameUI.h"
-#include "screens/UIExtension.h"
-#include "screens/UIManager.h"
 
 namespace {
 
@@ -28,19 +25,9 @@ void Show(engine::GameObject* o, bool on) {
   if (o) o->SetActive(on);
 }
 
-UIManager* Ui() { return UIManager::Instance; }
-
-// Opens a screen of the stack's table; nothing without a stack or a screen of that kind.
-void Open(engine::GameObject* UIManager::*screen) {
-  if (Ui()) UIExtension::ActivateUI(Ui()->*screen);
-}
-void Close(engine::GameObject* UIManager::*screen) {
-  if (Ui()) UIExtension::DeactivateUI(Ui()->*screen);
-}
-
 // A player who has not finished the lesson plays it in place of the first NORMAL game.
 bool StartTutorialIfDue(GameManager& gm) {
-  if (BoardServices::TutorialDone()) return false;
+  if (gm.TutorialDone()) return false;
   for (engine::GameObject* g : {gm.g_rank, gm.g_score, gm.g_bestScore, gm.g_nextBlock, gm.g_coin, gm.g_round,
                                 gm.g_timer})
     Show(g, false);
@@ -51,10 +38,9 @@ bool StartTutorialIfDue(GameManager& gm) {
 
 // Waits until the turn has settled, then hands the screen to the reward pop-up.
 engine::Routine WaitForShoot(GameManager* gm, std::function<void()> open) {
-  co_await engine::WaitUntil([gm] { return gm->m_State == GameState::SHOOT; });
+  co_await engine::WaitUntil([gm] { return gm->State() == GameState::SHOOT; });
   if (gm->m_Shooter) gm->m_Shooter->uiTouch = true;
-  gm->previousState = gm->m_State;
-  gm->m_State = GameState::EFFECT;
+  gm->PauseFor(GameState::EFFECT);
   open();
 }
 // The best-score reward is pending or open: the collection reward follows it in the same pop-up.
@@ -65,9 +51,28 @@ engine::Routine WaitForBestScoreClaim(GameManager* gm, std::function<void()> ope
 
 }  // namespace
 
+// ---- the game state --------------------------------------------------------------------------
+
+void GameManager::Enter(GameState state) { m_State = state; }
+void GameManager::Enter(GameState state, GameState previous) {
+  m_State = state;
+  previousState = previous;
+}
+
+void GameManager::Play() { Enter(GameState::FIRSTSHOOT); }
+void GameManager::PauseFor(GameState state) { Enter(state, m_State); }
+void GameManager::PauseInstead(GameState state) { Enter(state); }
+void GameManager::Resume() { Enter(previousState); }
+void GameManager::HoldForCountdown() { Enter(GameState::PAUSE); }
+void GameManager::GiveUp() { Enter(GameState::GAMEOVER); }
+void GameManager::SetUpState(GameState state) { Enter(state); }
+void GameManager::SetUpState(GameState state, GameState previous) { Enter(state, previous); }
+
+// ---- the flow of a game -------------------------------------------------------------------------
+
 void GameManager::GameStart() {
   endGame = false;
-  GameScreens::OpenHud();
+  Screens().OpenHud();
   if (line1) {
     line1->Stop();
     line1->Clear();
@@ -79,25 +84,24 @@ void GameManager::GameStart() {
     if (g_timer) g_timer->transform().SetAnchoredPosition(kTimerStartPosition);
     ClearGame();
     time = kTournamentSeconds;
-    if (GameUI::Instance) GameUI::Instance->Init();
+    Screens().HudInit();
     if (m_Shooter) {
       m_Shooter->nextNum = -1;
       m_Shooter->numRange = 7;
       m_Shooter->Init();
     }
-    // The boost screen's play sets PAUSE and the HUD's countdown FIRSTSHOOT; a scene without
-    // the boost screen starts the round at once.
-    if (!GameScreens::OpenBoost()) m_State = GameState::FIRSTSHOOT;
+    // The boost screen's play sets PAUSE and the HUD's countdown FIRSTSHOOT.
+    Screens().OpenBoost();
     return;
   }
   ShowHudGroups(true);
   const GameProgressManager* progress = GameProgressManager::Instance;
   if (progress && progress->progressData.Resumable())
-    Resume();
+    ResumeSaved();
   else
     StartFresh();
   if (m_Map) m_Map->DrawMap();
-  if (GameUI::Instance) GameUI::Instance->Init();
+  Screens().HudInit();
   if (m_Shooter) m_Shooter->Init();
 }
 
@@ -108,30 +112,23 @@ void GameManager::ShowHudGroups(bool normal) {
   Show(g_timer, !normal);
 }
 
-// A new game waits behind the boost offer, whose play button starts it (at once in a scene
-// without the boost screen).
+// A new game waits behind the boost offer, whose play button starts it.
 void GameManager::StartFresh() {
   if (touchImage) touchImage->gameObject()->SetActive(false);
-  bestScoreInit = BoardServices::BestScore();
-  if (!GameScreens::OpenBoost()) {
-    m_State = GameState::FIRSTSHOOT;
-    if (touchImage) touchImage->gameObject()->SetActive(true);
-  }
+  bestScoreInit = BoardServices::Of(scene()).BestScore();
+  Screens().OpenBoost();
 }
 
 // The saved game comes back paused behind the tap-to-continue overlay, whatever state it was
 // saved in; blocks saved mid-merge finish their merge, a board at rest gets its move check.
-void GameManager::Resume() {
+void GameManager::ResumeSaved() {
   const GameProgressData& p = GameProgressManager::Instance->progressData;
   warning = false;
   if (m_Map) m_Map->Clear();
   combo = 0;
   lastHexagon = nullptr;
-  m_State = GameState::PAUSE;
-  const bool overlay = GameScreens::OpenContinue();
-  previousState = p.ResumePreviousState();
-  // Without the overlay nobody would end the pause.
-  if (!overlay) m_State = previousState;
+  Enter(GameState::PAUSE, p.ResumePreviousState());
+  Screens().OpenContinue();
   score.SetInt(p.score.GetInt());
   reviveCount = p.reviveCount;
   bestScoreInit = p.bestScoreInit;
@@ -142,7 +139,7 @@ void GameManager::Resume() {
   if (m_Map) m_Map->lastRow = p.lastRow;
   std::vector<Hexagon*> placed;
   for (const HexagonData& d : p.list_Hexagon)
-    if (Hexagon* h = CreateHexagon(d)) placed.push_back(h);
+    if (Hexagon* h = PlaceBlock(d)) placed.push_back(h);
   bool merging = false;
   for (Hexagon* h : placed)
     if (h->m_State != HexagonState::NONE) {
@@ -155,38 +152,6 @@ void GameManager::Resume() {
     m_Shooter->nextNum = p.nextNum;
     m_Shooter->numRange = p.numRange;
   }
-}
-
-Hexagon* GameManager::CreateHexagon(const HexagonData& d) {
-  MapPoint* cell = GetMapPoint(d.index);
-  if (!cell || !m_Map || d.index >= m_Map->playableCells() || !PoolManager::Instance) {
-    engine::Log::Write("GameManager: a saved block names no cell of the board (" + std::to_string(d.index) + ")");
-    return nullptr;
-  }
-  if (cell->m_Hexagon) cell->RecycleHexagon();
-  auto* h = PoolManager::Instance->GetObject<Hexagon>(hexagonObj, mapParent);
-  if (!h) return nullptr;
-  h->transform().SetLocalScale(1);
-  h->transform().SetSizeDelta(hexagonSize);
-  h->transform().SetPosition(cell->transform().position());
-  cell->SetUse(true);
-  cell->m_Hexagon = h;
-  h->m_mapPoint = cell;
-  h->first = d.first;
-  h->ShowLabel(true);
-  h->SetImage(d.num);
-  h->m_State = d.state;
-  h->hasCoin = d.hasCoin;
-  h->DeactivateRb();
-  if (h->m_col) h->m_col->isTrigger = true;
-  h->x = cell->x;
-  h->y = cell->y;
-  if (!h->first) {
-    MapUp(firstUp);
-    h->first = true;
-  }
-  h->SetCoin(d.hasCoin);
-  return h;
 }
 
 void GameManager::SaveProgress() {
@@ -227,38 +192,24 @@ void GameManager::OnApplicationPause(bool paused) {
 // through the screens (tests): the start-up's cover and the title close as Play would close
 // them, and the boost offer's play is taken at once.
 void GameManager::StartNormalGame() {
-  Close(&UIManager::introUI);
-  Close(&UIManager::titleUI);
+  Screens().CloseStartScreens();
   m_Mode = GameMode::NORMAL;
   ClearGame();
   GameStart();
   if (m_State == GameState::NONE && !tutorialPlay) {
-    if (UIManager::Instance && UIManager::Instance->boostUI && UIManager::Instance->boostUI->activeSelf())
-      Close(&UIManager::boostUI);
-    m_State = GameState::FIRSTSHOOT;
+    Screens().CloseBoostIfOpen();
+    Play();
     if (touchImage) touchImage->gameObject()->SetActive(true);
   }
 }
 
-// Without the revive screen the offer is declined at once (the revive screen's exit: GAMEOVER
-// and the result); without the result screen the next game starts (its replay).
-void GameManager::GoRevive() {
-  if (GameScreens::OpenRevive()) return;
-  m_State = GameState::GAMEOVER;
-  GoResult();
-}
+void GameManager::GoRevive() { Screens().OpenRevive(); }
 
-void GameManager::GoResult() {
-  if (GameScreens::OpenResult()) return;
-  BoardServices::PlayMusic();
-  StartNormalGame();
-  if (m_Shooter) m_Shooter->uiTouch = false;
-}
+void GameManager::GoResult() { Screens().OpenResult(); }
 
-// The round result screen belongs to the tournament; without it the round simply ends here.
 void GameManager::GoTournamentResult() {
-  BoardServices::Sfx("New Record");
-  Open(&UIManager::tournamentResultUI);
+  BoardServices::Of(scene()).Sfx("New Record");
+  Screens().OpenTournamentResult();
   ClearGame();
 }
 
@@ -267,14 +218,11 @@ void GameManager::ReviveGame() {
   CancelInvoke("GoRevive");
   CancelInvoke("GoResult");
   endGame = false;
-  m_State = GameState::PAUSE;
-  previousState = GameState::SHOOT;
-  if (GameUI::Instance) GameUI::Instance->CoinItemReset();
-  // Without the overlay nobody would hand the state back: the board settles as after a shot
-  // instead, and its turn end gives SHOOT.
-  if (!GameScreens::OpenContinue()) m_State = GameState::CHECK;
+  Enter(GameState::PAUSE, GameState::SHOOT);
+  Screens().HudCoinItems();
+  Screens().OpenContinue();
   ++reviveCount;
-  BoardServices::PlayMusic();
+  BoardServices::Of(scene()).PlayMusic();
   if (mapParent) mapParent->SetAnchoredPosition({0, 0});
   for (int y = 0; y <= 3; ++y) BreakLine(y);
   Invoke("CheckMove", 0.5f, [this] { CheckMove(); });
@@ -284,11 +232,7 @@ void GameManager::ShowBestScore() {
   bestScoreFlag = true;
   m_BestScoreRoutine = StartCoroutine(WaitForShoot(this, [this] {
     rewardsShown.push_back("bestScore");
-    if (GameScreens::OpenRewardBestScore()) return;
-    // No reward screen in the scene: the display hands back at once.
-    bestScoreFlag = false;
-    m_State = previousState;
-    if (m_Shooter) m_Shooter->uiTouch = false;
+    Screens().OpenRewardBestScore();
   }));
 }
 
@@ -297,10 +241,7 @@ void GameManager::ShowColletion() {
   collectionFlag = true;
   auto show = [this] {
     rewardsShown.push_back("collection " + std::to_string(collectNum));
-    if (GameScreens::OpenRewardCollection(collectNum)) return;
-    collectionFlag = false;
-    if (m_State == GameState::EFFECT) m_State = previousState;
-    if (m_Shooter) m_Shooter->uiTouch = false;
+    Screens().OpenRewardCollection(collectNum);
   };
   if (bestScoreFlag)
     m_CollectionRoutine = StartCoroutine(WaitForBestScoreClaim(this, show));

@@ -23,7 +23,6 @@ constexpr float kFlashGrow = 1.1f;
 constexpr float kFlashHalf = 0.2f;
 constexpr float kFlashWhite = 0.1f;
 
-ItemScreens* Screens() { return ItemScreens::Instance; }
 }  // namespace
 
 int GameManager::HammerCount() {
@@ -65,7 +64,7 @@ void GameManager::ArmBlocks(bool hammer) {
 void GameManager::ClearItems() {
   CancelInvoke("DelayHammerItem");
   CancelInvoke("DelayNumberItem");
-  if (HammerSwing::Instance) HammerSwing::Instance->Stop();
+  scene().Get<HammerSwing>().Stop();
   itemUsing = false;
 }
 
@@ -85,8 +84,8 @@ void GameManager::HammerTap(Hexagon* block) {
 }
 
 void GameManager::HammerBlow(Hexagon* block, const std::vector<Hexagon*>& collected) {
-  if (BackendManager::Instance) BackendManager::Instance->AddHammerItem(-1, true);
-  if (Screens()) Screens()->ItemCountsChanged();
+  scene().Get<BackendManager>().AddHammerItem(-1, true);
+  Items().ItemCountsChanged();
   // Only blocks still on the board: the list was taken at the tap, a swing ago.
   auto onBoard = [](const Hexagon* h) { return h->m_mapPoint && h->m_mapPoint->m_Hexagon == h; };
   for (Hexagon* h : collected)
@@ -101,7 +100,7 @@ void GameManager::HammerBlow(Hexagon* block, const std::vector<Hexagon*>& collec
   const bool blockOnBoard = onBoard(block);
   for (Hexagon* h : collected)
     if (h != block && onBoard(h) && h->num == level) smash(h);
-  BoardServices::Sfx("Hammer");
+  BoardServices::Of(scene()).Sfx("Hammer");
   if (blockOnBoard) smash(block);
 }
 
@@ -113,10 +112,8 @@ void GameManager::DelayHammerItem() {
   CheckMove();
   itemUsing = false;
   if (HammerCount() <= 0) {
-    if (Screens()) {
-      Screens()->CloseItemPanel();
-      Screens()->OpenContinue();
-    }
+    Items().CloseItemPanel();
+    Items().OpenContinue();
     return;
   }
   ArmBlocks(true);
@@ -126,20 +123,20 @@ void GameManager::DelayHammerItem() {
 
 void GameManager::NumberTap(Hexagon* block) {
   if (!block || AnyBlockBusy()) return;
-  if (Screens()) Screens()->OpenNumberSelect(block);
+  Items().OpenNumberSelect(block);
 }
 
 bool GameManager::ChangeNumber(Hexagon* block, int level) {
   if (!block || itemUsing || ChangerCount() <= 0) return false;
   itemUsing = true;
-  if (BackendManager::Instance) BackendManager::Instance->AddChangeItem(-1, true);
-  if (Screens()) Screens()->ItemCountsChanged();
+  scene().Get<BackendManager>().AddChangeItem(-1, true);
+  Items().ItemCountsChanged();
   SetBlocksTouchable(false);
   CreateComboEffect2(&block->transform());
   block->m_State = HexagonState::MERGE;
   block->SetImage(level);
   block->ShowLabel(false);
-  BoardServices::Sfx("Number");
+  BoardServices::Of(scene()).Sfx("Number");
   CreateGlowEffect(&block->transform());
   ChangeFlash(block);
   Invoke("DelayNumberItem", kSettleDelay, [this] { DelayNumberItem(); });
@@ -181,13 +178,11 @@ void GameManager::ChangeFlash(Hexagon* block) {
 }
 
 void GameManager::DelayNumberItem() {
-  if (Screens()) Screens()->CloseNumberSelect();
+  Items().CloseNumberSelect();
   itemUsing = false;
   if (ChangerCount() <= 0) {
-    if (Screens()) {
-      Screens()->CloseItemPanel();
-      Screens()->OpenContinue();
-    }
+    Items().CloseItemPanel();
+    Items().OpenContinue();
     return;
   }
   ArmBlocks(false);

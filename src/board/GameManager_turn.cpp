@@ -10,7 +10,7 @@
 #include "board/Map.h"
 #include "board/MapPoint.h"
 #include "platform/Scene.h"
-#include "screens/GameUI.h"
+#include "board/GameScreens.h"
 
 namespace {
 bool HasTop(const MapPoint* p) { return p && p->top; }
@@ -89,7 +89,7 @@ void GameManager::CheckMove() {
   if (combo == 0 && lastHexagon) lastHexagon->SizeEffect();
   if (combo > 1) {
     if (comboTran) CreateComboTxtEffect(comboTran, combo);
-    BoardServices::Sfx(combo >= 5 ? "5Comb" : std::to_string(combo) + "Comb");
+    BoardServices::Of(scene()).Sfx(combo >= 5 ? "5Comb" : std::to_string(combo) + "Comb");
   }
   lastTurnCombo = combo;
   turnCombos.push_back(combo);
@@ -97,7 +97,7 @@ void GameManager::CheckMove() {
   combo = 0;
   m_Map->SetMapCloseAndOpen(true);
   if (m_State != GameState::ITEM && m_State != GameState::PAUSE) {
-    m_State = GameState::SHOOT;
+    Enter(GameState::SHOOT);
     lastHexagon = nullptr;
   }
 }
@@ -107,14 +107,14 @@ void GameManager::AddScore(int i) {
   const int previous = score.GetInt();
   score.AddInt(i);
   bool best = false;
-  if (m_Mode == GameMode::NORMAL && score.GetInt() > BoardServices::BestScore()) {
+  if (m_Mode == GameMode::NORMAL && score.GetInt() > BoardServices::Of(scene()).BestScore()) {
     if (bestScoreInit != 0 && !bestScoreShow) {
       bestScoreShow = true;
       ShowBestScore();
     }
     best = true;
   }
-  if (GameUI::Instance) GameUI::Instance->ScoreUpdate(previous, best);
+  Screens().HudScore(previous, best);
 }
 
 void GameManager::NumRangeChange(int num) {

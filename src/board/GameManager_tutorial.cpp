@@ -13,12 +13,13 @@
 #include "board/Map.h"
 #include "board/MapPoint.h"
 #include "board/Shooter.h"
+#include "data/GameProgressData.h"
 #include "data/GameDataManager.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Graphic.h"
-#include "screens/GameUI.h"
+#include "board/GameScreens.h"
 
 namespace {
 constexpr float kPulseSeconds = 1;
@@ -40,26 +41,15 @@ void Show(engine::GameObject* o, bool on) {
   if (o) o->SetActive(on);
 }
 
-// The HUD's groups the lesson hides (score, best score, coins, round clock) until its end.
-void ShowHud(bool lesson) {
-  GameUI* ui = GameUI::Instance;
-  if (!ui) return;
-  // The lesson starts before the HUD's own Init: its item counters are written here.
-  ui->CoinItemReset();
-  for (engine::Text* t : {ui->scoreTxt, ui->bestScoreTxt, ui->coinTxt})
-    if (t) t->gameObject()->SetActive(!lesson);
-  if (lesson && ui->timerTxt) ui->timerTxt->gameObject()->SetActive(false);
-}
-
 template <size_t N>
 bool Contains(const int (&cells)[N], int index) {
   return std::find(std::begin(cells), std::end(cells), index) != std::end(cells);
 }
 }  // namespace
 
-bool GameManager::TutorialDone() { return BoardServices::TutorialDone(); }
+bool GameManager::TutorialDone() const { return BoardServices::Of(scene()).TutorialDone(); }
 
-Hexagon* GameManager::CreateTutorialHexagon(int num, int index) { return PlaceBlock(index, num, false); }
+Hexagon* GameManager::CreateTutorialHexagon(int num, int index) { return PlaceBlock({index, num, true, false}); }
 
 void GameManager::SetMarkers(const std::vector<engine::Vec2>& positions) {
   StopMarkers();
@@ -97,13 +87,13 @@ void GameManager::PointHintAt(int index) {
 
 void GameManager::TutorialOneSet() {
   tutorialPlay = true;
-  ShowHud(true);
+  Screens().HudLesson(true);
   Show(tutorial, true);
   Show(skipBtn, true);
   Show(g_tutorialInfo, false);
   Show(goodjob, false);
   tutorialState = static_cast<int>(TutoState::NONE);
-  m_State = GameState::FIRSTSHOOT;
+  Play();
   if (m_Shooter) m_Shooter->SetHexagon();
   if (m_Map) m_Map->Clear();
   CreateTutorialHexagon(2, 30);
@@ -124,7 +114,7 @@ void GameManager::TutorialTwoSet() {
   combo = 0;
   if (m_Map) m_Map->Clear();
   tutorialState = static_cast<int>(TutoState::SHOOT);
-  m_State = GameState::FIRSTSHOOT;
+  Play();
   Show(tutorial, true);
   Show(g_tutorialInfo, false);
   Show(goodjob, false);
@@ -161,7 +151,7 @@ bool GameManager::TutorialLanding(Hexagon* block) {
   }
   block->m_mapPoint = nullptr;
   block->m_State = HexagonState::NONE;
-  m_State = GameState::FIRSTSHOOT;
+  Play();
   if (touchImage) Show(touchImage->gameObject(), true);
   engine::DOScale(block->transform(), 0.0f, 0.5f)
       ->SetTarget(static_cast<engine::Component*>(block))
@@ -181,7 +171,7 @@ void GameManager::TutorialCheckMove() {
 }
 
 void GameManager::SkipBtn() {
-  BoardServices::Sfx("Button Click");
+  BoardServices::Of(scene()).Sfx("Button Click");
   if (tutorialState != static_cast<int>(TutoState::NONE)) return;
   Show(skipBtn, false);
   if (touchImage) Show(touchImage->gameObject(), false);
@@ -193,13 +183,13 @@ void GameManager::SkipBtn() {
 void GameManager::TutorialBtn() {
   if (!tutorialPlay || tutorialState != static_cast<int>(TutoState::NONE)) return;
   StopMarkers();
-  if (GameDataManager::Instance) GameDataManager::Instance->SaveTutorial();
+  scene().Get<GameDataManager>().SaveTutorial();
   combo = 0;
   Show(tutorial, false);
   Show(g_tutorialInfo, false);
   Show(goodjob, false);
   tutorialPlay = false;
-  ShowHud(false);
+  Screens().HudLesson(false);
   // The groups the lesson hid that every game shows; GameStart sets the mode's own ones.
   for (engine::GameObject* g : {g_score, g_nextBlock, g_coin}) Show(g, true);
   if (touchTran) {

@@ -15,17 +15,7 @@ constexpr float kWindUp = 30, kStrike = -45, kRecoil = -38;
 constexpr float kWindUpTime = 0.25f, kStrikeTime = 0.15f, kRecoilTime = 0.2f;
 }  // namespace
 
-void HammerSwing::Awake() {
-  if (Instance && Instance != this) engine::Log::Write("HammerSwing: a second instance replaces the first");
-  Instance = this;
-}
-
-void HammerSwing::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
-HammerSwing::~HammerSwing() {
-  if (Instance == this) Instance = nullptr;
-}
+HammerSwing::~HammerSwing() = default;
 
 void HammerSwing::Start() {
   if (hammer) hammer->SetActive(false);

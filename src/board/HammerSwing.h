@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/Component.h"
+#include "platform/SingleInstance.h"
 #include "platform/tween/Tween.h"
 
 namespace engine {
@@ -16,9 +16,8 @@ class RectTransform;
 }  // namespace engine
 class Hexagon;
 
-class HammerSwing : public engine::Component {
+class HammerSwing : public engine::SingleInstance<HammerSwing> {
  public:
-  static inline HammerSwing* Instance = nullptr;
   static constexpr float kSwingSeconds = 0.6f;
   static constexpr const char* kAnimationName = "hammer";
 
@@ -28,9 +27,7 @@ class HammerSwing : public engine::Component {
   engine::RectTransform* head = nullptr;
   std::function<void()> callback;
 
-  void Awake() override;
   void Start() override;
-  void OnDestroy() override;
   ~HammerSwing() override;
 
   // Shows the hammer at the block, mirrored for columns 3 and 4, remembers `done` and plays the

@@ -11,13 +11,14 @@
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Sprites.h"
+#include "services/BlockPalette.h"
 
 void Hexagon::SetImage(int level) {
   num = changeNum = level;
   showNum = BlockValue(level);
   if (m_TxtTmp) {
     m_TxtTmp->SetText(std::to_string(showNum));
-    m_TxtTmp->SetColor(engine::sprites::BlockTextColor(level));
+    m_TxtTmp->SetColor(palette::BlockTextColor(level));
   }
   if (m_Img && GameManager::Instance) m_Img->sprite = GameManager::Instance->BlockSprite(level);
 }
@@ -60,9 +61,9 @@ void Hexagon::Land() {
   first = true;
   DeactivateRb();
   if (m_col) m_col->isTrigger = true;
-  BoardServices::Sfx("Block");
+  BoardServices::Of(scene()).Sfx("Block");
   if (kept && m_mapPoint) m_mapPoint->SetHexagon();
-  BoardServices::Vibrate();
+  BoardServices::Of(scene()).Vibrate();
 }
 
 void Hexagon::DeactivateRb() {
@@ -72,7 +73,7 @@ void Hexagon::DeactivateRb() {
 }
 
 void Hexagon::SizeEffect() {
-  const engine::Vec2 size = GameManager::Instance ? GameManager::Instance->hexagonSize : engine::Vec2{134, 116};
+  const engine::Vec2 size = scene().Get<GameManager>().hexagonSize;
   engine::RectTransform& rect = m_rectTran ? *m_rectTran : transform();
   BoardMotion::Pulse(*this, rect, size, 1.05f, 0.15f, m_TxtTmp ? &m_TxtTmp->transform() : nullptr, 1.05f, {});
 }

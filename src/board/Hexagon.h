@@ -7,7 +7,7 @@
 // the dead line end the game.
 #include <vector>
 
-#include "board/GameTypes.h"
+#include "data/GameTypes.h"
 #include "board/Recycler.h"
 #include "board/Vec3.h"
 

@@ -93,13 +93,13 @@ void Hexagon::Change() {
     ++changeNum;
     MapPoint* cell = gm->GetTargetMapPoint(x, y, d);
     if (cell->m_Hexagon->hasCoin) {
-      BoardServices::AddCoin(kCoinValue);
+      BoardServices::Of(scene()).AddCoin(kCoinValue);
       gm->CreateCoinEffect(coinFrom);
     }
     cell->RecycleHexagon();
   }
   if (hasCoin) {
-    BoardServices::AddCoin(kCoinValue);
+    BoardServices::Of(scene()).AddCoin(kCoinValue);
     gm->CreateCoinEffect(coinFrom);
     SetCoin(false);
   }
@@ -112,8 +112,8 @@ void Hexagon::Change() {
     gm->comboTran = &transform();
     gm->CreateComboEffect(&transform());
   }
-  BoardServices::Sfx("Merge");
-  BoardServices::Vibrate();
+  BoardServices::Of(scene()).Sfx("Merge");
+  BoardServices::Of(scene()).Vibrate();
   gm->MapUp(gm->mergeUp);
 
   SetImage(changeNum);
@@ -122,7 +122,7 @@ void Hexagon::Change() {
   gm->NumRangeChange(showNum);
 
   if (gm->m_Mode == GameMode::NORMAL) {
-    if (num >= 9 && num <= 18) BoardServices::CountCollection(num);
+    if (num >= 9 && num <= 18) BoardServices::Of(scene()).CountCollection(num);
     if (num > gm->collectNum) {
       gm->collectNum = num;
       gm->ShowColletion();
@@ -159,8 +159,8 @@ void Hexagon::FindTop() {
   m_mapPoint = target;
   m_State = HexagonState::MOVE;
   BoardMotion::MoveAtSpeed(*this, transform(), target->transform().position(), kRiseSpeed, [this] {
-    BoardServices::Sfx("Block");
+    BoardServices::Of(scene()).Sfx("Block");
     if (m_mapPoint) m_mapPoint->SetHexagon();
-    BoardServices::Vibrate();
+    BoardServices::Of(scene()).Vibrate();
   });
 }

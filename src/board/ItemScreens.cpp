@@ -3,8 +3,8 @@
 #include "board/BoardServices.h"
 #include "board/GameManager.h"
 #include "board/Hexagon.h"
-#include "platform/Log.h"
-#include "screens/GameUI.h"
+#include "board/GameScreens.h"
+#include "platform/Scene.h"
 
 namespace {
 constexpr const char* kItemInfoUI = "ItemInfoUI";
@@ -13,40 +13,33 @@ constexpr const char* kItemShopUI = "ItemShopUI";
 constexpr const char* kGameUI = "GameUI";
 }  // namespace
 
-void ItemScreens::Awake() {
-  if (Instance && Instance != this) engine::Log::Write("ItemScreens: a second instance replaces the first");
-  Instance = this;
-}
-void ItemScreens::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
-ItemScreens::~ItemScreens() {
-  if (Instance == this) Instance = nullptr;
-}
+GameScreens& ItemScreens::Screens() const { return scene().Get<GameScreens>(); }
+
+ItemScreens::~ItemScreens() = default;
 
 void ItemScreens::OpenItemPanel(Panel panel) {
   m_Panel = panel;
-  if (hooks.openItemPanel) hooks.openItemPanel(panel);
+  Screens().OpenItemPanel(panel == Panel::Hammer ? GameScreens::ItemPanel::Hammer : GameScreens::ItemPanel::Number);
 }
 
 void ItemScreens::CloseItemPanel() {
   m_Panel = Panel::None;
-  if (hooks.closeItemPanel) hooks.closeItemPanel();
+  Screens().CloseItemPanel();
 }
 
 void ItemScreens::OpenNumberSelect(Hexagon* target) {
   m_NumberTarget = target;
-  if (hooks.openNumberSelect) hooks.openNumberSelect(target);
+  Screens().OpenNumberSelect(target);
 }
 
 void ItemScreens::CloseNumberSelect() {
   m_NumberTarget = nullptr;
-  if (hooks.closeNumberSelect) hooks.closeNumberSelect();
+  Screens().CloseNumberSelect();
 }
 
 void ItemScreens::OpenItemShop() {
   m_ItemShop = true;
-  if (hooks.openItemShop) hooks.openItemShop();
+  Screens().OpenItemShop();
 }
 
 void ItemScreens::CloseItemShop() {
@@ -56,20 +49,14 @@ void ItemScreens::CloseItemShop() {
 
 void ItemScreens::OpenContinue() {
   m_Continue = true;
-  if (hooks.openContinue) hooks.openContinue();
+  Screens().OpenContinue();
 }
 
-void ItemScreens::ItemCountsChanged() {
-  if (hooks.itemCountsChanged)
-    hooks.itemCountsChanged();
-  else if (GameUI::Instance)
-    GameUI::Instance->CoinItemReset();
-}
+void ItemScreens::ItemCountsChanged() { Screens().HudCoinItems(); }
 
-// The screen stack's top when there is one; the stand-in's own record otherwise.
+// The screen stack's top; the items' own record while the stack is empty.
 std::string ItemScreens::Peek() const {
-  if (hooks.peek)
-    if (std::string top = hooks.peek(); !top.empty()) return top;
+  if (std::string top = Screens().Peek(); !top.empty()) return top;
   if (m_NumberTarget) return kNumberSelectUI;
   if (m_Panel != Panel::None) return kItemInfoUI;
   if (m_ItemShop) return kItemShopUI;
@@ -84,22 +71,23 @@ void ItemScreens::NumberButton() { ItemButton(Panel::Number); }
 void ItemScreens::ItemButton(Panel panel) {
   GameManager* gm = GameManager::Instance;
   if (!gm || gm->itemUsing) return;
-  const GameState s = gm->m_State;
+  const GameState s = gm->State();
   if (s != GameState::FIRSTSHOOT && s != GameState::SHOOT && s != GameState::ITEM) return;
-  BoardServices::Sfx("Button Click");
-  if (s != GameState::ITEM) gm->previousState = s;
+  BoardServices::Of(scene()).Sfx("Button Click");
+  // From one item to the other the game stays paused for the first one's state.
+  auto wait = [gm, s](GameState state) { s == GameState::ITEM ? gm->PauseInstead(state) : gm->PauseFor(state); };
   const bool hammer = panel == Panel::Hammer;
   const std::string top = Peek();
   const int count = hammer ? GameManager::HammerCount() : GameManager::ChangerCount();
   if (count <= 0) {
     if (hammer && top == kNumberSelectUI) CloseNumberSelect();
     if ((hammer ? Peek() : top) == kItemInfoUI) CloseItemPanel();
-    gm->m_State = GameState::PAUSE;
+    wait(GameState::PAUSE);
     OpenItemShop();
     return;
   }
   if (top == kNumberSelectUI) CloseNumberSelect();
-  gm->m_State = GameState::ITEM;
+  wait(GameState::ITEM);
   OpenItemPanel(panel);
   gm->ArmBlocks(hammer);
 }
@@ -107,6 +95,6 @@ void ItemScreens::ItemButton(Panel panel) {
 void ItemScreens::TapContinue() {
   GameManager* gm = GameManager::Instance;
   if (!gm || gm->AnyBlockBusy()) return;
-  gm->m_State = gm->previousState;
+  gm->Resume();
   m_Continue = false;
 }

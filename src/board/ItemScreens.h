@@ -1,40 +1,23 @@
 #pragma once
 // The screens the in-play items hand over to: the item panel ("ItemInfoUI"), the number choice
 // ("NumberSelectUI"), the item shop ("ItemShopUI"), the HUD's item counters and the
-// tap-to-continue overlay (UIManager.continueUI). The board reaches them only through this
-// component. The scene binds each hook to its screen once that screen is part of the game; an
-// unbound hook falls back to a stand-in that keeps just the state the game needs to go on (which
-// vorrel-sim and the tests read).
+// tap-to-continue overlay (UIManager.continueUI), each reached through the scene's GameScreens.
+// It also keeps the items' own record of what is open (which vorrel-sim and the tests read).
 //
 // HammerButton / NumberButton and TapContinue are the HUD's item buttons and overlay tap
 // (GameUI.Hammer, GameUI.Number, GameUI.TapContinue) until the HUD has its own.
-#include <functional>
 #include <string>
 
-#include "platform/Component.h"
+#include "platform/SingleInstance.h"
 
+class GameScreens;
 class Hexagon;
 
-class ItemScreens : public engine::Component {
+class ItemScreens : public engine::SingleInstance<ItemScreens> {
  public:
   enum class Panel { None, Hammer, Number };
 
-  static inline ItemScreens* Instance = nullptr;
 
-  struct Hooks {
-    std::function<void(Panel)> openItemPanel;        // ActivateUI(itemInfoUI); HammerSet / NumberSet
-    std::function<void()> closeItemPanel;            // DeactivateUI(itemInfoUI)
-    std::function<void(Hexagon*)> openNumberSelect;  // ActivateUI(numberSelectUI); SelectHexagon
-    std::function<void()> closeNumberSelect;         // DeactivateUI(numberSelectUI)
-    std::function<void()> openItemShop;              // ActivateUI(itemShopUI); ItemShopUI.Init
-    std::function<void()> openContinue;              // ActivateUI(continueUI)
-    std::function<void()> itemCountsChanged;         // the HUD's HammerTxt and NumberTxt (unbound: CoinItemReset)
-    std::function<std::string()> peek;               // UIManager.Peek ("" without a screen stack)
-  };
-  Hooks hooks;
-
-  void Awake() override;
-  void OnDestroy() override;
   ~ItemScreens() override;
 
   void OpenItemPanel(Panel panel);
@@ -52,17 +35,18 @@ class ItemScreens : public engine::Component {
   void NumberButton();
   void TapContinue();
 
-  // The stand-in's state.
+  // What the items opened.
   Panel itemPanel() const { return m_Panel; }
   bool numberSelectOpen() const { return m_NumberTarget != nullptr; }
   Hexagon* numberTarget() const { return m_NumberTarget; }
   bool itemShopOpen() const { return m_ItemShop; }
   bool continueShown() const { return m_Continue; }
-  // Closes the stand-in's item shop (its Exit: the overlay follows).
+  // The item shop's Exit: the overlay follows.
   void CloseItemShop();
 
  private:
   void ItemButton(Panel panel);
+  GameScreens& Screens() const;
   Panel m_Panel = Panel::None;
   Hexagon* m_NumberTarget = nullptr;
   bool m_ItemShop = false;

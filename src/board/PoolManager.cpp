@@ -5,13 +5,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 
-void PoolManager::Awake() { Instance = this; }
-void PoolManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
-PoolManager::~PoolManager() {
-  if (Instance == this) Instance = nullptr;
-}
+PoolManager::~PoolManager() = default;
 
 Recycler* PoolManager::MakeCopy(Recycler* objToPool, engine::RectTransform* parent) {
   if (!objToPool->prefab) {

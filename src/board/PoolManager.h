@@ -8,7 +8,7 @@
 
 #include "board/Recycler.h"
 #include "board/SerializableDictionary.h"
-#include "platform/Component.h"
+#include "platform/SingleInstance.h"
 
 namespace engine {
 class RectTransform;
@@ -19,13 +19,10 @@ struct RecyclerListStorage {
 };
 using RecyclerDictionary = SerializableDictionary<Recycler*, std::vector<Recycler*>, RecyclerListStorage>;
 
-class PoolManager : public engine::Component {
+class PoolManager : public engine::SingleInstance<PoolManager> {
  public:
-  static inline PoolManager* Instance = nullptr;
   RecyclerDictionary objectPools;
 
-  void Awake() override;
-  void OnDestroy() override;
   ~PoolManager() override;
 
   // Makes the pool of `objToPool` with `initialPoolSize` ready copies; false (and nothing done)

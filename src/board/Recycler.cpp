@@ -8,7 +8,7 @@ bool Recycler::IsPrepared() const {
 }
 
 void Recycler::Recycle() {
-  if (PoolManager::Instance) PoolManager::Instance->Restore(this);
+  scene().Get<PoolManager>().Restore(this);
 }
 
 void Recycler::RecycleDelay(float time) {

@@ -22,12 +22,9 @@ int Picture(int level) { return std::clamp(level, 0, kLastPicture); }
 
 }  // namespace
 
-Shooter::~Shooter() {
-  if (Instance == this) Instance = nullptr;
-}
+Shooter::~Shooter() = default;
 
 void Shooter::Awake() {
-  Instance = this;
   if (!m_camera) m_camera = &scene();
 }
 
@@ -36,7 +33,7 @@ void Shooter::Update() {
   dotMove = std::fmod(timeStamp, kDotSpacing);
   if (scene().input().GetKeyDown(engine::Key::R)) SetHexagon();
   GameManager* gm = GameManager::Instance;
-  if (gm && (gm->m_State == GameState::FIRSTSHOOT || gm->m_State == GameState::SHOOT))
+  if (gm && (gm->State() == GameState::FIRSTSHOOT || gm->State() == GameState::SHOOT))
     HandleTouch();
   else
     ClearLine();
@@ -199,7 +196,7 @@ void Shooter::TouchUp() {
   if (!canShoot || !currentMapPoint || currentMapPoint->m_Hexagon || movePoint.empty()) return;
   GameManager* gm = GameManager::Instance;
   if (!gm) return;
-  BoardServices::Sfx("Shoot");
+  BoardServices::Of(scene()).Sfx("Shoot");
   gm->CreateHexagon(currentMapPoint, currentNum, direction * (power * gm->normal), movePoint, hasCoin);
   SetHexagon();
 }

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "board/GameTypes.h"
+#include "data/GameTypes.h"
 #include "board/Vec3.h"
-#include "platform/Component.h"
+#include "platform/SingleInstance.h"
 #include "platform/Math.h"
 #include "platform/Scene.h"
 
@@ -25,10 +25,8 @@ struct Touch;
 
 class MapPoint;
 
-class Shooter : public engine::Component {
+class Shooter : public engine::SingleInstance<Shooter> {
  public:
-  static inline Shooter* Instance = nullptr;
-
   static constexpr int kDotCount = 50;
   static constexpr int kMaxSweeps = 20;
   static constexpr float kSweepLength = 10;  // world units

@@ -26,7 +26,7 @@ const codec::Bytes& KeyBytes() {
   return key;
 }
 
-engine::PreferenceStore& Prefs() { return engine::Scene::Current()->prefs(); }
+engine::PreferenceStore& Prefs() { return engine::Scene::Live("EncDec").prefs(); }
 
 }  // namespace
 

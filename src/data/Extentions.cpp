@@ -45,7 +45,7 @@ int Extentions::GetCurrentDay(const engine::Clock& clock) {
 }
 
 int Extentions::GetCurrentDay() {
-  if (auto* scene = engine::Scene::Current()) return GetCurrentDay(scene->clock());
+  if (auto* scene = engine::Scene::LiveOrNone("Extentions")) return GetCurrentDay(scene->clock());
   const engine::Clock system;
   return GetCurrentDay(system);
 }

@@ -59,13 +59,9 @@ bool LoadFlag(const engine::PreferenceStore& prefs, const char* key) {
 
 engine::PreferenceStore& GameDataManager::Prefs() { return scene().prefs(); }
 
-GameDataManager::~GameDataManager() {
-  if (Instance == this) Instance = nullptr;
-}
+GameDataManager::~GameDataManager() = default;
 
 void GameDataManager::Awake() {
-  if (Instance && Instance != this) engine::Log::Write("GameDataManager: a second store replaces the first");
-  Instance = this;
   LoadGameData();
   LoadPfData();
   LoadRecordData();
@@ -73,10 +69,6 @@ void GameDataManager::Awake() {
   LoadRateCount();
   LoadTutorial();
   LoadWeeklyData();
-}
-
-void GameDataManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
 }
 
 void GameDataManager::LoadGameData() { LoadRecord(Prefs(), kDataKey, gameData); }

@@ -14,16 +14,14 @@
 #include "data/PfData.h"
 #include "data/RecordData.h"
 #include "data/WeeklyData.h"
-#include "platform/Component.h"
+#include "platform/SingleInstance.h"
 
 namespace engine {
 class PreferenceStore;
 }
 
-class GameDataManager : public engine::Component {
+class GameDataManager : public engine::SingleInstance<GameDataManager> {
  public:
-  static inline GameDataManager* Instance = nullptr;
-
   static constexpr const char* kDataKey = "data";
   static constexpr const char* kRecordKey = "record";
   static constexpr const char* kPfDataKey = "pfdata";
@@ -47,7 +45,6 @@ class GameDataManager : public engine::Component {
 
   ~GameDataManager() override;
   void Awake() override;
-  void OnDestroy() override;
 
   void LoadGameData();
   void LoadRecordData();

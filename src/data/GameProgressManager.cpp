@@ -5,17 +5,9 @@
 #include "platform/Scene.h"
 #include "platform/store/PreferenceStore.h"
 
-GameProgressManager::~GameProgressManager() {
-  if (Instance == this) Instance = nullptr;
-}
-
-void GameProgressManager::Awake() { Instance = this; }
+GameProgressManager::~GameProgressManager() = default;
 
 void GameProgressManager::Start() { LoadProgress(); }
-
-void GameProgressManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
 
 std::optional<GameProgressData> GameProgressManager::ReadStored(const std::string& stored, int width,
                                                                 int height, std::string* error) {

@@ -10,11 +10,10 @@
 #include <string>
 
 #include "data/GameProgressData.h"
-#include "platform/Component.h"
+#include "platform/SingleInstance.h"
 
-class GameProgressManager : public engine::Component {
+class GameProgressManager : public engine::SingleInstance<GameProgressManager> {
  public:
-  static inline GameProgressManager* Instance = nullptr;
   static constexpr const char* kProgressKey = "progress";
 
   // The scene's initial record: defaults, state NONE, no blocks.
@@ -24,9 +23,7 @@ class GameProgressManager : public engine::Component {
   int boardHeight = 8;
 
   ~GameProgressManager() override;
-  void Awake() override;
   void Start() override;
-  void OnDestroy() override;
 
   void LoadProgress();
   void SaveProgress(const GameProgressData& data);

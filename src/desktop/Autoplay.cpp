@@ -15,7 +15,7 @@ void Autoplay::Frame(float dt) {
   GameManager* gm = GameManager::Instance;
   Shooter* shooter = Shooter::Instance;
   if (!gm || !shooter || m_Started < kBootSeconds) return;
-  const bool aiming = gm->m_State == GameState::FIRSTSHOOT || gm->m_State == GameState::SHOOT;
+  const bool aiming = gm->State() == GameState::FIRSTSHOOT || gm->State() == GameState::SHOOT;
   if (!aiming) {
     m_AimFrames = 0;
     m_Idle += dt;

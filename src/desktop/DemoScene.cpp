@@ -8,6 +8,7 @@
 #include "platform/audio/AudioBackend.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Sprites.h"
+#include "services/BlockPalette.h"
 #include "services/CanvasScaleSetter.h"
 
 namespace desktop {
@@ -72,7 +73,7 @@ class DemoTapper : public engine::Component {
       const std::string& s = block->GetComponent<engine::Image>()->sprite;
       level = std::stoi(s.substr(4)) + 1;
     }
-    SetDemoBlock(m_Demo, best, level % engine::sprites::kBlockLevels);
+    SetDemoBlock(m_Demo, best, level % palette::kBlockLevels);
     if (m_Audio) m_Audio->Play(level > 0 ? "Merge" : "Block", 1, 1, false);
   }
 
@@ -98,7 +99,7 @@ void SetDemoBlock(DemoScene& demo, int index, int level) {
   block->GetComponent<engine::Image>()->sprite = engine::sprites::Hex(level);
   auto* number = block->children().front()->GetComponent<engine::Text>();
   number->text = NumberOf(level);
-  number->color = engine::sprites::BlockTextColor(level);
+  number->color = palette::BlockTextColor(level);
   number->fontSize = level < 9 ? 46 : level < 13 ? 38 : 30;
 }
 
@@ -143,7 +144,7 @@ DemoScene BuildDemoScene(engine::Scene& scene, const DemoOptions& options) {
   // Fill from the ceiling (the top row) down.
   for (int n = 0; n < options.blocks && n < kColumns * kRows; ++n) {
     const int index = (kRows - 1 - n / kColumns) * kColumns + n % kColumns;
-    SetDemoBlock(demo, index, (n * 7 + n / 5) % engine::sprites::kBlockLevels);
+    SetDemoBlock(demo, index, (n * 7 + n / 5) % palette::kBlockLevels);
   }
 
   GameObject* play = AddImage(scene, "Play", demo.canvas, "button/green", {0, -555}, {300, 100});
@@ -189,7 +190,7 @@ void BuildSpriteGallery(engine::Scene& scene, int page) {
   AddImage(scene, "Background", canvas, "bg", {}, {})->transform().StretchToParent();
   std::vector<std::string> names;
   if (page == 0) {
-    for (int i = 0; i < engine::sprites::kBlockLevels; ++i) names.push_back(engine::sprites::Hex(i));
+    for (int i = 0; i < palette::kBlockLevels; ++i) names.push_back(engine::sprites::Hex(i));
     names.push_back("hex");
     names.push_back("hex/ghost");
     for (const char* n : {"coin", "hammer", "changer", "crown", "check", "hand", "star", "close", "pause", "play",
@@ -217,7 +218,7 @@ void BuildSpriteGallery(engine::Scene& scene, int page) {
     if (hex && names[i].size() > 4 && names[i] != "hex/ghost") {
       const int level = std::stoi(names[i].substr(4));
       AddText(scene, "n", canvas, NumberOf(level), at + Vec2{0, 14}, {96, 60}, level < 9 ? 36 : 24, 0, 2,
-              engine::sprites::BlockTextColor(level))->wordWrap = false;
+              palette::BlockTextColor(level))->wordWrap = false;
     }
     AddText(scene, "name", canvas, names[i], at + Vec2{0, -48}, {118, 24}, 15, 0, 1)->wordWrap = false;
   }

@@ -126,6 +126,8 @@ struct Session {
       else
         prefs = std::make_unique<engine::MemoryPreferenceStore>();
     }
+    // The old scene ends before the new one is built, so its destroy hooks never see the new one.
+    scene.reset();
     scene = std::make_unique<engine::Scene>();
     scene->SetPrefs(prefs.get());
     scene->audio().SetBackend(std::make_unique<MixerLink>(mixer));

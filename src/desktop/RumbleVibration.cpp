@@ -17,13 +17,13 @@ void RumbleVibration::Init() {
       else if (c) SDL_GameControllerClose(c);
     }
   }
-  if (!m_Controller) m_Log.Init();
+  if (!m_Controller) engine::Log::Write("Vibration: no controller that can rumble; pulses are not felt");
 }
 
 void RumbleVibration::Vibrate(int milliseconds) {
   if (milliseconds <= 0) return;
-  if (m_Controller && SDL_GameControllerRumble(m_Controller, 0x5000, 0xA000, static_cast<Uint32>(milliseconds)) == 0) return;
-  m_Log.Vibrate(milliseconds);
+  if (!m_Controller) return;
+  SDL_GameControllerRumble(m_Controller, 0x5000, 0xA000, static_cast<Uint32>(milliseconds));
 }
 
 }  // namespace desktop

@@ -1,8 +1,10 @@
 #pragma once
-// The desktop's vibration: a pulse rumbles the first game controller that can rumble; without
-// one it is a log line, as on a phone without a vibrator.
+// The desktop's vibration: a pulse rumbles the first game controller that can rumble. Without
+// one, start-up says so in one log line and pulses do nothing, as on a phone without a vibrator
+// (a line per pulse would flood the terminal: every landing and merge vibrates).
 #include <SDL.h>
 
+#include "platform/Log.h"
 #include "platform/Vibration.h"
 
 namespace desktop {
@@ -17,7 +19,6 @@ class RumbleVibration : public engine::Vibration {
  private:
   SDL_GameController* m_Controller = nullptr;
   bool m_Initialised = false;
-  engine::LogVibration m_Log;
 };
 
 }  // namespace desktop

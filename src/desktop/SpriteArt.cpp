@@ -1,4 +1,5 @@
 #include "desktop/SpriteArt.h"
+#include "services/BlockPalette.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,7 +50,7 @@ void Outlined(Pixmap& pm, const Sdf& shape, Color fill, Color outline, float wid
 
 void PaintBlock(Pixmap& pm, int level) {
   const float hx = pm.halfX(), hy = pm.halfY();
-  const Color c = engine::sprites::BlockColor(level);
+  const Color c = palette::BlockColor(level);
   const float r = 0.16f * hy, t = 0.045f * hy;
   const Sdf base = s::Hexagon({hx, hy}, r);
   pm.Draw(base, Shade(c, 0.6f));
@@ -61,7 +62,7 @@ void PaintBlock(Pixmap& pm, int level) {
   const Sdf gloss = s::Intersect(s::Offset(face, -0.06f * hy), [hy](Vec2 p) { return 0.5f * hy - p.y; });
   pm.Draw(gloss, [hy](Vec2 p) { return WithAlpha(Color::White(), 0.10f + 0.16f * (p.y / hy - 0.5f) * 2); });
   const Color ringColor = WithAlpha(Color::White(), 0.5f);
-  switch (engine::sprites::BlockPattern(level)) {
+  switch (palette::BlockPattern(level)) {
     case 1:
       pm.Draw(s::Ring(s::Offset(face, -0.17f * hy), 0.028f * hy), ringColor);
       break;

@@ -251,7 +251,7 @@ Clip SynthesiseMusic(int rate) {
 }
 
 void LoadSynthesisedClips(Mixer& mixer) {
-  for (const char* name : engine::clips::kEffects)
+  for (const char* name : sounds::kEffects)
     if (Makers().count(name) == 0) engine::Log::Write(std::string("sounds: no recipe for ") + name);
   for (const auto& name : EffectNames()) mixer.AddClip(name, SynthesiseEffect(name, mixer.outputRate()));
   mixer.AddClip(kMusicClip, SynthesiseMusic(mixer.outputRate()));

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "desktop/Mixer.h"
-#include "platform/audio/ClipNames.h"
+#include "services/SoundNames.h"
 
 namespace desktop {
 
 // The name of the looping music clip.
-inline const char* const kMusicClip = engine::clips::kMusic;
+inline const char* const kMusicClip = sounds::kMusic;
 
 // Every effect name the game plays ("Button Click", "Block", "Merge", "2Comb", ...).
 const std::vector<std::string>& EffectNames();

@@ -12,15 +12,7 @@ GameData* Data() { return GameDataManager::Instance ? &GameDataManager::Instance
 void MarkOffData() { EncDec::SetInt(BackendManager::kOffDataKey, 1); }
 }  // namespace
 
-BackendManager::~BackendManager() {
-  if (Instance == this) Instance = nullptr;
-}
-
-void BackendManager::Awake() { Instance = this; }
-
-void BackendManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
+BackendManager::~BackendManager() = default;
 
 bool BackendManager::OffData() { return EncDec::GetInt(kOffDataKey, 0) == 1; }
 bool BackendManager::OffData2() { return EncDec::GetInt(kOffData2Key, 0) == 1; }
@@ -58,15 +50,15 @@ void BackendManager::SendCounters(Keys keys) {
   if (keys.coin) totals["Coin"] = d.coin.ToString();
   if (keys.hammer) totals["Hammer"] = d.hammer.ToString();
   if (keys.changer) totals["Changer"] = d.changer.ToString();
-  backend->UpdateUserData(totals, [](const engine::BackendReply& reply) {
+  backend->UpdateUserData(totals, engine::OnMainThread(scene().queueHandle(), [](const engine::BackendReply& reply) {
     if (reply.ok) return;
     engine::Log::Write("BackendManager: counters not stored (" + std::to_string(reply.errorCode) + ")");
     MarkOffData();
-  });
+  }));
 }
 
 void BackendManager::ChangePushTag(bool bPushAllow) {
   if (loginState == LoginStates::OffLine || !backend) return;
   backend->ExecuteScript(bPushAllow ? "RemovePlayerTag" : "AddPlayerTag", R"({"tag":"NotAllow"})",
-                         [](const engine::BackendReply&) {});
+                         engine::OnMainThread(scene().queueHandle(), [](const engine::BackendReply&) {}));
 }

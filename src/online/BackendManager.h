@@ -10,16 +10,15 @@
 
 #include "data/Y2DataEncrypt.h"
 #include "online/LoginStates.h"
-#include "platform/Component.h"
+#include "platform/SingleInstance.h"
+#include "services/PushTag.h"
 
 namespace engine {
 class BackendService;
 }
 
-class BackendManager : public engine::Component {
+class BackendManager : public engine::SingleInstance<BackendManager, PushTag> {
  public:
-  static inline BackendManager* Instance = nullptr;
-
   static constexpr const char* kOffDataKey = "pfoffdata";    // a coin or item change is unsent
   static constexpr const char* kOffData2Key = "pfoffdata2";  // a best score is unsent
 
@@ -42,8 +41,6 @@ class BackendManager : public engine::Component {
   int currentTmVersion = -1, previousTmVersion = -1, rewardTmVersion = -1;
 
   ~BackendManager() override;
-  void Awake() override;
-  void OnDestroy() override;
 
   // coin total += addCoin (may be negative); save when asked; send "Coin".
   void AddCoin(int addCoin, bool save);
@@ -53,7 +50,7 @@ class BackendManager : public engine::Component {
   void SetPurchaseItem(int addCoin, int addHammer, int addChange, bool save);
 
   // Brings the backend tag "NotAllow" in line with the push setting; skipped while offline.
-  void ChangePushTag(bool bPushAllow);
+  void ChangePushTag(bool bPushAllow) override;
 
   bool EndLogin() const { return endLogin; }
   static bool OffData();

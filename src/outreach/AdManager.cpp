@@ -6,16 +6,9 @@
 #include "platform/Vibration.h"
 #include "services/GameSettingManager.h"
 
-AdManager::~AdManager() {
-  if (Instance == this) {
-    Instance = nullptr;
-    OnRewardedFinishedEvent = nullptr;
-  }
-}
+AdManager::~AdManager() = default;
 
 void AdManager::Awake() {
-  if (Instance && Instance != this) engine::Log::Write("AdManager: a second ad manager replaces the first");
-  Instance = this;
   OnRewardedFinishedEvent = nullptr;
 }
 
@@ -24,12 +17,7 @@ void AdManager::Start() {
   if (settings && settings->vibration) settings->vibration->Init();
 }
 
-void AdManager::OnDestroy() {
-  if (Instance == this) {
-    Instance = nullptr;
-    OnRewardedFinishedEvent = nullptr;
-  }
-}
+void AdManager::OnDestroy() { OnRewardedFinishedEvent = nullptr; }
 
 void AdManager::ShowInterstitial() {
   if (!IsInterstitialReady()) return;

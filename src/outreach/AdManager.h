@@ -13,11 +13,10 @@
 // shown ad early, which grants nothing.
 #include <functional>
 
-#include "platform/Component.h"
+#include "platform/SingleInstance.h"
 
-class AdManager : public engine::Component {
+class AdManager : public engine::SingleInstance<AdManager> {
  public:
-  static inline AdManager* Instance = nullptr;
   static inline std::function<void()> OnRewardedFinishedEvent;
 
   // Ads shown in this run (the simulator reports them).

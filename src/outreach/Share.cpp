@@ -6,18 +6,7 @@
 #include "platform/ShareSheet.h"
 #include "platform/store/Paths.h"
 
-Share::~Share() {
-  if (Instance == this) Instance = nullptr;
-}
-
-void Share::Awake() {
-  if (Instance && Instance != this) engine::Log::Write("Share: a second share component replaces the first");
-  Instance = this;
-}
-
-void Share::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
+Share::~Share() = default;
 
 void Share::ShareText() {
   engine::ShareContent content;

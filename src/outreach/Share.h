@@ -4,12 +4,10 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/Component.h"
+#include "platform/SingleInstance.h"
 
-class Share : public engine::Component {
+class Share : public engine::SingleInstance<Share> {
  public:
-  static inline Share* Instance = nullptr;
-
   static constexpr const char* kSubject = "Vorrel 2048";
   static constexpr const char* kText = "Merge the same numbers to make a bigger double number.";
   static constexpr const char* kImageName = "shared img.png";
@@ -18,8 +16,6 @@ class Share : public engine::Component {
   std::string shareMessage;
 
   ~Share() override;
-  void Awake() override;
-  void OnDestroy() override;
 
   // The subject, and the text followed by a line break and the share link.
   void ShareText();

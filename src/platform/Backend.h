@@ -1,11 +1,15 @@
 #pragma once
-// The game backend service as the game sees it. Every call is asynchronous; its reply runs on
-// the main thread, once, later than the call returns. The real service (in-process on SQLite or
-// over HTTP) comes later; FakeBackend records calls for tests.
+// The game backend service as the game sees it. Every call is asynchronous and answers once,
+// from any thread; the caller wraps its reply with OnMainThread, so the reply runs on the main
+// thread at a later frame, and not at all once the scene that asked is gone. The real service
+// (in-process on SQLite or over HTTP) comes later; the tests' FakeBackend records calls.
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/MainThreadQueue.h"
 
 namespace engine {
 
@@ -26,34 +30,13 @@ class BackendService {
                              BackendCallback reply) = 0;
 };
 
-// Records every call and holds its reply until the test answers it.
-class FakeBackend : public BackendService {
- public:
-  struct Call {
-    std::string kind;                          // "UpdateUserData", "ExecuteScript"
-    std::map<std::string, std::string> data;   // UpdateUserData
-    std::string name, argument;                // ExecuteScript
+// `reply` as a service may call it, from any thread: it runs on the main thread of the scene
+// whose queue this is, at that scene's next frame, and is dropped (never run) once that scene
+// is gone.
+inline BackendCallback OnMainThread(std::weak_ptr<MainThreadQueue> queue, BackendCallback reply) {
+  return [queue = std::move(queue), reply = std::move(reply)](const BackendReply& answer) {
+    if (auto live = queue.lock()) live->Post([reply, answer] { reply(answer); });
   };
-  void UpdateUserData(const std::map<std::string, std::string>& data, BackendCallback reply) override {
-    calls.push_back({"UpdateUserData", data, "", ""});
-    m_Pending.push_back(std::move(reply));
-  }
-  void ExecuteScript(const std::string& name, const std::string& argumentJson, BackendCallback reply) override {
-    calls.push_back({"ExecuteScript", {}, name, argumentJson});
-    m_Pending.push_back(std::move(reply));
-  }
-  // Answers every call still waiting, in call order.
-  void ReplyAll(const BackendReply& reply = {}) {
-    auto pending = std::move(m_Pending);
-    m_Pending.clear();
-    for (auto& fn : pending)
-      if (fn) fn(reply);
-  }
-  size_t pendingCount() const { return m_Pending.size(); }
-  std::vector<Call> calls;
-
- private:
-  std::vector<BackendCallback> m_Pending;
-};
+}
 
 }  // namespace engine

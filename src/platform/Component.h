@@ -58,6 +58,9 @@ class Component {
  private:
   friend class GameObject;
   friend class Scene;
+  // Run by the scene just before Awake and just after OnDestroy (SingleInstance's registration).
+  virtual void ClaimInstance() {}
+  virtual void ReleaseInstance() {}
   GameObject* m_GameObject = nullptr;
   bool m_Enabled = true;
   bool m_Awoken = false;

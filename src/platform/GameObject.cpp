@@ -52,6 +52,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
   // Added after boot (the pool growing): Awake now, Start before its first Update.
   if (m_Scene->booted()) {
     raw->m_Awoken = true;
+    raw->ClaimInstance();
     raw->Awake();
     if (raw->m_WasActive) raw->OnEnable();
   }

@@ -11,6 +11,7 @@
 namespace engine {
 namespace {
 Scene* g_current = nullptr;
+int g_live = 0;  // scenes constructed and not yet destroyed
 }
 
 float ScreenInfo::scaleFactor() const {
@@ -32,18 +33,32 @@ Scene::Scene()
       m_Audio(std::make_unique<AudioSystem>()),
       m_Events(std::make_unique<EventSystem>()) {
   g_current = this;
+  ++g_live;
 }
 
 Scene::~Scene() {
   for (auto* c : m_Components)
-    if (c && c->m_Awoken) c->OnDestroy();
+    if (c && c->m_Awoken) {
+      c->OnDestroy();
+      c->ReleaseInstance();
+    }
   m_Tweens.reset();
   m_Roots.clear();
   m_Objects.clear();
   if (g_current == this) g_current = nullptr;
+  --g_live;
 }
 
-Scene* Scene::Current() { return g_current; }
+Scene* Scene::LiveOrNone(const char* user) {
+  if (g_live > 1) Registry::Fault(std::string(user) + ": " + std::to_string(g_live) + " scenes alive at once");
+  return g_live == 1 ? g_current : nullptr;
+}
+
+Scene& Scene::Live(const char* user) {
+  Scene* live = LiveOrNone(user);
+  if (!live) Registry::Fault(std::string(user) + ": no live scene");
+  return *live;
+}
 
 GameObject* Scene::CreateObject(const std::string& name, GameObject* parent) {
   m_Objects.push_back(std::make_unique<GameObject>(this, name));
@@ -65,7 +80,10 @@ void Scene::Destroy(GameObject* object) {
   m_Events->Forget(object);
   for (auto& c : object->m_Components) {
     if (c->m_WasActive && c->m_Awoken) c->OnDisable();
-    if (c->m_Awoken) c->OnDestroy();
+    if (c->m_Awoken) {
+      c->OnDestroy();
+      c->ReleaseInstance();
+    }
     m_Scheduler.StopAll(c.get());
     m_Scheduler.CancelInvoke(c.get());
     Unregister(c.get());
@@ -107,6 +125,7 @@ void Scene::Boot() {
     if (!c || c->m_Awoken) continue;
     c->m_Awoken = true;
     c->m_WasActive = c->isActiveAndEnabled();
+    c->ClaimInstance();
     c->Awake();
   }
   for (size_t i = 0; i < m_Components.size(); ++i) {
@@ -130,7 +149,7 @@ void Scene::Tick(float dt) {
   m_Clock->Advance(dt);
   m_Scheduler.BeginFrame(m_Clock->frameCount());
   m_Input.BeginFrame();
-  m_Queue.Drain();
+  m_Queue->Drain();
   m_Events->Process(*this);
   StartPending();
   // Components created during this loop first update next frame.

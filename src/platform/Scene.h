@@ -27,6 +27,7 @@
 #include "platform/Input.h"
 #include "platform/MainThreadQueue.h"
 #include "platform/Random.h"
+#include "platform/Registry.h"
 #include "platform/Scheduler.h"
 
 namespace engine {
@@ -66,8 +67,11 @@ class Scene {
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;
 
-  // The live scene (the last constructed that is not yet destroyed).
-  static Scene* Current();
+  // The one live scene, for code that has no object to ask (stored records, tweens made
+  // without a target). None, or more than one alive at once, is a fault naming `user`.
+  static Scene& Live(const char* user);
+  // The same for code that may run without any scene: nullptr when there is none.
+  static Scene* LiveOrNone(const char* user);
 
   GameObject* CreateObject(const std::string& name, GameObject* parent = nullptr);
   GameObject* Instantiate(const Prefab& prefab, GameObject* parent) { return prefab(parent); }
@@ -84,13 +88,31 @@ class Scene {
   // The app goes to (true) or comes back from (false) the background.
   void SendApplicationPause(bool paused);
 
+  // The components and wired interfaces others reach (see Registry): Get for what the scene
+  // always carries, Find for what it may go without.
+  Registry& registry() { return m_Registry; }
+  template <class T>
+  T& Get() const {
+    return m_Registry.Get<T>();
+  }
+  template <class T>
+  T* Find() const {
+    return m_Registry.Find<T>();
+  }
+  template <class T>
+  void Provide(T& object) {
+    m_Registry.Provide<T>(object);
+  }
+
   // Services.
   Clock& clock() { return *m_Clock; }
   void SetClock(std::unique_ptr<Clock> c) { m_Clock = std::move(c); }
   Random& random() { return m_Random; }
   Device& device() { return m_Device; }
   Input& input() { return m_Input; }
-  MainThreadQueue& queue() { return m_Queue; }
+  MainThreadQueue& queue() { return *m_Queue; }
+  // The queue as replies of outside services hold it: it ends with the scene.
+  std::weak_ptr<MainThreadQueue> queueHandle() { return m_Queue; }
   Scheduler& scheduler() { return m_Scheduler; }
   TweenManager& tweens() { return *m_Tweens; }
   Physics2D& physics() { return *m_Physics; }
@@ -127,13 +149,14 @@ class Scene {
   std::vector<std::unique_ptr<GameObject>> m_Objects;
   std::vector<GameObject*> m_Roots;
   std::vector<Component*> m_Components;  // creation order; destroyed ones become nullptr
+  Registry m_Registry;
   bool m_Booted = false;
   bool m_QuitRequested = false;
   std::unique_ptr<Clock> m_Clock;
   Random m_Random;
   Device m_Device;
   Input m_Input;
-  MainThreadQueue m_Queue;
+  std::shared_ptr<MainThreadQueue> m_Queue = std::make_shared<MainThreadQueue>();
   Scheduler m_Scheduler;
   std::unique_ptr<TweenManager> m_Tweens;
   std::unique_ptr<Physics2D> m_Physics;

@@ -10,15 +10,7 @@
 #include "screens/UIExtension.h"
 #include "screens/UIManager.h"
 
-BoostUI::~BoostUI() {
-  if (Instance == this) Instance = nullptr;
-}
-
-void BoostUI::Awake() { Instance = this; }
-
-void BoostUI::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
+BoostUI::~BoostUI() = default;
 
 void BoostUI::Init() {
   ScreenParts::Show(panel, true);
@@ -28,28 +20,28 @@ void BoostUI::Init() {
 }
 
 void BoostUI::Coin() {
-  ScreenLinks::Current().Sfx("Button Click");
+  ScreenLinks::Of(scene()).Sfx("Button Click");
   if (ScreenParts::CoinTotal() < kPreviewPrice) {
     CoinShop();
     return;
   }
-  if (GameControl::Instance) GameControl::Instance->SetNextBlock(true);
+  scene().Get<GameControl>().SetNextBlock(true);
   ScreenParts::AddCoin(-kPreviewPrice);
-  ScreenLinks::Run(ScreenLinks::Current().gameUICoinTxtUpdate);
+  ScreenLinks::Run(ScreenLinks::Of(scene()).gameUICoinTxtUpdate);
   RemoveCoinAd();
 }
 
 void BoostUI::CoinShop() {
   if (UIManager* ui = ScreenParts::Ui()) ui->Open(ScreenId::CoinShop);
-  if (CoinShopUI::Instance) CoinShopUI::Instance->Init();
+  scene().Get<CoinShopUI>().Init();
 }
 
 void BoostUI::Ad() {
-  if (AdManager::Instance) AdManager::Instance->ShowRewardedAd([this] { AdEvent(); });
+  scene().Get<AdManager>().ShowRewardedAd([this] { AdEvent(); });
 }
 
 void BoostUI::AdEvent() {
-  if (GameControl::Instance) GameControl::Instance->SetNextBlock(true);
+  scene().Get<GameControl>().SetNextBlock(true);
   RemoveCoinAd();
 }
 
@@ -61,24 +53,27 @@ void BoostUI::RemoveCoinAd() {
 }
 
 void BoostUI::Play() {
-  GameControl* game = GameControl::Instance;
-  const bool tournament = game && game->Mode() == GameMode::TOURNAMENT;
+  GameControl& game = scene().Get<GameControl>();
+  const bool tournament = game.Mode() == GameMode::TOURNAMENT;
   ScreenParts::Show(panel, false);
   // A tournament round waits in PAUSE for the HUD's countdown.
-  if (game) game->SetState(tournament ? GameState::PAUSE : GameState::FIRSTSHOOT);
-  const ScreenLinks& links = ScreenLinks::Current();
+  if (tournament)
+    game.HoldForCountdown();
+  else
+    game.Play();
+  const ScreenLinks& links = ScreenLinks::Of(scene());
   links.Sfx("Button Play");
   UIExtension::DeactivateUI(gameObject());
   if (GameDataManager* data = GameDataManager::Instance) {
     ++data->recordData.play;
     data->SaveRecordData();
   }
-  const bool preview = game && game->NextBlock();
+  const bool preview = game.NextBlock();
   if (!preview) {
     if (tournament)
       ScreenLinks::Run(links.gameUICountDownAnimStart);
-    else if (game)
-      game->ShowTouchHint();
+    else
+      game.ShowTouchHint();
   } else {
     ScreenLinks::Run(tournament ? links.gameUINextBlockAnim2 : links.gameUINextBlockAnim);
   }

@@ -2,7 +2,7 @@
 // The boost offer ("BoostUI"), opened by the game controller before every new game once the
 // tutorial is done: the next-block preview for this game for 100 coins or a rewarded ad. Its play
 // button starts the game and counts it in the play records.
-#include "platform/Component.h"
+#include "platform/SingleInstance.h"
 #include "platform/Math.h"
 
 namespace engine {
@@ -10,10 +10,8 @@ class GameObject;
 class RectTransform;
 }  // namespace engine
 
-class BoostUI : public engine::Component {
+class BoostUI : public engine::SingleInstance<BoostUI> {
  public:
-  static inline BoostUI* Instance = nullptr;
-
   static constexpr int kPreviewPrice = 100;
 
   engine::GameObject* panel = nullptr;
@@ -24,8 +22,6 @@ class BoostUI : public engine::Component {
   engine::Vec2 checkSize{100, 100};
 
   ~BoostUI() override;
-  void Awake() override;
-  void OnDestroy() override;
 
   void Init();
   void Coin();

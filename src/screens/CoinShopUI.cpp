@@ -16,15 +16,7 @@ constexpr engine::Vec2 kScrollStart{0, 37};
 
 }  // namespace
 
-CoinShopUI::~CoinShopUI() {
-  if (Instance == this) Instance = nullptr;
-}
-
-void CoinShopUI::Awake() { Instance = this; }
-
-void CoinShopUI::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
+CoinShopUI::~CoinShopUI() = default;
 
 void CoinShopUI::Init() {
   if (scrollTrns) scrollTrns->SetLocalPosition(kScrollStart);
@@ -33,7 +25,7 @@ void CoinShopUI::Init() {
 }
 
 void CoinShopUI::PurchaseFreeCoin() {
-  if (AdManager::Instance) AdManager::Instance->ShowRewardedAd([this] { FreeCoinEvent(); });
+  scene().Get<AdManager>().ShowRewardedAd([this] { FreeCoinEvent(); });
 }
 
 void CoinShopUI::FreeCoinEvent() {
@@ -43,7 +35,7 @@ void CoinShopUI::FreeCoinEvent() {
 }
 
 void CoinShopUI::Exit() {
-  const ScreenLinks& links = ScreenLinks::Current();
+  const ScreenLinks& links = ScreenLinks::Of(scene());
   links.Sfx("Button Exit");
   UIExtension::DeactivateUI(gameObject());
   UIManager* ui = ScreenParts::Ui();
@@ -57,7 +49,7 @@ void CoinShopUI::Exit() {
   } else if (top == UIManager::kItemShopUI) {
     ScreenLinks::Run(links.itemShopUIInit2);
   } else if (top == UIManager::kReviveUI) {
-    if (ReviveUI::Instance) ReviveUI::Instance->CoinReset();
+    scene().Get<ReviveUI>().CoinReset();
   } else if (top == UIManager::kBoostUI) {
     ScreenLinks::Run(links.gameUICoinItemReset);
   } else if (top == UIManager::kTournamentUI) {

@@ -3,7 +3,7 @@
 // opening. Opened over the title screen, the HUD, the item shop, the revive and boost offers and
 // the tournament lobby; its opener calls Init right after opening it, and closing it refreshes
 // whichever of these is then on top of the screen stack.
-#include "platform/Component.h"
+#include "platform/SingleInstance.h"
 
 namespace engine {
 class GameObject;
@@ -11,10 +11,8 @@ class RectTransform;
 class Text;
 }  // namespace engine
 
-class CoinShopUI : public engine::Component {
+class CoinShopUI : public engine::SingleInstance<CoinShopUI> {
  public:
-  static inline CoinShopUI* Instance = nullptr;
-
   static constexpr int kFreeCoin = 100;
 
   engine::Text* coinTxt = nullptr;
@@ -22,8 +20,6 @@ class CoinShopUI : public engine::Component {
   engine::RectTransform* scrollTrns = nullptr;
 
   ~CoinShopUI() override;
-  void Awake() override;
-  void OnDestroy() override;
 
   void Init();
   void PurchaseFreeCoin();

@@ -6,20 +6,12 @@
 #include "screens/UIExtension.h"
 #include "screens/UIManager.h"
 
-ExitUI::~ExitUI() {
-  if (Instance == this) Instance = nullptr;
-}
-
-void ExitUI::Awake() { Instance = this; }
-
-void ExitUI::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
+ExitUI::~ExitUI() = default;
 
 void ExitUI::Stay() {
   UIManager* ui = UIManager::Instance;
   if (!ui) return;
-  ScreenLinks& links = ScreenLinks::Current();
+  ScreenLinks& links = ScreenLinks::Of(scene());
   links.Sfx("Button Exit");
   UIExtension::DeactivateUI(gameObject());
   ui->Open(ScreenId::Title);

@@ -1,28 +1,23 @@
 #pragma once
-// What the screens around a game read and call on the game controller. GameManager provides it
-// (the scene registers it as `Instance`); the screens never reach the board directly, so they
-// build and are tested without it.
-//
-// Every screen checks `Instance` before use: with no game controller in the scene a screen's
-// game operations do nothing.
+// What the screens around a game read and call on the game controller. GameManagerControl
+// serves it from the scene's GameManager; the screens reach it with scene().Get<GameControl>(),
+// so they build and are tested with a fake in its place.
 #include <string>
 
 #include "data/ProgressTypes.h"
 
 class GameControl {
  public:
-  static inline GameControl* Instance = nullptr;
+  virtual ~GameControl() = default;
 
-  virtual ~GameControl() {
-    if (Instance == this) Instance = nullptr;
-  }
-
-  // GameManager.m_State, previousState and m_Mode.
+  // GameManager.m_State, previousState and m_Mode; the state changes through GameManager's
+  // operations of the same names.
   virtual GameState State() const = 0;
-  virtual void SetState(GameState state) = 0;
   virtual GameState PreviousState() const = 0;
-  virtual void SetPreviousState(GameState state) = 0;
   virtual GameMode Mode() const = 0;
+  virtual void Play() = 0;
+  virtual void HoldForCountdown() = 0;
+  virtual void GiveUp() = 0;
 
   // The game's score, the revives used in it and the stored best score it started with.
   virtual int Score() const = 0;

@@ -10,21 +10,17 @@ GameManager* Game() { return GameManager::Instance; }
 
 }  // namespace
 
-GameManagerControl::~GameManagerControl() = default;
+GameState GameManagerControl::State() const { return Game() ? Game()->State() : GameState::NONE; }
 
-void GameManagerControl::Awake() { Instance = this; }
-
-void GameManagerControl::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+GameState GameManagerControl::PreviousState() const { return Game() ? Game()->PreviousState() : GameState::NONE; }
+void GameManagerControl::Play() {
+  if (Game()) Game()->Play();
 }
-
-GameState GameManagerControl::State() const { return Game() ? Game()->m_State : GameState::NONE; }
-void GameManagerControl::SetState(GameState state) {
-  if (Game()) Game()->m_State = state;
+void GameManagerControl::HoldForCountdown() {
+  if (Game()) Game()->HoldForCountdown();
 }
-GameState GameManagerControl::PreviousState() const { return Game() ? Game()->previousState : GameState::NONE; }
-void GameManagerControl::SetPreviousState(GameState state) {
-  if (Game()) Game()->previousState = state;
+void GameManagerControl::GiveUp() {
+  if (Game()) Game()->GiveUp();
 }
 GameMode GameManagerControl::Mode() const { return Game() ? Game()->m_Mode : GameMode::NORMAL; }
 int GameManagerControl::Score() const { return Game() ? Game()->score.GetInt() : 0; }

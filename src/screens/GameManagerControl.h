@@ -1,21 +1,19 @@
 #pragma once
 // GameControl served by the scene's GameManager. The scene adds it beside the game controller;
-// it registers itself as GameControl::Instance when created.
+// the registry lists it as GameControl.
 #include <string>
 
-#include "platform/Component.h"
+#include "platform/SingleInstance.h"
 #include "screens/GameControl.h"
 
-class GameManagerControl : public engine::Component, public GameControl {
+class GameManagerControl : public engine::SingleInstance<GameManagerControl, GameControl> {
  public:
-  ~GameManagerControl() override;
-  void Awake() override;
-  void OnDestroy() override;
 
   GameState State() const override;
-  void SetState(GameState state) override;
   GameState PreviousState() const override;
-  void SetPreviousState(GameState state) override;
+  void Play() override;
+  void HoldForCountdown() override;
+  void GiveUp() override;
   GameMode Mode() const override;
   int Score() const override;
   int ReviveCount() const override;

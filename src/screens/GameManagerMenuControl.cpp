@@ -2,6 +2,7 @@
 
 #include "board/GameManager.h"
 #include "board/Hexagon.h"
+#include "screens/NumberTarget.h"
 #include "board/Map.h"
 #include "board/MapPoint.h"
 #include "platform/Log.h"
@@ -19,23 +20,9 @@ void ForEachBlock(Fn fn) {
     if (cell && cell->m_Hexagon) fn(*cell->m_Hexagon);
 }
 
-// The number changer's touch handler belongs to the block.
-bool Arm(Hexagon& hexagon) {
-  hexagon.AddNumberListner();
-  return true;
-}
-
 void Touchable(Hexagon& hexagon, bool on) { hexagon.SetTouchable(on); }
 
 }  // namespace
-
-GameManagerMenuControl::~GameManagerMenuControl() = default;
-
-void GameManagerMenuControl::Awake() { Instance = this; }
-
-void GameManagerMenuControl::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
 
 void GameManagerMenuControl::SetMode(GameMode mode) {
   if (Game()) Game()->m_Mode = mode;
@@ -47,32 +34,15 @@ void GameManagerMenuControl::GameStart() {
 
 bool GameManagerMenuControl::ItemUsing() const { return Game() && Game()->itemUsing; }
 
-void GameManagerMenuControl::SetItemUsing(bool on) {
-  if (Game()) Game()->itemUsing = on;
-}
-
 float GameManagerMenuControl::Radius() const { return Game() ? Game()->radius : 0; }
 
-engine::Vec2 GameManagerMenuControl::HexagonSize() const {
-  return Game() ? Game()->hexagonSize : engine::Vec2{134, 116};
-}
-
 std::string GameManagerMenuControl::BlockSprite(int num) const { return Game() ? Game()->BlockSprite(num) : ""; }
+
+bool GameManagerMenuControl::ChangeNumber(NumberTarget& block, int level) {
+  return Game() && Game()->ChangeNumber(block.Block(), level);
+}
 
 void GameManagerMenuControl::SetBlocksTouchable(bool on) {
   ForEachBlock([on](Hexagon& hexagon) { Touchable(hexagon, on); });
 }
 
-void GameManagerMenuControl::ArmNumberChanger() {
-  bool armed = true;
-  ForEachBlock([&armed](Hexagon& hexagon) { armed = Arm(hexagon) && armed; });
-  if (!armed) engine::Log::Write("GameManagerMenuControl: blocks have no number changer handler yet");
-}
-
-void GameManagerMenuControl::CreateComboEffect2(engine::RectTransform* hexaTran) {
-  if (Game()) Game()->CreateComboEffect2(hexaTran);
-}
-
-void GameManagerMenuControl::CreateGlowEffect(engine::RectTransform* hexaTran) {
-  if (Game()) Game()->CreateGlowEffect(hexaTran);
-}

@@ -34,10 +34,10 @@ GameManager* Game() { return GameManager::Instance; }
 UIManager* Ui() { return UIManager::Instance; }
 
 bool InPlay() {
-  return Game() && (Game()->m_State == GameState::FIRSTSHOOT || Game()->m_State == GameState::SHOOT);
+  return Game() && (Game()->State() == GameState::FIRSTSHOOT || Game()->State() == GameState::SHOOT);
 }
 
-void Sfx(const std::string& name) { ScreenLinks::Current().Sfx(name); }
+void Sfx(engine::Scene& scene, const std::string& name) { ScreenLinks::Of(scene).Sfx(name); }
 
 void SetLauncherUiTouch(bool on) {
   if (Game() && Game()->m_Shooter) Game()->m_Shooter->uiTouch = on;
@@ -70,15 +70,7 @@ engine::TweenPtr CountUp(engine::Text* label, int from, int to, float seconds) {
 
 }  // namespace
 
-GameUI::~GameUI() {
-  if (Instance == this) Instance = nullptr;
-}
-
-void GameUI::Awake() { Instance = this; }
-
-void GameUI::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
+GameUI::~GameUI() = default;
 
 void GameUI::Init() {
   // A count-up of the game before (a restart within its 1.019 s) would write its old score
@@ -164,8 +156,8 @@ void GameUI::StartFlight(bool tournament) {
       return;
     }
     if (Game()) {
-      Game()->m_State = Game()->previousState;
-      if (Game()->m_State == GameState::FIRSTSHOOT) ShowTouchHint();
+      Game()->Resume();
+      if (Game()->State() == GameState::FIRSTSHOOT) ShowTouchHint();
     }
     ScreenParts::Show(nextBlock, true);
     SetLauncherUiTouch(false);
@@ -186,10 +178,7 @@ void GameUI::StartFlight(bool tournament) {
 }
 
 void GameUI::NextBlockAnim() {
-  if (Game()) {
-    Game()->previousState = Game()->m_State;
-    Game()->m_State = GameState::PAUSE;
-  }
+  if (Game()) Game()->PauseFor(GameState::PAUSE);
   StartFlight(false);
 }
 
@@ -205,7 +194,7 @@ void GameUI::RemoveNextBlock() {
 // ---- countdown --------------------------------------------------------------------------------
 
 void GameUI::CountDownAnimStart() {
-  Sfx("Round_Count");
+  Sfx(scene(), "Round_Count");
   count = 3;
   ScreenParts::Show(countDownObj, true);
   if (countDownImg) countDownImg->fillAmount = 1;
@@ -232,7 +221,7 @@ void GameUI::CountDown() {
   }
   SetLauncherUiTouch(false);
   ScreenParts::Show(countDownObj, false);
-  if (Game()) Game()->m_State = GameState::FIRSTSHOOT;
+  if (Game()) Game()->Play();
   ShowTouchHint();
   engine::GameObject* timer = Game() && Game()->g_timer ? Game()->g_timer : timerGroup;
   if (timer) {
@@ -247,49 +236,48 @@ void GameUI::CountDown() {
 // close: without one the game goes on.
 bool GameUI::PauseFor(engine::GameObject* screen) {
   if (!screen) return false;
-  Game()->previousState = Game()->m_State;
-  Game()->m_State = GameState::PAUSE;
+  Game()->PauseFor(GameState::PAUSE);
   UIExtension::ActivateUI(screen);
   return true;
 }
 
 void GameUI::Pause() {
   if (!InPlay()) return;
-  Sfx("Button Click");
+  Sfx(scene(), "Button Click");
   if (PauseFor(Ui() ? Ui()->pauseUI : nullptr) && PauseUI::Instance) PauseUI::Instance->Init();
 }
 
 void GameUI::Record() {
   if (!InPlay()) return;
-  Sfx("Button Click");
+  Sfx(scene(), "Button Click");
   if (PauseFor(Ui() ? Ui()->recordUI : nullptr) && RecordUI::Instance) RecordUI::Instance->Init();
 }
 
 void GameUI::Rank() {
   if (!BackendManager::Instance || BackendManager::Instance->loginState == LoginStates::OffLine) return;
-  Sfx("Button Click");
+  Sfx(scene(), "Button Click");
   if (!InPlay()) return;
-  if (PauseFor(Ui() ? Ui()->rankUI : nullptr)) ScreenLinks::Run(ScreenLinks::Current().rankUIInit);
+  if (PauseFor(Ui() ? Ui()->rankUI : nullptr)) ScreenLinks::Run(ScreenLinks::Of(scene()).rankUIInit);
 }
 
 void GameUI::Coin() {
-  Sfx("Button Click");
+  Sfx(scene(), "Button Click");
   if (!InPlay()) return;
   if (PauseFor(Ui() ? Ui()->coinShopUI : nullptr) && CoinShopUI::Instance) CoinShopUI::Instance->Init();
 }
 // The item buttons belong to the items' controller: it checks the state, arms the blocks and
 // opens the item panel or, with none left, the item shop.
 void GameUI::Hammer() {
-  if (ItemScreens::Instance) ItemScreens::Instance->HammerButton();
+  scene().Get<ItemScreens>().HammerButton();
 }
 
 void GameUI::Number() {
-  if (ItemScreens::Instance) ItemScreens::Instance->NumberButton();
+  scene().Get<ItemScreens>().NumberButton();
 }
 
 void GameUI::NextBlockCoin() {
   if (!InPlay()) return;
-  Sfx("Button Click");
+  Sfx(scene(), "Button Click");
   if (Stored(&GameData::coin) < kNextBlockPrice) {
     Coin();
     return;
@@ -307,7 +295,6 @@ void GameUI::NextBlockAd() {
 
 void GameUI::FreeNextBlockEvent() {
   if (!Game()) return;
-  Game()->previousState = Game()->m_State;
   Game()->nextBlock = true;
   NextBlockAnim();
 }
@@ -322,6 +309,6 @@ void GameUI::TapContinue() {
   if (ItemScreens::Instance)
     ItemScreens::Instance->TapContinue();
   else
-    Game()->m_State = Game()->previousState;
+    Game()->Resume();
   if (Ui()) Ui()->Close(ScreenId::Continue);
 }

@@ -13,7 +13,7 @@
 //                 shrinking to 40 x 35, both over 0.7 s (1.5 s in all)
 #include <string>
 
-#include "platform/Component.h"
+#include "platform/SingleInstance.h"
 #include "platform/Math.h"
 #include "platform/tween/Tween.h"
 
@@ -26,10 +26,8 @@ class Text;
 }  // namespace engine
 class TmpLocalization;
 
-class GameUI : public engine::Component {
+class GameUI : public engine::SingleInstance<GameUI> {
  public:
-  static inline GameUI* Instance = nullptr;
-
   static constexpr int kNextBlockPrice = 100;
   static constexpr float kCountUpSeconds = 1.019f;
   static constexpr float kFirstCountDelay = 1.0f;
@@ -76,8 +74,6 @@ class GameUI : public engine::Component {
   static constexpr engine::Vec2 kTimerShownPosition{210, -10};
 
   ~GameUI() override;
-  void Awake() override;
-  void OnDestroy() override;
 
   // Sets the HUD up for a new or resumed game (after the mode, round and time are set).
   void Init();

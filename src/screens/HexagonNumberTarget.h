@@ -10,8 +10,5 @@ class HexagonNumberTarget : public NumberTarget {
 
   int Num() const override;
   engine::RectTransform& Rect() override;
-  engine::GameObject* Effect() override;
-  void ChangeTo(int num) override;
-  void HideNumber() override;
-  void Merge() override;
+  Hexagon* Block() const override { return hexagon; }
 };

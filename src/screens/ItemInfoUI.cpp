@@ -9,18 +9,7 @@
 #include "screens/UIManager.h"
 #include "services/TmpLocalization.h"
 
-ItemInfoUI::~ItemInfoUI() {
-  if (Instance == this) Instance = nullptr;
-}
-
-void ItemInfoUI::Awake() {
-  if (Instance && Instance != this) engine::Log::Write("ItemInfoUI: a second item panel replaces the first");
-  Instance = this;
-}
-
-void ItemInfoUI::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
+ItemInfoUI::~ItemInfoUI() = default;
 
 void ItemInfoUI::Set(int icon, const char* nameKey, const char* infoKey) {
   if (iconImg) iconImg->sprite = iconImgs[icon];
@@ -36,10 +25,10 @@ void ItemInfoUI::HammerSet() { Set(0, "colorHammer", "hammerInfo"); }
 void ItemInfoUI::NumberSet() { Set(1, "numberChanger", "changerInfo"); }
 
 void ItemInfoUI::Exit() {
-  if (MenuGameControl::Instance && MenuGameControl::Instance->ItemUsing()) return;
+  if (scene().Get<MenuGameControl>().ItemUsing()) return;
   UIManager* ui = UIManager::Instance;
   if (ui && ui->Peek() == UIManager::kNumberSelectUI) ui->Close(ScreenId::NumberSelect);
-  MenuLinks::Current().Sfx("Button Exit");
+  MenuLinks::Of(scene()).Sfx("Button Exit");
   CloseToContinue();
 }
 
@@ -48,5 +37,5 @@ void ItemInfoUI::CloseToContinue() {
     ui->Close(ScreenId::ItemInfo);
     ui->Open(ScreenId::Continue);
   }
-  if (MenuGameControl::Instance) MenuGameControl::Instance->SetBlocksTouchable(false);
+  scene().Get<MenuGameControl>().SetBlocksTouchable(false);
 }

@@ -4,17 +4,15 @@
 #include <array>
 #include <string>
 
-#include "platform/Component.h"
+#include "platform/SingleInstance.h"
 
 namespace engine {
 class Image;
 }
 class TmpLocalization;
 
-class ItemInfoUI : public engine::Component {
+class ItemInfoUI : public engine::SingleInstance<ItemInfoUI> {
  public:
-  static inline ItemInfoUI* Instance = nullptr;
-
   // Set in the scene.
   engine::Image* iconImg = nullptr;
   TmpLocalization* nameTmp = nullptr;
@@ -23,8 +21,6 @@ class ItemInfoUI : public engine::Component {
   std::array<std::string, 2> iconImgs;
 
   ~ItemInfoUI() override;
-  void Awake() override;
-  void OnDestroy() override;
 
   void HammerSet();
   void NumberSet();
@@ -32,9 +28,9 @@ class ItemInfoUI : public engine::Component {
   // choice if it is on top, then the panel, and the game waits for a tap to continue.
   void Exit();
 
-  // The panel and the number choice close, the tap-to-continue overlay opens, and no block
-  // takes touches: shared by every way out of the item mode.
-  static void CloseToContinue();
+  // The panel closes, the tap-to-continue overlay opens, and no block takes touches (Exit's
+  // way out of the item mode).
+  void CloseToContinue();
 
  private:
   void Set(int icon, const char* nameKey, const char* infoKey);

@@ -30,18 +30,7 @@ bool Offered(const engine::GameObject* button) { return button && button->active
 
 }  // namespace
 
-ItemShopUI::~ItemShopUI() {
-  if (Instance == this) Instance = nullptr;
-}
-
-void ItemShopUI::Awake() {
-  if (Instance && Instance != this) engine::Log::Write("ItemShopUI: a second item shop replaces the first");
-  Instance = this;
-}
-
-void ItemShopUI::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
+ItemShopUI::~ItemShopUI() = default;
 
 int ItemShopUI::HammerPrice(int count) { return Price(count, 200, 500, 1500); }
 int ItemShopUI::NumberPrice(int count) { return Price(count, 300, 700, 1700); }
@@ -76,7 +65,7 @@ bool ItemShopUI::Pay(int price, int hammers, int changers) {
 }
 
 void ItemShopUI::PurchaseHammer(int count) {
-  MenuLinks::Current().Sfx("Button Click");
+  MenuLinks::Of(scene()).Sfx("Button Click");
   const int price = HammerPrice(count);
   if (price == 0 || !Pay(price, count, 0)) return;
   WriteCoin();
@@ -84,7 +73,7 @@ void ItemShopUI::PurchaseHammer(int count) {
 }
 
 void ItemShopUI::PurchaseNumber(int count) {
-  MenuLinks::Current().Sfx("Button Click");
+  MenuLinks::Of(scene()).Sfx("Button Click");
   const int price = NumberPrice(count);
   if (price == 0 || !Pay(price, 0, count)) return;
   WriteCoin();
@@ -118,14 +107,14 @@ void ItemShopUI::FreeNumberEvent() {
 }
 
 void ItemShopUI::Coin() {
-  const MenuLinks& links = MenuLinks::Current();
+  const MenuLinks& links = MenuLinks::Of(scene());
   links.Sfx("Button Click");
   if (UIManager::Instance) UIManager::Instance->Open(ScreenId::CoinShop);
   MenuLinks::Run(links.coinShopUIInit);
 }
 
 void ItemShopUI::Exit() {
-  const MenuLinks& links = MenuLinks::Current();
+  const MenuLinks& links = MenuLinks::Of(scene());
   links.Sfx("Button Exit");
   UIExtension::DeactivateUI(gameObject());
   if (UIManager::Instance) UIManager::Instance->Open(ScreenId::Continue);

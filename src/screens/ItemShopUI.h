@@ -1,17 +1,15 @@
 #pragma once
 // The item shop: hammers and number changers for coins, and one of each free for a rewarded ad
 // every time the shop is opened. Opened from the HUD's item buttons with none of that item left.
-#include "platform/Component.h"
+#include "platform/SingleInstance.h"
 
 namespace engine {
 class GameObject;
 class Text;
 }  // namespace engine
 
-class ItemShopUI : public engine::Component {
+class ItemShopUI : public engine::SingleInstance<ItemShopUI> {
  public:
-  static inline ItemShopUI* Instance = nullptr;
-
   // Set in the scene.
   engine::Text* coinTxt = nullptr;
   engine::Text* hammerTxt = nullptr;
@@ -20,8 +18,6 @@ class ItemShopUI : public engine::Component {
   engine::GameObject* freeNumber = nullptr;
 
   ~ItemShopUI() override;
-  void Awake() override;
-  void OnDestroy() override;
 
   // The coin prices of 1, 3 and 10 items; 0 for any other count, which is not sold.
   static int HammerPrice(int count);

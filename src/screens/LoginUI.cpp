@@ -7,26 +7,15 @@
 #include "screens/UIExtension.h"
 #include "screens/UIManager.h"
 
-LoginUI::~LoginUI() {
-  if (Instance == this) Instance = nullptr;
-}
-
-void LoginUI::Awake() {
-  if (Instance && Instance != this) engine::Log::Write("LoginUI: a second login screen replaces the first");
-  Instance = this;
-}
-
-void LoginUI::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
+LoginUI::~LoginUI() = default;
 
 void LoginUI::Init() {
   if (loadingPanel) loadingPanel->SetActive(false);
 }
 
 void LoginUI::Exit() {
-  MenuLinks::Current().Sfx("Button Exit");
+  MenuLinks::Of(scene()).Sfx("Button Exit");
   UIExtension::DeactivateUI(gameObject());
-  if (UIManager::Instance) UIManager::Instance->Open(ScreenId::Title);
-  if (TitleUI::Instance) TitleUI::Instance->SetTitleUIActivate(true);
+  scene().Get<UIManager>().Open(ScreenId::Title);
+  scene().Get<TitleUI>().SetTitleUIActivate(true);
 }

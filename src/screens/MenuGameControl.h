@@ -1,8 +1,7 @@
 #pragma once
-// What the title screen and the item screens read and call on the game controller. GameManager
-// provides it (the scene registers it as `Instance`); the screens never reach the board
-// directly, so they build and are tested without it. With no controller registered their game
-// operations do nothing.
+// What the title screen and the item screens read and call on the game controller.
+// GameManagerMenuControl serves it from the scene's GameManager; the screens reach it with
+// scene().Get<MenuGameControl>(), so they build and are tested with a fake in its place.
 #include <string>
 
 #include "data/ProgressTypes.h"
@@ -11,14 +10,11 @@
 namespace engine {
 class RectTransform;
 }
+class NumberTarget;
 
 class MenuGameControl {
  public:
-  static inline MenuGameControl* Instance = nullptr;
-
-  virtual ~MenuGameControl() {
-    if (Instance == this) Instance = nullptr;
-  }
+  virtual ~MenuGameControl() = default;
 
   // GameManager.m_Mode, then GameManager.GameStart.
   virtual void SetMode(GameMode mode) = 0;
@@ -26,19 +22,14 @@ class MenuGameControl {
 
   // GameManager.itemUsing: an item is being applied; item actions wait until it clears.
   virtual bool ItemUsing() const = 0;
-  virtual void SetItemUsing(bool on) = 0;
-  // GameManager.radius (world units) and hexagonSize (a block's standard size, canvas units).
+  // GameManager.radius (world units).
   virtual float Radius() const = 0;
-  virtual engine::Vec2 HexagonSize() const = 0;
   // The block picture of level `num`, capped at the last picture.
   virtual std::string BlockSprite(int num) const = 0;
 
+  // GameManager.ChangeNumber: `block` becomes `level`; false when refused.
+  virtual bool ChangeNumber(NumberTarget& block, int level) = 0;
+
   // Every block on the board starts or stops receiving touches.
   virtual void SetBlocksTouchable(bool on) = 0;
-  // Every block on the board gets the number changer's touch handler (Hexagon.AddNumberListner).
-  virtual void ArmNumberChanger() = 0;
-
-  // Board effects at a block.
-  virtual void CreateComboEffect2(engine::RectTransform* hexaTran) = 0;
-  virtual void CreateGlowEffect(engine::RectTransform* hexaTran) = 0;
 };

@@ -1,6 +1,5 @@
 #include "screens/MenuLinks.h"
 
-MenuLinks& MenuLinks::Current() {
-  static MenuLinks links;
-  return links;
-}
+#include "platform/Scene.h"
+
+MenuLinks& MenuLinks::Of(engine::Scene& scene) { return scene.registry().Own<MenuLinks>(); }

@@ -6,6 +6,10 @@
 #include <functional>
 #include <string>
 
+namespace engine {
+class Scene;
+}
+
 struct MenuLinks {
   using Action = std::function<void()>;
   using Query = std::function<bool()>;
@@ -39,8 +43,8 @@ struct MenuLinks {
   // NotificationManager.CancelNotification.
   Action cancelNotification;
 
-  // The scene's links (one scene runs at a time; a new scene binds them afresh).
-  static MenuLinks& Current();
+  // The links of `scene`, which the app binds while it builds the scene; they end with it.
+  static MenuLinks& Of(engine::Scene& scene);
 
   static void Run(const Action& action) {
     if (action) action();

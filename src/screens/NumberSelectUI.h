@@ -1,10 +1,11 @@
 #pragma once
 // The number choice of the number changer: a small pop-up next to the picked block offering four
-// other numbers. A choice spends one number changer, turns the block into that number with a
-// short flash and lets the board merge it.
+// other numbers. A choice hands the number to the game controller, which spends one number
+// changer, turns the block into that number with a short flash, lets the board merge it and
+// closes this pop-up.
 #include <array>
 
-#include "platform/Component.h"
+#include "platform/SingleInstance.h"
 #include "screens/HexagonNumberTarget.h"
 
 namespace engine {
@@ -13,18 +14,10 @@ class GameObject;
 class NumberTarget;
 class Hexagon;
 
-class NumberSelectUI : public engine::Component {
+class NumberSelectUI : public engine::SingleInstance<NumberSelectUI> {
  public:
-  static inline NumberSelectUI* Instance = nullptr;
-
   // Below the picked block by this many board radii.
   static constexpr float kBelowBlock = 2.1f;
-  // The flash: the block and its highlight grow by this much, then shrink back.
-  static constexpr float kFlashGrow = 1.1f;
-  static constexpr float kFlashStep = 0.2f;
-  static constexpr float kFlashWhite = 0.1f;
-  // The pop-up closes, and the board takes touches again, this long after a choice.
-  static constexpr float kDelay = 0.5f;
 
   // Set in the scene: the highlight over the picked block, and the four choices (each with its
   // Image and a label as its first child).
@@ -38,8 +31,6 @@ class NumberSelectUI : public engine::Component {
   std::array<int, 4> numList{};
 
   ~NumberSelectUI() override;
-  void Awake() override;
-  void OnDestroy() override;
 
   // The four levels offered for a block of level `num`: the four just below it, or for the four
   // lowest levels the five lowest without its own.
@@ -50,12 +41,10 @@ class NumberSelectUI : public engine::Component {
   void SelectHexagon(Hexagon* hexagon);
   // The choice buttons, i = 0 to 3.
   void SelectNumber(int i);
-  void Delay();
   // Back and close: the item panel stays and another block may be picked.
   void Exit();
 
  private:
-  void Flash(NumberTarget* hexagon);
   // The board block picked last. A new block can only be picked once the change of the last
   // one is over, so the flash of a change always ends on its own block.
   HexagonNumberTarget m_Picked;

@@ -1,9 +1,9 @@
 #pragma once
-// A block on the board as the number choice changes it. Hexagon provides it.
+// A block on the board as the number choice shows it. Hexagon provides it.
 namespace engine {
-class GameObject;
 class RectTransform;
 }  // namespace engine
+class Hexagon;
 
 class NumberTarget {
  public:
@@ -11,14 +11,8 @@ class NumberTarget {
 
   // Hexagon.num: the block's level.
   virtual int Num() const = 0;
-  // The block's rectangle (its world position, its size animations).
+  // The block's rectangle (where the choice and its highlight are placed).
   virtual engine::RectTransform& Rect() = 0;
-  // Hexagon.effect: the highlight drawn over the block while it changes (an Image), or nullptr.
-  virtual engine::GameObject* Effect() = 0;
-  // Hexagon.m_State = MERGE, then Hexagon.SetImage(num).
-  virtual void ChangeTo(int num) = 0;
-  // Hides the block's number label.
-  virtual void HideNumber() = 0;
-  // Hexagon.Merge: the merge check from this block.
-  virtual void Merge() = 0;
+  // The board's block, which the game controller changes (nullptr for a stand-in).
+  virtual Hexagon* Block() const { return nullptr; }
 };

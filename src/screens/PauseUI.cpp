@@ -33,18 +33,10 @@ GameSettingManager* Settings() { return GameSettingManager::Instance; }
 
 }  // namespace
 
-PauseUI::~PauseUI() {
-  if (Instance == this) Instance = nullptr;
-}
-
-void PauseUI::Awake() { Instance = this; }
-
-void PauseUI::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
+PauseUI::~PauseUI() = default;
 
 void PauseUI::Init() {
-  const bool tournament = GameControl::Instance && GameControl::Instance->Mode() == GameMode::TOURNAMENT;
+  const bool tournament = scene().Get<GameControl>().Mode() == GameMode::TOURNAMENT;
   ScreenParts::Show(Lock, tournament);
   const int first = tournament ? 2 : 0;
   Paint(homeBtn, homeSprite[first], homeSprite[first + 1], homeState);
@@ -58,7 +50,7 @@ void PauseUI::BgmImageChange() { PaintSwitch(bgmBtn, bgmImg, !Settings() || Sett
 void PauseUI::VibImageChange() { PaintSwitch(vibBtn, vibImg, !Settings() || Settings()->vib, vibState); }
 
 void PauseUI::Sfx() {
-  const ScreenLinks& links = ScreenLinks::Current();
+  const ScreenLinks& links = ScreenLinks::Of(scene());
   links.Sfx("Button Click");
   if (Settings()) Settings()->SaveSfx();
   SfxImageChange();
@@ -66,7 +58,7 @@ void PauseUI::Sfx() {
 }
 
 void PauseUI::Bgm() {
-  const ScreenLinks& links = ScreenLinks::Current();
+  const ScreenLinks& links = ScreenLinks::Of(scene());
   links.Sfx("Button Click");
   if (Settings()) Settings()->SaveBgm();
   BgmImageChange();
@@ -74,29 +66,29 @@ void PauseUI::Bgm() {
 }
 
 void PauseUI::Vib() {
-  ScreenLinks::Current().Sfx("Button Click");
+  ScreenLinks::Of(scene()).Sfx("Button Click");
   if (Settings()) Settings()->SaveVib();
   VibImageChange();
 }
 
 void PauseUI::Replay() {
-  ScreenLinks::Current().Sfx("Button Play");
+  ScreenLinks::Of(scene()).Sfx("Button Play");
   UIExtension::DeactivateUI(gameObject());
-  if (GameControl::Instance) GameControl::Instance->RetryGame();
+  scene().Get<GameControl>().RetryGame();
 }
 
 void PauseUI::Home() {
-  const ScreenLinks& links = ScreenLinks::Current();
+  const ScreenLinks& links = ScreenLinks::Of(scene());
   links.Sfx("Button Exit");
-  GameControl* game = GameControl::Instance;
-  if (game && game->Mode() == GameMode::TOURNAMENT) {
+  GameControl& game = scene().Get<GameControl>();
+  if (game.Mode() == GameMode::TOURNAMENT) {
     // The round ends here and its result follows; nothing is saved.
     UIExtension::DeactivateUI(gameObject());
-    game->EndGame();
+    game.EndGame();
   } else {
     links.BgmPitch(1);
     ScreenLinks::Run(links.bgmPlay);
-    if (game) game->SaveProgress();
+    game.SaveProgress();
     if (UIManager* ui = ScreenParts::Ui()) ui->Close(ScreenId::Game);
     UIExtension::DeactivateUI(gameObject());
     if (UIManager* ui = ScreenParts::Ui()) ui->Open(ScreenId::Title);
@@ -106,7 +98,7 @@ void PauseUI::Home() {
 }
 
 void PauseUI::Exit() {
-  ScreenLinks::Current().Sfx("Button Exit");
+  ScreenLinks::Of(scene()).Sfx("Button Exit");
   UIExtension::DeactivateUI(gameObject());
   ScreenParts::OpenContinueOverlay();
 }

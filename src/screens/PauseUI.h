@@ -4,17 +4,15 @@
 #include <array>
 #include <string>
 
-#include "platform/Component.h"
+#include "platform/SingleInstance.h"
 
 namespace engine {
 class Button;
 class GameObject;
 }  // namespace engine
 
-class PauseUI : public engine::Component {
+class PauseUI : public engine::SingleInstance<PauseUI> {
  public:
-  static inline PauseUI* Instance = nullptr;
-
   // Pictures of a switch: on, on pressed, off, off pressed.
   using SwitchSprites = std::array<std::string, 4>;
 
@@ -31,8 +29,6 @@ class PauseUI : public engine::Component {
   std::string homeState;
 
   ~PauseUI() override;
-  void Awake() override;
-  void OnDestroy() override;
 
   void Init();
   void SfxImageChange();

@@ -18,15 +18,7 @@ constexpr engine::Vec2 kPopupSize{540, 550};
 
 }  // namespace
 
-RecordUI::~RecordUI() {
-  if (Instance == this) Instance = nullptr;
-}
-
-void RecordUI::Awake() { Instance = this; }
-
-void RecordUI::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
+RecordUI::~RecordUI() = default;
 
 void RecordUI::Init() {
   if (popupRectTran) {
@@ -34,7 +26,7 @@ void RecordUI::Init() {
     popupRectTran->SetSizeDelta(kPopupSize);
   }
   ScreenParts::Show(rankObj, true);
-  ScreenParts::SetLabel(rankTxt, GetRankText(BackendManager::Instance ? BackendManager::Instance->myRank : -1));
+  ScreenParts::SetLabel(rankTxt, GetRankText(scene().Get<BackendManager>().myRank));
   ScreenParts::SetLabel(coinTxt, ScreenParts::CoinTotal());
   ScreenParts::SetLabel(bestScoreTxt, ScreenParts::StoredBestScore());
   const GameDataManager* data = GameDataManager::Instance;
@@ -43,10 +35,10 @@ void RecordUI::Init() {
     ScreenParts::SetLabel(collectionTxt[k], data ? data->recordData.collection[k] : 0);
 }
 
-void RecordUI::ShareBtn() { ScreenLinks::Run(ScreenLinks::Current().shareText); }
+void RecordUI::ShareBtn() { ScreenLinks::Run(ScreenLinks::Of(scene()).shareText); }
 
 void RecordUI::Exit() {
-  const ScreenLinks& links = ScreenLinks::Current();
+  const ScreenLinks& links = ScreenLinks::Of(scene());
   links.Sfx("Button Exit");
   UIExtension::DeactivateUI(gameObject());
   UIManager* ui = ScreenParts::Ui();

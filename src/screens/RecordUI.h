@@ -4,7 +4,7 @@
 // (the game paused) or over the result screen; its close returns to whichever it came from.
 #include <array>
 
-#include "platform/Component.h"
+#include "platform/SingleInstance.h"
 
 namespace engine {
 class GameObject;
@@ -12,10 +12,8 @@ class RectTransform;
 class Text;
 }  // namespace engine
 
-class RecordUI : public engine::Component {
+class RecordUI : public engine::SingleInstance<RecordUI> {
  public:
-  static inline RecordUI* Instance = nullptr;
-
   engine::Text* coinTxt = nullptr;
   engine::Text* rankTxt = nullptr;
   engine::Text* bestScoreTxt = nullptr;
@@ -26,8 +24,6 @@ class RecordUI : public engine::Component {
   engine::RectTransform* popupRectTran = nullptr;
 
   ~RecordUI() override;
-  void Awake() override;
-  void OnDestroy() override;
 
   void Init();
   void ShareBtn();

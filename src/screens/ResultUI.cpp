@@ -13,24 +13,16 @@
 #include "screens/UIExtension.h"
 #include "screens/UIManager.h"
 
-ResultUI::~ResultUI() {
-  if (Instance == this) Instance = nullptr;
-}
-
-void ResultUI::Awake() { Instance = this; }
-
-void ResultUI::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
+ResultUI::~ResultUI() = default;
 
 void ResultUI::Init() {
-  GameControl* game = GameControl::Instance;
-  const int score = game ? game->Score() : 0;
+  GameControl& game = scene().Get<GameControl>();
+  const int score = game.Score();
   // A count-up of an earlier result must not overwrite this one's labels.
   if (m_CountTween) m_CountTween->Kill();
 
   ScreenParts::Show(rankObj, true);
-  ScreenLinks::Run(ScreenLinks::Current().backendGetMyRank);
+  ScreenLinks::Run(ScreenLinks::Of(scene()).backendGetMyRank);
   if (scoreParent) scoreParent->SetAnchoredPosition({0, 0});
 
   RatingCounter(score);
@@ -38,16 +30,16 @@ void ResultUI::Init() {
     RayCastOff();
     if (UIManager* ui = ScreenParts::Ui()) ui->Open(ScreenId::Rate);
   } else {
-    if (game && game->ShowAdAllowed() && AdManager::Instance) {
+    if (game.ShowAdAllowed() && AdManager::Instance) {
       AdManager::Instance->ShowInterstitial();
-      game->ShowAdDelay();
+      game.ShowAdDelay();
     }
     RayCastOn();
   }
 
   ScreenParts::Show(adBtn, true);
   // The rank known before this game's own request answers.
-  ScreenParts::SetLabel(rankTxt, GetRankText(BackendManager::Instance ? BackendManager::Instance->myRank : -1));
+  ScreenParts::SetLabel(rankTxt, GetRankText(scene().Get<BackendManager>().myRank));
   ScreenParts::SetLabel(coinTxt, ScreenParts::CoinTotal());
   ScreenParts::SetLabel(bestScoreTxt, ScreenParts::StoredBestScore());
   ScreenParts::SetLabel(scoreTxt, "0");  // the count-up writes from the next frame on
@@ -55,9 +47,9 @@ void ResultUI::Init() {
 
 void ResultUI::RatingCounter(int score) const {
   GameDataManager* data = GameDataManager::Instance;
-  GameControl* game = GameControl::Instance;
-  if (!data || !game || data->rate) return;
-  if (score >= kRateScore && score > game->BestScoreInit() && data->rateCount <= kRateCountMax)
+  GameControl& game = scene().Get<GameControl>();
+  if (!data || data->rate) return;
+  if (score >= kRateScore && score > game.BestScoreInit() && data->rateCount <= kRateCountMax)
     data->SaveRateCount();
 }
 
@@ -75,9 +67,9 @@ void ResultUI::RayCastOff() { SetRaycast(false); }
 
 void ResultUI::RayCastOn() {
   SetRaycast(true);
-  ScreenLinks::Current().Sfx("Score Count");
-  GameControl* game = GameControl::Instance;
-  const int score = game ? game->Score() : 0;
+  ScreenLinks::Of(scene()).Sfx("Score Count");
+  GameControl& game = scene().Get<GameControl>();
+  const int score = game.Score();
   if (m_CountTween) m_CountTween->Kill();
   m_CountValue = 0;
   m_CountTween = engine::To(
@@ -88,11 +80,11 @@ void ResultUI::RayCastOn() {
       },
       score, kCountUpSeconds);
   m_CountTween->SetLink(gameObject());
-  if (game) game->ClearGame();
+  game.ClearGame();
 }
 
 void ResultUI::Adbtn() {
-  if (AdManager::Instance) AdManager::Instance->ShowRewardedAd([this] { AdEvent(); });
+  scene().Get<AdManager>().ShowRewardedAd([this] { AdEvent(); });
 }
 
 void ResultUI::AdEvent() {
@@ -101,31 +93,31 @@ void ResultUI::AdEvent() {
   ScreenParts::Show(adBtn, false);
 }
 
-void ResultUI::ShareBtn() { ScreenLinks::Run(ScreenLinks::Current().shareText); }
+void ResultUI::ShareBtn() { ScreenLinks::Run(ScreenLinks::Of(scene()).shareText); }
 
 void ResultUI::Record() {
-  ScreenLinks::Current().Sfx("Button Click");
+  ScreenLinks::Of(scene()).Sfx("Button Click");
   if (UIManager* ui = ScreenParts::Ui()) ui->Open(ScreenId::Record);
-  if (RecordUI::Instance) RecordUI::Instance->Init();
+  scene().Get<RecordUI>().Init();
 }
 
 void ResultUI::Rank() {
   if (!BackendManager::Instance || BackendManager::Instance->loginState == LoginStates::OffLine) return;
-  ScreenLinks::Current().Sfx("Button Click");
+  ScreenLinks::Of(scene()).Sfx("Button Click");
   if (UIManager* ui = ScreenParts::Ui()) ui->Open(ScreenId::Rank);
-  ScreenLinks::Run(ScreenLinks::Current().rankUIInit);
+  ScreenLinks::Run(ScreenLinks::Of(scene()).rankUIInit);
 }
 
 void ResultUI::Replay() {
-  const ScreenLinks& links = ScreenLinks::Current();
+  const ScreenLinks& links = ScreenLinks::Of(scene());
   links.Sfx("Button Play");
   ScreenLinks::Run(links.bgmPlay);
   UIExtension::DeactivateUI(gameObject());
-  if (GameControl::Instance) GameControl::Instance->GameStart();
+  scene().Get<GameControl>().GameStart();
 }
 
 void ResultUI::Exit() {
-  const ScreenLinks& links = ScreenLinks::Current();
+  const ScreenLinks& links = ScreenLinks::Of(scene());
   ScreenLinks::Run(links.bgmPlay);
   links.Sfx("Button Exit");
   UIExtension::DeactivateUI(gameObject());

@@ -6,7 +6,7 @@
 // over 1.019 s; the game is cleared (board, score, saved "progress") as the count-up starts, and
 // the count-up keeps the score it was given. While the rating request is open the count-up and
 // the clear wait for it to close (RateUI calls RayCastOn).
-#include "platform/Component.h"
+#include "platform/SingleInstance.h"
 #include "platform/tween/Tween.h"
 
 namespace engine {
@@ -16,10 +16,8 @@ class RectTransform;
 class Text;
 }  // namespace engine
 
-class ResultUI : public engine::Component {
+class ResultUI : public engine::SingleInstance<ResultUI> {
  public:
-  static inline ResultUI* Instance = nullptr;
-
   // A new best of at least this counts towards the rating request.
   static constexpr int kRateScore = 5000;
   // The request is shown while the counter stands at a multiple of this.
@@ -43,8 +41,6 @@ class ResultUI : public engine::Component {
   engine::RectTransform* scoreParent = nullptr;
 
   ~ResultUI() override;
-  void Awake() override;
-  void OnDestroy() override;
 
   void Init();
   // The native-ad parts stop / start receiving touches. RayCastOn also starts the count-up and

@@ -20,22 +20,14 @@ constexpr RevivePrice kPrices[] = {{100, true}, {200, true}, {500, false}, {1000
 
 }  // namespace
 
-ReviveUI::~ReviveUI() {
-  if (Instance == this) Instance = nullptr;
-}
-
-void ReviveUI::Awake() { Instance = this; }
-
-void ReviveUI::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
+ReviveUI::~ReviveUI() = default;
 
 void ReviveUI::Init() {
-  GameControl* game = GameControl::Instance;
+  GameControl& game = scene().Get<GameControl>();
   ScreenParts::SetLabel(coinTxt, ScreenParts::CoinTotal());
-  ScreenParts::SetLabel(currentScoreTxt, game ? game->Score() : 0);
+  ScreenParts::SetLabel(currentScoreTxt, game.Score());
   ScreenParts::SetLabel(bestScoreTxt, ScreenParts::StoredBestScore());
-  const int used = game ? game->ReviveCount() : 0;
+  const int used = game.ReviveCount();
   if (used >= 0 && used < static_cast<int>(std::size(kPrices))) {
     reviveCoin = kPrices[used].coins;
     ScreenParts::Show(adBtn, kPrices[used].adOffered);
@@ -53,28 +45,28 @@ void ReviveUI::CoinRevive() {
 }
 
 void ReviveUI::AdRevive() {
-  if (AdManager::Instance) AdManager::Instance->ShowRewardedAd([this] { ReviveEvent(); });
+  scene().Get<AdManager>().ShowRewardedAd([this] { ReviveEvent(); });
 }
 
 void ReviveUI::ReviveEvent() {
-  const ScreenLinks& links = ScreenLinks::Current();
+  const ScreenLinks& links = ScreenLinks::Of(scene());
   ScreenLinks::Run(links.bgmPlay);  // the lost game silenced the music
   links.Sfx("Revive");
   UIExtension::DeactivateUI(gameObject());
-  if (GameControl::Instance) GameControl::Instance->ReviveGame();
+  scene().Get<GameControl>().ReviveGame();
 }
 
 void ReviveUI::Coin() {
-  ScreenLinks::Current().Sfx("Button Click");
+  ScreenLinks::Of(scene()).Sfx("Button Click");
   if (UIManager* ui = ScreenParts::Ui()) ui->Open(ScreenId::CoinShop);
-  if (CoinShopUI::Instance) CoinShopUI::Instance->Init();
+  scene().Get<CoinShopUI>().Init();
 }
 
 void ReviveUI::CoinReset() { ScreenParts::SetLabel(coinTxt, ScreenParts::CoinTotal()); }
 
 void ReviveUI::Exit() {
-  ScreenLinks::Current().Sfx("Button Exit");
-  if (GameControl::Instance) GameControl::Instance->SetState(GameState::GAMEOVER);
+  ScreenLinks::Of(scene()).Sfx("Button Exit");
+  scene().Get<GameControl>().GiveUp();
   if (UIManager* ui = ScreenParts::Ui()) {
     ui->Close(ScreenId::Game);
     UIExtension::DeactivateUI(gameObject());
@@ -82,5 +74,5 @@ void ReviveUI::Exit() {
   } else {
     UIExtension::DeactivateUI(gameObject());
   }
-  if (ResultUI::Instance) ResultUI::Instance->Init();
+  scene().Get<ResultUI>().Init();
 }

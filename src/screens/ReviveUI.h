@@ -1,17 +1,15 @@
 #pragma once
 // The revive offer ("ReviveUI"): opened half a second after a NORMAL game is lost, in REVIVE. It
 // sells one more chance for a price that rises with the revives already used in this game.
-#include "platform/Component.h"
+#include "platform/SingleInstance.h"
 
 namespace engine {
 class GameObject;
 class Text;
 }  // namespace engine
 
-class ReviveUI : public engine::Component {
+class ReviveUI : public engine::SingleInstance<ReviveUI> {
  public:
-  static inline ReviveUI* Instance = nullptr;
-
   engine::Text* coinTxt = nullptr;
   engine::Text* currentScoreTxt = nullptr;
   engine::Text* bestScoreTxt = nullptr;
@@ -21,8 +19,6 @@ class ReviveUI : public engine::Component {
   engine::GameObject* adBtn = nullptr;
 
   ~ReviveUI() override;
-  void Awake() override;
-  void OnDestroy() override;
 
   // Price by revives used: 0 -> 100 with the ad offer, 1 -> 200 with it, 2 -> 500, 3 -> 1000.
   // The controller offers no revive after four, so any other count keeps the last price shown.

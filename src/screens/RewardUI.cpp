@@ -23,29 +23,21 @@ constexpr float kCoinJumpPower = 0.5f;
 
 }  // namespace
 
-RewardUI::~RewardUI() {
-  if (Instance == this) Instance = nullptr;
-}
-
-void RewardUI::Awake() { Instance = this; }
-
-void RewardUI::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
+RewardUI::~RewardUI() = default;
 
 void RewardUI::BestScore() {
-  ScreenLinks::Current().Sfx("New Record");
+  ScreenLinks::Of(scene()).Sfx("New Record");
   if (ps2) ps2->SetAnchoredPosition(kBestScoreEffect);
   ScreenParts::Show(collectNumber, false);
   if (moveCoin) ScreenParts::Show(moveCoin->gameObject(), false);
   ScreenParts::Show(bestScore, true);
-  ScreenParts::SetLabel(bestScoreTxt, GameControl::Instance ? GameControl::Instance->Score() : 0);
+  ScreenParts::SetLabel(bestScoreTxt, scene().Get<GameControl>().Score());
   ScreenParts::PopIn(crownRectTran, crownSize, 2.0f, 0.9f);
   Offer(kBestFreeCoin, kBestAdCoin);
 }
 
 void RewardUI::CollectNumber(int num) {
-  ScreenLinks::Current().Sfx("New Record");
+  ScreenLinks::Of(scene()).Sfx("New Record");
   if (ps2) ps2->SetAnchoredPosition(kCollectEffect);
   ScreenParts::Show(bestScore, false);
   if (moveCoin) ScreenParts::Show(moveCoin->gameObject(), false);
@@ -54,7 +46,7 @@ void RewardUI::CollectNumber(int num) {
   // Levels past 30 would overflow the number; the board never makes one.
   const int level = std::clamp(num, 0, 29);
   showNum = 1 << (level + 1);
-  if (hexagonImg && GameControl::Instance) hexagonImg->sprite = GameControl::Instance->BlockSprite(level);
+  if (hexagonImg) hexagonImg->sprite = scene().Get<GameControl>().BlockSprite(level);
   ScreenParts::SetLabel(hexagonTxtTmp, showNum);
   Offer(kCollectFreeCoin, kCollectAdCoin);
 }
@@ -68,12 +60,12 @@ void RewardUI::Offer(int free, int ad) {
 }
 
 void RewardUI::FreeBtn() {
-  ScreenLinks::Current().Sfx("Button Click");
+  ScreenLinks::Of(scene()).Sfx("Button Click");
   Claim(freeCoin, coinTran[0]);
 }
 
 void RewardUI::AdBtn() {
-  if (AdManager::Instance) AdManager::Instance->ShowRewardedAd([this] { AdEvent(); });
+  scene().Get<AdManager>().ShowRewardedAd([this] { AdEvent(); });
 }
 
 void RewardUI::AdEvent() { Claim(adCoin, coinTran[1]); }
@@ -93,28 +85,27 @@ void RewardUI::Claim(int amount, engine::RectTransform* from) {
         ->Append(engine::DOJump(*coin, arrive, kCoinJumpPower, 1, 0.7f))
         ->Join(engine::DOSizeDelta(*coin, coinSize2, 0.7f));
     std::weak_ptr<engine::Sequence> weak = seq;
-    seq->OnComplete([weak] {
-      const ScreenLinks& links = ScreenLinks::Current();
-      links.Sfx("Get Gold");
-      ScreenLinks::Run(links.gameUICoinTxtUpdate);
+    // The links end with the scene, and so does this sequence.
+    seq->OnComplete([weak, links = &ScreenLinks::Of(scene())] {
+      links->Sfx("Get Gold");
+      ScreenLinks::Run(links->gameUICoinTxtUpdate);
       if (auto done = weak.lock()) ScreenParts::DeleteSequence(done);
     });
   } else {
-    ScreenLinks::Run(ScreenLinks::Current().gameUICoinTxtUpdate);
+    ScreenLinks::Run(ScreenLinks::Of(scene()).gameUICoinTxtUpdate);
   }
   for (engine::Button* b : coinButton) ScreenParts::SetInteractable(b, false);
   Invoke("Delay", kCloseDelay, [this] { Delay(); });
 }
 
 void RewardUI::Delay() {
-  GameControl* game = GameControl::Instance;
-  if (!game) return;
-  if (game->BestScoreFlag()) {
-    game->SetBestScoreFlag(false);
+  GameControl& game = scene().Get<GameControl>();
+  if (game.BestScoreFlag()) {
+    game.SetBestScoreFlag(false);
     // The controller has been waiting for this claim and now shows the collection reward here.
-    if (game->CollectionFlag()) return;
-  } else if (game->CollectionFlag()) {
-    game->SetCollectionFlag(false);
+    if (game.CollectionFlag()) return;
+  } else if (game.CollectionFlag()) {
+    game.SetCollectionFlag(false);
   } else {
     return;
   }

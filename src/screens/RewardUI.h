@@ -8,7 +8,7 @@
 // next; otherwise the pop-up closes into the tap-to-continue overlay. Back does not close it.
 #include <array>
 
-#include "platform/Component.h"
+#include "platform/SingleInstance.h"
 #include "platform/Math.h"
 
 namespace engine {
@@ -19,10 +19,8 @@ class RectTransform;
 class Text;
 }  // namespace engine
 
-class RewardUI : public engine::Component {
+class RewardUI : public engine::SingleInstance<RewardUI> {
  public:
-  static inline RewardUI* Instance = nullptr;
-
   static constexpr int kBestFreeCoin = 20;
   static constexpr int kBestAdCoin = 150;
   static constexpr int kCollectFreeCoin = 10;
@@ -54,8 +52,6 @@ class RewardUI : public engine::Component {
   int adCoin = 0;
 
   ~RewardUI() override;
-  void Awake() override;
-  void OnDestroy() override;
 
   void BestScore();
   // The collection reward for block level `num` (the number 2^(num + 1)).

@@ -1,6 +1,5 @@
 #include "screens/ScreenLinks.h"
 
-ScreenLinks& ScreenLinks::Current() {
-  static ScreenLinks links;
-  return links;
-}
+#include "platform/Scene.h"
+
+ScreenLinks& ScreenLinks::Of(engine::Scene& scene) { return scene.registry().Own<ScreenLinks>(); }

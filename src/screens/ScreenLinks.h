@@ -5,6 +5,10 @@
 #include <functional>
 #include <string>
 
+namespace engine {
+class Scene;
+}
+
 struct ScreenLinks {
   using Action = std::function<void()>;
 
@@ -36,8 +40,8 @@ struct ScreenLinks {
   Action sfxOnOff;
   Action bgmOnOff;
 
-  // The scene's links (one scene runs at a time; a new scene binds them afresh).
-  static ScreenLinks& Current();
+  // The links of `scene`, which the app binds while it builds the scene; they end with it.
+  static ScreenLinks& Of(engine::Scene& scene);
 
   static void Run(const Action& action) {
     if (action) action();

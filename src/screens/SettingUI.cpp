@@ -29,18 +29,7 @@ void Flip(void (GameSettingManager::*save)()) {
 
 }  // namespace
 
-SettingUI::~SettingUI() {
-  if (Instance == this) Instance = nullptr;
-}
-
-void SettingUI::Awake() {
-  if (Instance && Instance != this) engine::Log::Write("SettingUI: a second settings screen replaces the first");
-  Instance = this;
-}
-
-void SettingUI::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
+SettingUI::~SettingUI() = default;
 
 void SettingUI::ShowSwitch(engine::GameObject* button, const SwitchPictures& pictures, bool on,
                            std::string& state) {
@@ -64,7 +53,7 @@ void SettingUI::BgmImageChange() { ShowSwitch(bgmBtn, bgmImg, Setting(&GameSetti
 void SettingUI::VibImageChange() { ShowSwitch(vibBtn, vibImg, Setting(&GameSettingManager::vib), vibState); }
 
 void SettingUI::Push() {
-  const MenuLinks& links = MenuLinks::Current();
+  const MenuLinks& links = MenuLinks::Of(scene());
   links.Sfx("Button Click");
   Flip(&GameSettingManager::SavePush);
   PushImageChange();
@@ -73,7 +62,7 @@ void SettingUI::Push() {
 }
 
 void SettingUI::Sfx() {
-  const MenuLinks& links = MenuLinks::Current();
+  const MenuLinks& links = MenuLinks::Of(scene());
   links.Sfx("Button Click");
   Flip(&GameSettingManager::SaveSfx);
   SfxImageChange();
@@ -81,7 +70,7 @@ void SettingUI::Sfx() {
 }
 
 void SettingUI::Bgm() {
-  const MenuLinks& links = MenuLinks::Current();
+  const MenuLinks& links = MenuLinks::Of(scene());
   links.Sfx("Button Click");
   Flip(&GameSettingManager::SaveBgm);
   BgmImageChange();
@@ -89,24 +78,24 @@ void SettingUI::Bgm() {
 }
 
 void SettingUI::Vib() {
-  MenuLinks::Current().Sfx("Button Click");
+  MenuLinks::Of(scene()).Sfx("Button Click");
   Flip(&GameSettingManager::SaveVib);
   VibImageChange();
 }
 
 void SettingUI::Privacy() {
-  MenuLinks::Current().Sfx("Button Click");
+  MenuLinks::Of(scene()).Sfx("Button Click");
   engine::OpenLink::Open(AppLinks::PrivacyLink());
 }
 
 void SettingUI::Eula() {
-  MenuLinks::Current().Sfx("Button Click");
+  MenuLinks::Of(scene()).Sfx("Button Click");
   engine::OpenLink::Open(AppLinks::TermsLink());
 }
 
 void SettingUI::Exit() {
-  MenuLinks::Current().Sfx("Button Exit");
+  MenuLinks::Of(scene()).Sfx("Button Exit");
   UIExtension::DeactivateUI(gameObject());
-  if (UIManager::Instance) UIManager::Instance->Open(ScreenId::Title);
-  if (TitleUI::Instance) TitleUI::Instance->Init();
+  scene().Get<UIManager>().Open(ScreenId::Title);
+  scene().Get<TitleUI>().Init();
 }

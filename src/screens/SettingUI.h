@@ -4,16 +4,14 @@
 #include <array>
 #include <string>
 
-#include "platform/Component.h"
+#include "platform/SingleInstance.h"
 
 namespace engine {
 class GameObject;
 }
 
-class SettingUI : public engine::Component {
+class SettingUI : public engine::SingleInstance<SettingUI> {
  public:
-  static inline SettingUI* Instance = nullptr;
-
   // Pictures of a switch: on, on pressed, off, off pressed.
   using SwitchPictures = std::array<std::string, 4>;
 
@@ -27,8 +25,6 @@ class SettingUI : public engine::Component {
   std::string pushState, sfxState, bgmState, vibState;
 
   ~SettingUI() override;
-  void Awake() override;
-  void OnDestroy() override;
 
   // Refreshes the four switch pictures.
   void Init();

@@ -10,7 +10,7 @@
 #include "platform/OpenLink.h"
 #include "platform/Scene.h"
 #include "platform/ui/Graphic.h"
-#include "rewards/DailyCount.h"
+#include "data/DailyCount.h"
 #include "screens/LoginUI.h"
 #include "screens/MenuGameControl.h"
 #include "screens/MenuLinks.h"
@@ -44,29 +44,18 @@ bool OfflineWithoutAccount() {
 
 }  // namespace
 
-TitleUI::~TitleUI() {
-  if (Instance == this) Instance = nullptr;
-}
-
-void TitleUI::Awake() {
-  if (Instance && Instance != this) engine::Log::Write("TitleUI: a second title screen replaces the first");
-  Instance = this;
-}
+TitleUI::~TitleUI() = default;
 
 void TitleUI::OnDisable() { titleUIActivate = false; }
 
-void TitleUI::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
-
 void TitleUI::SetTitleUIActivate(bool value) {
   titleUIActivate = value;
-  const MenuLinks& links = MenuLinks::Current();
+  const MenuLinks& links = MenuLinks::Of(scene());
   if (value && MenuLinks::Ask(links.pushWaiting)) MenuLinks::Run(links.pushNotificationCoin);
 }
 
 void TitleUI::Init() {
-  const MenuLinks& links = MenuLinks::Current();
+  const MenuLinks& links = MenuLinks::Of(scene());
   // Nothing in the game shows the tournament button again: Tournament() is bound elsewhere.
   Show(tournamentBtn, false);
   MenuLinks::Run(links.checkWeekendReward);
@@ -74,7 +63,7 @@ void TitleUI::Init() {
   GetTime();
   Show(bestScoreObj, false);
   Show(rankObj, true);
-  SetText(rankTxt, GetRankText(BackendManager::Instance ? BackendManager::Instance->myRank : -1));
+  SetText(rankTxt, GetRankText(scene().Get<BackendManager>().myRank));
   RefreshCoinTxt();
   Show(dailyPs, count < DailyCount::kRewardsPerDay);
   Show(dailyBtn, Screen(&UIManager::dailyUI) != nullptr);
@@ -97,13 +86,9 @@ void TitleUI::GetTime() {
 
 void TitleUI::Play() {
   UIExtension::DeactivateUI(gameObject());
-  MenuLinks::Current().Sfx("Button Play");
-  if (!MenuGameControl::Instance) {
-    engine::Log::Write("TitleUI: no game controller, no game to start");
-    return;
-  }
-  MenuGameControl::Instance->SetMode(GameMode::NORMAL);
-  MenuGameControl::Instance->GameStart();
+  MenuLinks::Of(scene()).Sfx("Button Play");
+  scene().Get<MenuGameControl>().SetMode(GameMode::NORMAL);
+  scene().Get<MenuGameControl>().GameStart();
 }
 
 void TitleUI::OpenLogin() {
@@ -114,7 +99,7 @@ void TitleUI::OpenLogin() {
   }
   UIExtension::DeactivateUI(gameObject());
   Open(ScreenId::Login);
-  if (LoginUI::Instance) LoginUI::Instance->Init();
+  scene().Get<LoginUI>().Init();
 }
 
 engine::GameObject* TitleUI::Destination(ScreenId screen) const {
@@ -129,7 +114,7 @@ void TitleUI::Tournament() {
     return;
   }
   if (!Destination(ScreenId::Tournament)) return;
-  const MenuLinks& links = MenuLinks::Current();
+  const MenuLinks& links = MenuLinks::Of(scene());
   links.Sfx("Button Click");
   UIExtension::DeactivateUI(gameObject());
   Open(ScreenId::Tournament);
@@ -149,7 +134,7 @@ void TitleUI::Rank() {
     return;
   }
   if (!Destination(ScreenId::Rank)) return;
-  const MenuLinks& links = MenuLinks::Current();
+  const MenuLinks& links = MenuLinks::Of(scene());
   UIExtension::DeactivateUI(gameObject());
   links.Sfx("Button Click");
   Open(ScreenId::Rank);
@@ -158,7 +143,7 @@ void TitleUI::Rank() {
 
 void TitleUI::Daily() {
   if (!Destination(ScreenId::Daily)) return;
-  const MenuLinks& links = MenuLinks::Current();
+  const MenuLinks& links = MenuLinks::Of(scene());
   links.Sfx("Button Click");
   UIExtension::DeactivateUI(gameObject());
   Open(ScreenId::Daily);
@@ -166,7 +151,7 @@ void TitleUI::Daily() {
 }
 
 void TitleUI::Coin() {
-  const MenuLinks& links = MenuLinks::Current();
+  const MenuLinks& links = MenuLinks::Of(scene());
   links.Sfx("Button Click");
   Open(ScreenId::CoinShop);
   MenuLinks::Run(links.coinShopUIInit);
@@ -176,10 +161,10 @@ void TitleUI::Coin() {
 void TitleUI::Setting() {
   engine::GameObject* settings = Destination(ScreenId::Setting);
   if (!settings) return;
-  MenuLinks::Current().Sfx("Button Click");
+  MenuLinks::Of(scene()).Sfx("Button Click");
   UIExtension::DeactivateUI(gameObject());
   Open(ScreenId::Setting);
-  if (SettingUI::Instance) SettingUI::Instance->Init();
+  scene().Get<SettingUI>().Init();
   engine::GameObject* nativeAd = Screen(&UIManager::nativeAdUI0);
   if (nativeAd && settings) {
     nativeAd->SetParent(settings);
@@ -189,7 +174,7 @@ void TitleUI::Setting() {
 
 void TitleUI::Record() {
   if (!Destination(ScreenId::Record)) return;
-  const MenuLinks& links = MenuLinks::Current();
+  const MenuLinks& links = MenuLinks::Of(scene());
   links.Sfx("Button Click");
   UIExtension::DeactivateUI(gameObject());
   Open(ScreenId::Record);
@@ -197,7 +182,7 @@ void TitleUI::Record() {
 }
 
 void TitleUI::Link() {
-  const MenuLinks& links = MenuLinks::Current();
+  const MenuLinks& links = MenuLinks::Of(scene());
   links.Sfx("Button Click");
   // Only the link's end hides the cover again; without a link to run it would stay up.
   if (!links.linkGameServices) {
@@ -209,9 +194,9 @@ void TitleUI::Link() {
 }
 
 void TitleUI::CS() {
-  MenuLinks::Current().Sfx("Button Click");
+  MenuLinks::Of(scene()).Sfx("Button Click");
   const engine::Device& device = scene().device();
-  const std::string id = BackendManager::Instance ? BackendManager::Instance->m_BackendId : std::string();
+  const std::string id = scene().Get<BackendManager>().m_BackendId;
   engine::OpenLink::Open(SupportMail::Link(AppLinks::SupportAddress(), device.model, device.operatingSystem, id));
 }
 

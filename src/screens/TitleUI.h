@@ -7,7 +7,7 @@
 // switched off, when the coin shop opens over it and when the intro cover comes up.
 #include <string>
 
-#include "platform/Component.h"
+#include "platform/SingleInstance.h"
 #include "platform/Math.h"
 #include "screens/ScreenId.h"
 
@@ -18,10 +18,8 @@ class Text;
 
 class UIManager;
 
-class TitleUI : public engine::Component {
+class TitleUI : public engine::SingleInstance<TitleUI> {
  public:
-  static inline TitleUI* Instance = nullptr;
-
   static constexpr const char* PPKEY_DAILYCOUNT = "dailycount";
   static constexpr const char* PPKEY_DAY = "day";
   // Where the native-ad panel sits inside the settings screen.
@@ -47,9 +45,7 @@ class TitleUI : public engine::Component {
   int day = 0;
 
   ~TitleUI() override;
-  void Awake() override;
   void OnDisable() override;
-  void OnDestroy() override;
 
   bool TitleUIActivate() const { return titleUIActivate; }
   // Becoming true offers a waiting pushed gift or message to the backend manager.

@@ -28,18 +28,10 @@ size_t Index(ScreenId id) { return static_cast<size_t>(id); }
 
 }  // namespace
 
-UIManager::~UIManager() {
-  if (Instance == this) Instance = nullptr;
-}
+UIManager::~UIManager() = default;
 
 void UIManager::Awake() {
-  if (Instance && Instance != this) engine::Log::Write("UIManager: a second screen manager replaces the first");
-  Instance = this;
   uiList.clear();
-}
-
-void UIManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
 }
 
 void UIManager::Start() {
@@ -76,7 +68,7 @@ void UIManager::BackButton(const std::string& target) {
     return;
   }
   if (target == kExitUI) {
-    if (ExitUI::Instance) ExitUI::Instance->Stay();
+    scene().Get<ExitUI>().Stay();
     return;
   }
   // A screen without a Back action (the intro cover, the boost offer, the tap-to-continue

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
+#include "platform/SingleInstance.h"
 #include "platform/Math.h"
 #include "screens/ScreenId.h"
 #include "screens/ScreenOperations.h"
@@ -20,10 +20,8 @@ namespace engine {
 class GameObject;
 }
 
-class UIManager : public engine::Component {
+class UIManager : public engine::SingleInstance<UIManager> {
  public:
-  static inline UIManager* Instance = nullptr;
-
   static constexpr const char* kTitleUI = "TitleUI";
   static constexpr const char* kIntroUI = "IntroUI";
   static constexpr const char* kSettingUI = "SettingUI";
@@ -97,7 +95,6 @@ class UIManager : public engine::Component {
   void Start() override;
   // A Back key press of this frame acts on the top of the list.
   void Update() override;
-  void OnDestroy() override;
 
   // Appends `target` unless the list holds it already.
   void Push(const std::string& target);

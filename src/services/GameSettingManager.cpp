@@ -1,29 +1,22 @@
 #include "services/GameSettingManager.h"
 
-#include "online/BackendManager.h"
 #include "platform/Scene.h"
 #include "platform/Vibration.h"
+#include "services/PushTag.h"
 #include "platform/store/PreferenceStore.h"
 
 bool GameSettingManager::Load(const char* key) { return scene().prefs().GetInt(key, 1) == 1; }
 
 void GameSettingManager::Store(const char* key, bool on) { scene().prefs().SetInt(key, on ? 1 : 0); }
 
-GameSettingManager::~GameSettingManager() {
-  if (Instance == this) Instance = nullptr;
-}
+GameSettingManager::~GameSettingManager() = default;
 
 void GameSettingManager::Awake() {
-  Instance = this;
   canVib = true;
   LoadPush();
   LoadSfx();
   LoadBgm();
   LoadVib();
-}
-
-void GameSettingManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
 }
 
 void GameSettingManager::SaveBgm() { Store(PPKEY_BGM, bgm = !bgm); }
@@ -32,7 +25,7 @@ void GameSettingManager::SaveVib() { Store(PPKEY_VIB, vib = !vib); }
 
 void GameSettingManager::SavePush() {
   Store(PPKEY_PUSH, push = !push);
-  if (BackendManager::Instance) BackendManager::Instance->ChangePushTag(push);
+  scene().Get<PushTag>().ChangePushTag(push);
 }
 
 void GameSettingManager::LoadBgm() { bgm = Load(PPKEY_BGM); }

@@ -1,16 +1,14 @@
 #pragma once
 // The four player settings (music, sound effects, vibration, push notices) and the vibration
 // gate. Each setting is an integer preference: 1 on, anything else off, absent on.
-#include "platform/Component.h"
+#include "platform/SingleInstance.h"
 
 namespace engine {
 class Vibration;
 }
 
-class GameSettingManager : public engine::Component {
+class GameSettingManager : public engine::SingleInstance<GameSettingManager> {
  public:
-  static inline GameSettingManager* Instance = nullptr;
-
   static constexpr const char* PPKEY_PUSH = "push";
   static constexpr const char* PPKEY_SFX = "sfx";
   static constexpr const char* PPKEY_BGM = "bgm";
@@ -26,7 +24,6 @@ class GameSettingManager : public engine::Component {
 
   ~GameSettingManager() override;
   void Awake() override;
-  void OnDestroy() override;
 
   // Flip the setting and store it. The caller refreshes its switch and the sound's mute.
   void SaveBgm();

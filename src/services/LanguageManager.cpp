@@ -6,12 +6,9 @@
 #include "platform/store/Resources.h"
 #include "platform/ui/Graphic.h"
 
-LanguageManager::~LanguageManager() {
-  if (Instance == this) Instance = nullptr;
-}
+LanguageManager::~LanguageManager() = default;
 
 void LanguageManager::Awake() {
-  Instance = this;
   std::string error;
   const auto text = engine::LoadTextResource(kResourceName);
   if (!text) {
@@ -20,10 +17,6 @@ void LanguageManager::Awake() {
     return;
   }
   engine::Log::Write("Exception: " + error);
-}
-
-void LanguageManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
 }
 
 bool LanguageManager::LoadTable(const std::string& csv, std::string* error) {
@@ -55,7 +48,7 @@ const Lang* LanguageManager::Find(const std::string& key) const {
 }
 
 bool LanguageManager::IsKorean() {
-  auto* scene = engine::Scene::Current();
+  auto* scene = engine::Scene::LiveOrNone("LanguageManager");
   return scene && scene->device().language == "ko";
 }
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
+#include "platform/SingleInstance.h"
 #include "services/Lang.h"
 #include "services/TmpFontStyle.h"
 
@@ -16,9 +16,8 @@ namespace engine {
 class Text;
 }
 
-class LanguageManager : public engine::Component {
+class LanguageManager : public engine::SingleInstance<LanguageManager> {
  public:
-  static inline LanguageManager* Instance = nullptr;
   static constexpr const char* kResourceName = "LocalizationText";
 
   std::vector<Lang> m_ListLangs;
@@ -30,7 +29,6 @@ class LanguageManager : public engine::Component {
 
   ~LanguageManager() override;
   void Awake() override;
-  void OnDestroy() override;
 
   // Writes the text of `key` into `tmp` in the device's language, with its font and material.
   // A missing key logs "키가 없다" and leaves the label as it was.

@@ -3,15 +3,7 @@
 #include "platform/audio/AudioSource.h"
 #include "services/GameSettingManager.h"
 
-SoundManager::~SoundManager() {
-  if (Instance == this) Instance = nullptr;
-}
-
-void SoundManager::Awake() { Instance = this; }
-
-void SoundManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
+SoundManager::~SoundManager() = default;
 
 void SoundManager::Start() {
   BgmOnOff();

@@ -7,15 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
+#include "platform/SingleInstance.h"
 
 namespace engine {
 class AudioSource;
 }
 
-class SoundManager : public engine::Component {
+class SoundManager : public engine::SingleInstance<SoundManager> {
  public:
-  static inline SoundManager* Instance = nullptr;
   // "Block" starts at most once per this many seconds.
   static constexpr float kBlockSoundPause = 0.1f;
 
@@ -33,9 +32,7 @@ class SoundManager : public engine::Component {
   std::vector<std::string> asked;
 
   ~SoundManager() override;
-  void Awake() override;
   void Start() override;
-  void OnDestroy() override;
 
   // Plays the effect once, over whatever the source plays. Unknown names are ignored.
   void SfxPlay(const std::string& name);

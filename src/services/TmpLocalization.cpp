@@ -10,5 +10,5 @@ void TmpLocalization::Start() {
 
 void TmpLocalization::Localize() {
   m_txt = gameObject()->GetComponent<engine::Text>();
-  if (LanguageManager::Instance) LanguageManager::Instance->Localize(m_txt, key, style);
+  scene().Get<LanguageManager>().Localize(m_txt, key, style);
 }

@@ -52,7 +52,6 @@ class Simulation {
  public:
   Simulation(const Scenario& s, engine::PreferenceStore& prefs, const std::string& dataDir)
       : m_Scenario(s), m_Prefs(prefs), m_DataDir(dataDir), m_Random(s.seed ^ 0x9e3779b97f4a7c15ull) {
-    BoardServices::Reset();
     engine::ShareSheet::Clear();
     for (const PrefSetup& p : s.prefs) {
       if (p.text)
@@ -75,7 +74,7 @@ class Simulation {
       StartGame();
       if (m_Scenario.board) LayBoard(*m_Scenario.board);
       if (m_Scenario.launcher) SetLauncher(*m_Scenario.launcher);
-      if (m_Scenario.board || m_Scenario.launcher) m_Gm->m_State = GameState::SHOOT;
+      if (m_Scenario.board || m_Scenario.launcher) m_Gm->SetUpState(GameState::SHOOT);
     }
     Runner().Tick();
     for (const Step& step : m_Scenario.steps) RunStep(step);
@@ -87,20 +86,20 @@ class Simulation {
     std::sort(blocks.begin(), blocks.end(), [](const BoardBlock& a, const BoardBlock& b) { return a.index < b.index; });
     for (const BoardBlock& b : blocks) board.push_back({{"index", b.index}, {"num", b.num}, {"coin", b.hasCoin}});
     json out;
-    out["state"] = StateName(m_Gm->m_State);
+    out["state"] = StateName(m_Gm->State());
     out["mode"] = m_Gm->m_Mode == GameMode::TOURNAMENT ? "TOURNAMENT" : "NORMAL";
     out["score"] = m_Gm->score.GetInt();
-    out["bestScore"] = BoardServices::BestScore();
-    out["coins"] = BoardServices::Coins();
+    out["bestScore"] = BoardServices::Of(m_Gm->scene()).BestScore();
+    out["coins"] = BoardServices::Of(m_Gm->scene()).Coins();
     out["hammer"] = GameManager::HammerCount();
     out["changer"] = GameManager::ChangerCount();
-    out["tutorialDone"] = GameManager::TutorialDone();
+    out["tutorialDone"] = m_Gm->TutorialDone();
     out["tutorialPlay"] = m_Gm->tutorialPlay;
     out["praise"] = m_Gm->goodjob && m_Gm->goodjob->activeInHierarchy();
     out["tutorialInfo"] = m_Gm->g_tutorialInfo && m_Gm->g_tutorialInfo->activeInHierarchy();
     if (const ItemScreens* screens = ItemScreens::Instance) {
       // The real screens when the scene has them (their own buttons close them without the
-      // stand-in knowing); the stand-in's record otherwise.
+      // items' record knowing); the items' record otherwise.
       const UIManager* ui = UIManager::Instance;
       const auto open = [ui](engine::GameObject* UIManager::*screen, bool standIn) {
         return ui && ui->*screen ? (ui->*screen)->activeSelf() : standIn;
@@ -151,7 +150,7 @@ class Simulation {
     std::vector<BoardBlock> blocks;
     for (const BlockSetup& b : board) blocks.push_back({b.index, b.num, b.coin, HexagonState::NONE});
     m_Gm->SetUpBoard(blocks);
-    if (m_Gm->m_State == GameState::FIRSTSHOOT) m_Gm->m_State = GameState::SHOOT;
+    if (m_Gm->State() == GameState::FIRSTSHOOT) m_Gm->SetUpState(GameState::SHOOT);
   }
 
   // The effects asked for by the earlier scenes of the run, then by this one.
@@ -276,10 +275,10 @@ class Simulation {
   }
 
   bool CanAim() const {
-    return m_Gm->m_State == GameState::FIRSTSHOOT || m_Gm->m_State == GameState::SHOOT;
+    return m_Gm->State() == GameState::FIRSTSHOOT || m_Gm->State() == GameState::SHOOT;
   }
   bool Lost() const {
-    return m_Gm->endGame || m_Gm->m_State == GameState::GAMEOVER || m_Gm->m_State == GameState::REVIVE;
+    return m_Gm->endGame || m_Gm->State() == GameState::GAMEOVER || m_Gm->State() == GameState::REVIVE;
   }
 
   // The aim is taken as a drag at that angle would take it; outside the aiming states the
@@ -302,7 +301,7 @@ class Simulation {
     Runner().RunUntil(
         [&] {
           return m_Gm->settledTurns > turns || Lost() || LessonSettled() ||
-                 (!m_Gm->tutorialPlay && m_Gm->m_State != GameState::CHECK);
+                 (!m_Gm->tutorialPlay && m_Gm->State() != GameState::CHECK);
         },
         kSettleLimit);
     return true;
@@ -312,7 +311,7 @@ class Simulation {
   // took the shot back (FIRSTSHOOT again) or shows its info panel.
   bool LessonSettled() const {
     if (!m_Gm->tutorialPlay || m_Gm->AnyBlockBusy()) return false;
-    return m_Gm->m_State == GameState::FIRSTSHOOT ||
+    return m_Gm->State() == GameState::FIRSTSHOOT ||
            (m_Gm->g_tutorialInfo && m_Gm->g_tutorialInfo->activeInHierarchy());
   }
 
@@ -449,7 +448,7 @@ class Simulation {
         Runner().Tick();
         break;
       case Step::Kind::TapContinue:
-        // The overlay's own control when the scene has one; the items' stand-in otherwise.
+        // The overlay's own control when the scene has one; the items' record otherwise.
         if (UIManager::Instance && UIManager::Instance->continueUI) {
           Press("GameUI.TapContinue", std::nullopt);
         } else {

@@ -5,7 +5,6 @@
 #include <functional>
 
 #include "app/App.h"
-#include "board/BoardServices.h"
 #include "board/GameManager.h"
 #include "board/Shooter.h"
 #include "platform/GameObject.h"
@@ -20,7 +19,6 @@ class BoardTouchTest : public ::testing::Test {
   GameManager* gm = nullptr;
 
   void SetUp() override {
-    BoardServices::Reset();
     runner.prefs().SetString("tutorial", "True");
     app::AppOptions options;
     options.seed = 5;
@@ -60,7 +58,7 @@ TEST_F(BoardTouchTest, APressOnTheDeadLineOrInTheDangerBandAimsAndFires) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     gm->StartNormalGame();
-    auto aiming = [&] { return gm->m_State == GameState::SHOOT || gm->m_State == GameState::FIRSTSHOOT; };
+    auto aiming = [&] { return gm->State() == GameState::SHOOT || gm->State() == GameState::FIRSTSHOOT; };
     ASSERT_TRUE(runner.RunUntil(aiming, 3));
     engine::GameObject& target = Find(c.object);
     if (c.danger) gm->waringObj->SetActive(true);

@@ -28,7 +28,6 @@ class FlowTest : public ::testing::Test {
   UIManager* ui = nullptr;
 
   void SetUp() override {
-    BoardServices::Reset();
     runner.prefs().SetString(GameDataManager::kTutorialKey, "True");
     app::AppOptions options;
     options.startGame = false;
@@ -70,8 +69,8 @@ TEST_F(FlowTest, ASavedGameResumesPausedBehindTheOverlayAndFinishesItsMerge) {
   gm->m_Mode = GameMode::NORMAL;
   gm->GameStart();
 
-  EXPECT_EQ(gm->m_State, GameState::PAUSE);
-  EXPECT_EQ(gm->previousState, GameState::SHOOT);
+  EXPECT_EQ(gm->State(), GameState::PAUSE);
+  EXPECT_EQ(gm->PreviousState(), GameState::SHOOT);
   EXPECT_TRUE(Open("GameUI") && Open("ContinueUI"));
   EXPECT_FALSE(Open("BoostUI"));
   EXPECT_EQ(gm->reviveCount, 2);
@@ -84,7 +83,7 @@ TEST_F(FlowTest, ASavedGameResumesPausedBehindTheOverlayAndFinishesItsMerge) {
   EXPECT_EQ(LevelAt(30), 4);
   EXPECT_EQ(LevelAt(32), 2) << "the merge of the saved turn finished";
   EXPECT_EQ(gm->score.GetInt(), 128);
-  EXPECT_EQ(gm->m_State, GameState::PAUSE) << "only the overlay's tap resumes play";
+  EXPECT_EQ(gm->State(), GameState::PAUSE) << "only the overlay's tap resumes play";
 }
 
 TEST_F(FlowTest, ABlockSavedInFlightLandsWithItsLiftAndAnOffBoardBlockIsSkipped) {
@@ -101,8 +100,8 @@ TEST_F(FlowTest, ABlockSavedInFlightLandsWithItsLiftAndAnOffBoardBlockIsSkipped)
     EXPECT_TRUE(gm->GetMapPoint(32)->m_Hexagon->first);
     gm->ClearGame();
   }
-  EXPECT_EQ(gm->CreateHexagon(HexagonData{40, 1, true, false, HexagonState::NONE}), nullptr);
-  EXPECT_EQ(gm->CreateHexagon(HexagonData{-1, 1, true, false, HexagonState::NONE}), nullptr);
+  EXPECT_EQ(gm->PlaceBlock(HexagonData{40, 1, true, false, HexagonState::NONE}), nullptr);
+  EXPECT_EQ(gm->PlaceBlock(HexagonData{-1, 1, true, false, HexagonState::NONE}), nullptr);
 }
 
 TEST_F(FlowTest, TheSnapshotIsTakenOnlyForANormalGameInProgress) {
@@ -121,7 +120,7 @@ TEST_F(FlowTest, TheSnapshotIsTakenOnlyForANormalGameInProgress) {
   };
   for (const Case& c : cases) {
     runner.prefs().DeleteKey(GameProgressManager::kProgressKey);
-    gm->m_State = c.state;
+    gm->SetUpState(c.state);
     gm->m_Mode = c.mode;
     gm->tutorialPlay = c.tutorial;
     runner.scene().SendApplicationPause(true);
@@ -136,13 +135,13 @@ TEST_F(FlowTest, TheSnapshotIsTakenOnlyForANormalGameInProgress) {
 TEST_F(FlowTest, ARewardDisplayStillWaitingDoesNotOpenOverTheNextGame) {
   gm->StartNormalGame();
   gm->bestScoreInit = 10;
-  gm->m_State = GameState::CHECK;  // a turn still resolving
-  gm->AddScore(BoardServices::BestScore() + 100);
+  gm->SetUpState(GameState::CHECK);  // a turn still resolving
+  gm->AddScore(BoardServices::Of(runner.scene()).BestScore() + 100);
   EXPECT_TRUE(gm->bestScoreFlag);
   gm->StartNormalGame();
-  gm->m_State = GameState::SHOOT;
+  gm->SetUpState(GameState::SHOOT);
   runner.Tick(3);
-  EXPECT_EQ(gm->m_State, GameState::SHOOT);
+  EXPECT_EQ(gm->State(), GameState::SHOOT);
   EXPECT_FALSE(ui->rewardUI->activeSelf());
   EXPECT_TRUE(gm->rewardsShown.empty());
 }
@@ -158,14 +157,14 @@ TEST_F(FlowTest, ATournamentRoundWaitsForTheBoostOfferAndTheCountdown) {
   EXPECT_FALSE(gm->g_rank && gm->g_rank->activeSelf());
   EXPECT_FALSE(gm->g_bestScore && gm->g_bestScore->activeSelf());
   BoostUI::Instance->Play();
-  EXPECT_EQ(gm->m_State, GameState::PAUSE);
+  EXPECT_EQ(gm->State(), GameState::PAUSE);
   runner.RunSeconds(3.2f);
-  EXPECT_EQ(gm->m_State, GameState::FIRSTSHOOT) << "the countdown starts the round";
+  EXPECT_EQ(gm->State(), GameState::FIRSTSHOOT) << "the countdown starts the round";
   EXPECT_LT(gm->time, 180);
 
   gm->ShowAdDelay();
   EXPECT_FALSE(gm->b_ShowAd);
-  gm->m_State = GameState::PAUSE;  // the clock stands still for the wait below
+  gm->SetUpState(GameState::PAUSE);  // the clock stands still for the wait below
   runner.RunSeconds(180.1f);
   EXPECT_TRUE(gm->b_ShowAd);
 }
@@ -175,7 +174,6 @@ TEST_F(FlowTest, ATournamentRoundWaitsForTheBoostOfferAndTheCountdown) {
 namespace {
 
 TEST(FlowStartTest, ASnapshotNamingACellOffTheBoardStartsAFreshGame) {
-  BoardServices::Reset();
   engine::HeadlessRunner runner;
   runner.prefs().SetString(GameDataManager::kTutorialKey, "True");
   GameProgressData saved;
@@ -189,7 +187,7 @@ TEST(FlowStartTest, ASnapshotNamingACellOffTheBoardStartsAFreshGame) {
   GameManager* gm = GameManager::Instance;
   gm->m_Mode = GameMode::NORMAL;
   gm->GameStart();
-  EXPECT_EQ(gm->m_State, GameState::NONE);
+  EXPECT_EQ(gm->State(), GameState::NONE);
   EXPECT_TRUE(UIManager::Instance->boostUI->activeSelf()) << "a fresh game waits behind the boost offer";
   EXPECT_TRUE(gm->RestingBlocks().empty());
 }

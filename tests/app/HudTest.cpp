@@ -24,7 +24,6 @@ class HudTest : public ::testing::Test {
   GameUI* hud = nullptr;
 
   void SetUp() override {
-    BoardServices::Reset();
     app::AppOptions options;
     options.startGame = false;
     options.seed = 3;
@@ -90,8 +89,7 @@ TEST_F(HudTest, ClockShowsMinutesSecondsAndHundredths) {
 
 TEST_F(HudTest, OverlayTapRestoresTheStateOnlyOnceNoBlockMoves) {
   gm->SetUpBoard({{32, 2, false, HexagonState::NONE}});
-  gm->previousState = GameState::SHOOT;
-  gm->m_State = GameState::PAUSE;
+  gm->SetUpState(GameState::PAUSE, GameState::SHOOT);
   engine::GameObject* overlay = UIManager::Instance->continueUI;
   UIExtension::ActivateUI(overlay);
   Hexagon* block = gm->GetMapPoint(32)->m_Hexagon;
@@ -99,49 +97,49 @@ TEST_F(HudTest, OverlayTapRestoresTheStateOnlyOnceNoBlockMoves) {
 
   block->m_State = HexagonState::MERGE;
   runner.TapObject(*overlay);
-  EXPECT_EQ(gm->m_State, GameState::PAUSE);
+  EXPECT_EQ(gm->State(), GameState::PAUSE);
   EXPECT_TRUE(overlay->activeSelf());
 
   block->m_State = HexagonState::NONE;
   runner.TapObject(*overlay);
-  EXPECT_EQ(gm->m_State, GameState::SHOOT);
+  EXPECT_EQ(gm->State(), GameState::SHOOT);
   EXPECT_FALSE(overlay->activeSelf());
   EXPECT_NE(UIManager::Instance->Peek(), overlay->name());
 }
 
 TEST_F(HudTest, PreviewBoughtWithExactlyOneHundredCoinsFliesInAndResumes) {
   SetCoins(100);
-  gm->m_State = GameState::SHOOT;
+  gm->SetUpState(GameState::SHOOT);
   hud->Init();
   ASSERT_FALSE(hud->nextBlock->activeSelf());
   hud->NextBlockCoin();
   EXPECT_EQ(Coins(), 0);
   EXPECT_EQ(hud->coinTxt->text, "0");
   EXPECT_TRUE(gm->nextBlock);
-  EXPECT_EQ(gm->m_State, GameState::PAUSE);
+  EXPECT_EQ(gm->State(), GameState::PAUSE);
   EXPECT_FALSE(hud->nextBlockCoin->activeSelf());
   EXPECT_TRUE(hud->nextBlockAnimObject->activeSelf());
   runner.RunSeconds(1.4f);
-  EXPECT_EQ(gm->m_State, GameState::PAUSE);  // still flying
+  EXPECT_EQ(gm->State(), GameState::PAUSE);  // still flying
   runner.RunSeconds(0.2f);
-  EXPECT_EQ(gm->m_State, GameState::SHOOT);
+  EXPECT_EQ(gm->State(), GameState::SHOOT);
   EXPECT_FALSE(hud->nextBlockAnimObject->activeSelf());
   EXPECT_TRUE(hud->nextBlock->activeSelf());
 }
 
 TEST_F(HudTest, PreviewWithTooFewCoinsOpensTheCoinShopAndTakesNothing) {
   SetCoins(99);
-  gm->m_State = GameState::SHOOT;
+  gm->SetUpState(GameState::SHOOT);
   hud->NextBlockCoin();
   EXPECT_EQ(Coins(), 99);
   EXPECT_FALSE(gm->nextBlock);
   EXPECT_EQ(UIManager::Instance->Peek(), UIManager::kCoinShopUI);
-  EXPECT_EQ(gm->m_State, GameState::PAUSE);
-  EXPECT_EQ(gm->previousState, GameState::SHOOT);
+  EXPECT_EQ(gm->State(), GameState::PAUSE);
+  EXPECT_EQ(gm->PreviousState(), GameState::SHOOT);
 }
 
 TEST_F(HudTest, CountdownShowsThreeTwoOneAndStartsPlayAfterThreePointOneSeconds) {
-  gm->m_State = GameState::PAUSE;
+  gm->SetUpState(GameState::PAUSE);
   hud->CountDownAnimStart();
   EXPECT_TRUE(hud->countDownObj->activeSelf());
   EXPECT_EQ(hud->countTxt->text, "3");
@@ -150,21 +148,21 @@ TEST_F(HudTest, CountdownShowsThreeTwoOneAndStartsPlayAfterThreePointOneSeconds)
   runner.RunSeconds(1.05f);
   EXPECT_EQ(hud->countTxt->text, "1");
   runner.RunSeconds(1.0f);
-  EXPECT_EQ(gm->m_State, GameState::PAUSE);
+  EXPECT_EQ(gm->State(), GameState::PAUSE);
   runner.RunSeconds(0.06f);
-  EXPECT_EQ(gm->m_State, GameState::FIRSTSHOOT);
+  EXPECT_EQ(gm->State(), GameState::FIRSTSHOOT);
   EXPECT_FALSE(hud->countDownObj->activeSelf());
 }
 
 TEST_F(HudTest, ButtonsActOnlyInPlay) {
-  gm->m_State = GameState::CHECK;
+  gm->SetUpState(GameState::CHECK);
   hud->Pause();
   EXPECT_NE(UIManager::Instance->Peek(), UIManager::kPauseUI);
-  gm->m_State = GameState::FIRSTSHOOT;
+  gm->SetUpState(GameState::FIRSTSHOOT);
   hud->Pause();
   EXPECT_EQ(UIManager::Instance->Peek(), UIManager::kPauseUI);
-  EXPECT_EQ(gm->m_State, GameState::PAUSE);
-  EXPECT_EQ(gm->previousState, GameState::FIRSTSHOOT);
+  EXPECT_EQ(gm->State(), GameState::PAUSE);
+  EXPECT_EQ(gm->PreviousState(), GameState::FIRSTSHOOT);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "screens/UIExtension.h"
 #include "screens/UIManager.h"
 #include "services/GameSettingManager.h"
+#include "services/LanguageManager.h"
 #include "services/SequenceManager.h"
 
 namespace {
@@ -43,6 +44,7 @@ struct MenuScene : ::testing::Test {
     managers->AddComponent<SequenceManager>();
     managers->AddComponent<BackendManager>();
     managers->AddComponent<AdManager>();
+    managers->AddComponent<LanguageManager>();
     auto* canvas = scene.CreateObject("Canvas");
     canvas->transform().StretchToParent();
     ui = scene.CreateObject("UIManager")->AddComponent<UIManager>();
@@ -50,14 +52,10 @@ struct MenuScene : ::testing::Test {
     for (const app::ScreenEntry& entry : app::ScreenTable())
       if (entry.build && kMenu.count(entry.id)) ui->SetScreen(entry.id, entry.build(scene, canvas));
     app::BindScreenStack(*ui);
-    BindMenuScreenLinks(ScreenLinks::Current());
-    BindMenuLinks(MenuLinks::Current());
+    BindMenuScreenLinks(ScreenLinks::Of(scene));
+    BindMenuLinks(MenuLinks::Of(scene));
     runner.Boot();
     runner.Tick();
-  }
-  void TearDown() override {
-    MenuLinks::Current() = MenuLinks{};
-    ScreenLinks::Current() = ScreenLinks{};
   }
   // The object `path` ("Name" or "Screen/Child/...") below the scene's roots.
   void Tap(const std::string& path) {

@@ -22,7 +22,6 @@ struct SceneWiring : ::testing::Test {
 
   // The game's scene on a screen of that size, booted; the start-up runs as in the game.
   std::unique_ptr<engine::HeadlessRunner> Start(int width = 540, int height = 960) {
-    BoardServices::Reset();
     auto runner = std::make_unique<engine::HeadlessRunner>(nullptr, width, height);
     runner->prefs().SetString("tutorial", "True");  // past the first game's lesson
     app::AppOptions options;
@@ -57,8 +56,8 @@ TEST_F(SceneWiring, TheVibrationPluginIsInitialisedOnceAndALandingPulses) {
   runner->Tick();
   Shooter::Instance->AimAt(90);
   Shooter::Instance->Release();
-  ASSERT_EQ(gm->m_State, GameState::CHECK);
-  ASSERT_TRUE(runner->RunUntil([&] { return gm->IsAtRest() && gm->m_State == GameState::SHOOT; }, 5));
+  ASSERT_EQ(gm->State(), GameState::CHECK);
+  ASSERT_TRUE(runner->RunUntil([&] { return gm->IsAtRest() && gm->State() == GameState::SHOOT; }, 5));
   EXPECT_EQ(vibration.pulses, std::vector<int>{10});
   EXPECT_EQ(vibration.initCount, 1);
 }

@@ -36,7 +36,7 @@ namespace {
 
 // The item buttons open the item panel (ITEM) or, with none left, the item shop (PAUSE).
 bool ItemOpened() {
-  const GameState state = GameManager::Instance->m_State;
+  const GameState state = GameManager::Instance->State();
   return state == GameState::ITEM || state == GameState::PAUSE;
 }
 
@@ -70,13 +70,13 @@ const std::vector<Case>& Cases() {
       {"GameUI", "GameUI.Pause", [](E e) { return e.Top() == UIManager::kPauseUI; }},
       {"GameUI", "GameUI.Record", [](E e) { return e.Top() == UIManager::kRecordUI; }},
       // Without a leaderboard or item screens in the scene these leave the game as it is.
-      {"GameUI", "GameUI.Rank", [](E e) { return GameManager::Instance->m_State == GameState::SHOOT; }},
+      {"GameUI", "GameUI.Rank", [](E e) { return GameManager::Instance->State() == GameState::SHOOT; }},
       {"GameUI", "GameUI.Coin", [](E e) { return e.Top() == UIManager::kCoinShopUI; }},
       {"GameUI", "GameUI.Hammer", [](E e) { return ItemOpened(); }},
       {"GameUI", "GameUI.Number", [](E e) { return ItemOpened(); }},
       {"GameUI", "GameUI.NextBlockCoin", [](E e) { return e.Coins() == e.coinsBefore - 100; }},
       {"GameUI", "GameUI.NextBlockAd", [](E e) { return GameManager::Instance->nextBlock; }},
-      {"ContinueUI", "GameUI.TapContinue", [](E e) { return GameManager::Instance->m_State == GameState::SHOOT; }},
+      {"ContinueUI", "GameUI.TapContinue", [](E e) { return GameManager::Instance->State() == GameState::SHOOT; }},
       {"PauseUI", "PauseUI.Sfx", [](E e) { return !GameSettingManager::Instance->sfx; }},
       {"PauseUI", "PauseUI.Bgm", [](E e) { return !GameSettingManager::Instance->bgm; }},
       {"PauseUI", "PauseUI.Vib", [](E e) { return !GameSettingManager::Instance->vib; }},
@@ -98,7 +98,7 @@ const std::vector<Case>& Cases() {
       {"RewardUI.collect", "RewardUI.FreeBtn", [](E e) { return e.Coins() == e.coinsBefore + 10; }},
       {"BoostUI", "BoostUI.Coin", [](E e) { return e.Coins() == e.coinsBefore - 100; }},
       {"BoostUI", "BoostUI.Ad", [](E e) { return GameManager::Instance->nextBlock; }},
-      {"BoostUI", "BoostUI.Play", [](E e) { return GameManager::Instance->m_State == GameState::FIRSTSHOOT; }},
+      {"BoostUI", "BoostUI.Play", [](E e) { return GameManager::Instance->State() == GameState::FIRSTSHOOT; }},
       {"CoinShopUI", "CoinShopUI.PurchaseFreeCoin", [](E e) { return e.Coins() == e.coinsBefore + 100; }},
       {"CoinShopUI", "CoinShopUI.Exit", [](E e) { return e.Top() == "ContinueUI"; }},  // opened from the HUD
       {"RecordUI", "RecordUI.ShareBtn", [](E) { return Env::SharedText(); }},
@@ -116,7 +116,6 @@ class ScreenBuildersTest : public ::testing::TestWithParam<size_t> {};
 TEST_P(ScreenBuildersTest, TapReachesTheHandler) {
   const Case& c = Cases()[GetParam()];
   SCOPED_TRACE(std::string(c.screen) + " " + c.handler);
-  BoardServices::Reset();
   engine::HeadlessRunner runner;
   runner.prefs().SetString("tutorial", "True");  // past the first game's lesson
   app::AppOptions options;

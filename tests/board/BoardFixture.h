@@ -21,7 +21,6 @@ class BoardFixture : public ::testing::Test {
   GameManager* gm = nullptr;
 
   void SetUp() override {
-    BoardServices::Reset();
     runner.prefs().SetString("tutorial", "True");  // past the first game's lesson
     app::AppOptions options;
     options.startGame = false;
@@ -39,7 +38,7 @@ class BoardFixture : public ::testing::Test {
     std::vector<BoardBlock> list;
     for (const auto& b : blocks) list.push_back({Index(b[0], b[1]), b[2], false, HexagonState::NONE});
     gm->SetUpBoard(list);
-    gm->m_State = GameState::SHOOT;
+    gm->SetUpState(GameState::SHOOT);
   }
 
   // Fires a block of `level` straight into (x, y) and runs until the turn has settled.

@@ -6,6 +6,7 @@
 #include "board/BoardServices.h"
 #include "board/PoolManager.h"
 #include "board/effects/CoinEffect.h"
+#include "fakes/FakeGameScreens.h"
 #include "board/effects/ComboEffect.h"
 #include "board/effects/ComboTxtEffect.h"
 #include "board/effects/MergeEffect.h"
@@ -162,12 +163,13 @@ TEST_F(EffectsFixture, ScorePopupAndBurstsReturnAfterTheirTime) {
 
 TEST_F(EffectsFixture, CoinJumpsToTheCounterInARegisteredSequenceThenPlaysAndReturns) {
   auto* registry = scene.CreateObject("Sequences")->AddComponent<SequenceManager>();
+  FakeGameScreens screens;
+  scene.Provide<GameScreens>(screens);
   scene.CreateObject("Sound")->AddComponent<SoundManager>();
   Recycler* tmpl = Template<CoinEffect>([](GameObject*, CoinEffect*) {});
   GameObject* counter = scene.CreateObject("CoinCounter", canvas);
   counter->transform().SetAnchoredPosition({250, 590});
   scene.Boot();
-  BoardServices::Reset();
   auto* coin = Take<CoinEffect>(tmpl, canvas);
   const Vec2 start{1, -2};
   coin->Init(start, &counter->transform());
@@ -180,6 +182,7 @@ TEST_F(EffectsFixture, CoinJumpsToTheCounterInARegisteredSequenceThenPlaysAndRet
   EXPECT_TRUE(coin->IsPrepared());
   ExpectNear(coin->transform().position(), counter->transform().position());
   EXPECT_EQ(SoundManager::Instance->asked, std::vector<std::string>{"Get Gold"});
+  EXPECT_EQ(screens.calls, std::vector<std::string>{"HudCoins"});
   EXPECT_TRUE(registry->m_Liset_Sequence.empty());
 
   // Leaving the game kills the registered flight: no sound, and the coin is back in its pool.

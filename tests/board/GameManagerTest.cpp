@@ -53,25 +53,25 @@ TEST_F(GameManagerTest, NormalEndOffersReviveUntilFourAreUsed) {
     gm->endGame = false;
     gm->reviveCount = used;
     gm->EndGame();
-    EXPECT_EQ(gm->m_State, used < 4 ? GameState::REVIVE : GameState::GAMEOVER);
+    EXPECT_EQ(gm->State(), used < 4 ? GameState::REVIVE : GameState::GAMEOVER);
     EXPECT_EQ(LevelAt(1, 0), -1);  // the lowest half-row burst at once
     EXPECT_EQ(LevelAt(2, 0), 2);
     // A second end request of the same game changes nothing.
-    gm->m_State = GameState::SHOOT;
+    gm->SetUpState(GameState::SHOOT);
     gm->EndGame();
-    EXPECT_EQ(gm->m_State, GameState::SHOOT);
+    EXPECT_EQ(gm->State(), GameState::SHOOT);
   }
-  EXPECT_EQ(BoardServices::musicPitch(), 1);
+  EXPECT_EQ(BoardServices::Of(runner.scene()).musicPitch(), 1);
 }
 
 TEST_F(GameManagerTest, ANewGameDropsTheEndStepsOfTheOldOne) {
   Board({{2, 6, 1}});
   gm->EndGame();
-  EXPECT_EQ(gm->m_State, GameState::REVIVE);
+  EXPECT_EQ(gm->State(), GameState::REVIVE);
   gm->StartNormalGame();
   Board({{2, 6, 3}});
   runner.RunSeconds(1);
-  EXPECT_EQ(gm->m_State, GameState::SHOOT);
+  EXPECT_EQ(gm->State(), GameState::SHOOT);
   EXPECT_EQ(LevelAt(2, 6), 3);
 }
 
@@ -87,12 +87,12 @@ TEST_F(GameManagerTest, ReviveBurstsTheFourLowestRowsAndSettles) {
   EXPECT_EQ(LevelAt(1, 3), -1);
   EXPECT_EQ(LevelAt(3, 1), -1);
   // The revived game waits behind the tap-to-continue overlay until the player taps it.
-  EXPECT_EQ(gm->m_State, GameState::PAUSE);
+  EXPECT_EQ(gm->State(), GameState::PAUSE);
   ASSERT_TRUE(runner.RunUntil([&] { return gm->IsAtRest(); }, 5));
   runner.Tick(40);
-  EXPECT_EQ(gm->m_State, GameState::PAUSE);
+  EXPECT_EQ(gm->State(), GameState::PAUSE);
   GameUI::Instance->TapContinue();
-  EXPECT_EQ(gm->m_State, GameState::SHOOT);
+  EXPECT_EQ(gm->State(), GameState::SHOOT);
   EXPECT_EQ(LevelAt(1, 5), 3);
   EXPECT_EQ(LevelAt(3, 4), -1);
   EXPECT_EQ(LevelAt(3, 5), 4);
@@ -114,7 +114,7 @@ TEST_F(GameManagerTest, DeadLineEndsTheGameOnlyForARestingBlockInShoot) {
                         {GameState::SHOOT, HexagonState::MOVE, false},
                         {GameState::SHOOT, HexagonState::NONE, true}};
   for (const Case& c : cases) {
-    gm->m_State = c.state;
+    gm->SetUpState(c.state);
     h->m_State = c.block;
     deadLine->Touch(h->gameObject());
     EXPECT_EQ(gm->endGame, c.ends) << static_cast<int>(c.state) << "/" << static_cast<int>(c.block);
@@ -142,7 +142,7 @@ TEST_F(GameManagerTest, MapUpLiftsASunkBoardButNeverAboveRest) {
 
 TEST_F(GameManagerTest, DriftSinksOnlyAStalledBoard) {
   Board({{2, 6, 1}});
-  gm->m_State = GameState::CHECK;  // a turn in progress never sinks
+  gm->SetUpState(GameState::CHECK);  // a turn in progress never sinks
   runner.RunSeconds(30);
   EXPECT_FLOAT_EQ(gm->MapOffset(), 0);
   // Shooting every 20 s keeps the board up: every landing lifts it back.
@@ -166,14 +166,14 @@ TEST_F(GameManagerTest, WarningFollowsTheLowestDrawnRow) {
   Board({{1, 6, 1}, {1, 5, 2}, {1, 4, 3}, {1, 3, 4}, {1, 2, 5}});  // lastRow 1
   runner.Tick();
   EXPECT_TRUE(gm->warning);
-  EXPECT_FLOAT_EQ(BoardServices::musicPitch(), 1.5f);
+  EXPECT_FLOAT_EQ(BoardServices::Of(runner.scene()).musicPitch(), 1.5f);
   EXPECT_FLOAT_EQ(SoundManager::Instance->bgmSource->pitch, 1.5f);
   EXPECT_TRUE(gm->waringObj->activeSelf());
   EXPECT_TRUE(gm->line1->isPlaying());
   Board({{2, 6, 1}});
   runner.Tick();
   EXPECT_FALSE(gm->warning);
-  EXPECT_FLOAT_EQ(BoardServices::musicPitch(), 1);
+  EXPECT_FLOAT_EQ(BoardServices::Of(runner.scene()).musicPitch(), 1);
 }
 
 TEST_F(GameManagerTest, DrawnRowsFollowTheBlocks) {
@@ -207,7 +207,7 @@ TEST_F(GameManagerTest, ClearRecyclesEveryBlockAndKeepsTheCeiling) {
   EXPECT_TRUE(armed->eventTrigger->triggers.empty());
   EXPECT_FALSE(armed->m_Img->raycastTarget);
   EXPECT_EQ(BlockCount(), 0);
-  EXPECT_EQ(gm->m_State, GameState::NONE);
+  EXPECT_EQ(gm->State(), GameState::NONE);
   EXPECT_EQ(gm->collectNum, 8);
   for (int i = 35; i < 40; ++i) EXPECT_TRUE(gm->GetMapPoint(i)->Use());
   EXPECT_FLOAT_EQ(gm->GetMapPoint(0, 6)->m_Img->fillAmount, 1);
@@ -236,7 +236,7 @@ TEST_F(GameManagerTest, ABlockClearedMidAnimationComesBackFromThePoolAsNew) {
     runner.RunSeconds(0.1f);
     ASSERT_TRUE(c.underWay(block));
     gm->ClearGame();
-    Hexagon* again = gm->PlaceBlock(Index(2, 6), 1, false);
+    Hexagon* again = gm->PlaceBlock({Index(2, 6), 1, true, false});
     ASSERT_EQ(again, block) << "the oldest ready copy";
     EXPECT_FALSE(again->effect->activeSelf());
     EXPECT_EQ(again->m_TxtTmp->transform().localScale(), (engine::Vec2{1, 1}));
@@ -294,18 +294,18 @@ TEST_F(GameManagerTest, BestScoreIsStoredAtTheEndAndShownOncePerGame) {
   Shoot(2, 5, 1);
   EXPECT_FALSE(gm->bestScoreShow);
   gm->EndGame();
-  EXPECT_EQ(BoardServices::BestScore(), 8);
+  EXPECT_EQ(BoardServices::Of(runner.scene()).BestScore(), 8);
 
   // A stored best of 500: going past it shows the display once.
   gm->StartNormalGame();
-  BoardServices::SetBestScore(500);
+  BoardServices::Of(runner.scene()).SetBestScore(500);
   gm->bestScoreInit = 500;
   Board({{2, 6, 8}});
   gm->score.SetInt(0);
   Shoot(2, 5, 8);  // 1024
   EXPECT_TRUE(gm->bestScoreShow);
   runner.Tick();
-  EXPECT_EQ(gm->m_State, GameState::EFFECT);  // the reward pop-up holds the game until its claim
+  EXPECT_EQ(gm->State(), GameState::EFFECT);  // the reward pop-up holds the game until its claim
   EXPECT_TRUE(gm->bestScoreFlag);
 }
 
@@ -318,7 +318,7 @@ TEST_F(GameManagerTest, ARetryStoresTheBestBeforeTheNextGameReadsIt) {
   Shoot(2, 5, 1);
   ASSERT_EQ(gm->score.GetInt(), 8);
   gm->RetryGame();
-  EXPECT_EQ(BoardServices::BestScore(), 8);
+  EXPECT_EQ(BoardServices::Of(runner.scene()).BestScore(), 8);
   EXPECT_EQ(gm->bestScoreInit, 8);
 
   Board({{2, 6, 0}});
@@ -326,7 +326,7 @@ TEST_F(GameManagerTest, ARetryStoresTheBestBeforeTheNextGameReadsIt) {
   Shoot(2, 5, 0);
   ASSERT_EQ(gm->score.GetInt(), 4);
   gm->EndGame();
-  EXPECT_EQ(BoardServices::BestScore(), 8);
+  EXPECT_EQ(BoardServices::Of(runner.scene()).BestScore(), 8);
 }
 
 TEST_F(GameManagerTest, CollectionCountsOnlyInNormal) {
@@ -334,11 +334,11 @@ TEST_F(GameManagerTest, CollectionCountsOnlyInNormal) {
     gm->m_Mode = mode;
     gm->time = 180;  // a round in progress
     gm->collectNum = 8;
-    const int before = BoardServices::CollectionCount(9);
+    const int before = BoardServices::Of(runner.scene()).CollectionCount(9);
     Board({{2, 6, 8}});
     Shoot(2, 5, 8);
     EXPECT_EQ(LevelAt(2, 6), 9);
-    EXPECT_EQ(BoardServices::CollectionCount(9) - before, mode == GameMode::NORMAL ? 1 : 0);
+    EXPECT_EQ(BoardServices::Of(runner.scene()).CollectionCount(9) - before, mode == GameMode::NORMAL ? 1 : 0);
     EXPECT_EQ(gm->collectNum, mode == GameMode::NORMAL ? 9 : 8);
   }
 }
@@ -348,10 +348,10 @@ TEST_F(GameManagerTest, TournamentClockRunsInPlayAndEndsTheRound) {
   gm->GameStart();
   EXPECT_FLOAT_EQ(gm->time, 180);
   EXPECT_EQ(gm->m_Shooter->numRange, 7);  // a tournament starts with the full range
-  gm->m_State = GameState::PAUSE;
+  gm->SetUpState(GameState::PAUSE);
   runner.RunSeconds(10);
   EXPECT_FLOAT_EQ(gm->time, 180);
-  gm->m_State = GameState::CHECK;
+  gm->SetUpState(GameState::CHECK);
   runner.RunSeconds(181);
   EXPECT_FLOAT_EQ(gm->time, 0);
   const auto& sounds = SoundManager::Instance->asked;
@@ -368,7 +368,7 @@ TEST_F(GameManagerTest, TournamentEndKeepsTheRoundsBestAndBurstsEverything) {
     Board({{2, 6, 1}, {1, 0, 2}});
     gm->score.SetInt(value);
     gm->EndGame();
-    EXPECT_EQ(gm->m_State, GameState::GAMEOVER);
+    EXPECT_EQ(gm->State(), GameState::GAMEOVER);
     EXPECT_EQ(BlockCount(), 0);
   }
   EXPECT_EQ(backend->round2.GetInt(), 450);

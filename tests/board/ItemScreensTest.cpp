@@ -30,7 +30,6 @@ struct ItemScreensOnStack : ::testing::Test {
   // The scene's own screens; a NORMAL game in progress with only the HUD open.
   void SetUp() override {
     engine::Log::SetQuiet(true);
-    BoardServices::Reset();
     runner.prefs().SetString("tutorial", "True");
     app::AppOptions options;
     options.startGame = false;
@@ -53,7 +52,7 @@ struct ItemScreensOnStack : ::testing::Test {
   }
   void Board(const std::vector<BoardBlock>& blocks) {
     gm->SetUpBoard(blocks);
-    gm->m_State = GameState::SHOOT;
+    gm->SetUpState(GameState::SHOOT);
   }
   void Tap(int index) { runner.TapObject(*gm->GetMapPoint(index)->gameObject()); }
   int LevelAt(int index) const {
@@ -94,7 +93,7 @@ TEST_F(ItemScreensOnStack, AnItemButtonWithNoneLeftOpensTheShop) {
   SetItems(0, 0);
   Board({{32, 1}});
   ItemScreens::Instance->HammerButton();
-  EXPECT_EQ(gm->m_State, GameState::PAUSE);
+  EXPECT_EQ(gm->State(), GameState::PAUSE);
   EXPECT_EQ(ui->uiList, (Screens{"GameUI", "ItemShopUI"}));
 }
 

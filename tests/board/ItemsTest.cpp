@@ -52,8 +52,8 @@ TEST_F(ItemsTest, HammerSmashesEveryEqualBlockAndTheOnesHangingOnlyFromThemRise)
   SetItems(2, 0);
   ThreeSixteens();
   screens->HammerButton();
-  ASSERT_EQ(gm->m_State, GameState::ITEM);
-  EXPECT_EQ(gm->previousState, GameState::SHOOT);
+  ASSERT_EQ(gm->State(), GameState::ITEM);
+  EXPECT_EQ(gm->PreviousState(), GameState::SHOOT);
   const int score = gm->score.GetInt();
   Tap(2, 6);
   EXPECT_TRUE(gm->itemUsing);
@@ -68,7 +68,7 @@ TEST_F(ItemsTest, HammerSmashesEveryEqualBlockAndTheOnesHangingOnlyFromThemRise)
   EXPECT_EQ(LevelAt(4, 5), -1);
   EXPECT_EQ(BlockCount(), 3);
   EXPECT_EQ(gm->score.GetInt(), score) << "smashed blocks score nothing";
-  EXPECT_EQ(gm->m_State, GameState::ITEM) << "settling in item mode keeps the mode";
+  EXPECT_EQ(gm->State(), GameState::ITEM) << "settling in item mode keeps the mode";
   const auto& sounds = SoundManager::Instance->asked;
   EXPECT_NE(std::find(sounds.begin(), sounds.end(), "Hammer"), sounds.end());
 }
@@ -111,7 +111,7 @@ TEST_P(HammerLeft, AfterTheBlowTheLastHammerHandsOverAndOthersRearm) {
     EXPECT_TRUE(screens->continueShown());
     EXPECT_FALSE(gm->GetMapPoint(2, 6)->m_Hexagon->m_Img->raycastTarget);
     screens->TapContinue();
-    EXPECT_EQ(gm->m_State, GameState::SHOOT);
+    EXPECT_EQ(gm->State(), GameState::SHOOT);
   } else {
     EXPECT_EQ(screens->itemPanel(), ItemScreens::Panel::Hammer);
     EXPECT_FALSE(screens->continueShown());
@@ -169,8 +169,8 @@ TEST_F(ItemsTest, ButtonWithNoItemLeftOpensTheShopInPause) {
   SetItems(0, 0);
   Board({{2, 6, 0}});
   screens->HammerButton();
-  EXPECT_EQ(gm->m_State, GameState::PAUSE);
-  EXPECT_EQ(gm->previousState, GameState::SHOOT);
+  EXPECT_EQ(gm->State(), GameState::PAUSE);
+  EXPECT_EQ(gm->PreviousState(), GameState::SHOOT);
   EXPECT_TRUE(screens->itemShopOpen());
   EXPECT_FALSE(gm->GetMapPoint(2, 6)->m_Hexagon->m_Img->raycastTarget);
 }
@@ -182,7 +182,7 @@ TEST_F(ItemsTest, NumberTapHandsTheBlockToTheNumberChoice) {
   screens->HammerButton();
   screens->NumberButton();
   ASSERT_EQ(screens->itemPanel(), ItemScreens::Panel::Number);
-  EXPECT_EQ(gm->previousState, GameState::SHOOT);
+  EXPECT_EQ(gm->PreviousState(), GameState::SHOOT);
   Tap(2, 6);
   EXPECT_EQ(screens->numberTarget(), gm->GetMapPoint(2, 6)->m_Hexagon);
   EXPECT_FALSE(HammerSwing::Instance->playing());

@@ -81,7 +81,7 @@ TEST_F(MergeTest, ChainClimbsAndCountsItsCombo) {
   const auto& sounds = SoundManager::Instance->asked;
   EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "Merge"), 3);
   EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "3Comb"), 1);
-  EXPECT_EQ(gm->m_State, GameState::SHOOT);
+  EXPECT_EQ(gm->State(), GameState::SHOOT);
   // Heard, not only asked for.
   const auto played = runner.scene().audio().headless()->PlayedClips();
   EXPECT_EQ(std::count(played.begin(), played.end(), "3Comb"), 1);
@@ -99,10 +99,10 @@ TEST_F(MergeTest, TurnWithoutMergesPlaysNoComboSound) {
 
 TEST_F(MergeTest, CoinsArePaidOncePerCoin) {
   gm->SetUpBoard({{Index(2, 6), 1, true}});
-  gm->m_State = GameState::SHOOT;
-  const int start = BoardServices::Coins();
+  gm->SetUpState(GameState::SHOOT);
+  const int start = BoardServices::Of(runner.scene()).Coins();
   Shoot(2, 5, 1, true);  // the absorbed lower block and the survivor both carry one
-  EXPECT_EQ(BoardServices::Coins() - start, 20);
+  EXPECT_EQ(BoardServices::Of(runner.scene()).Coins() - start, 20);
   EXPECT_TRUE(runner.prefs().HasKey("data"));  // saved at once
   runner.RunSeconds(0.6f);  // the two coins' flights to the counter
   const auto& sounds = SoundManager::Instance->asked;
@@ -114,7 +114,7 @@ TEST_F(MergeTest, CoinsArePaidOncePerCoin) {
   EXPECT_FALSE(survivor->coinImg->gameObject()->activeSelf());
   // A later merge of the survivor pays nothing more.
   Shoot(2, 5, 2);
-  EXPECT_EQ(BoardServices::Coins() - start, 20);
+  EXPECT_EQ(BoardServices::Of(runner.scene()).Coins() - start, 20);
 }
 
 TEST_F(MergeTest, BlocksMovingOrMergingAreNoPartners) {
@@ -177,14 +177,14 @@ TEST_F(MergeTest, UnmarkedBlocksRiseToTheFreeCellAbove) {
     Board(c.blocks);
     const int level = LevelAt(c.from.first, c.from.second);
     const int turns = gm->settledTurns;
-    gm->m_State = GameState::CHECK;
+    gm->SetUpState(GameState::CHECK);
     gm->CheckMove();
     EXPECT_EQ(gm->settledTurns, turns) << c.name << ": a rise holds the turn open";
     ASSERT_TRUE(runner.RunUntil([&] { return gm->settledTurns > turns && gm->IsAtRest(); }, 10)) << c.name;
     EXPECT_EQ(LevelAt(c.from.first, c.from.second), -1) << c.name;
     EXPECT_EQ(LevelAt(c.to.first, c.to.second), level) << c.name;
     EXPECT_EQ(BlockCount(), static_cast<int>(c.blocks.size())) << c.name;
-    EXPECT_EQ(gm->m_State, GameState::SHOOT) << c.name;
+    EXPECT_EQ(gm->State(), GameState::SHOOT) << c.name;
   }
 }
 

@@ -27,7 +27,6 @@ size_t PooledCopies(const GameManager& gm) {
 TEST(ShooterAutoplay, RandomShotsOnlyGrowThePoolsAndTheyStayBounded) {
   int shots = 1000;
   if (const char* env = std::getenv("VORREL_AUTOPLAY_SHOTS")) shots = std::atoi(env);
-  BoardServices::Reset();
   engine::HeadlessRunner runner;
   runner.prefs().SetString("tutorial", "True");  // past the first game's lesson
   app::BuildScene(runner.scene(), app::AppOptions{});
@@ -48,13 +47,13 @@ TEST(ShooterAutoplay, RandomShotsOnlyGrowThePoolsAndTheyStayBounded) {
       if (gm->endGame) gm->StartNormalGame();
       ++games;
     }
-    ASSERT_TRUE(gm->m_State == GameState::FIRSTSHOOT || gm->m_State == GameState::SHOOT)
-        << "state " << static_cast<int>(gm->m_State) << " after shot " << fired;
+    ASSERT_TRUE(gm->State() == GameState::FIRSTSHOOT || gm->State() == GameState::SHOOT)
+        << "state " << static_cast<int>(gm->State()) << " after shot " << fired;
     shooter->AimAt(random.Range(20.5f, 159.5f));
     if (!shooter->canShoot) continue;
     const int turns = gm->settledTurns;
     shooter->Release();
-    if (gm->m_State != GameState::CHECK) continue;
+    if (gm->State() != GameState::CHECK) continue;
     ++fired;
     ASSERT_TRUE(runner.RunUntil([&] { return gm->settledTurns > turns || gm->endGame; }, 30))
         << "shot " << fired << " never settled";

@@ -29,7 +29,6 @@ struct ShooterFixture : ::testing::Test {
   Shooter* shooter = nullptr;
 
   void SetUp() override {
-    BoardServices::Reset();
     runner.prefs().SetString("tutorial", "True");  // past the first game's lesson
     app::BuildScene(runner.scene(), app::AppOptions{});
     runner.Boot();
@@ -41,7 +40,7 @@ struct ShooterFixture : ::testing::Test {
   }
   void Board(const std::vector<BoardBlock>& blocks) {
     gm->SetUpBoard(blocks);
-    gm->m_State = GameState::SHOOT;
+    gm->SetUpState(GameState::SHOOT);
     runner.Tick();
   }
   Vec2 CellCentre(int index) const { return gm->GetMapPoint(index)->transform().position(); }
@@ -100,7 +99,7 @@ TEST_F(ShooterFixture, DragFromTheFingerAimsAndReleaseFires) {
   EXPECT_EQ(Target(), 32);
   EXPECT_EQ(gm->GetMapPoint(32)->m_TxtTmp->text, std::to_string(Shooter::ShowNum(loaded)));
   runner.ReleaseCanvas(launcher + Vec2{0, 400});
-  EXPECT_EQ(gm->m_State, GameState::CHECK);
+  EXPECT_EQ(gm->State(), GameState::CHECK);
   EXPECT_NE(gm->GetMapPoint(32)->m_Hexagon, nullptr);
   EXPECT_EQ(gm->GetMapPoint(32)->m_TxtTmp->text, "");  // the preview is gone
   EXPECT_EQ(shooter->currentNum, next);
@@ -127,9 +126,9 @@ TEST_F(ShooterFixture, PreviewFollowsTheTargetAndAReservedCellRefusesTheAim) {
   // release does nothing.
   shooter->AimAt(90);
   shooter->Release();
-  ASSERT_EQ(gm->m_State, GameState::CHECK);
+  ASSERT_EQ(gm->State(), GameState::CHECK);
   ASSERT_NE(gm->GetMapPoint(32)->m_Hexagon, nullptr);
-  gm->m_State = GameState::SHOOT;
+  gm->SetUpState(GameState::SHOOT);
   shooter->AimAt(90);
   EXPECT_FALSE(shooter->canShoot);
   EXPECT_EQ(ShownDots(), 0);
@@ -182,7 +181,7 @@ TEST_F(ShooterFixture, AnAimThatMeetsNoFreeCellKeepsOnlyTheTargetThisDragShows) 
        [&] {
          MapPoint* cell = gm->GetMapPoint(kTarget);
          gm->CreateHexagon(cell, 0, {}, {Vec3(cell->transform().position(), 0)}, false);
-         gm->m_State = GameState::SHOOT;
+         gm->SetUpState(GameState::SHOOT);
        },
        false},
       {"a new game on the same board", [&] { gm->ClearGame(), Board(column); }, false},
@@ -201,15 +200,15 @@ TEST_F(ShooterFixture, AnAimThatMeetsNoFreeCellKeepsOnlyTheTargetThisDragShows) 
       EXPECT_EQ(gm->GetMapPoint(kTarget)->m_TxtTmp->text, std::to_string(shooter->currentShowNum));
       EXPECT_EQ(previews(), 1);
       shooter->Release();
-      EXPECT_EQ(gm->m_State, GameState::CHECK);
+      EXPECT_EQ(gm->State(), GameState::CHECK);
       EXPECT_EQ(gm->lastHexagon->m_mapPoint, gm->GetMapPoint(kTarget));
     } else {
       EXPECT_EQ(ShownDots(), 0);
       EXPECT_EQ(previews(), 0) << "no cell shows a target";
-      const GameState before = gm->m_State;
+      const GameState before = gm->State();
       const Hexagon* last = gm->lastHexagon;
       shooter->Release();
-      EXPECT_EQ(gm->m_State, before);
+      EXPECT_EQ(gm->State(), before);
       EXPECT_EQ(gm->lastHexagon, last) << "nothing fired";
     }
   }
@@ -224,7 +223,7 @@ TEST_F(ShooterFixture, AnAimThatMeetsNoFreeCellKeepsOnlyTheTargetThisDragShows) 
   EXPECT_FALSE(shooter->canShoot);
   EXPECT_EQ(previews(), 0);
   runner.ReleaseCanvas(launcher + Vec2{0, 400});
-  EXPECT_EQ(gm->m_State, GameState::SHOOT) << "nothing fired";
+  EXPECT_EQ(gm->State(), GameState::SHOOT) << "nothing fired";
 }
 
 TEST_F(ShooterFixture, TwoBouncesGiveThreePathPointsAndDotsEvenlySpacedAcrossThem) {
@@ -307,7 +306,7 @@ TEST_F(ShooterFixture, TheLoadedPairShowsTheBlocksValuesCappedAtTheTopLevel) {
   const struct {
     int level, value;
   } cases[] = {{0, 2}, {6, 128}, {29, 1 << 30}, {30, INT32_MAX}, {31, INT32_MAX}, {40, INT32_MAX}};
-  Hexagon* block = gm->PlaceBlock(0, 0, false);
+  Hexagon* block = gm->PlaceBlock({0, 0, true, false});
   ASSERT_NE(block, nullptr);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.level);
@@ -339,7 +338,7 @@ TEST_F(ShooterFixture, ATouchThatBeginsOnAControlNeverAimsOrFires) {
   EXPECT_EQ(ShownDots(), 0);
   runner.ReleaseCanvas({0, 300});
   EXPECT_FALSE(shooter->uiTouch);
-  EXPECT_EQ(gm->m_State, GameState::SHOOT);
+  EXPECT_EQ(gm->State(), GameState::SHOOT);
   EXPECT_EQ(SoundManager::Instance->asked.size(), sounds);
 
   // The next touch on the board aims again.
@@ -363,7 +362,7 @@ TEST_F(ShooterFixture, WithoutATouchTheLauncherAimsAtTheShownHintAndAFingerHides
   EXPECT_FALSE(gm->touchImage->gameObject()->activeSelf());
   EXPECT_LT(shooter->direction.x, 0);
   runner.ReleaseCanvas(shooter->transform().canvasPosition() + Vec2{-100, 300});
-  EXPECT_EQ(gm->m_State, GameState::CHECK);
+  EXPECT_EQ(gm->State(), GameState::CHECK);
 }
 
 }  // namespace

@@ -35,7 +35,6 @@ class TutorialTest : public ::testing::Test {
   // Builds and boots the scene on `prefs` and runs the start-up, as the app starts.
   void Start() {
     runner.reset();
-    BoardServices::Reset();
     runner = std::make_unique<engine::HeadlessRunner>(&prefs);
     app::AppOptions options;
     options.seed = 5;
@@ -62,7 +61,7 @@ class TutorialTest : public ::testing::Test {
     shooter->SetHexagon();
     EXPECT_TRUE(runner->RunUntil(
         [&] {
-          return !gm->AnyBlockBusy() && (gm->m_State == GameState::FIRSTSHOOT || Shown(gm->g_tutorialInfo));
+          return !gm->AnyBlockBusy() && (gm->State() == GameState::FIRSTSHOOT || Shown(gm->g_tutorialInfo));
         },
         10));
     runner->RunSeconds(0.6f);  // a shot taken back has shrunk away
@@ -78,7 +77,7 @@ class TutorialTest : public ::testing::Test {
 
 TEST_F(TutorialTest, ANewPlayersFirstGameIsTheLesson) {
   EXPECT_TRUE(gm->tutorialPlay);
-  EXPECT_EQ(gm->m_State, GameState::FIRSTSHOOT);
+  EXPECT_EQ(gm->State(), GameState::FIRSTSHOOT);
   EXPECT_EQ(gm->tutorialState, 0);
   const std::vector<std::pair<int, int>> row6 = {{30, 2}, {31, 0}, {32, 3}, {33, 4}, {34, 5}};
   for (const auto& [index, level] : row6) EXPECT_EQ(LevelAt(index), level) << index;
@@ -142,7 +141,7 @@ TEST_F(TutorialTest, AMissIsTakenBackAndTheNextShotIsAgainATwo) {
   EXPECT_EQ(LevelAt(28), -1);
   EXPECT_FALSE(gm->GetMapPoint(28)->Use());
   EXPECT_EQ(gm->RestingBlocks().size(), 5u);
-  EXPECT_EQ(gm->m_State, GameState::FIRSTSHOOT);
+  EXPECT_EQ(gm->State(), GameState::FIRSTSHOOT);
   EXPECT_TRUE(HintShown());
   EXPECT_TRUE(Shown(gm->skipBtn));
   EXPECT_EQ(Shooter::Instance->currentNum, 0);
@@ -159,7 +158,7 @@ TEST_F(TutorialTest, AHitMergesTheTwosIntoAFourAndPraises) {
   EXPECT_FALSE(Shown(gm->skipBtn));
   EXPECT_FALSE(Shown(gm->targetRectTrans[1]->gameObject()));
   EXPECT_EQ(gm->score.GetInt(), 0) << "the lesson scores nothing";
-  EXPECT_FALSE(GameManager::TutorialDone()) << "only the start button stores the lesson";
+  EXPECT_FALSE(gm->TutorialDone()) << "only the start button stores the lesson";
 }
 
 // Whatever happens in the lesson, it is stored as done only by the info panel's start button; a

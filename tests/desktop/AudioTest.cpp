@@ -130,7 +130,7 @@ TEST(Synth, EveryEffectOfTheSoundTableHasAShortClip) {
     EXPECT_GT(peak, 0.2f) << name;
     EXPECT_LE(peak, 1.0f) << name;
   }
-  for (const char* name : engine::clips::kEffects) EXPECT_TRUE(m.HasClip(name)) << name;
+  for (const char* name : sounds::kEffects) EXPECT_TRUE(m.HasClip(name)) << name;
   EXPECT_GT(m.ClipLength(desktop::kMusicClip), 10.0f);
   EXPECT_TRUE(desktop::SynthesiseEffect("Nope").samples.empty());
 }

@@ -14,6 +14,7 @@
 #include "platform/ui/ParticleSystem.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/Sprites.h"
+#include "services/BlockPalette.h"
 
 using namespace engine;
 using desktop::Offscreen;
@@ -97,7 +98,7 @@ TEST_F(Draw, BlockCentreHasItsLevelColour) {
   }
   Snapshot();
   for (int i = 0; i < 8; ++i)
-    EXPECT_TRUE(HasColour(AtObject(demo.blocks[20 + i]), sprites::BlockColor(levels[i]), 10)) << "level " << levels[i];
+    EXPECT_TRUE(HasColour(AtObject(demo.blocks[20 + i]), palette::BlockColor(levels[i]), 10)) << "level " << levels[i];
 }
 
 TEST_F(Draw, HiddenObjectsDrawNothing) {
@@ -269,5 +270,5 @@ TEST_F(Draw, PreserveAspectKeepsTheHexagonRegular) {
   cell->GetComponent<Image>()->preserveAspect = true;
   Snapshot();
   EXPECT_TRUE(HasColour(At({0, 112}), Color::Black(), 30)) << "a regular hexagon is less tall than wide";
-  EXPECT_TRUE(HasColour(At({0, 0}), sprites::BlockColor(6), 10));
+  EXPECT_TRUE(HasColour(At({0, 0}), palette::BlockColor(6), 10));
 }

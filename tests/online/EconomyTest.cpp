@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
+#include <thread>
 #include <string>
 
 #include "data/EncDec.h"
 #include "data/GameDataManager.h"
 #include "online/BackendManager.h"
-#include "platform/Backend.h"
+#include "fakes/FakeBackend.h"
 #include "platform/HeadlessRunner.h"
 #include "platform/Log.h"
 
@@ -54,6 +56,7 @@ TEST_F(EconomyFixture, OnlineChangesSendTheNewTotals) {
   EXPECT_EQ(backend.calls[2].data, (Totals{{"Changer", "1"}}));
   EXPECT_EQ(backend.calls[3].data, (Totals{{"Coin", "20"}, {"Hammer", "6"}, {"Changer", "3"}}));
   backend.ReplyAll();
+  runner.Tick();
   EXPECT_FALSE(OffData());
   EXPECT_EQ(Stored().coin.GetInt(), 20);
 }
@@ -80,7 +83,49 @@ TEST_F(EconomyFixture, FailedSendFlagsAndKeepsTheLocalChange) {
   manager->AddCoin(200, true);
   EXPECT_FALSE(OffData());
   backend.ReplyAll({false, 1004, "timeout"});
+  EXPECT_FALSE(OffData()) << "replies run on the main thread, at the next frame";
+  runner.Tick();
   EXPECT_TRUE(OffData());
   EXPECT_EQ(data().coin.GetInt(), 300);
   EXPECT_EQ(Stored().coin.GetInt(), 300);
+}
+
+// A reply may come from the service's own thread; it still runs on the main thread's next frame.
+TEST_F(EconomyFixture, AReplyFromAnotherThreadRunsAtTheNextFrame) {
+  manager->AddCoin(1, true);
+  std::thread service([this] { backend.ReplyAll({false, 1004, "timeout"}); });
+  service.join();
+  EXPECT_FALSE(OffData());
+  runner.Tick();
+  EXPECT_TRUE(OffData());
+}
+
+// A reply that arrives once the scene that asked is gone is dropped, not run.
+TEST(BackendSeam, AReplyAfterItsSceneIsGoneIsDropped) {
+  Log::SetQuiet(true);
+  MemoryPreferenceStore prefs;
+  FakeBackend backend;
+  auto runner = std::make_unique<HeadlessRunner>(&prefs);
+  auto* managers = runner->scene().CreateObject("Managers");
+  managers->AddComponent<GameDataManager>();
+  auto* manager = managers->AddComponent<BackendManager>();
+  manager->backend = &backend;
+  runner->Boot();
+  manager->AddCoin(5, true);
+  ASSERT_EQ(backend.pendingCount(), 1u);
+  runner.reset();
+  backend.ReplyAll({false, 1004, "timeout"});  // would mark the change unsent, and needs a scene
+  EXPECT_FALSE(prefs.HasKey("pfoffdata"));
+
+  // Answered but not yet delivered when the scene ends: dropped too.
+  runner = std::make_unique<HeadlessRunner>(&prefs);
+  managers = runner->scene().CreateObject("Managers");
+  managers->AddComponent<GameDataManager>();
+  manager = managers->AddComponent<BackendManager>();
+  manager->backend = &backend;
+  runner->Boot();
+  manager->AddCoin(5, true);
+  backend.ReplyAll({false, 1004, "timeout"});
+  runner.reset();
+  EXPECT_FALSE(prefs.HasKey("pfoffdata"));
 }

@@ -49,7 +49,7 @@ TEST_F(CoinsAndAds, ClosingTheCoinScreenRefreshesTheScreenUnderIt) {
   ui->uiList.clear();
   calls.clear();
   Open(ui->itemShopUI);
-  ScreenLinks::Current().itemShopUIInit2 = Record("ItemShopUI.Init2");
+  ScreenLinks::Of(scene()).itemShopUIInit2 = Record("ItemShopUI.Init2");
   Open(ui->coinShopUI);
   coinShop->Exit();
   EXPECT_EQ(calls, (Names{"Sfx Button Exit", "ItemShopUI.Init2"}));

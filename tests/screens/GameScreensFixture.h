@@ -13,7 +13,7 @@
 #include "data/GameProgressManager.h"
 #include "online/BackendManager.h"
 #include "outreach/AdManager.h"
-#include "outreach/RateUI.h"
+#include "outreach/ui/RateUI.h"
 #include "platform/GameObject.h"
 #include "platform/HeadlessRunner.h"
 #include "platform/ui/Button.h"
@@ -49,9 +49,10 @@ struct FakeGame : GameControl {
   }
 
   GameState State() const override { return state; }
-  void SetState(GameState s) override { state = s; }
   GameState PreviousState() const override { return previous; }
-  void SetPreviousState(GameState s) override { previous = s; }
+  void Play() override { state = GameState::FIRSTSHOOT; }
+  void HoldForCountdown() override { state = GameState::PAUSE; }
+  void GiveUp() override { state = GameState::GAMEOVER; }
   GameMode Mode() const override { return mode; }
   int Score() const override { return score; }
   int ReviveCount() const override { return reviveCount; }
@@ -92,7 +93,6 @@ struct FakeGame : GameControl {
 
 struct GameScreens : ::testing::Test {
   void SetUp() override {
-    ScreenLinks::Current() = ScreenLinks{};
     engine::Scene& scene = runner.scene();
     canvas = scene.CreateObject("Canvas");
     ui = scene.CreateObject("UIManager")->AddComponent<UIManager>();
@@ -178,8 +178,8 @@ struct GameScreens : ::testing::Test {
     record->coinTxt = Label(ui->recordUI, "Coin");
 
     game.calls = &calls;
-    GameControl::Instance = &game;
-    ScreenLinks& links = ScreenLinks::Current();
+    scene.Provide<GameControl>(game);
+    ScreenLinks& links = ScreenLinks::Of(scene);
     links.sfxPlay = [this](const std::string& name) { calls.push_back("Sfx " + name); };
     links.titleUIInit = Record("TitleUI.Init");
     links.gameUICoinItemReset = Record("GameUI.CoinItemReset");
@@ -192,11 +192,6 @@ struct GameScreens : ::testing::Test {
     runner.Tick();
     ui->uiList.clear();  // the start-up's title and intro cover play no part here
     calls.clear();
-  }
-
-  void TearDown() override {
-    GameControl::Instance = nullptr;
-    ScreenLinks::Current() = ScreenLinks{};
   }
 
   engine::GameObject* Screen(const std::string& name) {
@@ -231,6 +226,7 @@ struct GameScreens : ::testing::Test {
   void Open(engine::GameObject* screen) { UIExtension::ActivateUI(screen); }
 
   engine::HeadlessRunner runner;
+  engine::Scene& scene() { return runner.scene(); }
   engine::GameObject* canvas = nullptr;
   UIManager* ui = nullptr;
   GameDataManager* data = nullptr;

@@ -17,20 +17,9 @@ namespace {
 // A block as the number choice sees it.
 struct FakeBlock : NumberTarget {
   engine::GameObject* object = nullptr;
-  engine::GameObject* effect = nullptr;
   int num = 0;
-  bool merging = false;
-  bool numberShown = true;
-  int merges = 0;
   int Num() const override { return num; }
   engine::RectTransform& Rect() override { return object->transform(); }
-  engine::GameObject* Effect() override { return effect; }
-  void ChangeTo(int level) override {
-    merging = true;
-    num = level;
-  }
-  void HideNumber() override { numberShown = false; }
-  void Merge() override { ++merges; }
 };
 
 struct Items : menu_test::MenuFixture {
@@ -70,9 +59,6 @@ struct Items : menu_test::MenuFixture {
     block.object = scene().CreateObject("Block", canvas);
     block.object->transform().SetSizeDelta({134, 116});
     block.object->transform().SetAnchoredPosition({103.92f, 300});
-    block.effect = scene().CreateObject("Effect", block.object);
-    block.effect->AddComponent<engine::Image>()->SetAlpha(0);
-    block.effect->SetActive(false);
   }
   void SetUp() override {
     MenuFixture::SetUp();
@@ -131,58 +117,29 @@ TEST_F(Items, NumberChoiceSitsBelowThePickedBlock) {
   EXPECT_NEAR(choice->transform().position().y, at.y - 2.1f * 0.45f, 1e-4f);
 }
 
-TEST_F(Items, AChoiceSpendsAChangerFlashesMergesAndReArms) {
+// The choice hands its number to the game controller, which makes the change (the board's tests
+// and NumberChangeOnBoard follow it through); the highlight goes once the change is taken.
+TEST_F(Items, AChoiceHandsItsNumberToTheGameController) {
   PickBlock(9);
   choice->SelectNumber(2);
-  EXPECT_EQ(block.num, 7);
-  EXPECT_TRUE(block.merging);
-  EXPECT_FALSE(block.numberShown);
+  EXPECT_EQ(game.changedTo, (std::vector<int>{7}));
   EXPECT_FALSE(choice->selectImg->activeSelf());
-  EXPECT_EQ(Changers(), 1);
-  EXPECT_TRUE(game.itemUsing);
-  EXPECT_FALSE(game.blocksTouchable);
-  EXPECT_EQ(calls, (Names{"GameUI.NumberTxt", "CreateComboEffect2", "CreateGlowEffect"}));
-  EXPECT_EQ(sounds, (Names{"Number"}));
-  EXPECT_TRUE(block.effect->activeSelf());
-  EXPECT_EQ(SequenceManager::s_SequenceManager->m_Liset_Sequence.size(), 1u);
 
-  // A second choice while the change runs does nothing.
+  // Refused by the controller: the highlight stays.
+  PickBlock(9);
+  game.refuseChange = true;
   choice->SelectNumber(0);
-  EXPECT_EQ(Changers(), 1);
+  EXPECT_TRUE(choice->selectImg->activeSelf());
+  game.refuseChange = false;
 
-  runner->RunSeconds(0.21f);
-  EXPECT_GT(block.object->transform().sizeDelta().x, 134 * 1.05f);  // near its peak of 1.1 times
-  EXPECT_EQ(block.merges, 0);
-  runner->RunSeconds(0.22f);
-  EXPECT_EQ(block.merges, 1);
-  EXPECT_FALSE(block.effect->activeSelf());
-  EXPECT_EQ(block.object->transform().sizeDelta(), (engine::Vec2{134, 116}));
-  EXPECT_TRUE(SequenceManager::s_SequenceManager->m_Liset_Sequence.empty());
-  EXPECT_TRUE(game.itemUsing);
-
-  runner->RunSeconds(0.1f);
-  EXPECT_FALSE(game.itemUsing);
-  EXPECT_EQ(ui->uiList, (Names{"GameUI", "ItemInfoUI"}));  // the choice closed, the panel stays
-  EXPECT_TRUE(game.blocksTouchable);
-  EXPECT_EQ(game.armed, 1);
-}
-
-TEST_F(Items, TheLastChangerEndsAtTheTapToContinueOverlay) {
-  data->gameData.changer.SetInt(1);
-  PickBlock(3);
-  choice->SelectNumber(3);
-  EXPECT_EQ(ui->uiList, (Names{"GameUI", "ItemInfoUI", "NumberSelectUI"}));
-  runner->RunSeconds(0.45f);
-  EXPECT_EQ(ui->uiList, (Names{"GameUI", "ItemInfoUI", "NumberSelectUI"}));
-  runner->RunSeconds(0.1f);
-  EXPECT_EQ(ui->uiList, (Names{"GameUI", "ContinueUI"}));
-  EXPECT_FALSE(game.blocksTouchable);
-  EXPECT_EQ(game.armed, 0);
-
-  // Without changers a choice does nothing.
-  PickBlock(3);
-  choice->SelectNumber(0);
-  EXPECT_EQ(block.num, 3);
+  // While an item is applied, without changers, or off the four buttons: nothing is asked.
+  game.itemUsing = true;
+  choice->SelectNumber(1);
+  game.itemUsing = false;
+  choice->SelectNumber(4);
+  data->gameData.changer.SetInt(0);
+  choice->SelectNumber(1);
+  EXPECT_EQ(game.changedTo.size(), 2u);
 }
 
 TEST_F(Items, ItemPanelNamesAndExplainsTheItemInTheDevicesLanguage) {

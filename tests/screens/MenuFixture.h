@@ -11,7 +11,7 @@
 #include "data/GameDataManager.h"
 #include "online/BackendManager.h"
 #include "outreach/AdManager.h"
-#include "platform/Backend.h"
+#include "fakes/FakeBackend.h"
 #include "platform/HeadlessRunner.h"
 #include "platform/Log.h"
 #include "platform/ui/Button.h"
@@ -21,6 +21,7 @@
 #include "screens/LoginUI.h"
 #include "screens/MenuGameControl.h"
 #include "screens/MenuLinks.h"
+#include "screens/NumberTarget.h"
 #include "screens/ScreenLinks.h"
 #include "screens/SettingUI.h"
 #include "screens/TitleUI.h"
@@ -40,18 +41,18 @@ struct FakeGame : MenuGameControl {
   GameMode mode = GameMode::TOURNAMENT;
   bool itemUsing = false;
   bool blocksTouchable = true;
-  int armed = 0;
   void SetMode(GameMode m) override { mode = m; }
   void GameStart() override { calls->push_back("GameManager.GameStart"); }
   bool ItemUsing() const override { return itemUsing; }
-  void SetItemUsing(bool on) override { itemUsing = on; }
   float Radius() const override { return 0.45f; }
-  engine::Vec2 HexagonSize() const override { return {134, 116}; }
   std::string BlockSprite(int num) const override { return "hex/" + std::to_string(num < 18 ? num : 18); }
+  std::vector<int> changedTo;  // every ChangeNumber asked, accepted or not
+  bool refuseChange = false;
+  bool ChangeNumber(NumberTarget&, int level) override {
+    changedTo.push_back(level);
+    return !refuseChange;
+  }
   void SetBlocksTouchable(bool on) override { blocksTouchable = on; }
-  void ArmNumberChanger() override { ++armed; }
-  void CreateComboEffect2(engine::RectTransform*) override { calls->push_back("CreateComboEffect2"); }
-  void CreateGlowEffect(engine::RectTransform*) override { calls->push_back("CreateGlowEffect"); }
 };
 
 struct MenuFixture : ::testing::Test {
@@ -75,10 +76,8 @@ struct MenuFixture : ::testing::Test {
 
   void SetUp() override {
     engine::Log::SetQuiet(true);
-    MenuLinks::Current() = MenuLinks{};
-    ScreenLinks::Current() = ScreenLinks{};
     game.calls = &calls;
-    MenuGameControl::Instance = &game;
+    scene().Provide<MenuGameControl>(game);
 
     auto* managers = scene().CreateObject("Managers");
     data = managers->AddComponent<GameDataManager>();
@@ -132,7 +131,7 @@ struct MenuFixture : ::testing::Test {
     ui->exitUI->AddComponent<ExitUI>();
     ui->nativeAdUI0 = scene().CreateObject("NativeAd", canvas);
 
-    MenuLinks& links = MenuLinks::Current();
+    MenuLinks& links = MenuLinks::Of(scene());
     links.sfxPlay = [this](const std::string& name) { sounds.push_back(name); };
     links.sfxOnOff = Record("SoundManager.SfxOnOff");
     links.bgmOnOff = Record("SoundManager.BgmOnOff");
@@ -153,11 +152,6 @@ struct MenuFixture : ::testing::Test {
     AddScreens();
     runner->Boot();
     runner->Tick();
-  }
-  void TearDown() override {
-    MenuLinks::Current() = MenuLinks{};
-    ScreenLinks::Current() = ScreenLinks{};
-    if (MenuGameControl::Instance == &game) MenuGameControl::Instance = nullptr;
   }
   // More screens of a derived fixture, before the boot.
   virtual void AddScreens() {}

@@ -9,8 +9,8 @@
 #include "data/GameDataManager.h"
 #include "platform/HeadlessRunner.h"
 #include "platform/Log.h"
+#include "platform/Scene.h"
 #include "platform/ui/Graphic.h"
-#include "screens/GameManagerMenuControl.h"
 #include "screens/ItemInfoUI.h"
 #include "screens/NumberSelectUI.h"
 #include "screens/UIExtension.h"
@@ -26,25 +26,14 @@ struct NumberChangeOnBoard : ::testing::Test {
 
   void SetUp() override {
     engine::Log::SetQuiet(true);
-    BoardServices::Reset();
     app::AppOptions options;
     options.startGame = false;
     options.seed = 7;
-    engine::Scene& scene = runner.scene();
-    app::BuildScene(scene, options);
-    scene.CreateObject("MenuControl")->AddComponent<GameManagerMenuControl>();
-    engine::GameObject* screens = scene.CreateObject("Screens");
-    ui = screens->AddComponent<UIManager>();
-    for (auto [field, name] : {std::pair{&UIManager::gameUI, "GameUI"}, {&UIManager::itemInfoUI, "ItemInfoUI"},
-                               {&UIManager::numberSelectUI, "NumberSelectUI"}, {&UIManager::continueUI, "ContinueUI"}}) {
-      ui->*field = scene.CreateObject(name, screens);
-      (ui->*field)->SetActive(false);
-    }
-    ui->itemInfoUI->AddComponent<ItemInfoUI>();
-    choice = ui->numberSelectUI->AddComponent<NumberSelectUI>();
+    app::BuildScene(runner.scene(), options);
     runner.Boot();
-    gm = GameManager::Instance;
-    ASSERT_NE(gm, nullptr);
+    gm = &runner.scene().Get<GameManager>();
+    ui = &runner.scene().Get<UIManager>();
+    choice = &runner.scene().Get<NumberSelectUI>();
     ui->uiList.clear();
   }
   MapPoint* Cell(int x, int y) const { return gm->GetMapPoint(x, y); }
@@ -53,7 +42,7 @@ struct NumberChangeOnBoard : ::testing::Test {
 
 TEST_F(NumberChangeOnBoard, ChangedBlockMergesWithItsEqualNeighbour) {
   gm->SetUpBoard({{2 + 6 * 5, 3, false, HexagonState::NONE}, {2 + 5 * 5, 1, false, HexagonState::NONE}});
-  gm->m_State = GameState::ITEM;
+  gm->SetUpState(GameState::ITEM);
   UIExtension::ActivateUI(ui->gameUI);
   UIExtension::ActivateUI(ui->itemInfoUI);
   UIExtension::ActivateUI(ui->numberSelectUI);
@@ -67,12 +56,20 @@ TEST_F(NumberChangeOnBoard, ChangedBlockMergesWithItsEqualNeighbour) {
   EXPECT_FALSE(picked->m_Img->raycastTarget);
   EXPECT_TRUE(gm->itemUsing);
   EXPECT_EQ(GameDataManager::Instance->gameData.changer.GetInt(), 1);
+  EXPECT_FALSE(choice->selectImg->activeSelf());
+
+  // The flash: the block grows to 1.1 times its size and back, then merges.
+  engine::RectTransform& rect = picked->m_rectTran ? *picked->m_rectTran : picked->transform();
+  runner.RunSeconds(0.21f);
+  EXPECT_GT(rect.sizeDelta().x, gm->hexagonSize.x * 1.05f);
+  choice->SelectNumber(0);  // a second choice while the change runs does nothing
+  EXPECT_EQ(GameDataManager::Instance->gameData.changer.GetInt(), 1);
 
   runner.RunSeconds(2);
   EXPECT_EQ(LevelAt(2, 6), 4);
   EXPECT_EQ(LevelAt(2, 5), -1);
   EXPECT_FALSE(gm->itemUsing);
-  EXPECT_EQ(gm->m_State, GameState::ITEM);
+  EXPECT_EQ(gm->State(), GameState::ITEM);
   EXPECT_EQ(ui->uiList, (std::vector<std::string>{"GameUI", "ItemInfoUI"}));
 }
 

@@ -55,7 +55,7 @@ TEST_F(PauseAndRecords, ResumeGoesThroughTheOverlayAndReplayRestarts) {
 
 TEST_F(PauseAndRecords, SoundSwitchClicksBeforeFlippingAndIsStored) {
   bool onWhenClicked = false;
-  ScreenLinks::Current().sfxPlay = [&](const std::string&) { onWhenClicked = GameSettingManager::Instance->sfx; };
+  ScreenLinks::Of(scene()).sfxPlay = [&](const std::string&) { onWhenClicked = GameSettingManager::Instance->sfx; };
   Pause();
   auto* picture = dynamic_cast<engine::Image*>(pause->sfxBtn->targetGraphic);
   EXPECT_EQ(picture->sprite, "sfx/on");
@@ -87,7 +87,7 @@ TEST_F(PauseAndRecords, RecordsShowTheStoredRecordsAndReturnWhereTheyCameFrom) {
   for (const auto& c : cases) {
     ui->uiList.clear();
     bool activated = false;
-    ScreenLinks::Current().titleUIActivate = [&](bool on) { activated = on; };
+    ScreenLinks::Of(scene()).titleUIActivate = [&](bool on) { activated = on; };
     if (std::string(c.under) == "GameUI") Open(ui->gameUI);
     if (std::string(c.under) == "ResultUI") Open(ui->resultUI);
     Open(ui->recordUI);

@@ -6,7 +6,7 @@
 
 #include "app/screens/ScreenTable.h"
 #include "platform/OpenLink.h"
-#include "rewards/DailyCount.h"
+#include "data/DailyCount.h"
 #include "screens/MenuBindings.h"
 #include "screens/MenuFixture.h"
 
@@ -236,7 +236,7 @@ TEST_F(Title, WaitingPushGiftIsOfferedWhenTheTitleBecomesFree) {
 TEST_F(Title, LinkWithoutAnAccountLinkLeavesNoLoadingCoverBehind) {
   title->Link();
   EXPECT_FALSE(title->loading->activeSelf());
-  MenuLinks::Current().linkGameServices = Record("BackendManager.LinkGameServices");
+  MenuLinks::Of(scene()).linkGameServices = Record("BackendManager.LinkGameServices");
   title->Link();
   EXPECT_TRUE(title->loading->activeSelf());
   EXPECT_EQ(calls, (Names{"BackendManager.LinkGameServices"}));
@@ -275,7 +275,7 @@ TEST_F(Title, BackKeyOnTheMenuScreens) {
   EXPECT_EQ(ui->uiList, (Names{"ExitUI"}));
 
   // Staying brings the title back initialised.
-  BindMenuScreenLinks(ScreenLinks::Current());
+  BindMenuScreenLinks(ScreenLinks::Of(scene()));
   title->tournamentBtn->SetActive(true);
   runner->PressBack();
   EXPECT_EQ(ui->uiList, (Names{"TitleUI"}));

@@ -17,7 +17,6 @@ using Names = std::vector<std::string>;
 namespace {
 
 struct ScreenStack : ::testing::Test {
-  void TearDown() override { ScreenLinks::Current() = ScreenLinks(); }
   void SetUp() override {
     engine::Scene& scene = runner.scene();
     canvas = scene.CreateObject("Canvas");
@@ -30,8 +29,7 @@ struct ScreenStack : ::testing::Test {
     exit = ui->exitUI->AddComponent<ExitUI>();
     ui->nativeAdUI0 = scene.CreateObject("NativeAd", canvas);
 
-    ScreenLinks& links = ScreenLinks::Current();
-    links = ScreenLinks();
+    ScreenLinks& links = ScreenLinks::Of(scene);
     links.titleUIInit = Record("TitleUI.Init");
     links.sfxPlay = [this](const std::string& name) { calls.push_back("Sfx " + name); };
     ScreenOperations& ops = ui->operations;

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "online/BackendManager.h"
-#include "platform/Backend.h"
+#include "fakes/FakeBackend.h"
 #include "platform/HeadlessRunner.h"
 #include "platform/Vibration.h"
 #include "services/GameSettingManager.h"

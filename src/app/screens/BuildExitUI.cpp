@@ -7,6 +7,7 @@
 #include "platform/ui/Sprites.h"
 #include "screens/ExitUI.h"
 #include "screens/UIManager.h"
+#include "services/BlockPalette.h"
 
 namespace app {
 
@@ -22,7 +23,7 @@ engine::GameObject* BuildExitUI(engine::Scene& scene, engine::GameObject* parent
   // Under the native-ad panel's place: the game's top block, so the panel is never bare.
   GameObject* art = Make(panel, "Art", {0, 130}, {230, 200});
   Picture(art, engine::sprites::Hex(10));
-  Label(art, "Num", {0, 0}, {190, 90}, 64, engine::sprites::BlockTextColor(10), 2)->SetText("2048");
+  Label(art, "Num", {0, 0}, {190, 90}, 64, palette::BlockTextColor(10), 2)->SetText("2048");
   Caption(panel, "Info", "exitInfo", {0, -80}, {540, 90}, 30, Color::Hex(colors::kInk))->autoSize = false;
   CaptionButton(panel, "Stay", "button/green", {-135, -240}, {250, 100}, "cancel", "ExitUI.Stay", [ui] { ui->Stay(); });
   CaptionButton(panel, "Quit", "button/red", {135, -240}, {250, 100}, "quit", "ExitUI.Exit", [ui] { ui->Exit(); });

@@ -7,6 +7,7 @@
 #include "platform/ui/Sprites.h"
 #include "screens/RecordUI.h"
 #include "screens/UIManager.h"
+#include "services/BlockPalette.h"
 
 namespace app {
 
@@ -55,7 +56,7 @@ engine::GameObject* BuildRecordUI(engine::Scene& scene, engine::GameObject* pare
     const long long value = 1LL << (level + 1);
     // In full, as the board writes a block, shrunk to fit the small hexagon.
     const std::string shown = std::to_string(value);
-    engine::Text* num = Label(hex, "Num", {0, 0}, {52, 30}, 22, engine::sprites::BlockTextColor(level), 0);
+    engine::Text* num = Label(hex, "Num", {0, 0}, {52, 30}, 22, palette::BlockTextColor(level), 0);
     num->autoSize = true;  // inside the hexagon's face
     num->fontSizeMin = 10;
     num->text = shown;

@@ -10,6 +10,7 @@
 #include "screens/IntroUI.h"
 #include "screens/TitleUI.h"
 #include "screens/UIManager.h"
+#include "services/BlockPalette.h"
 
 namespace app {
 namespace {
@@ -39,7 +40,7 @@ void Logo(GameObject* parent, Vec2 at) {
   for (int i = 0; i < 4; ++i) {
     engine::Image* block = PictureNode(logo, "Block" + std::to_string(i), sp::Hex(levels[i]),
                                        {-195.0f + 130 * i, i % 2 ? 78.0f : 58.0f}, {124, 108});
-    Label(block->gameObject(), "Value", {}, {110, 70}, 40, sp::BlockTextColor(levels[i]))
+    Label(block->gameObject(), "Value", {}, {110, 70}, 40, palette::BlockTextColor(levels[i]))
         ->SetText(std::to_string(1 << (levels[i] + 1)));
   }
   Label(logo, "Name", {0, -70}, {640, 130}, 104, kWhite, 2)->SetText("VORREL");

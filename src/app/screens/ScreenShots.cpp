@@ -72,7 +72,7 @@ bool InGame() {
   if (BoostUI::Instance && OnTop(ScreenId::Boost)) BoostUI::Instance->Play();
   Game()->SetUpBoard(kBoard);
   Game()->score.SetInt(kScore);
-  Game()->m_State = GameState::SHOOT;
+  Game()->SetUpState(GameState::SHOOT);
   if (Game()->touchImage) Game()->touchImage->gameObject()->SetActive(false);
   if (GameUI::Instance) GameUI::Instance->Init();
   return true;
@@ -107,8 +107,7 @@ bool QuitConfirmation() {
 
 bool Continue() {
   if (!InGame()) return false;
-  Game()->previousState = Game()->m_State;
-  Game()->m_State = GameState::PAUSE;
+  Game()->PauseFor(GameState::PAUSE);
   return Open(ScreenId::Continue);
 }
 
@@ -122,7 +121,7 @@ bool FromHud(ScreenId id) {
 
 bool Revive() {
   if (!InGame()) return false;
-  Game()->m_State = GameState::REVIVE;
+  Game()->SetUpState(GameState::REVIVE);
   if (!Open(ScreenId::Revive) || !ReviveUI::Instance) return false;
   ReviveUI::Instance->Init();
   return true;
@@ -130,8 +129,7 @@ bool Revive() {
 
 bool Reward(bool collection) {
   if (!InGame()) return false;
-  Game()->previousState = Game()->m_State;
-  Game()->m_State = GameState::EFFECT;
+  Game()->PauseFor(GameState::EFFECT);
   if (!Open(ScreenId::Reward) || !RewardUI::Instance) return false;
   if (collection) RewardUI::Instance->CollectNumber(10);
   else RewardUI::Instance->BestScore();
@@ -141,7 +139,7 @@ bool Reward(bool collection) {
 bool Result() {
   if (!InGame()) return false;
   Ui()->Close(ScreenId::Game);
-  Game()->m_State = GameState::GAMEOVER;
+  Game()->SetUpState(GameState::GAMEOVER);
   if (!Open(ScreenId::Result)) return false;
   if (ResultUI::Instance) ResultUI::Instance->Init();
   return true;

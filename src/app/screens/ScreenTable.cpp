@@ -4,7 +4,7 @@
 #include "app/screens/ScreenShots.h"
 #include "board/GameManager.h"
 #include "board/Shooter.h"
-#include "outreach/RateUI.h"
+#include "outreach/ui/RateUI.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "screens/CoinShopUI.h"

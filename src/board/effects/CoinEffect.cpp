@@ -1,10 +1,10 @@
 #include "board/effects/CoinEffect.h"
 
 #include "board/BoardServices.h"
+#include "board/GameScreens.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/tween/Tween.h"
-#include "screens/GameUI.h"
 #include "services/SequenceManager.h"
 
 void CoinEffect::Init(engine::Vec2 startWorldPos, engine::RectTransform* target) {
@@ -22,8 +22,8 @@ void CoinEffect::Init(engine::Vec2 startWorldPos, engine::RectTransform* target)
   seq->Append(engine::DOJump(rt, end, kJumpPower, 1, kDuration));
   seq->OnComplete([this, weak, flight] {
     if (flight != m_Flight) return;
-    if (GameUI::Instance) GameUI::Instance->CoinTxtUpdate();
-    BoardServices::Sfx("Get Gold");
+    scene().Get<GameScreens>().HudCoins();
+    BoardServices::Of(scene()).Sfx("Get Gold");
     if (auto s = weak.lock(); s && SequenceManager::s_SequenceManager)
       SequenceManager::s_SequenceManager->DeleteSequence(s);
   });

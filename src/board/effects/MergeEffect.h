@@ -2,7 +2,7 @@
 // The streak of one absorbed neighbour: a child of the surviving block that flies 95 canvas
 // units away from the absorbed block's side over 0.35 s, in the colour of the new level, and goes
 // back to its pool when it arrives.
-#include "board/GameTypes.h"
+#include "data/GameTypes.h"
 #include "board/Recycler.h"
 #include "platform/Math.h"
 

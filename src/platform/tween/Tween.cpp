@@ -141,7 +141,7 @@ void Tween::Goto(double local, int loop, bool forward) {
 
 SequencePtr Sequence::Create() {
   auto s = std::make_shared<Sequence>();
-  if (Scene* scene = Scene::Current()) scene->tweens().Add(s);
+  if (Scene* scene = Scene::LiveOrNone("Sequence")) scene->tweens().Add(s);
   return s;
 }
 

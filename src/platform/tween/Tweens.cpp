@@ -163,7 +163,7 @@ class PunchTween : public Tween {
 
 TweenManager* ManagerOf(const GameObject* o) {
   if (o) return &o->scene().tweens();
-  Scene* s = Scene::Current();
+  Scene* s = Scene::LiveOrNone("Tween");
   return s ? &s->tweens() : nullptr;
 }
 

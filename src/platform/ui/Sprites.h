@@ -3,7 +3,7 @@
 // once per size. Game code names sprites with these helpers and never sees how they are drawn.
 //
 //   "hex"            an empty board cell
-//   "hex/N"          a block of level N (0..18; higher levels use 18), in the level's colour
+//   "hex/N"          a block of level N, in the colour the game's palette gives that level
 //   "hex/ghost"      the translucent preview of a target cell
 //   "panel"          a rounded panel (white, tinted by the image colour); "panel/small" has
 //                    tighter corners, "panel/pill" fully round ends, "panel/frame" is an outline
@@ -27,7 +27,6 @@
 
 namespace engine::sprites {
 
-constexpr int kBlockLevels = 19;
 constexpr int kAvatars = 30;
 constexpr int kLevelIcons = 15;
 
@@ -54,14 +53,5 @@ inline const char* const kEmptyCell = "hex";
 inline const char* const kGhostCell = "hex/ghost";
 inline const char* const kPanel = "panel";
 inline const char* const kButton = "button";
-
-// The colour of a block of `level` (capped to 0..18). Neighbouring levels differ in hue and in
-// brightness, and the block pictures add a pattern by level, so no two levels rely on hue alone.
-Color BlockColor(int level);
-// How a block's pattern looks: 0 plain, 1 an inner ring, 2 a double ring (levels up to 1024, by
-// turns), 4 a silver rim (2048 to 32768), 3 a gold rim with sparkles (65536 and up).
-int BlockPattern(int level);
-// The text colour of the block of `level`: white or dark brown, whichever contrasts more.
-Color BlockTextColor(int level);
 
 }  // namespace engine::sprites

@@ -1,7 +1,7 @@
 #pragma once
-// The clip names the front end's synthesiser provides: every sound effect the game plays by
-// name, and the looping music track for the music source.
-namespace engine::clips {
+// The game's sound names: every sound effect SoundManager plays by name, and the looping music
+// track of the music source. The front end supplies a clip of each name.
+namespace sounds {
 
 inline constexpr const char* kMusic = "Music";
 
@@ -12,4 +12,4 @@ inline constexpr const char* kEffects[] = {
     "Round_Count",  "box_shuffle", "box_open",
 };
 
-}  // namespace engine::clips
+}  // namespace sounds

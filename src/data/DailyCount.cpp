@@ -1,4 +1,4 @@
-#include "rewards/DailyCount.h"
+#include "data/DailyCount.h"
 
 #include "platform/Clock.h"
 #include "platform/store/PreferenceStore.h"

@@ -2,15 +2,11 @@
 // The rating request ("RateUI"), opened by the NORMAL result screen on the 3rd, 6th, 9th and
 // 12th new best of at least 5000 points (and on every result while the counter stands there).
 // The result screen holds its count-up until this closes.
-#include "platform/Component.h"
+#include "platform/SingleInstance.h"
 
-class RateUI : public engine::Component {
+class RateUI : public engine::SingleInstance<RateUI> {
  public:
-  static inline RateUI* Instance = nullptr;
-
   ~RateUI() override;
-  void Awake() override;
-  void OnDestroy() override;
 
   // Opens the store's rating page; the request never comes back.
   void Rate();

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string>
 
-#include "platform/ui/Sprites.h"
+#include "services/BlockPalette.h"
 
 namespace {
 
@@ -110,8 +110,8 @@ TEST(BlockPalette, Ciede2000MatchesReferencePairs) {
 TEST(BlockPalette, NeighbouringLevelsStayApartInEveryVision) {
   for (const Vision& v : kVisions) {
     double least = 1e9;
-    for (int level = 0; level + 1 < engine::sprites::kBlockLevels; ++level) {
-      const double d = Ciede2000(Seen(v, engine::sprites::BlockColor(level)), Seen(v, engine::sprites::BlockColor(level + 1)));
+    for (int level = 0; level + 1 < palette::kBlockLevels; ++level) {
+      const double d = Ciede2000(Seen(v, palette::BlockColor(level)), Seen(v, palette::BlockColor(level + 1)));
       EXPECT_GE(d, v.minimum) << v.name << ": levels " << level << " and " << level + 1;
       least = std::min(least, d);
     }
@@ -123,9 +123,9 @@ TEST(BlockPalette, NeighbouringLevelsStayApartInEveryVision) {
 // hue comes round again.
 TEST(BlockPalette, HighLevelsWearARimNoLowLevelHas) {
   for (int low = 0; low < 10; ++low)
-    for (int high = 10; high < engine::sprites::kBlockLevels; ++high)
-      EXPECT_NE(engine::sprites::BlockPattern(low), engine::sprites::BlockPattern(high)) << low << " vs " << high;
-  EXPECT_EQ(engine::sprites::BlockPattern(40), engine::sprites::BlockPattern(18));
+    for (int high = 10; high < palette::kBlockLevels; ++high)
+      EXPECT_NE(palette::BlockPattern(low), palette::BlockPattern(high)) << low << " vs " << high;
+  EXPECT_EQ(palette::BlockPattern(40), palette::BlockPattern(18));
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+#include "server/core/Errors.h"
+
+namespace vorrel::server {
+
+int HttpStatusOf(ErrorCode code) {
+  switch (code) {
+    case ErrorCode::AccountNotFound:
+    case ErrorCode::UnknownRoute: return 404;
+    case ErrorCode::PlatformAccountTaken:
+    case ErrorCode::AccountAlreadyLinked:
+    case ErrorCode::StaleTournamentVersion: return 409;
+    case ErrorCode::AccountDeleted: return 410;
+    case ErrorCode::NotSignedIn:
+    case ErrorCode::InvalidSignInCode: return 401;
+    case ErrorCode::NotAllowed: return 403;
+    case ErrorCode::BodyTooLarge: return 413;
+    case ErrorCode::TooManyRequests: return 429;
+    case ErrorCode::Internal: return 500;
+    default: return 400;
+  }
+}
+
+}  // namespace vorrel::server

@@ -1,0 +1,177 @@
+#include "server/core/ServerCore.h"
+
+#include <iostream>
+
+#include "server/core/Errors.h"
+#include "server/core/Secrets.h"
+
+namespace vorrel::server {
+
+ServerCore::ServerCore(ServerSettings settings, std::unique_ptr<Storage> storage)
+    : m_Settings(std::move(settings)),
+      m_Storage(std::move(storage)),
+      m_Limiter(m_Settings.rateLimitPerSecond, m_Settings.rateLimitBurst) {
+  if (m_Settings.platformKey.empty()) throw std::runtime_error("the platform sign-in key is not set");
+  auto tx = m_Storage->Begin(true);
+  auto firstDay = tx->TournamentFirstDay();
+  if (!firstDay) {
+    firstDay = UtcDay(m_Clock.Now());
+    tx->SetTournamentFirstDay(*firstDay);
+  }
+  m_FirstDay = *firstDay;
+  m_Seq = tx->MaxStatisticSeq();
+  m_KnownVersion = TournamentVersion();
+  m_Boards.Load(*m_Storage, *tx, m_KnownVersion - 1);
+  tx->Commit();
+}
+
+int64_t ServerCore::TournamentVersion() const {
+  int64_t version = UtcDay(m_Clock.Now()) - m_FirstDay;
+  return version < 0 ? 0 : version;
+}
+
+int64_t ServerCore::TournamentEndsAt() const {
+  int64_t day = UtcDay(m_Clock.Now());
+  if (day < m_FirstDay) day = m_FirstDay;
+  return (day + 1) * kSecondsPerDay;
+}
+
+Json ServerCore::Health() const {
+  return {{"status", "ok"}, {"tournamentVersion", TournamentVersion()}, {"tournamentEndsAt", TournamentEndsAt()}};
+}
+
+const std::unordered_map<std::string, ServerCore::Route>& ServerCore::Routes() {
+  static const std::unordered_map<std::string, Route> routes = {
+      {"/v1/login/custom-id", {&ServerCore::LoginCustomId, false}},
+      {"/v1/login/platform", {&ServerCore::LoginPlatform, false}},
+      {"/v1/account/link-platform", {&ServerCore::LinkPlatform, true}},
+      {"/v1/profile/display-name", {&ServerCore::UpdateDisplayName, true}},
+      {"/v1/profile/avatar-url", {&ServerCore::UpdateAvatarUrl, true}},
+      {"/v1/profile/get", {&ServerCore::GetProfile, true}},
+      {"/v1/statistics/update", {&ServerCore::UpdateStatistics, true}},
+      {"/v1/statistics/get", {&ServerCore::GetStatistics, true}},
+      {"/v1/leaderboard/top", {&ServerCore::GetLeaderboard, true}},
+      {"/v1/leaderboard/around", {&ServerCore::GetLeaderboardAround, true}},
+      {"/v1/data/get", {&ServerCore::GetData, true}},
+      {"/v1/data/update", {&ServerCore::UpdateData, true}},
+      {"/v1/script/execute", {&ServerCore::ExecuteScript, true}},
+      {"/v1/push/register", {&ServerCore::RegisterPush, true}},
+      {"/v1/push/poll", {&ServerCore::PollPush, true}},
+      {"/v1/test/clock", {&ServerCore::SetTestClock, false}},
+  };
+  return routes;
+}
+
+Reply ServerCore::Handle(const std::string& route, const std::string& body, const RequestContext& context) {
+  Reply reply;
+  try {
+    auto it = Routes().find(route);
+    bool hidden = it != Routes().end() && it->second.handler == &ServerCore::SetTestClock &&
+                  !(m_Settings.testClock && context.loopback);
+    if (it == Routes().end() || hidden) throw ServiceError(ErrorCode::UnknownRoute, "no such route: " + route);
+    if (int64_t version = TournamentVersion(); m_KnownVersion.exchange(version) != version)
+      m_Boards.Trim(version - 1);  // a new tournament: boards before the previous one leave memory
+    if (body.size() > m_Settings.maxBodyBytes)
+      throw ServiceError(ErrorCode::BodyTooLarge,
+                         "the body is larger than " + std::to_string(m_Settings.maxBodyBytes) + " bytes");
+    Json request = body.empty() ? Json::object() : Json::parse(body, nullptr, false);
+    if (request.is_discarded()) throw ServiceError(ErrorCode::BadRequest, "the body is not valid JSON");
+    if (!request.is_object()) throw ServiceError(ErrorCode::BadRequest, "the body must be a JSON object");
+    std::optional<Caller> caller;
+    if (it->second.signedIn) {
+      caller = Authenticate(context.ticket);
+      reply.account = caller->account;
+      if (!m_Limiter.Allow(caller->account))
+        throw ServiceError(ErrorCode::TooManyRequests, "too many requests; try again shortly");
+    }
+    reply.body = (this->*(it->second.handler))(request, caller ? &*caller : nullptr, context);
+    if (!reply.body.is_object()) reply.body = Json::object();
+  } catch (const ServiceError& e) {
+    reply.status = HttpStatusOf(e.code);
+    reply.body = {{"error", static_cast<int>(e.code)}, {"message", e.what()}};
+  } catch (const Json::exception& e) {
+    reply.status = 400;
+    reply.body = {{"error", static_cast<int>(ErrorCode::BadRequest)}, {"message", "a member has the wrong type"}};
+  } catch (const std::exception& e) {
+    std::cerr << "vorrel-server: internal error on " << route << ": " << e.what() << "\n";
+    reply.status = 500;
+    reply.body = {{"error", static_cast<int>(ErrorCode::Internal)}, {"message", "internal error"}};
+  }
+  return reply;
+}
+
+ServerCore::Caller ServerCore::Authenticate(const std::string& ticket) {
+  if (ticket.empty()) throw ServiceError(ErrorCode::NotSignedIn, "sign in first: no session ticket");
+  std::string hash = TicketHash(ticket);
+  int64_t now = m_Clock.Now();
+  std::optional<Session> session;
+  {
+    std::lock_guard lock(m_SessionMutex);
+    auto it = m_Sessions.find(hash);
+    if (it != m_Sessions.end()) session = it->second;
+  }
+  if (!session) {
+    auto tx = m_Storage->Begin(false);
+    session = tx->FindSession(hash);
+    if (session) {
+      auto account = tx->FindAccount(session->accountId);
+      if (!account || account->deletedAt) session.reset();
+    }
+    tx->Commit();
+    if (session) {
+      std::lock_guard lock(m_SessionMutex);
+      if (m_Sessions.size() > 200000) m_Sessions.clear();
+      m_Sessions[hash] = *session;
+    }
+  }
+  if (!session || session->expiresAt <= now)
+    throw ServiceError(ErrorCode::NotSignedIn, "the session ticket is unknown or has expired; sign in again");
+  return {session->accountId, *session};
+}
+
+Json ServerCore::IssueSession(StorageTransaction& tx, const Account& account, bool created,
+                              const std::optional<std::string>& platformId) {
+  int64_t now = m_Clock.Now();
+  if (now - m_LastCleanup > 3600) {
+    tx.DeleteExpiredSessions(now);
+    m_LastCleanup = now;
+  }
+  std::string ticket = NewTicket();
+  Session session{account.id, platformId, now + m_Settings.ticketLifetimeSeconds};
+  tx.InsertSession(TicketHash(ticket), session, now);
+  return {{"accountId", AccountIdText(account.id)},
+          {"newlyCreated", created},
+          {"sessionTicket", ticket},
+          {"ticketExpiresAt", session.expiresAt}};
+}
+
+void ServerCore::ForgetSessionsOf(int64_t account) {
+  std::lock_guard lock(m_SessionMutex);
+  for (auto it = m_Sessions.begin(); it != m_Sessions.end();)
+    it = it->second.accountId == account ? m_Sessions.erase(it) : std::next(it);
+}
+
+Account ServerCore::CreateAccount(StorageTransaction& tx, std::optional<std::string> customId,
+                                  std::optional<std::string> platformId) {
+  Account account;
+  do account.id = NewAccountId();
+  while (tx.FindAccount(account.id));
+  account.customId = std::move(customId);
+  account.platformId = std::move(platformId);
+  account.createdAt = m_Clock.Now();
+  tx.InsertAccount(account);
+  return account;
+}
+
+void ServerCore::CheckOwnAccount(const Json& body, const Caller& caller) const {
+  auto id = OptionalString(body, "accountId");
+  if (id && ParseAccountId(*id) != caller.account)
+    throw ServiceError(ErrorCode::NotAllowed, "a session acts on its own account only");
+}
+
+Json ServerCore::SetTestClock(const Json& body, const Caller*, const RequestContext&) {
+  m_Clock.SetOffset(RequireInt(body, "offsetSeconds", 0, 400LL * kSecondsPerDay));
+  return Health();
+}
+
+}  // namespace vorrel::server

@@ -1,0 +1,119 @@
+#pragma once
+// The game backend service without its transport: Handle(route, body, context) answers one
+// call with a JSON reply. The HTTP front and an in-process client share it. Thread-safe: calls
+// may come from many threads at once; writes take turns in storage, reads of the leaderboards
+// share the in-memory indexes.
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "server/core/Boards.h"
+#include "server/core/RateLimiter.h"
+#include "server/core/ServerClock.h"
+#include "server/core/Settings.h"
+#include "server/core/Storage.h"
+#include "server/core/Validation.h"
+
+namespace vorrel::server {
+
+struct RequestContext {
+  std::string ticket;      // the caller's session ticket, empty when none was sent
+  bool loopback = false;   // the caller reached us through the loopback interface
+};
+
+struct Reply {
+  int status = 200;
+  Json body;
+  int64_t account = 0;  // the signed-in caller, for the request log (0 when none)
+};
+
+class ServerCore {
+ public:
+  ServerCore(ServerSettings settings, std::unique_ptr<Storage> storage);
+  ServerCore(const ServerCore&) = delete;
+  ServerCore& operator=(const ServerCore&) = delete;
+
+  // One call: `route` like "/v1/login/custom-id", `body` the request's JSON text.
+  Reply Handle(const std::string& route, const std::string& body, const RequestContext& context);
+  Json Health() const;
+
+  ServerClock& Clock() { return m_Clock; }
+  const ServerSettings& Settings() const { return m_Settings; }
+  Storage& Store() { return *m_Storage; }
+  const Boards& Leaderboards() const { return m_Boards; }
+  int64_t TournamentVersion() const;
+  int64_t TournamentEndsAt() const;  // the next 00:00 UTC, Unix seconds
+
+  // Statistic writes of one account inside the caller's write transaction, with their
+  // aggregation rules; the rows to show in the indexes once the transaction has committed.
+  std::vector<StatisticRow> WriteStatistics(StorageTransaction& tx, int64_t account, const Json& list);
+  void Publish(const std::vector<StatisticRow>& rows) {
+    for (const auto& r : rows) m_Boards.Set(r);
+  }
+  // An account as created by a login (no statistics yet).
+  Account CreateAccount(StorageTransaction& tx, std::optional<std::string> customId,
+                        std::optional<std::string> platformId);
+  void PublishProfile(const Account& a) { m_Boards.SetProfile(a.id, a.displayName, a.avatarUrl); }
+
+ private:
+  struct Caller {
+    int64_t account;
+    Session session;
+  };
+  using Handler = Json (ServerCore::*)(const Json& body, const Caller* caller, const RequestContext& context);
+  struct Route {
+    Handler handler;
+    bool signedIn;
+  };
+  static const std::unordered_map<std::string, Route>& Routes();
+
+  Caller Authenticate(const std::string& ticket);
+  Json IssueSession(StorageTransaction& tx, const Account& account, bool created,
+                    const std::optional<std::string>& platformId);
+  void ForgetSessionsOf(int64_t account);
+  struct SignInCode {
+    std::string platformId, name;
+  };
+  SignInCode CheckSignInCode(StorageTransaction& tx, const std::string& code);
+
+  Json LoginCustomId(const Json&, const Caller*, const RequestContext&);
+  Json LoginPlatform(const Json&, const Caller*, const RequestContext&);
+  Json LinkPlatform(const Json&, const Caller*, const RequestContext&);
+  Json UpdateDisplayName(const Json&, const Caller*, const RequestContext&);
+  Json UpdateAvatarUrl(const Json&, const Caller*, const RequestContext&);
+  Json GetProfile(const Json&, const Caller*, const RequestContext&);
+  Json UpdateStatistics(const Json&, const Caller*, const RequestContext&);
+  Json GetStatistics(const Json&, const Caller*, const RequestContext&);
+  Json GetLeaderboard(const Json&, const Caller*, const RequestContext&);
+  Json GetLeaderboardAround(const Json&, const Caller*, const RequestContext&);
+  Json GetData(const Json&, const Caller*, const RequestContext&);
+  Json UpdateData(const Json&, const Caller*, const RequestContext&);
+  Json ExecuteScript(const Json&, const Caller*, const RequestContext&);
+  Json RegisterPush(const Json&, const Caller*, const RequestContext&);
+  Json PollPush(const Json&, const Caller*, const RequestContext&);
+  Json SetTestClock(const Json&, const Caller*, const RequestContext&);
+
+  Json ChangeTag(int64_t account, const Json& argument, bool add);
+  Json DeleteGuestPlayer(const Caller& caller, const Json& argument);
+  int64_t BoardVersion(const std::string& name, const Json& body) const;
+  Json PageJson(const BoardPage& page, const std::string& name, int64_t version, bool withStats) const;
+  void CheckOwnAccount(const Json& body, const Caller& caller) const;
+
+  ServerSettings m_Settings;
+  std::unique_ptr<Storage> m_Storage;
+  ServerClock m_Clock;
+  Boards m_Boards;
+  RateLimiter m_Limiter;
+  int64_t m_FirstDay = 0;
+  std::atomic<int64_t> m_KnownVersion{0};  // the "TM" version the resident boards were trimmed for
+  int64_t m_Seq = 0;            // last statistic write sequence; guarded by the storage's write turn
+  int64_t m_LastCleanup = 0;    // guarded by the write turn too
+
+  std::mutex m_SessionMutex;
+  std::unordered_map<std::string, Session> m_Sessions;  // by ticket hash
+};
+
+}  // namespace vorrel::server

@@ -1,0 +1,118 @@
+#include "server/core/Validation.h"
+
+#include <cctype>
+
+#include "server/core/Errors.h"
+
+namespace vorrel::server {
+
+namespace {
+
+[[noreturn]] void Bad(const char* name, const char* what) {
+  throw ServiceError(ErrorCode::BadRequest, std::string("\"") + name + "\" " + what);
+}
+
+const Json* Member(const Json& body, const char* name) {
+  auto it = body.find(name);
+  return it == body.end() || it->is_null() ? nullptr : &*it;
+}
+
+// Code points of a UTF-8 text, or -1 when it is not valid UTF-8 or holds a control character.
+long CountPlainChars(const std::string& text) {
+  long count = 0;
+  for (size_t i = 0; i < text.size();) {
+    auto c = static_cast<unsigned char>(text[i]);
+    uint32_t cp;
+    size_t extra;
+    if (c < 0x80) cp = c, extra = 0;
+    else if ((c & 0xE0) == 0xC0) cp = c & 0x1F, extra = 1;
+    else if ((c & 0xF0) == 0xE0) cp = c & 0x0F, extra = 2;
+    else if ((c & 0xF8) == 0xF0) cp = c & 0x07, extra = 3;
+    else return -1;
+    if (extra > 0 && i + extra >= text.size()) return -1;
+    for (size_t k = 1; k <= extra; ++k) {
+      auto cc = static_cast<unsigned char>(text[i + k]);
+      if ((cc & 0xC0) != 0x80) return -1;
+      cp = (cp << 6) | (cc & 0x3F);
+    }
+    static const uint32_t minimum[] = {0, 0x80, 0x800, 0x10000};
+    if (cp < minimum[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return -1;
+    if (cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp < 0xA0) || cp == 0x2028 || cp == 0x2029) return -1;
+    i += extra + 1;
+    ++count;
+  }
+  return count;
+}
+
+}  // namespace
+
+std::string RequireString(const Json& body, const char* name) {
+  auto v = OptionalString(body, name);
+  if (!v) Bad(name, "is missing");
+  return *v;
+}
+
+std::optional<std::string> OptionalString(const Json& body, const char* name) {
+  const Json* m = Member(body, name);
+  if (!m) return std::nullopt;
+  if (!m->is_string()) Bad(name, "must be a string");
+  return m->get<std::string>();
+}
+
+int64_t RequireInt(const Json& body, const char* name, int64_t min, int64_t max) {
+  auto v = OptionalInt(body, name, min, max);
+  if (!v) Bad(name, "is missing");
+  return *v;
+}
+
+std::optional<int64_t> OptionalInt(const Json& body, const char* name, int64_t min, int64_t max) {
+  const Json* m = Member(body, name);
+  if (!m) return std::nullopt;
+  if (!m->is_number_integer()) Bad(name, "must be an integer");
+  if (m->is_number_unsigned() && m->get<uint64_t>() > static_cast<uint64_t>(INT64_MAX)) Bad(name, "is out of range");
+  int64_t v = m->get<int64_t>();
+  if (v < min || v > max)
+    throw ServiceError(ErrorCode::BadRequest, std::string("\"") + name + "\" must be from " + std::to_string(min) +
+                                                  " to " + std::to_string(max));
+  return v;
+}
+
+bool OptionalBool(const Json& body, const char* name, bool fallback) {
+  const Json* m = Member(body, name);
+  if (!m) return fallback;
+  if (!m->is_boolean()) Bad(name, "must be true or false");
+  return m->get<bool>();
+}
+
+const Json& RequireObject(const Json& body, const char* name) {
+  const Json* m = Member(body, name);
+  if (!m) Bad(name, "is missing");
+  if (!m->is_object()) Bad(name, "must be an object");
+  return *m;
+}
+
+bool IsValidDisplayName(const std::string& name) {
+  long chars = CountPlainChars(name);
+  if (chars < 1 || chars > static_cast<long>(kMaxDisplayNameChars)) return false;
+  return name.front() != ' ' && name.back() != ' ';
+}
+
+bool IsValidTag(const std::string& tag) {
+  if (tag.empty() || tag.size() > 32) return false;
+  for (char c : tag)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-') return false;
+  return true;
+}
+
+bool IsValidDataKey(const std::string& key, size_t maxLength) {
+  if (key.empty() || key.size() > maxLength) return false;
+  for (char c : key)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-' && c != '.') return false;
+  return true;
+}
+
+bool IsPlainText(const std::string& text, size_t maxBytes) {
+  return text.size() <= maxBytes && CountPlainChars(text) >= 0;
+}
+
+}  // namespace vorrel::server

@@ -1,0 +1,32 @@
+#pragma once
+// The command line of vorrel-server.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "server/core/Admin.h"
+#include "server/core/Settings.h"
+#include "server/http/HttpFront.h"
+
+namespace vorrel::server {
+
+struct Options {
+  std::string command = "serve";  // serve, populate, tournament, push
+  std::string dataDir;
+  std::optional<std::string> platformKeyFile;
+  ServerSettings settings;
+  HttpOptions http;
+  int64_t populateCount = 0;
+  CampaignRequest campaign;
+};
+
+// Parses argv; on a mistake returns nothing and fills `error`.
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string* error);
+const char* Usage();
+// $XDG_DATA_HOME/vorrel-server, else ~/.local/share/vorrel-server.
+std::string DefaultDataDir();
+// The sign-in key: --platform-key-file, else $VORREL_PLATFORM_KEY, else DIR/platform.key
+// (created with a random key, readable by its owner only, when missing).
+std::string LoadPlatformKey(const Options& options, std::string* error);
+
+}  // namespace vorrel::server

@@ -1,0 +1,119 @@
+// vorrel-server: the game backend service, and its operator commands.
+#include <fcntl.h>
+#include <pthread.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <ctime>
+#include <filesystem>
+#include <iostream>
+#include <thread>
+
+#include "server/core/Admin.h"
+#include "server/core/Errors.h"
+#include "server/core/SqliteStorage.h"
+#include "server/http/HttpFront.h"
+#include "server/program/Options.h"
+
+using namespace vorrel::server;
+
+namespace {
+
+// One process at a time keeps the leaderboards of a data folder in memory.
+bool LockDataDir(const std::string& dir) {
+  int fd = open((dir + "/server.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  return fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0;  // held until the process ends
+}
+
+std::string UtcText(int64_t t) {
+  std::time_t tt = static_cast<std::time_t>(t);
+  std::tm utc{};
+  gmtime_r(&tt, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+  return text;
+}
+
+int Serve(const Options& options, ServerSettings settings) {
+  sigset_t stopSignals;
+  sigemptyset(&stopSignals);
+  sigaddset(&stopSignals, SIGINT);
+  sigaddset(&stopSignals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);  // every thread started below inherits it
+  std::signal(SIGPIPE, SIG_IGN);
+
+  ServerCore core(std::move(settings), std::make_unique<SqliteStorage>(options.dataDir + "/vorrel.db"));
+  HttpFront front(core, options.http);
+  int port = front.Bind();
+  if (port < 0) {
+    std::cerr << "vorrel-server: cannot listen on " << options.http.host << ":" << options.http.port << "\n";
+    return 1;
+  }
+  std::cout << "vorrel-server: listening on " << options.http.host << ":" << port << std::endl;
+  std::thread stopper([&] {
+    int signal = 0;
+    sigwait(&stopSignals, &signal);
+    std::cerr << "vorrel-server: stopping (signal " << signal << "); requests in flight finish\n";
+    front.Stop();
+  });
+  front.Run();
+  stopper.join();
+  std::cerr << "vorrel-server: stopped\n";
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string error;
+  auto options = ParseOptions(std::vector<std::string>(argv + 1, argv + argc), &error);
+  if (!options) {
+    std::cerr << "vorrel-server: " << error << "\n" << Usage();
+    return 2;
+  }
+  umask(077);  // the database, its journal and the key file hold player data and secrets
+  std::error_code ec;
+  // A folder made here is the owner's alone; an existing one keeps its mode (it may be shared).
+  if (std::filesystem::create_directories(options->dataDir, ec)) chmod(options->dataDir.c_str(), 0700);
+  try {
+    if (options->command == "tournament" || options->command == "push") {
+      SqliteStorage storage(options->dataDir + "/vorrel.db");
+      int64_t now = ServerClock().Now();
+      if (options->command == "tournament") {
+        TournamentInfo t = CurrentTournament(storage, now);
+        std::cout << "tournament version " << t.version << ", ends " << UtcText(t.endsAt) << " (in "
+                  << (t.endsAt - now) << " s)\n";
+        return 0;
+      }
+      int64_t id = 0;
+      int64_t devices = QueueCampaign(storage, now, options->campaign, &id);
+      std::cout << "campaign " << id << " queued for " << devices << " device(s)\n";
+      return 0;
+    }
+    if (!LockDataDir(options->dataDir)) {
+      std::cerr << "vorrel-server: another vorrel-server uses " << options->dataDir << "; stop it first\n";
+      return 1;
+    }
+    ServerSettings settings = options->settings;
+    settings.platformKey = LoadPlatformKey(*options, &error);
+    if (settings.platformKey.empty()) {
+      std::cerr << "vorrel-server: " << error << "\n";
+      return 1;
+    }
+    if (options->command == "populate") {
+      ServerCore core(settings, std::make_unique<SqliteStorage>(options->dataDir + "/vorrel.db"));
+      Populate(core, options->populateCount);
+      std::cout << options->populateCount << " test accounts on \"TM\" version " << core.TournamentVersion() << "\n";
+      return 0;
+    }
+    return Serve(*options, settings);
+  } catch (const ServiceError& e) {
+    std::cerr << "vorrel-server: " << e.what() << "\n";
+    return 1;
+  } catch (const std::exception& e) {
+    std::cerr << "vorrel-server: " << e.what() << "\n";
+    return 1;
+  }
+}
