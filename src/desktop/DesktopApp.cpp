@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -56,6 +57,20 @@ void LogFirstFrame(const char* kind) {
 
 bool ParseSize(const std::string& s, int& w, int& h) {
   return std::sscanf(s.c_str(), "%dx%d", &w, &h) == 2 && w >= 64 && h >= 64 && w <= 8192 && h <= 8192;
+}
+
+// A GL driver that rasterises on the CPU (llvmpipe, softpipe: virtual displays, machines without
+// a GPU) draws these 2D frames slower than SDL's own software renderer, and on every core at
+// once; frames then stutter whenever the machine is busy.
+bool RasterisesOnTheCpu(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned);
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (!getString) return false;
+  constexpr unsigned kGlRenderer = 0x1F01;
+  const char* name = reinterpret_cast<const char*>(getString(kGlRenderer));
+  return name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe") || std::strstr(name, "swrast"));
 }
 
 bool HasImages(const engine::Scene& scene) {
@@ -219,6 +234,13 @@ class WindowLoop {
     }
     SDL_SetWindowMinimumSize(m_Window, 180, 320);
     m_Sdl = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (m_Sdl && RasterisesOnTheCpu(m_Sdl)) {
+      engine::Log::Write("renderer: the GL driver draws on the CPU; SDL's software renderer is faster here");
+      SDL_DestroyRenderer(m_Sdl);
+      m_Sdl = nullptr;
+      // The window's own pixels go straight to the display, not through that GL driver again.
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     if (!m_Sdl) m_Sdl = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_SOFTWARE);
     if (!m_Sdl) {
       engine::Log::Write(std::string("renderer: ") + SDL_GetError());
