@@ -283,7 +283,8 @@ class WindowLoop {
     std::unique_ptr<Autoplay> autoplay;
     if (m_Options.autoplay) autoplay = std::make_unique<Autoplay>(static_cast<uint32_t>(GameSeed(m_Options, start)));
     struct FrameTimes {
-      float at, work, interval;  // ms since start; ms to update and draw; ms since the last frame
+      // ms since start; ms to update and draw; ms to show it (present); ms since the last frame
+      float at, work, present, interval;
     };
     std::vector<FrameTimes> frameTimes;
     while (!m_Events->quit()) {
@@ -312,6 +313,8 @@ class WindowLoop {
       m_Clips->Deliver();
       m_Audio->Pump(static_cast<float>(elapsed));
       m_Renderer->Draw(*m_Session.scene, m_Viewport);
+      if (!m_Options.frameLog.empty()) SDL_RenderFlush(m_Sdl);  // the drawing done here, not in the present
+      const Uint64 drawn = SDL_GetPerformanceCounter();
       const double sinceStart = double(now - start) / freq;
       if (!shotTaken && m_Options.shotAfter >= 0 && sinceStart >= m_Options.shotAfter) {
         shotTaken = true;
@@ -321,8 +324,8 @@ class WindowLoop {
       if (frames == 0) LogFirstFrame("window");
       if (!m_Options.frameLog.empty()) {
         const Uint64 done = SDL_GetPerformanceCounter();
-        frameTimes.push_back({float(double(now - start) * 1000 / freq), float(double(done - now) * 1000 / freq),
-                              previous ? float(double(now - previous) * 1000 / freq) : 0.0f});
+        auto ms = [freq](Uint64 from, Uint64 to) { return float(double(to - from) * 1000 / freq); };
+        frameTimes.push_back({ms(start, now), ms(now, drawn), ms(drawn, done), previous ? ms(previous, now) : 0.0f});
       }
       previous = now;
       if (m_Session.scene->quitRequested() || (m_Options.quitAfter >= 0 && sinceStart >= m_Options.quitAfter)) {
@@ -341,8 +344,8 @@ class WindowLoop {
     }
     if (!m_Options.frameLog.empty()) {
       if (FILE* f = std::fopen(m_Options.frameLog.c_str(), "w")) {
-        std::fprintf(f, "# at_ms work_ms interval_ms\n");
-        for (const auto& t : frameTimes) std::fprintf(f, "%.2f %.3f %.3f\n", t.at, t.work, t.interval);
+        std::fprintf(f, "# at_ms work_ms present_ms interval_ms\n");
+        for (const auto& t : frameTimes) std::fprintf(f, "%.2f %.3f %.3f %.3f\n", t.at, t.work, t.present, t.interval);
         std::fclose(f);
       } else {
         engine::Log::Write("frame log: cannot write " + m_Options.frameLog);
