@@ -4,6 +4,7 @@
 
 #include "app/BoardScene.h"
 #include "app/ItemsScene.h"
+#include "app/OnlineScene.h"
 #include "app/ScreensScene.h"
 #include "app/StartUp.h"
 #include "data/GameDataManager.h"
@@ -30,7 +31,7 @@ void BuildScene(engine::Scene& scene, const AppOptions& options) {
   // The device's vibration plugin: the settings pulse through it, the ad manager starts it.
   managers->AddComponent<GameSettingManager>()->vibration = options.vibration;
   managers->AddComponent<SequenceManager>();
-  managers->AddComponent<BackendManager>();
+  auto* backend = managers->AddComponent<BackendManager>();
   // Before any label starts: the screens' captions are localised when they start.
   managers->AddComponent<LanguageManager>();
   auto* sound = managers->AddComponent<SoundManager>();
@@ -49,7 +50,9 @@ void BuildScene(engine::Scene& scene, const AppOptions& options) {
   BuildItemsScene(scene, canvas);
   BuildScreensScene(scene, canvas);
   // Created last, so it starts after every manager has started.
-  scene.CreateObject("StartUp")->AddComponent<StartUp>()->startGame = options.startGame;
+  auto* startUp = scene.CreateObject("StartUp")->AddComponent<StartUp>();
+  startUp->startGame = options.startGame;
+  BuildOnline(scene, options, *backend, *startUp);
 }
 
 }  // namespace app

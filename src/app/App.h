@@ -4,8 +4,12 @@
 #include <string>
 
 namespace engine {
+class BackendService;
 class Scene;
 class Vibration;
+namespace signin {
+class PlatformSignIn;
+}
 }
 
 namespace app {
@@ -16,6 +20,18 @@ struct AppOptions {
   uint64_t seed = 0;       // 0: the random source keeps its fixed seed (the front end picks one)
   bool startGame = true;   // end the start-up (intro cover off, then the title or the tutorial)
   engine::Vibration* vibration = nullptr;  // the device's (the front end's), kept by the caller
+  // The backend: the caller's service (kept by the caller) when set; else HTTP to `serverUrl`
+  // ("http://127.0.0.1:8080") when given; else the service in-process on `dataDir`; none when
+  // `offline` or without a data folder.
+  engine::BackendService* backend = nullptr;
+  std::string serverUrl;
+  bool offline = false;
+  // The platform sign-in, kept by the caller; else the local platform account in
+  // `platformDir` (default $XDG_CONFIG_HOME/vorrel-platform) signing with `platformKey` (for the
+  // in-process service: the key in its folder).
+  engine::signin::PlatformSignIn* signIn = nullptr;
+  std::string platformDir;
+  std::string platformKey;
 };
 
 // Creates every object and component of the game in `scene` (not booted yet).

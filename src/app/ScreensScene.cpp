@@ -12,9 +12,7 @@
 #include "platform/Scene.h"
 #include "platform/ui/Graphic.h"
 #include "screens/GameManagerMenuControl.h"
-#include "screens/GameScreenLinks.h"
 #include "screens/MenuBindings.h"
-#include "screens/MenuLinks.h"
 #include "screens/ScreenLinks.h"
 #include "screens/UIManager.h"
 
@@ -49,9 +47,7 @@ void BuildScreensScene(engine::Scene& s, GameObject* canvas) {
 
   // The links are bound before the screens are built.
   ScreenLinks& links = ScreenLinks::Of(s);
-  BindGameScreenLinks(links);
   BindMenuScreenLinks(links);
-  BindMenuLinks(MenuLinks::Of(s));
   BuildScreens(s, root, *ui);
   // Components are not awake yet: the controller is found by its object.
   GameObject* hud = ui->Screen(ScreenId::Game);

@@ -44,7 +44,9 @@ void BoardServices::SaveGameData() {
   if (Data()) Data()->SaveGameData();
 }
 // The best score's online send comes with the leaderboards; until then it stays local.
-void BoardServices::SendBestScore(int) {}
+void BoardServices::SendBestScore(int score) {
+  if (auto* backend = m_Scene->Find<BackendManager>()) backend->SetBestScore(score);
+}
 
 void BoardServices::CountCollection(int level) {
   if (!Data() || level < 9 || level > 18) return;

@@ -1,4 +1,9 @@
 #include "desktop/DesktopApp.h"
+#include "platform/backend/HttpTransport.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -8,7 +13,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <vector>
 
 #include "app/App.h"
@@ -26,6 +34,7 @@
 #include "desktop/Synth.h"
 #include "desktop/WindowEvents.h"
 #include "platform/GameObject.h"
+#include "platform/backend/HttpTransport.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/audio/AudioSystem.h"
@@ -123,6 +132,8 @@ struct Session {
       ao.seed = GameSeed(o, static_cast<unsigned long long>(
                                 std::chrono::system_clock::now().time_since_epoch().count()));
       ao.vibration = &vibration;
+      ao.serverUrl = o.server;
+      if (!o.server.empty()) ao.platformKey = PlatformKeyFor(o);
       app::BuildScene(*scene, ao);
       if (HasImages(*scene)) return;
       scene.reset();
@@ -385,6 +396,25 @@ class WindowLoop {
 
 }  // namespace
 
+std::string PlatformKeyFor(const Options& o) {
+  auto readKey = [](const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string key = text.str();
+    while (!key.empty() && (key.back() == '\n' || key.back() == '\r' || key.back() == ' ')) key.pop_back();
+    return key;
+  };
+  if (!o.platformKeyFile.empty()) return readKey(o.platformKeyFile);
+  if (const char* env = std::getenv("VORREL_PLATFORM_KEY"); env && *env) return env;
+  std::filesystem::path folder;
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/')
+    folder = data;
+  else if (const char* home = std::getenv("HOME"); home && *home)
+    folder = std::filesystem::path(home) / ".local" / "share";
+  return folder.empty() ? "" : readKey(folder / "vorrel-server" / "platform.key");
+}
+
 bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
@@ -431,6 +461,11 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
     } else if (a == "--seed") {
       if (!next(v)) return false;
       o.seed = std::strtoull(v.c_str(), nullptr, 10);
+    } else if (a == "--server") {
+      if (!next(o.server)) return false;
+      if (!engine::HttpTransport::ParseBaseUrl(o.server, nullptr)) return error = "--server wants http://HOST:PORT", false;
+    } else if (a == "--platform-key-file") {
+      if (!next(o.platformKeyFile)) return false;
     } else {
       error = "unknown option " + a;
       return false;

@@ -35,7 +35,14 @@ struct Options {
   unsigned long long seed = 0;  // --seed N; 0: not given
   bool autoplay = false;        // window: the game plays itself (see Autoplay.h)
   std::string frameLog;         // window: each frame's times written here at the end
+  std::string server;           // --server http://HOST:PORT: a vorrel-server instead of the local one
+  std::string platformKeyFile;  // --platform-key-file: the key the server checks sign-in codes with
 };
+
+// The key the platform sign-in signs with for a vorrel-server: --platform-key-file, else
+// $VORREL_PLATFORM_KEY, else the key file a server on this machine made in its default folder
+// ($XDG_DATA_HOME/vorrel-server/platform.key). "" when none is found.
+std::string PlatformKeyFor(const Options& options);
 
 // Reads the command line; false with a message in `error` on a bad option.
 bool ParseOptions(int argc, char** argv, Options& options, std::string& error);

@@ -1,36 +1,79 @@
 #pragma once
 // The one component through which the game talks to the game backend service.
 //
-// Economy (this file's part): coins, hammers and number changers change only through AddCoin,
-// AddHammerItem, AddChangeItem and SetPurchaseItem. Each changes the local guarded counter(s)
-// first, saves the game data when asked, and then sends the new totals; while offline, or when
-// the send fails, it only sets the encrypted flag "pfoffdata" to 1, and a later online path sends
-// the totals. Callers check balances before spending; these operations do not.
+// Identity and login: a device uses either a guest account (keyed by a GUID stored encrypted as
+// "pfguest") or the account tied to the platform's sign-in; the id of the last successful login
+// is "pfid". CheckLoginType decides the start-up login; every login path ends in EndGetData,
+// which ends the start-up (through BackendViews). While `loginState` is OffLine every write is
+// skipped and only flagged.
+//
+// Economy: coins, hammers and number changers change only through AddCoin, AddHammerItem,
+// AddChangeItem and SetPurchaseItem. Each changes the local guarded counter(s) first, saves the
+// game data when asked, and then sends the new totals; while offline, or when the send fails, it
+// only sets the encrypted flag "pfoffdata" to 1, and a later online path sends the totals.
+// A best score that could not be sent sets "pfoffdata2". Callers check balances before
+// spending; these operations do not.
+//
+// Time-outs: a call not answered within kReplyTimeout seconds of game time counts as an error
+// reply (a late answer is then dropped); the start-up wait for the four reads of a returning
+// account ends after kStartUpWait seconds and the start-up continues offline, so a dead or slow
+// server never keeps the intro cover up.
+//
+// Everything the server returns is checked (types, ranges) before use; what does not fit is
+// ignored with one log line. Tickets and sign-in codes are never logged.
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "data/Y2DataEncrypt.h"
 #include "online/LoginStates.h"
+#include "platform/Backend.h"
 #include "platform/SingleInstance.h"
 #include "services/PushTag.h"
 
-namespace engine {
-class BackendService;
+namespace engine::signin {
+class PlatformSignIn;
 }
+class BackendViews;
 
 class BackendManager : public engine::SingleInstance<BackendManager, PushTag> {
  public:
+  static constexpr const char* pf_id = "pfid";
+  static constexpr const char* kGuestKey = "pfguest";
+  static constexpr const char* kChangeNickKey = "pfChangeNick";
   static constexpr const char* kOffDataKey = "pfoffdata";    // a coin or item change is unsent
   static constexpr const char* kOffData2Key = "pfoffdata2";  // a best score is unsent
+  static constexpr const char* kPushTypeKey = "pfpushtype";
+  static constexpr const char* kPushVersionKey = "pfpushversion";
+  static constexpr const char* kPushMessageKey = "pfpushmessage";
+  static constexpr const char* kPushCoinKey = "pfpushcoin";
+  static constexpr float kReplyTimeout = 6.0f;
+  static constexpr float kStartUpWait = 8.0f;
+  static constexpr float kOfflineStartDelay = 0.5f;
+  static constexpr int kLeaderboardSize = 100;
 
-  // The service (set in the scene). Without one every send counts as failed.
+  // Set in the scene. Without a service every call counts as failed at once (offline); without
+  // a sign-in the game-services paths fail.
   engine::BackendService* backend = nullptr;
+  engine::signin::PlatformSignIn* signIn = nullptr;
+  std::string titleId = "VORREL2048";  // the backend title id platform logins name
+  // Push-messaging start-up (set by the app): drop the device's token, re-enable registration.
+  std::function<void()> dropPushToken, pushTokenEnable;
 
   // Starts OnLine; OffLine once a login step fails or no login is made at start-up.
   LoginStates loginState = LoginStates::OnLine;
   LoginType loginType = LoginType::None;
+  bool isFirstLogin = false;
+  bool IsGuestLogin = false;
   bool haveID = false;
   bool endLogin = false;
+  bool RefreshPushYToken = false;
   std::string m_BackendId;
+  std::string previousBackendId;  // "pfid" as it was when the component was created
+  std::string anotherServerAuthCode;
+  std::string pushToken;
+  int getDataCount = 0;
   int myRank = -1;
   std::string myRankTxt = "-";
   Y2DataEncrypt round1{0}, round2{0}, round3{0};
@@ -41,26 +84,88 @@ class BackendManager : public engine::SingleInstance<BackendManager, PushTag> {
   int currentTmVersion = -1, previousTmVersion = -1, rewardTmVersion = -1;
 
   ~BackendManager() override;
+  void Awake() override;
 
+  // --- login (BackendManager.cpp) ---
+  void SetupGameServices();
+  void CheckLoginType();
+  void SignInGameServices();
+  void GuestLogin();
+  void Login();
+  void LinkGameServices();
+  void SetDisplayName(const std::string& displayName, bool first);
+  void SetAvatarUrl(int avatar);
+  void GetMyData();
+  void GetPlayerProfile(const std::string& id);
+  void CheckEndData();
+  void EndGetData();
+  bool EndLogin() const { return endLogin; }
+  std::string GuestID() const;
+  void SetGuestID(const std::string& id);
+  bool ChangeNick() const;
+  void SetChangeNick(bool value);
+
+  // --- data (BackendManager_data.cpp) ---
   // coin total += addCoin (may be negative); save when asked; send "Coin".
   void AddCoin(int addCoin, bool save);
   void AddHammerItem(int addCount, bool save);
   void AddChangeItem(int addCount, bool save);
   // The three counters together, sent in one write (the item shop pays coins for items).
   void SetPurchaseItem(int addCoin, int addHammer, int addChange, bool save);
-
+  void SetBestScore(int score);
+  void SetTropy(int trophy);
+  void SetUserDataInit();
+  void UpdateOffLineData();
+  void GetUserData();
+  void GetStatics();
+  void GetStatics2();
+  void SetPushToken(const std::string& token);
+  void RegisterForPush();
+  void PushNotificationCoin(int version, const std::string& message, int coin);
+  void ClearPush();
   // Brings the backend tag "NotAllow" in line with the push setting; skipped while offline.
   void ChangePushTag(bool bPushAllow) override;
-
-  bool EndLogin() const { return endLogin; }
   static bool OffData();
   static bool OffData2();
+  static std::string PushType();
+  static int PushVersion();
+  static std::string PushMessage();
+  static int PushCoin();
+
+  // --- ranks (BackendManager_rank.cpp) ---
+  static std::string GetRankText(int rank);
+  void GetMyRank();
+  void GetLeaderboard();
+
+  // A new guest custom id: a random GUID, 36 characters, lower-case hex in 8-4-4-4-12.
+  static std::string NewGuid();
 
  private:
   struct Keys {
     bool coin, hammer, changer;
   };
+  using Handler = std::function<void(const engine::BackendReply&)>;
+  // `handler` as the reply of one call: on the main thread, at most once, with an error reply
+  // of kNoAnswer after kReplyTimeout (a later answer is dropped).
+  engine::BackendCallback Answer(Handler handler);
+  // Whether a call can be made now (a service is set); logs the skip otherwise.
+  bool HaveService();
+  BackendViews& Views();
+
+  void OnLoginFailureGuest(const engine::BackendReply& reply);
+  void LoginFailed();
+  void LoginWithGameServicesAccount();
+  void LoginWithGameServicesAccount2();
+  void OnLoginSuccess(const engine::BackendReply& reply, LoginType type, const std::string& newName);
+  void LinkFailedTaken();
+  void ApplyProfile(const engine::BackendReply& reply);
+  void ApplyUserData(const engine::BackendReply& reply);
+  void ApplyStatistics(const engine::BackendReply& reply, bool withHighScore);
+  void CountRead();
   void Change(int addCoin, int addHammer, int addChange, bool save, Keys keys);
-  // Sends the named counters' totals in one write, or marks them unsent.
   void SendCounters(Keys keys);
+
+  static constexpr int kGuestRetries = 3;
+  int m_GuestRetries = 0;
+  uint64_t m_CallSeq = 0;
 };

@@ -15,7 +15,10 @@ HeadlessRunner::HeadlessRunner(PreferenceStore* prefs, int width, int height)
 }
 
 void HeadlessRunner::Tick(int frames) {
-  for (int i = 0; i < frames; ++i) m_Scene->Tick(kStep);
+  for (int i = 0; i < frames; ++i) {
+    if (beforeFrame) beforeFrame();
+    m_Scene->Tick(kStep);
+  }
 }
 
 void HeadlessRunner::RunSeconds(float seconds) { Tick(static_cast<int>(seconds / kStep + 0.5f)); }

@@ -20,6 +20,10 @@ class HeadlessRunner {
   FakeClock& clock() { return *m_Clock; }
   PreferenceStore& prefs() { return *m_Prefs; }
 
+  // Runs before each frame when set: vorrel-sim waits there for the backend's worker, so the
+  // replies of a run arrive at the same frames every time.
+  std::function<void()> beforeFrame;
+
   void Boot() { m_Scene->Boot(); }
   void Tick(int frames = 1);
   void RunSeconds(float seconds);

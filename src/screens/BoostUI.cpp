@@ -5,10 +5,11 @@
 #include "platform/GameObject.h"
 #include "screens/CoinShopUI.h"
 #include "screens/GameControl.h"
-#include "screens/ScreenLinks.h"
+#include "screens/Hud.h"
 #include "screens/ScreenParts.h"
 #include "screens/UIExtension.h"
 #include "screens/UIManager.h"
+#include "services/Sounds.h"
 
 BoostUI::~BoostUI() = default;
 
@@ -20,14 +21,14 @@ void BoostUI::Init() {
 }
 
 void BoostUI::Coin() {
-  ScreenLinks::Of(scene()).Sfx("Button Click");
+  scene().Get<Sounds>().SfxPlay("Button Click");
   if (ScreenParts::CoinTotal() < kPreviewPrice) {
     CoinShop();
     return;
   }
   scene().Get<GameControl>().SetNextBlock(true);
   ScreenParts::AddCoin(-kPreviewPrice);
-  ScreenLinks::Run(ScreenLinks::Of(scene()).gameUICoinTxtUpdate);
+  scene().Get<Hud>().CoinTxtUpdate();
   RemoveCoinAd();
 }
 
@@ -61,8 +62,7 @@ void BoostUI::Play() {
     game.HoldForCountdown();
   else
     game.Play();
-  const ScreenLinks& links = ScreenLinks::Of(scene());
-  links.Sfx("Button Play");
+  scene().Get<Sounds>().SfxPlay("Button Play");
   UIExtension::DeactivateUI(gameObject());
   if (GameDataManager* data = GameDataManager::Instance) {
     ++data->recordData.play;
@@ -71,10 +71,14 @@ void BoostUI::Play() {
   const bool preview = game.NextBlock();
   if (!preview) {
     if (tournament)
-      ScreenLinks::Run(links.gameUICountDownAnimStart);
+      scene().Get<Hud>().CountDownAnimStart();
     else
       game.ShowTouchHint();
   } else {
-    ScreenLinks::Run(tournament ? links.gameUINextBlockAnim2 : links.gameUINextBlockAnim);
+    Hud& hud = scene().Get<Hud>();
+    if (tournament)
+      hud.NextBlockAnim2();
+    else
+      hud.NextBlockAnim();
   }
 }

@@ -4,11 +4,13 @@
 
 #include "outreach/AdManager.h"
 #include "platform/GameObject.h"
+#include "screens/Hud.h"
 #include "screens/ReviveUI.h"
 #include "screens/ScreenLinks.h"
 #include "screens/ScreenParts.h"
 #include "screens/UIExtension.h"
 #include "screens/UIManager.h"
+#include "services/Sounds.h"
 
 namespace {
 
@@ -36,22 +38,22 @@ void CoinShopUI::FreeCoinEvent() {
 
 void CoinShopUI::Exit() {
   const ScreenLinks& links = ScreenLinks::Of(scene());
-  links.Sfx("Button Exit");
+  scene().Get<Sounds>().SfxPlay("Button Exit");
   UIExtension::DeactivateUI(gameObject());
   UIManager* ui = ScreenParts::Ui();
   if (!ui) return;
   const std::string top = ui->Peek();
   if (top == UIManager::kTitleUI) {
-    ScreenLinks::Run(links.titleUIInit);
+    ui->InitOpened(ScreenId::Title);
   } else if (top == UIManager::kGameUI) {
-    ScreenLinks::Run(links.gameUICoinItemReset);
+    scene().Get<Hud>().CoinItemReset();
     ScreenParts::OpenContinueOverlay();
   } else if (top == UIManager::kItemShopUI) {
     ScreenLinks::Run(links.itemShopUIInit2);
   } else if (top == UIManager::kReviveUI) {
     scene().Get<ReviveUI>().CoinReset();
   } else if (top == UIManager::kBoostUI) {
-    ScreenLinks::Run(links.gameUICoinItemReset);
+    scene().Get<Hud>().CoinItemReset();
   } else if (top == UIManager::kTournamentUI) {
     ScreenLinks::Run(links.tournamentUICoinReset);
   }

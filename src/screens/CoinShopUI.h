@@ -4,6 +4,7 @@
 // the tournament lobby; its opener calls Init right after opening it, and closing it refreshes
 // whichever of these is then on top of the screen stack.
 #include "platform/SingleInstance.h"
+#include "screens/ScreenInit.h"
 
 namespace engine {
 class GameObject;
@@ -11,7 +12,7 @@ class RectTransform;
 class Text;
 }  // namespace engine
 
-class CoinShopUI : public engine::SingleInstance<CoinShopUI> {
+class CoinShopUI : public engine::SingleInstance<CoinShopUI>, public ScreenInit {
  public:
   static constexpr int kFreeCoin = 100;
 
@@ -21,7 +22,7 @@ class CoinShopUI : public engine::SingleInstance<CoinShopUI> {
 
   ~CoinShopUI() override;
 
-  void Init();
+  void Init() override;
   void PurchaseFreeCoin();
   void FreeCoinEvent();
   // The close button and the Back key.

@@ -2,20 +2,19 @@
 
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
-#include "screens/ScreenLinks.h"
 #include "screens/UIExtension.h"
 #include "screens/UIManager.h"
+#include "services/Sounds.h"
 
 ExitUI::~ExitUI() = default;
 
 void ExitUI::Stay() {
   UIManager* ui = UIManager::Instance;
   if (!ui) return;
-  ScreenLinks& links = ScreenLinks::Of(scene());
-  links.Sfx("Button Exit");
+  scene().Get<Sounds>().SfxPlay("Button Exit");
   UIExtension::DeactivateUI(gameObject());
   ui->Open(ScreenId::Title);
-  ScreenLinks::Run(links.titleUIInit);
+  ui->InitOpened(ScreenId::Title);
 }
 
 void ExitUI::Exit() { scene().RequestQuit(); }

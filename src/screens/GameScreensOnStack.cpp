@@ -17,16 +17,16 @@
 namespace {
 
 UIManager& Stack(const engine::Component& c) { return c.scene().Get<UIManager>(); }
-GameUI& Hud(const engine::Component& c) { return c.scene().Get<GameUI>(); }
+GameUI& TheHud(const engine::Component& c) { return c.scene().Get<GameUI>(); }
 
 }  // namespace
 
 void GameScreensOnStack::OpenHud() { Stack(*this).Open(ScreenId::Game); }
 void GameScreensOnStack::CloseHud() { Stack(*this).Close(ScreenId::Game); }
-void GameScreensOnStack::HudInit() { Hud(*this).Init(); }
+void GameScreensOnStack::HudInit() { TheHud(*this).Init(); }
 
 void GameScreensOnStack::HudLesson(bool lesson) {
-  GameUI& ui = Hud(*this);
+  GameUI& ui = TheHud(*this);
   // The lesson starts before the HUD's own Init: its item counters are written here.
   ui.CoinItemReset();
   for (engine::Text* t : {ui.scoreTxt, ui.bestScoreTxt, ui.coinTxt})
@@ -34,10 +34,10 @@ void GameScreensOnStack::HudLesson(bool lesson) {
   if (lesson && ui.timerTxt) ui.timerTxt->gameObject()->SetActive(false);
 }
 
-void GameScreensOnStack::HudTimer(float secondsLeft) { Hud(*this).timerTxtUpdate(secondsLeft); }
-void GameScreensOnStack::HudScore(int previousScore, bool best) { Hud(*this).ScoreUpdate(previousScore, best); }
-void GameScreensOnStack::HudCoins() { Hud(*this).CoinTxtUpdate(); }
-void GameScreensOnStack::HudCoinItems() { Hud(*this).CoinItemReset(); }
+void GameScreensOnStack::HudTimer(float secondsLeft) { TheHud(*this).timerTxtUpdate(secondsLeft); }
+void GameScreensOnStack::HudScore(int previousScore, bool best) { TheHud(*this).ScoreUpdate(previousScore, best); }
+void GameScreensOnStack::HudCoins() { TheHud(*this).CoinTxtUpdate(); }
+void GameScreensOnStack::HudCoinItems() { TheHud(*this).CoinItemReset(); }
 
 void GameScreensOnStack::OpenBoost() {
   Stack(*this).Open(ScreenId::Boost);

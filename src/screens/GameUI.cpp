@@ -21,12 +21,12 @@
 #include "screens/CoinShopUI.h"
 #include "screens/PauseUI.h"
 #include "screens/RecordUI.h"
-#include "screens/ScreenLinks.h"
 #include "screens/ScreenParts.h"
 #include "screens/TimerText.h"
 #include "screens/UIExtension.h"
 #include "screens/UIManager.h"
 #include "services/TmpLocalization.h"
+#include "services/Sounds.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ bool InPlay() {
   return Game() && (Game()->State() == GameState::FIRSTSHOOT || Game()->State() == GameState::SHOOT);
 }
 
-void Sfx(engine::Scene& scene, const std::string& name) { ScreenLinks::Of(scene).Sfx(name); }
+void Sfx(engine::Scene& scene, const std::string& name) { scene.Get<Sounds>().SfxPlay(name); }
 
 void SetLauncherUiTouch(bool on) {
   if (Game() && Game()->m_Shooter) Game()->m_Shooter->uiTouch = on;
@@ -257,7 +257,7 @@ void GameUI::Rank() {
   if (!BackendManager::Instance || BackendManager::Instance->loginState == LoginStates::OffLine) return;
   Sfx(scene(), "Button Click");
   if (!InPlay()) return;
-  if (PauseFor(Ui() ? Ui()->rankUI : nullptr)) ScreenLinks::Run(ScreenLinks::Of(scene()).rankUIInit);
+  if (PauseFor(Ui() ? Ui()->rankUI : nullptr)) Ui()->InitOpened(ScreenId::Rank);
 }
 
 void GameUI::Coin() {

@@ -16,6 +16,7 @@
 #include "platform/SingleInstance.h"
 #include "platform/Math.h"
 #include "platform/tween/Tween.h"
+#include "screens/Hud.h"
 
 namespace engine {
 class GameObject;
@@ -26,7 +27,7 @@ class Text;
 }  // namespace engine
 class TmpLocalization;
 
-class GameUI : public engine::SingleInstance<GameUI> {
+class GameUI : public engine::SingleInstance<GameUI, Hud> {
  public:
   static constexpr int kNextBlockPrice = 100;
   static constexpr float kCountUpSeconds = 1.019f;
@@ -81,11 +82,11 @@ class GameUI : public engine::SingleInstance<GameUI> {
   void timerTxtUpdate(float t);
   // Counts the score label up from `previousScore`; with `best` the best-score label too.
   void ScoreUpdate(int previousScore, bool best);
-  void CoinTxtUpdate();
-  void CoinItemReset();
-  void NextBlockAnim();
-  void NextBlockAnim2();
-  void CountDownAnimStart();
+  void CoinTxtUpdate() override;
+  void CoinItemReset() override;
+  void NextBlockAnim() override;
+  void NextBlockAnim2() override;
+  void CountDownAnimStart() override;
   void CountDown();
   void RemoveNextBlock();
   // Shows or hides the clock's group (the game start shows the groups of its mode).

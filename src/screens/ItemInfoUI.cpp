@@ -4,10 +4,10 @@
 #include "platform/Log.h"
 #include "platform/ui/Graphic.h"
 #include "screens/MenuGameControl.h"
-#include "screens/MenuLinks.h"
 #include "screens/UIExtension.h"
 #include "screens/UIManager.h"
 #include "services/TmpLocalization.h"
+#include "services/Sounds.h"
 
 ItemInfoUI::~ItemInfoUI() = default;
 
@@ -28,7 +28,7 @@ void ItemInfoUI::Exit() {
   if (scene().Get<MenuGameControl>().ItemUsing()) return;
   UIManager* ui = UIManager::Instance;
   if (ui && ui->Peek() == UIManager::kNumberSelectUI) ui->Close(ScreenId::NumberSelect);
-  MenuLinks::Of(scene()).Sfx("Button Exit");
+  scene().Get<Sounds>().SfxPlay("Button Exit");
   CloseToContinue();
 }
 

@@ -6,9 +6,10 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/ui/Graphic.h"
-#include "screens/MenuLinks.h"
+#include "screens/Hud.h"
 #include "screens/UIExtension.h"
 #include "screens/UIManager.h"
+#include "services/Sounds.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ bool ItemShopUI::Pay(int price, int hammers, int changers) {
 }
 
 void ItemShopUI::PurchaseHammer(int count) {
-  MenuLinks::Of(scene()).Sfx("Button Click");
+  scene().Get<Sounds>().SfxPlay("Button Click");
   const int price = HammerPrice(count);
   if (price == 0 || !Pay(price, count, 0)) return;
   WriteCoin();
@@ -73,7 +74,7 @@ void ItemShopUI::PurchaseHammer(int count) {
 }
 
 void ItemShopUI::PurchaseNumber(int count) {
-  MenuLinks::Of(scene()).Sfx("Button Click");
+  scene().Get<Sounds>().SfxPlay("Button Click");
   const int price = NumberPrice(count);
   if (price == 0 || !Pay(price, 0, count)) return;
   WriteCoin();
@@ -107,16 +108,15 @@ void ItemShopUI::FreeNumberEvent() {
 }
 
 void ItemShopUI::Coin() {
-  const MenuLinks& links = MenuLinks::Of(scene());
-  links.Sfx("Button Click");
-  if (UIManager::Instance) UIManager::Instance->Open(ScreenId::CoinShop);
-  MenuLinks::Run(links.coinShopUIInit);
+  scene().Get<Sounds>().SfxPlay("Button Click");
+  UIManager& ui = scene().Get<UIManager>();
+  ui.Open(ScreenId::CoinShop);
+  ui.InitOpened(ScreenId::CoinShop);
 }
 
 void ItemShopUI::Exit() {
-  const MenuLinks& links = MenuLinks::Of(scene());
-  links.Sfx("Button Exit");
+  scene().Get<Sounds>().SfxPlay("Button Exit");
   UIExtension::DeactivateUI(gameObject());
   if (UIManager::Instance) UIManager::Instance->Open(ScreenId::Continue);
-  MenuLinks::Run(links.gameUICoinItemReset);
+  scene().Get<Hud>().CoinItemReset();
 }

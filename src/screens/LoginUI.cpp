@@ -2,10 +2,10 @@
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "screens/MenuLinks.h"
 #include "screens/TitleUI.h"
 #include "screens/UIExtension.h"
 #include "screens/UIManager.h"
+#include "services/Sounds.h"
 
 LoginUI::~LoginUI() = default;
 
@@ -14,7 +14,7 @@ void LoginUI::Init() {
 }
 
 void LoginUI::Exit() {
-  MenuLinks::Of(scene()).Sfx("Button Exit");
+  scene().Get<Sounds>().SfxPlay("Button Exit");
   UIExtension::DeactivateUI(gameObject());
   scene().Get<UIManager>().Open(ScreenId::Title);
   scene().Get<TitleUI>().SetTitleUIActivate(true);

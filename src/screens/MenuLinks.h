@@ -1,7 +1,7 @@
 #pragma once
-// The operations of the HUD, of other screens, of the backend and notification managers and of
-// the sound service that the title, settings, login stand-in and item screens call without
-// owning them. The scene binds each one to its owner; an action that is not bound does nothing
+// The operations of other screens and of the backend and notification managers that the title,
+// settings and item screens call without owning them (the sound service and the HUD they reach
+// through the registry). The scene binds each one to its owner; an action that is not bound does nothing
 // and a query that is not bound reads false.
 #include <functional>
 #include <string>
@@ -13,23 +13,6 @@ class Scene;
 struct MenuLinks {
   using Action = std::function<void()>;
   using Query = std::function<bool()>;
-
-  // SoundManager.
-  std::function<void(const std::string&)> sfxPlay;
-  Action sfxOnOff;  // SoundManager.SfxOnOff
-  Action bgmOnOff;  // SoundManager.BgmOnOff
-
-  // HUD (GameUI).
-  Action gameUICoinItemReset;     // GameUI.CoinItemReset: coin, hammer and changer labels
-  Action gameUINumberTxtUpdate;   // GameUI.NumberTxt = the stored number-changer count
-
-  // Screens opened from the title and the item shop (each is switched on first).
-  Action coinShopUIInit;    // CoinShopUI.Init
-  Action recordUIInit;      // RecordUI.Init
-  Action rankUIInit;        // RankUI.Init
-  Action dailyUIInit;       // DailyUI.Init
-  Action tournamentUIInit;  // TournamentUI.Init
-  Action avatarUIInit;      // AvatarUI.Init
 
   // Player data and backend.
   Action checkWeekendReward;  // GameDataManager.CheckWeekendReward (may open the weekly screen)
@@ -50,7 +33,4 @@ struct MenuLinks {
     if (action) action();
   }
   static bool Ask(const Query& query) { return query && query(); }
-  void Sfx(const std::string& name) const {
-    if (sfxPlay) sfxPlay(name);
-  }
 };

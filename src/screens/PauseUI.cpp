@@ -4,12 +4,12 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "screens/GameControl.h"
-#include "screens/ScreenLinks.h"
 #include "screens/ScreenParts.h"
 #include "screens/UIExtension.h"
 #include "screens/UIManager.h"
 #include "services/GameSettingManager.h"
 #include "services/SequenceManager.h"
+#include "services/Sounds.h"
 
 namespace {
 
@@ -50,55 +50,54 @@ void PauseUI::BgmImageChange() { PaintSwitch(bgmBtn, bgmImg, !Settings() || Sett
 void PauseUI::VibImageChange() { PaintSwitch(vibBtn, vibImg, !Settings() || Settings()->vib, vibState); }
 
 void PauseUI::Sfx() {
-  const ScreenLinks& links = ScreenLinks::Of(scene());
-  links.Sfx("Button Click");
+  scene().Get<Sounds>().SfxPlay("Button Click");
   if (Settings()) Settings()->SaveSfx();
   SfxImageChange();
-  ScreenLinks::Run(links.sfxOnOff);
+  scene().Get<Sounds>().SfxOnOff();
 }
 
 void PauseUI::Bgm() {
-  const ScreenLinks& links = ScreenLinks::Of(scene());
-  links.Sfx("Button Click");
+  scene().Get<Sounds>().SfxPlay("Button Click");
   if (Settings()) Settings()->SaveBgm();
   BgmImageChange();
-  ScreenLinks::Run(links.bgmOnOff);
+  scene().Get<Sounds>().BgmOnOff();
 }
 
 void PauseUI::Vib() {
-  ScreenLinks::Of(scene()).Sfx("Button Click");
+  scene().Get<Sounds>().SfxPlay("Button Click");
   if (Settings()) Settings()->SaveVib();
   VibImageChange();
 }
 
 void PauseUI::Replay() {
-  ScreenLinks::Of(scene()).Sfx("Button Play");
+  scene().Get<Sounds>().SfxPlay("Button Play");
   UIExtension::DeactivateUI(gameObject());
   scene().Get<GameControl>().RetryGame();
 }
 
 void PauseUI::Home() {
-  const ScreenLinks& links = ScreenLinks::Of(scene());
-  links.Sfx("Button Exit");
+  scene().Get<Sounds>().SfxPlay("Button Exit");
   GameControl& game = scene().Get<GameControl>();
   if (game.Mode() == GameMode::TOURNAMENT) {
     // The round ends here and its result follows; nothing is saved.
     UIExtension::DeactivateUI(gameObject());
     game.EndGame();
   } else {
-    links.BgmPitch(1);
-    ScreenLinks::Run(links.bgmPlay);
+    scene().Get<Sounds>().BgmPitch(1);
+    scene().Get<Sounds>().BgmPlay();
     game.SaveProgress();
     if (UIManager* ui = ScreenParts::Ui()) ui->Close(ScreenId::Game);
     UIExtension::DeactivateUI(gameObject());
-    if (UIManager* ui = ScreenParts::Ui()) ui->Open(ScreenId::Title);
-    ScreenLinks::Run(links.titleUIInit);
+    if (UIManager* ui = ScreenParts::Ui()) {
+      ui->Open(ScreenId::Title);
+      ui->InitOpened(ScreenId::Title);
+    }
   }
   if (SequenceManager::s_SequenceManager) SequenceManager::s_SequenceManager->KillAllSequence();
 }
 
 void PauseUI::Exit() {
-  ScreenLinks::Of(scene()).Sfx("Button Exit");
+  scene().Get<Sounds>().SfxPlay("Button Exit");
   UIExtension::DeactivateUI(gameObject());
   ScreenParts::OpenContinueOverlay();
 }

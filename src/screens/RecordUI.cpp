@@ -5,11 +5,13 @@
 #include "data/GameDataManager.h"
 #include "online/BackendManager.h"
 #include "online/RankText.h"
+#include "outreach/Share.h"
 #include "platform/GameObject.h"
 #include "screens/ScreenLinks.h"
 #include "screens/ScreenParts.h"
 #include "screens/UIExtension.h"
 #include "screens/UIManager.h"
+#include "services/Sounds.h"
 
 namespace {
 
@@ -35,11 +37,11 @@ void RecordUI::Init() {
     ScreenParts::SetLabel(collectionTxt[k], data ? data->recordData.collection[k] : 0);
 }
 
-void RecordUI::ShareBtn() { ScreenLinks::Run(ScreenLinks::Of(scene()).shareText); }
+void RecordUI::ShareBtn() { scene().Get<Share>().ShareText(); }
 
 void RecordUI::Exit() {
   const ScreenLinks& links = ScreenLinks::Of(scene());
-  links.Sfx("Button Exit");
+  scene().Get<Sounds>().SfxPlay("Button Exit");
   UIExtension::DeactivateUI(gameObject());
   UIManager* ui = ScreenParts::Ui();
   if (!ui) return;

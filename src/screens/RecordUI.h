@@ -5,6 +5,7 @@
 #include <array>
 
 #include "platform/SingleInstance.h"
+#include "screens/ScreenInit.h"
 
 namespace engine {
 class GameObject;
@@ -12,7 +13,7 @@ class RectTransform;
 class Text;
 }  // namespace engine
 
-class RecordUI : public engine::SingleInstance<RecordUI> {
+class RecordUI : public engine::SingleInstance<RecordUI>, public ScreenInit {
  public:
   engine::Text* coinTxt = nullptr;
   engine::Text* rankTxt = nullptr;
@@ -25,7 +26,7 @@ class RecordUI : public engine::SingleInstance<RecordUI> {
 
   ~RecordUI() override;
 
-  void Init();
+  void Init() override;
   void ShareBtn();
   // Also the Back key.
   void Exit();

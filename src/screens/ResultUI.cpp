@@ -4,6 +4,7 @@
 #include "online/BackendManager.h"
 #include "online/RankText.h"
 #include "outreach/AdManager.h"
+#include "outreach/Share.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Graphic.h"
 #include "screens/GameControl.h"
@@ -12,6 +13,7 @@
 #include "screens/ScreenParts.h"
 #include "screens/UIExtension.h"
 #include "screens/UIManager.h"
+#include "services/Sounds.h"
 
 ResultUI::~ResultUI() = default;
 
@@ -67,7 +69,7 @@ void ResultUI::RayCastOff() { SetRaycast(false); }
 
 void ResultUI::RayCastOn() {
   SetRaycast(true);
-  ScreenLinks::Of(scene()).Sfx("Score Count");
+  scene().Get<Sounds>().SfxPlay("Score Count");
   GameControl& game = scene().Get<GameControl>();
   const int score = game.Score();
   if (m_CountTween) m_CountTween->Kill();
@@ -93,34 +95,36 @@ void ResultUI::AdEvent() {
   ScreenParts::Show(adBtn, false);
 }
 
-void ResultUI::ShareBtn() { ScreenLinks::Run(ScreenLinks::Of(scene()).shareText); }
+void ResultUI::ShareBtn() { scene().Get<Share>().ShareText(); }
 
 void ResultUI::Record() {
-  ScreenLinks::Of(scene()).Sfx("Button Click");
+  scene().Get<Sounds>().SfxPlay("Button Click");
   if (UIManager* ui = ScreenParts::Ui()) ui->Open(ScreenId::Record);
   scene().Get<RecordUI>().Init();
 }
 
 void ResultUI::Rank() {
   if (!BackendManager::Instance || BackendManager::Instance->loginState == LoginStates::OffLine) return;
-  ScreenLinks::Of(scene()).Sfx("Button Click");
-  if (UIManager* ui = ScreenParts::Ui()) ui->Open(ScreenId::Rank);
-  ScreenLinks::Run(ScreenLinks::Of(scene()).rankUIInit);
+  scene().Get<Sounds>().SfxPlay("Button Click");
+  if (UIManager* ui = ScreenParts::Ui()) {
+    ui->Open(ScreenId::Rank);
+    ui->InitOpened(ScreenId::Rank);
+  }
 }
 
 void ResultUI::Replay() {
-  const ScreenLinks& links = ScreenLinks::Of(scene());
-  links.Sfx("Button Play");
-  ScreenLinks::Run(links.bgmPlay);
+  scene().Get<Sounds>().SfxPlay("Button Play");
+  scene().Get<Sounds>().BgmPlay();
   UIExtension::DeactivateUI(gameObject());
   scene().Get<GameControl>().GameStart();
 }
 
 void ResultUI::Exit() {
-  const ScreenLinks& links = ScreenLinks::Of(scene());
-  ScreenLinks::Run(links.bgmPlay);
-  links.Sfx("Button Exit");
+  scene().Get<Sounds>().BgmPlay();
+  scene().Get<Sounds>().SfxPlay("Button Exit");
   UIExtension::DeactivateUI(gameObject());
-  if (UIManager* ui = ScreenParts::Ui()) ui->Open(ScreenId::Title);
-  ScreenLinks::Run(links.titleUIInit);
+  if (UIManager* ui = ScreenParts::Ui()) {
+    ui->Open(ScreenId::Title);
+    ui->InitOpened(ScreenId::Title);
+  }
 }

@@ -5,10 +5,10 @@
 #include "screens/CoinShopUI.h"
 #include "screens/GameControl.h"
 #include "screens/ResultUI.h"
-#include "screens/ScreenLinks.h"
 #include "screens/ScreenParts.h"
 #include "screens/UIExtension.h"
 #include "screens/UIManager.h"
+#include "services/Sounds.h"
 
 namespace {
 
@@ -49,15 +49,14 @@ void ReviveUI::AdRevive() {
 }
 
 void ReviveUI::ReviveEvent() {
-  const ScreenLinks& links = ScreenLinks::Of(scene());
-  ScreenLinks::Run(links.bgmPlay);  // the lost game silenced the music
-  links.Sfx("Revive");
+  scene().Get<Sounds>().BgmPlay();  // the lost game silenced the music
+  scene().Get<Sounds>().SfxPlay("Revive");
   UIExtension::DeactivateUI(gameObject());
   scene().Get<GameControl>().ReviveGame();
 }
 
 void ReviveUI::Coin() {
-  ScreenLinks::Of(scene()).Sfx("Button Click");
+  scene().Get<Sounds>().SfxPlay("Button Click");
   if (UIManager* ui = ScreenParts::Ui()) ui->Open(ScreenId::CoinShop);
   scene().Get<CoinShopUI>().Init();
 }
@@ -65,7 +64,7 @@ void ReviveUI::Coin() {
 void ReviveUI::CoinReset() { ScreenParts::SetLabel(coinTxt, ScreenParts::CoinTotal()); }
 
 void ReviveUI::Exit() {
-  ScreenLinks::Of(scene()).Sfx("Button Exit");
+  scene().Get<Sounds>().SfxPlay("Button Exit");
   scene().Get<GameControl>().GiveUp();
   if (UIManager* ui = ScreenParts::Ui()) {
     ui->Close(ScreenId::Game);

@@ -10,9 +10,10 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "screens/GameControl.h"
-#include "screens/ScreenLinks.h"
+#include "screens/Hud.h"
 #include "screens/ScreenParts.h"
 #include "screens/UIExtension.h"
+#include "services/Sounds.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ constexpr float kCoinJumpPower = 0.5f;
 RewardUI::~RewardUI() = default;
 
 void RewardUI::BestScore() {
-  ScreenLinks::Of(scene()).Sfx("New Record");
+  scene().Get<Sounds>().SfxPlay("New Record");
   if (ps2) ps2->SetAnchoredPosition(kBestScoreEffect);
   ScreenParts::Show(collectNumber, false);
   if (moveCoin) ScreenParts::Show(moveCoin->gameObject(), false);
@@ -37,7 +38,7 @@ void RewardUI::BestScore() {
 }
 
 void RewardUI::CollectNumber(int num) {
-  ScreenLinks::Of(scene()).Sfx("New Record");
+  scene().Get<Sounds>().SfxPlay("New Record");
   if (ps2) ps2->SetAnchoredPosition(kCollectEffect);
   ScreenParts::Show(bestScore, false);
   if (moveCoin) ScreenParts::Show(moveCoin->gameObject(), false);
@@ -60,7 +61,7 @@ void RewardUI::Offer(int free, int ad) {
 }
 
 void RewardUI::FreeBtn() {
-  ScreenLinks::Of(scene()).Sfx("Button Click");
+  scene().Get<Sounds>().SfxPlay("Button Click");
   Claim(freeCoin, coinTran[0]);
 }
 
@@ -85,14 +86,14 @@ void RewardUI::Claim(int amount, engine::RectTransform* from) {
         ->Append(engine::DOJump(*coin, arrive, kCoinJumpPower, 1, 0.7f))
         ->Join(engine::DOSizeDelta(*coin, coinSize2, 0.7f));
     std::weak_ptr<engine::Sequence> weak = seq;
-    // The links end with the scene, and so does this sequence.
-    seq->OnComplete([weak, links = &ScreenLinks::Of(scene())] {
-      links->Sfx("Get Gold");
-      ScreenLinks::Run(links->gameUICoinTxtUpdate);
+    // The scene outlives this sequence.
+    seq->OnComplete([weak, scene = &scene()] {
+      scene->Get<Sounds>().SfxPlay("Get Gold");
+      scene->Get<Hud>().CoinTxtUpdate();
       if (auto done = weak.lock()) ScreenParts::DeleteSequence(done);
     });
   } else {
-    ScreenLinks::Run(ScreenLinks::Of(scene()).gameUICoinTxtUpdate);
+    scene().Get<Hud>().CoinTxtUpdate();
   }
   for (engine::Button* b : coinButton) ScreenParts::SetInteractable(b, false);
   Invoke("Delay", kCloseDelay, [this] { Delay(); });

@@ -11,6 +11,7 @@
 #include "screens/UIExtension.h"
 #include "screens/UIManager.h"
 #include "services/GameSettingManager.h"
+#include "services/Sounds.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ void SettingUI::VibImageChange() { ShowSwitch(vibBtn, vibImg, Setting(&GameSetti
 
 void SettingUI::Push() {
   const MenuLinks& links = MenuLinks::Of(scene());
-  links.Sfx("Button Click");
+  scene().Get<Sounds>().SfxPlay("Button Click");
   Flip(&GameSettingManager::SavePush);
   PushImageChange();
   // Either way the scheduled notices go; switching on schedules nothing here.
@@ -62,39 +63,37 @@ void SettingUI::Push() {
 }
 
 void SettingUI::Sfx() {
-  const MenuLinks& links = MenuLinks::Of(scene());
-  links.Sfx("Button Click");
+  scene().Get<Sounds>().SfxPlay("Button Click");
   Flip(&GameSettingManager::SaveSfx);
   SfxImageChange();
-  MenuLinks::Run(links.sfxOnOff);
+  scene().Get<Sounds>().SfxOnOff();
 }
 
 void SettingUI::Bgm() {
-  const MenuLinks& links = MenuLinks::Of(scene());
-  links.Sfx("Button Click");
+  scene().Get<Sounds>().SfxPlay("Button Click");
   Flip(&GameSettingManager::SaveBgm);
   BgmImageChange();
-  MenuLinks::Run(links.bgmOnOff);
+  scene().Get<Sounds>().BgmOnOff();
 }
 
 void SettingUI::Vib() {
-  MenuLinks::Of(scene()).Sfx("Button Click");
+  scene().Get<Sounds>().SfxPlay("Button Click");
   Flip(&GameSettingManager::SaveVib);
   VibImageChange();
 }
 
 void SettingUI::Privacy() {
-  MenuLinks::Of(scene()).Sfx("Button Click");
+  scene().Get<Sounds>().SfxPlay("Button Click");
   engine::OpenLink::Open(AppLinks::PrivacyLink());
 }
 
 void SettingUI::Eula() {
-  MenuLinks::Of(scene()).Sfx("Button Click");
+  scene().Get<Sounds>().SfxPlay("Button Click");
   engine::OpenLink::Open(AppLinks::TermsLink());
 }
 
 void SettingUI::Exit() {
-  MenuLinks::Of(scene()).Sfx("Button Exit");
+  scene().Get<Sounds>().SfxPlay("Button Exit");
   UIExtension::DeactivateUI(gameObject());
   scene().Get<UIManager>().Open(ScreenId::Title);
   scene().Get<TitleUI>().Init();

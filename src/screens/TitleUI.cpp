@@ -17,6 +17,7 @@
 #include "screens/SettingUI.h"
 #include "screens/UIExtension.h"
 #include "screens/UIManager.h"
+#include "services/Sounds.h"
 
 namespace {
 
@@ -34,6 +35,10 @@ engine::GameObject* Screen(engine::GameObject* UIManager::*field) {
 
 void Open(ScreenId screen) {
   if (UIManager::Instance) UIManager::Instance->Open(screen);
+}
+
+void InitOpened(ScreenId screen) {
+  if (UIManager::Instance) UIManager::Instance->InitOpened(screen);
 }
 
 bool OfflineWithoutAccount() {
@@ -86,7 +91,7 @@ void TitleUI::GetTime() {
 
 void TitleUI::Play() {
   UIExtension::DeactivateUI(gameObject());
-  MenuLinks::Of(scene()).Sfx("Button Play");
+  scene().Get<Sounds>().SfxPlay("Button Play");
   scene().Get<MenuGameControl>().SetMode(GameMode::NORMAL);
   scene().Get<MenuGameControl>().GameStart();
 }
@@ -115,15 +120,15 @@ void TitleUI::Tournament() {
   }
   if (!Destination(ScreenId::Tournament)) return;
   const MenuLinks& links = MenuLinks::Of(scene());
-  links.Sfx("Button Click");
+  scene().Get<Sounds>().SfxPlay("Button Click");
   UIExtension::DeactivateUI(gameObject());
   Open(ScreenId::Tournament);
-  MenuLinks::Run(links.tournamentUIInit);
+  InitOpened(ScreenId::Tournament);
   if (!MenuLinks::Ask(links.changeNick)) {
     // The nickname screen is offered once per device, on the first visit of the lobby.
     MenuLinks::Run(links.setChangeNick);
     Open(ScreenId::Avatar);
-    MenuLinks::Run(links.avatarUIInit);
+    InitOpened(ScreenId::Avatar);
     Open(ScreenId::Help);
   }
 }
@@ -134,34 +139,31 @@ void TitleUI::Rank() {
     return;
   }
   if (!Destination(ScreenId::Rank)) return;
-  const MenuLinks& links = MenuLinks::Of(scene());
   UIExtension::DeactivateUI(gameObject());
-  links.Sfx("Button Click");
+  scene().Get<Sounds>().SfxPlay("Button Click");
   Open(ScreenId::Rank);
-  MenuLinks::Run(links.rankUIInit);
+  InitOpened(ScreenId::Rank);
 }
 
 void TitleUI::Daily() {
   if (!Destination(ScreenId::Daily)) return;
-  const MenuLinks& links = MenuLinks::Of(scene());
-  links.Sfx("Button Click");
+  scene().Get<Sounds>().SfxPlay("Button Click");
   UIExtension::DeactivateUI(gameObject());
   Open(ScreenId::Daily);
-  MenuLinks::Run(links.dailyUIInit);
+  InitOpened(ScreenId::Daily);
 }
 
 void TitleUI::Coin() {
-  const MenuLinks& links = MenuLinks::Of(scene());
-  links.Sfx("Button Click");
+  scene().Get<Sounds>().SfxPlay("Button Click");
   Open(ScreenId::CoinShop);
-  MenuLinks::Run(links.coinShopUIInit);
+  InitOpened(ScreenId::CoinShop);
   titleUIActivate = false;
 }
 
 void TitleUI::Setting() {
   engine::GameObject* settings = Destination(ScreenId::Setting);
   if (!settings) return;
-  MenuLinks::Of(scene()).Sfx("Button Click");
+  scene().Get<Sounds>().SfxPlay("Button Click");
   UIExtension::DeactivateUI(gameObject());
   Open(ScreenId::Setting);
   scene().Get<SettingUI>().Init();
@@ -174,16 +176,15 @@ void TitleUI::Setting() {
 
 void TitleUI::Record() {
   if (!Destination(ScreenId::Record)) return;
-  const MenuLinks& links = MenuLinks::Of(scene());
-  links.Sfx("Button Click");
+  scene().Get<Sounds>().SfxPlay("Button Click");
   UIExtension::DeactivateUI(gameObject());
   Open(ScreenId::Record);
-  MenuLinks::Run(links.recordUIInit);
+  InitOpened(ScreenId::Record);
 }
 
 void TitleUI::Link() {
   const MenuLinks& links = MenuLinks::Of(scene());
-  links.Sfx("Button Click");
+  scene().Get<Sounds>().SfxPlay("Button Click");
   // Only the link's end hides the cover again; without a link to run it would stay up.
   if (!links.linkGameServices) {
     engine::Log::Write("TitleUI: account linking is not available");
@@ -194,7 +195,7 @@ void TitleUI::Link() {
 }
 
 void TitleUI::CS() {
-  MenuLinks::Of(scene()).Sfx("Button Click");
+  scene().Get<Sounds>().SfxPlay("Button Click");
   const engine::Device& device = scene().device();
   const std::string id = scene().Get<BackendManager>().m_BackendId;
   engine::OpenLink::Open(SupportMail::Link(AppLinks::SupportAddress(), device.model, device.operatingSystem, id));

@@ -10,6 +10,7 @@
 #include "platform/SingleInstance.h"
 #include "platform/Math.h"
 #include "screens/ScreenId.h"
+#include "screens/ScreenInit.h"
 
 namespace engine {
 class GameObject;
@@ -18,7 +19,7 @@ class Text;
 
 class UIManager;
 
-class TitleUI : public engine::SingleInstance<TitleUI> {
+class TitleUI : public engine::SingleInstance<TitleUI>, public ScreenInit {
  public:
   static constexpr const char* PPKEY_DAILYCOUNT = "dailycount";
   static constexpr const char* PPKEY_DAY = "day";
@@ -52,7 +53,7 @@ class TitleUI : public engine::SingleInstance<TitleUI> {
   void SetTitleUIActivate(bool value);
 
   // Called whenever the game's logic (re)opens the title screen.
-  void Init();
+  void Init() override;
   void RefreshCoinTxt();
   // Refreshes `day` and `count` by the daily bonus's rule.
   void GetTime();

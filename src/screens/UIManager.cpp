@@ -7,6 +7,7 @@
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "screens/ExitUI.h"
+#include "screens/ScreenInit.h"
 #include "screens/UIExtension.h"
 
 namespace {
@@ -98,6 +99,11 @@ bool UIManager::IsOpen(ScreenId id) const {
 }
 
 void UIManager::SetBack(ScreenId id, BackAction back) { m_Backs[Index(id)] = std::move(back); }
+
+void UIManager::InitOpened(ScreenId id) {
+  engine::GameObject* screen = Screen(id);
+  if (ScreenInit* init = screen ? screen->GetComponent<ScreenInit>() : nullptr) init->Init();
+}
 
 void UIManager::TitleBack() {
   // While the title's loading cover is up the login is still running; quitting is not offered.

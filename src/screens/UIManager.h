@@ -114,6 +114,9 @@ class UIManager : public engine::SingleInstance<UIManager> {
   // false, with a log line naming it.
   bool Open(ScreenId id);
   void Close(ScreenId id);
+  // Runs the Init of the screen `id` (its ScreenInit), after it was opened; a screen without one
+  // (or one the scene lacks: Open has logged it) is left as it is.
+  void InitOpened(ScreenId id);
   // The screen `id` is on the list.
   bool IsOpen(ScreenId id) const;
   // What Back does while the screen `id` is on top (see BackButton).

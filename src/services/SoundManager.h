@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "platform/SingleInstance.h"
+#include "services/Sounds.h"
 
 namespace engine {
 class AudioSource;
 }
 
-class SoundManager : public engine::SingleInstance<SoundManager> {
+class SoundManager : public engine::SingleInstance<SoundManager, Sounds> {
  public:
   // "Block" starts at most once per this many seconds.
   static constexpr float kBlockSoundPause = 0.1f;
@@ -35,20 +36,20 @@ class SoundManager : public engine::SingleInstance<SoundManager> {
   void Start() override;
 
   // Plays the effect once, over whatever the source plays. Unknown names are ignored.
-  void SfxPlay(const std::string& name);
+  void SfxPlay(const std::string& name) override;
   // Plays the effect alone: stops the source and makes the clip its own.
   void SfxPlay2(const std::string& name);
   void SfxPlayButtonClick();
   void SfxStop();
 
   // Volume 1; starts the music looping when it is not playing.
-  void BgmPlay();
+  void BgmPlay() override;
   // Volume 0; the music runs on silently, so BgmPlay resumes it where it is.
   void BgmStop();
-  void BgmPitch(float value);
+  void BgmPitch(float value) override;
   // Mute the source exactly when its setting is off; the source keeps playing.
-  void BgmOnOff();
-  void SfxOnOff();
+  void BgmOnOff() override;
+  void SfxOnOff() override;
 
  private:
   const std::string* Clip(const std::string& name) const;

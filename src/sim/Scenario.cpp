@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <set>
 
+#include "platform/backend/FaultyTransport.h"
+
 namespace sim {
 
 namespace {
@@ -165,6 +167,26 @@ Step ParseStep(const json& j, size_t i) {
   } else if (name == "board") {
     s.kind = Step::Kind::Board;
     s.board = ParseBoard(value);
+  } else if (name == "login") {
+    s.kind = Step::Kind::Login;
+    if (!value.is_string() || (value != "guest" && value != "platform")) Fail(at, "must be \"guest\" or \"platform\"");
+    s.guest = value == "guest";
+  } else if (name == "link") {
+    s.kind = Step::Kind::Link;
+    if (!Bool(value, at)) Fail(at, "must be true");
+  } else if (name == "backendFault") {
+    s.kind = Step::Kind::BackendFault;
+    Object(value, at, {"call", "error", "times"});
+    if (!value.contains("call") || !value["call"].is_string() ||
+        !engine::FaultyTransport::IsKind(value["call"].get<std::string>()))
+      Fail(at + ".call", "must name a backend call (loginCustom, dataWrite, ...)");
+    s.call = value["call"].get<std::string>();
+    if (!value.contains("error")) Fail(at, "needs an error");
+    s.error = Int(value["error"], at + ".error", 1, 99999);
+    if (value.contains("times")) s.times = Int(value["times"], at + ".times", 1, 1000);
+  } else if (name == "backendDown") {
+    s.kind = Step::Kind::BackendDown;
+    s.on = Bool(value, at);
   } else if (name == "rewardedAds") {
     s.kind = Step::Kind::RewardedAds;
     s.on = Bool(value, at);
@@ -172,6 +194,38 @@ Step ParseStep(const json& j, size_t i) {
     Fail(where, "unknown step \"" + name + "\"");
   }
   return s;
+}
+
+std::vector<ServerAccount> ParseServer(const json& j) {
+  if (!j.is_array()) Fail("server", "must be a list of accounts");
+  std::vector<ServerAccount> accounts;
+  for (size_t i = 0; i < j.size(); ++i) {
+    const std::string where = "server[" + std::to_string(i) + "]";
+    Object(j[i], where, {"name", "customId", "platform", "HighScore", "Trophy", "data"});
+    ServerAccount a;
+    if (j[i].contains("name")) {
+      if (!j[i]["name"].is_string()) Fail(where + ".name", "must be a text");
+      a.name = j[i]["name"].get<std::string>();
+    }
+    if (j[i].contains("customId")) {
+      if (!j[i]["customId"].is_string() || j[i]["customId"].get<std::string>().empty())
+        Fail(where + ".customId", "must be a text");
+      a.customId = j[i]["customId"].get<std::string>();
+    }
+    if (j[i].contains("platform")) a.platform = Bool(j[i]["platform"], where + ".platform");
+    if (a.customId.empty() == !a.platform) Fail(where, "needs a customId or \"platform\": true (one of them)");
+    if (j[i].contains("HighScore")) a.highScore = Int(j[i]["HighScore"], where + ".HighScore", 0, INT32_MAX);
+    if (j[i].contains("Trophy")) a.trophy = Int(j[i]["Trophy"], where + ".Trophy", 0, INT32_MAX);
+    if (j[i].contains("data")) {
+      if (!j[i]["data"].is_object()) Fail(where + ".data", "must be an object of texts");
+      for (const auto& [key, value] : j[i]["data"].items()) {
+        if (!value.is_string()) Fail(where + ".data." + key, "must be a text");
+        a.data.emplace_back(key, value.get<std::string>());
+      }
+    }
+    accounts.push_back(std::move(a));
+  }
+  return accounts;
 }
 
 }  // namespace
@@ -183,7 +237,8 @@ Scenario ParseScenario(const std::string& text) {
   } catch (const json::parse_error& e) {
     throw ScenarioError(std::string("not JSON: ") + e.what());
   }
-  Object(j, "scenario", {"seed", "lang", "mode", "prefs", "start", "player", "board", "launcher", "steps"});
+  Object(j, "scenario",
+         {"seed", "lang", "mode", "prefs", "start", "player", "board", "launcher", "steps", "backend", "server"});
   Scenario s;
   if (j.contains("seed")) {
     if (!j["seed"].is_number_unsigned()) Fail("seed", "must be a whole number from 0 up");
@@ -206,6 +261,12 @@ Scenario ParseScenario(const std::string& text) {
   if (j.contains("player")) s.player = ParsePlayer(j["player"]);
   if (j.contains("board")) s.board = ParseBoard(j["board"]);
   if (j.contains("launcher")) s.launcher = ParseLauncher(j["launcher"], "launcher");
+  if (j.contains("backend")) {
+    if (!j["backend"].is_string() || (j["backend"] != "embedded" && j["backend"] != "none"))
+      Fail("backend", "must be \"embedded\" or \"none\"");
+    s.backend = j["backend"].get<std::string>();
+  }
+  if (j.contains("server")) s.server = ParseServer(j["server"]);
   if (j.contains("steps")) {
     if (!j["steps"].is_array()) Fail("steps", "must be a list");
     for (size_t i = 0; i < j["steps"].size(); ++i) s.steps.push_back(ParseStep(j["steps"][i], i));

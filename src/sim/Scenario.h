@@ -38,10 +38,20 @@ struct PrefSetup {
   int number = 0;
 };
 
+// An account the backend holds before the start. `platform`: it belongs to the run's platform
+// account (the one the login screen's game-services button signs in with) instead of a custom id.
+struct ServerAccount {
+  std::string name;
+  std::string customId;
+  bool platform = false;
+  std::optional<int> highScore, trophy;
+  std::vector<std::pair<std::string, std::string>> data;
+};
+
 struct Step {
   enum class Kind {
     Shoot, ShootAt, Aim, Release, Wait, Back, Launcher, Autoplay, Press, Background, Restart, RewardedAds, Board,
-    TapCell, Item, ChangeNumber, TapContinue, Skip, TutorialStart
+    TapCell, Item, ChangeNumber, TapContinue, Skip, TutorialStart, Login, Link, BackendFault, BackendDown
   };
   Kind kind = Kind::Wait;
   float degrees = 90;   // Shoot, Aim
@@ -55,6 +65,10 @@ struct Step {
   std::optional<int> arg;    // Press: the argument the control is bound with
   bool on = true;            // Background (true: to the background), RewardedAds
   std::vector<BlockSetup> board;  // Board: the resting blocks of the game in progress
+  bool guest = true;         // Login: the guest button (false: game services)
+  std::string call;          // BackendFault: the kind of call
+  int error = 0;             // BackendFault: the error code answered
+  int times = 1;             // BackendFault: how many calls answer it
 };
 
 struct Scenario {
@@ -69,6 +83,10 @@ struct Scenario {
   std::optional<std::vector<BlockSetup>> board;
   std::optional<LauncherSetup> launcher;
   std::vector<Step> steps;
+  // "embedded": the backend's core in-process (kept in the data folder and across restarts);
+  // "none": no backend at all.
+  std::string backend = "embedded";
+  std::vector<ServerAccount> server;
 };
 
 // Board cells a scenario may name: the playable ones, 5 columns by 7 rows.

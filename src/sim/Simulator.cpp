@@ -1,5 +1,8 @@
 #include "sim/Simulator.h"
 
+#include "online/BackendManager.h"
+#include "sim/SimBackend.h"
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -51,7 +54,11 @@ const char* StateName(GameState s) {
 class Simulation {
  public:
   Simulation(const Scenario& s, engine::PreferenceStore& prefs, const std::string& dataDir)
-      : m_Scenario(s), m_Prefs(prefs), m_DataDir(dataDir), m_Random(s.seed ^ 0x9e3779b97f4a7c15ull) {
+      : m_Scenario(s),
+        m_Prefs(prefs),
+        m_DataDir(dataDir),
+        m_Backend(s, dataDir),
+        m_Random(s.seed ^ 0x9e3779b97f4a7c15ull) {
     engine::ShareSheet::Clear();
     for (const PrefSetup& p : s.prefs) {
       if (p.text)
@@ -131,6 +138,7 @@ class Simulation {
     out["storedKeys"] = keys;
     out["events"] = m_Events;
     out["quit"] = m_Runner->scene().quitRequested();
+    m_Backend.Output(m_Runner->scene(), out);
     return out;
   }
 
@@ -166,8 +174,10 @@ class Simulation {
     m_Sounds = Sounds();
     m_Runner.reset();
     m_Runner = std::make_unique<engine::HeadlessRunner>(&m_Prefs);
+    Runner().beforeFrame = [this] { m_Backend.Settle(); };
     app::AppOptions options;
     options.dataDir = m_DataDir;
+    m_Backend.Prepare(options);
     options.language = m_Scenario.lang;
     options.seed = m_Scenario.seed;
     app::BuildScene(Runner().scene(), options);
@@ -192,6 +202,39 @@ class Simulation {
         },
         kStartUpLimit);
     if (!done) m_Events.push_back("start-up: the title screen never came up");
+  }
+
+  // The login screen as the title's guarded buttons open it, then its guest or game-services
+  // button (the manager's login directly while the scene has no such button); runs until the
+  // login has ended and the intro cover is down.
+  void Login(bool guest) {
+    const UIManager* ui = UIManager::Instance;
+    BackendManager* manager = BackendManager::Instance;
+    if (!manager) return;
+    if (ui && ui->loginUI && !ui->loginUI->activeSelf()) Press("TitleUI.Rank", std::nullopt);
+    if (ui && ui->loginUI && !ui->loginUI->activeSelf()) {
+      m_Events.push_back("login: the login screen did not open");
+      return;
+    }
+    const std::string handler = guest ? "LoginUI.Guest" : "LoginUI.GameServices";
+    if (!app::FindControls(Runner().scene(), handler, std::nullopt).empty()) {
+      Press(handler, std::nullopt);
+    } else {
+      if (guest)
+        manager->GuestLogin();
+      else
+        manager->SignInGameServices();
+      Runner().Tick();
+    }
+    WaitForLogin("login");
+  }
+
+  void WaitForLogin(const std::string& what) {
+    const UIManager* ui = UIManager::Instance;
+    const BackendManager* manager = BackendManager::Instance;
+    const bool done = Runner().RunUntil(
+        [&] { return manager->EndLogin() && !(ui && ui->introUI && ui->introUI->activeSelf()); }, kStartUpLimit);
+    if (!done) m_Events.push_back(what + ": the login never ended");
   }
 
   // Taps the control bound to `handler` through the ordinary touch input. A control that is
@@ -462,6 +505,19 @@ class Simulation {
       case Step::Kind::TutorialStart:
         ClickButton("StartBtn");
         break;
+      case Step::Kind::Login:
+        Login(step.guest);
+        break;
+      case Step::Kind::Link:
+        Press("TitleUI.Link", std::nullopt);
+        WaitForLogin("link");
+        break;
+      case Step::Kind::BackendFault:
+        m_Backend.Fail(step.call, step.error, step.times);
+        break;
+      case Step::Kind::BackendDown:
+        m_Backend.SetDown(step.on);
+        break;
       case Step::Kind::RewardedAds:
         m_RewardedAds = step.on;
         if (AdManager::Instance) AdManager::Instance->SetRewardedAvailable(step.on);
@@ -475,6 +531,7 @@ class Simulation {
   const Scenario& m_Scenario;
   engine::PreferenceStore& m_Prefs;
   std::string m_DataDir;
+  SimBackend m_Backend;  // outlives every scene of the run
   std::unique_ptr<engine::HeadlessRunner> m_Runner;
   bool m_RewardedAds = false;
   std::vector<std::string> m_Events;

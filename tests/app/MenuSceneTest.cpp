@@ -14,7 +14,7 @@
 #include "platform/Log.h"
 #include "screens/ItemShopUI.h"
 #include "screens/MenuBindings.h"
-#include "screens/MenuLinks.h"
+#include "fakes/FakeHud.h"
 #include "screens/ScreenLinks.h"
 #include "screens/SettingUI.h"
 #include "screens/TitleUI.h"
@@ -23,6 +23,7 @@
 #include "services/GameSettingManager.h"
 #include "services/LanguageManager.h"
 #include "services/SequenceManager.h"
+#include "services/SoundManager.h"
 
 namespace {
 
@@ -32,12 +33,14 @@ const std::set<ScreenId> kMenu = {ScreenId::Title,    ScreenId::Setting,  Screen
                                   ScreenId::ItemShop, ScreenId::Login,    ScreenId::Intro};
 
 struct MenuScene : ::testing::Test {
+  FakeHud hud;  // the item shop closes back over the HUD, which this scene leaves out
   engine::HeadlessRunner runner;
   UIManager* ui = nullptr;
 
   void SetUp() override {
     engine::Log::SetQuiet(true);
     engine::Scene& scene = runner.scene();
+    scene.Provide<Hud>(hud);
     auto* managers = scene.CreateObject("Managers");
     managers->AddComponent<GameDataManager>();
     managers->AddComponent<GameSettingManager>();
@@ -45,6 +48,7 @@ struct MenuScene : ::testing::Test {
     managers->AddComponent<BackendManager>();
     managers->AddComponent<AdManager>();
     managers->AddComponent<LanguageManager>();
+    managers->AddComponent<SoundManager>();  // no sources: effects are only recorded
     auto* canvas = scene.CreateObject("Canvas");
     canvas->transform().StretchToParent();
     ui = scene.CreateObject("UIManager")->AddComponent<UIManager>();
@@ -53,7 +57,6 @@ struct MenuScene : ::testing::Test {
       if (entry.build && kMenu.count(entry.id)) ui->SetScreen(entry.id, entry.build(scene, canvas));
     app::BindScreenStack(*ui);
     BindMenuScreenLinks(ScreenLinks::Of(scene));
-    BindMenuLinks(MenuLinks::Of(scene));
     runner.Boot();
     runner.Tick();
   }

@@ -7,6 +7,7 @@
 
 #include "app/App.h"
 #include "app/StartUp.h"
+#include "online/BackendManager.h"
 #include "board/BoardServices.h"
 #include "board/GameManager.h"
 #include "board/Hexagon.h"
@@ -40,7 +41,7 @@ class TutorialTest : public ::testing::Test {
     options.seed = 5;
     app::BuildScene(runner->scene(), options);
     runner->Boot();
-    runner->RunSeconds(app::StartUp::kOfflineDelay);
+    runner->RunSeconds(BackendManager::kOfflineStartDelay);
     runner->Tick();
     gm = GameManager::Instance;
     ASSERT_NE(gm, nullptr);

@@ -4,6 +4,7 @@
 
 #include "data/EncDec.h"
 #include "screens/GameScreensFixture.h"
+#include "screens/ScreenLinks.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 // plain texts the tests read.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -26,12 +27,14 @@
 #include "screens/ResultUI.h"
 #include "screens/ReviveUI.h"
 #include "screens/RewardUI.h"
-#include "screens/ScreenLinks.h"
 #include "screens/ScreenParts.h"
 #include "screens/UIExtension.h"
 #include "screens/UIManager.h"
 #include "services/GameSettingManager.h"
 #include "services/SequenceManager.h"
+#include "fakes/FakeHud.h"
+#include "fakes/FakeScreenInit.h"
+#include "fakes/FakeSounds.h"
 
 using Names = std::vector<std::string>;
 
@@ -179,14 +182,14 @@ struct GameScreens : ::testing::Test {
 
     game.calls = &calls;
     scene.Provide<GameControl>(game);
-    ScreenLinks& links = ScreenLinks::Of(scene);
-    links.sfxPlay = [this](const std::string& name) { calls.push_back("Sfx " + name); };
-    links.titleUIInit = Record("TitleUI.Init");
-    links.gameUICoinItemReset = Record("GameUI.CoinItemReset");
-    links.gameUICoinTxtUpdate = Record("GameUI.CoinTxtUpdate");
-    links.gameUINextBlockAnim = Record("GameUI.NextBlockAnim");
-    links.gameUINextBlockAnim2 = Record("GameUI.NextBlockAnim2");
-    links.gameUICountDownAnimStart = Record("GameUI.CountDownAnimStart");
+    sounds.calls = &calls;
+    sounds.prefix = "Sfx ";
+    scene.Provide<Sounds>(sounds);
+    hud.calls = &calls;
+    scene.Provide<Hud>(hud);
+    auto* titleInit = ui->titleUI->AddComponent<FakeScreenInit>();
+    titleInit->calls = &calls;
+    titleInit->name = "TitleUI.Init";
 
     runner.Boot();
     runner.Tick();
@@ -211,7 +214,7 @@ struct GameScreens : ::testing::Test {
     button->targetGraphic = o->AddComponent<engine::Image>();
     return button;
   }
-  ScreenLinks::Action Record(const std::string& call) {
+  std::function<void()> Record(const std::string& call) {
     return [this, call] { calls.push_back(call); };
   }
   bool Called(const std::string& call) const {
@@ -225,6 +228,8 @@ struct GameScreens : ::testing::Test {
   // Opens `screen` as its opener does (switched on through the stack).
   void Open(engine::GameObject* screen) { UIExtension::ActivateUI(screen); }
 
+  FakeSounds sounds;
+  FakeHud hud;
   engine::HeadlessRunner runner;
   engine::Scene& scene() { return runner.scene(); }
   engine::GameObject* canvas = nullptr;

@@ -30,6 +30,9 @@
 #include "services/GameSettingManager.h"
 #include "services/LanguageManager.h"
 #include "services/SequenceManager.h"
+#include "fakes/FakeHud.h"
+#include "fakes/FakeScreenInit.h"
+#include "fakes/FakeSounds.h"
 
 namespace menu_test {
 
@@ -57,6 +60,8 @@ struct FakeGame : MenuGameControl {
 
 struct MenuFixture : ::testing::Test {
   engine::MemoryPreferenceStore prefs;
+  FakeSounds soundService;
+  FakeHud hud;
   engine::FakeBackend backend;
   std::unique_ptr<engine::HeadlessRunner> runner = std::make_unique<engine::HeadlessRunner>(&prefs);
   engine::GameObject* canvas = nullptr;
@@ -78,6 +83,11 @@ struct MenuFixture : ::testing::Test {
     engine::Log::SetQuiet(true);
     game.calls = &calls;
     scene().Provide<MenuGameControl>(game);
+    soundService.effects = &sounds;
+    soundService.calls = &calls;
+    scene().Provide<Sounds>(soundService);
+    hud.calls = &calls;
+    scene().Provide<Hud>(hud);
 
     auto* managers = scene().CreateObject("Managers");
     data = managers->AddComponent<GameDataManager>();
@@ -128,21 +138,17 @@ struct MenuFixture : ::testing::Test {
                                {&UIManager::coinShopUI, "CoinShopUI"}, {&UIManager::gameUI, "GameUI"},
                                {&UIManager::continueUI, "ContinueUI"}, {&UIManager::exitUI, "ExitUI"}})
       ui->*field = Screen(name);
+    for (auto [screen, name] : {std::pair{ui->coinShopUI, "CoinShopUI.Init"}, {ui->recordUI, "RecordUI.Init"},
+                                {ui->rankUI, "RankUI.Init"}, {ui->dailyUI, "DailyUI.Init"},
+                                {ui->tournamentUI, "TournamentUI.Init"}, {ui->avatarUI, "AvatarUI.Init"}}) {
+      auto* init = screen->AddComponent<FakeScreenInit>();
+      init->calls = &calls;
+      init->name = name;
+    }
     ui->exitUI->AddComponent<ExitUI>();
     ui->nativeAdUI0 = scene().CreateObject("NativeAd", canvas);
 
     MenuLinks& links = MenuLinks::Of(scene());
-    links.sfxPlay = [this](const std::string& name) { sounds.push_back(name); };
-    links.sfxOnOff = Record("SoundManager.SfxOnOff");
-    links.bgmOnOff = Record("SoundManager.BgmOnOff");
-    links.gameUICoinItemReset = Record("GameUI.CoinItemReset");
-    links.gameUINumberTxtUpdate = Record("GameUI.NumberTxt");
-    links.coinShopUIInit = Record("CoinShopUI.Init");
-    links.recordUIInit = Record("RecordUI.Init");
-    links.rankUIInit = Record("RankUI.Init");
-    links.dailyUIInit = Record("DailyUI.Init");
-    links.tournamentUIInit = Record("TournamentUI.Init");
-    links.avatarUIInit = Record("AvatarUI.Init");
     links.checkWeekendReward = Record("GameDataManager.CheckWeekendReward");
     links.changeNick = [this] { return changeNick; };
     links.setChangeNick = [this] { changeNick = true; };

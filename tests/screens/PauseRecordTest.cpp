@@ -1,6 +1,7 @@
 // The pause screen's ways out and switches, and where the records screen returns to.
 #include "app/screens/ScreenTable.h"
 #include "screens/GameScreensFixture.h"
+#include "screens/ScreenLinks.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ TEST_F(PauseAndRecords, ResumeGoesThroughTheOverlayAndReplayRestarts) {
 
 TEST_F(PauseAndRecords, SoundSwitchClicksBeforeFlippingAndIsStored) {
   bool onWhenClicked = false;
-  ScreenLinks::Of(scene()).sfxPlay = [&](const std::string&) { onWhenClicked = GameSettingManager::Instance->sfx; };
+  sounds.onEffect = [&](const std::string&) { onWhenClicked = GameSettingManager::Instance->sfx; };
   Pause();
   auto* picture = dynamic_cast<engine::Image*>(pause->sfxBtn->targetGraphic);
   EXPECT_EQ(picture->sprite, "sfx/on");

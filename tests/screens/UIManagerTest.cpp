@@ -7,9 +7,10 @@
 
 #include "platform/HeadlessRunner.h"
 #include "screens/ExitUI.h"
-#include "screens/ScreenLinks.h"
 #include "screens/UIExtension.h"
 #include "screens/UIManager.h"
+#include "fakes/FakeScreenInit.h"
+#include "fakes/FakeSounds.h"
 
 using engine::GameObject;
 using Names = std::vector<std::string>;
@@ -29,9 +30,12 @@ struct ScreenStack : ::testing::Test {
     exit = ui->exitUI->AddComponent<ExitUI>();
     ui->nativeAdUI0 = scene.CreateObject("NativeAd", canvas);
 
-    ScreenLinks& links = ScreenLinks::Of(scene);
-    links.titleUIInit = Record("TitleUI.Init");
-    links.sfxPlay = [this](const std::string& name) { calls.push_back("Sfx " + name); };
+    auto* titleInit = ui->titleUI->AddComponent<FakeScreenInit>();
+    titleInit->calls = &calls;
+    titleInit->name = "TitleUI.Init";
+    sounds.calls = &calls;
+    sounds.prefix = "Sfx ";
+    scene.Provide<Sounds>(sounds);
     ScreenOperations& ops = ui->operations;
     ops.tutorialPlay = [this] { return tutorial; };
     ops.titleLoading = [this] { return loading; };
@@ -69,6 +73,7 @@ struct ScreenStack : ::testing::Test {
     return [this, call] { calls.push_back(call); };
   }
 
+  FakeSounds sounds;
   engine::HeadlessRunner runner;
   GameObject* canvas = nullptr;
   UIManager* ui = nullptr;

@@ -1,22 +1,23 @@
 #include "outreach/ui/RateUI.h"
 
 #include "data/GameDataManager.h"
+#include "outreach/AppLinks.h"
+#include "platform/OpenLink.h"
 #include "screens/ResultUI.h"
-#include "screens/ScreenLinks.h"
 #include "screens/UIExtension.h"
+#include "services/Sounds.h"
 
 RateUI::~RateUI() = default;
 
 void RateUI::Rate() {
-  const ScreenLinks& links = ScreenLinks::Of(scene());
-  links.Sfx("Button Click");
-  ScreenLinks::Run(links.openRatingPage);
+  scene().Get<Sounds>().SfxPlay("Button Click");
+  engine::OpenLink::Open(AppLinks::StoreRateLink());
   scene().Get<GameDataManager>().SaveRate();
   Close();
 }
 
 void RateUI::Exit() {
-  ScreenLinks::Of(scene()).Sfx("Button Exit");
+  scene().Get<Sounds>().SfxPlay("Button Exit");
   Close();
 }
 

@@ -1,0 +1,57 @@
+#include "app/EmbeddedTransport.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/signin/ServerAuthCode.h"
+#include "server/core/ServerCore.h"
+#include "server/core/SqliteStorage.h"
+
+namespace app {
+
+EmbeddedTransport::EmbeddedTransport(const std::string& folder, const std::string& platformKey) {
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  vorrel::server::ServerSettings settings;
+  settings.platformKey = platformKey;
+  settings.rateLimitPerSecond = 0;  // one player on this device
+  m_Core = std::make_unique<vorrel::server::ServerCore>(
+      settings, std::make_unique<vorrel::server::SqliteStorage>(folder + "/vorrel.db"));
+}
+
+EmbeddedTransport::~EmbeddedTransport() = default;
+
+void EmbeddedTransport::Post(const std::string& route, std::string body, std::string ticket, Done done) {
+  m_Worker.Push([this, route, body = std::move(body), ticket = std::move(ticket), done = std::move(done)] {
+    vorrel::server::Reply reply = m_Core->Handle(route, body, {ticket, true});
+    done(reply.status, reply.body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+  });
+}
+
+std::string EmbeddedTransport::LoadOrMakeKey(const std::string& folder) {
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  const std::string path = folder + "/platform.key";
+  if (!std::filesystem::exists(path, ec)) {
+    // Owner-only from its first byte.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    if (fd < 0) return "";
+    const std::string key = engine::signin::HexText(engine::signin::RandomBytes(32)) + "\n";
+    const bool written = ::write(fd, key.data(), key.size()) == static_cast<ssize_t>(key.size());
+    ::close(fd);
+    if (!written) return "";
+  }
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string key = text.str();
+  while (!key.empty() && (key.back() == '\n' || key.back() == '\r' || key.back() == ' ')) key.pop_back();
+  return key;
+}
+
+}  // namespace app
