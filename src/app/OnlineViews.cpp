@@ -1,64 +1,92 @@
 #include "app/OnlineViews.h"
 
 #include "app/StartUp.h"
+#include "online/ui/LoginUI.h"
+#include "online/ui/RankUI.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/ui/Graphic.h"
-#include "screens/LoginUI.h"
+#include "screens/GameUI.h"
+#include "screens/ResultUI.h"
 #include "screens/TitleUI.h"
 #include "screens/UIExtension.h"
 #include "screens/UIManager.h"
 
 namespace app {
-
 namespace {
-engine::GameObject* Screen(engine::GameObject* UIManager::*field) {
-  return UIManager::Instance ? UIManager::Instance->*field : nullptr;
+
+void SetLabel(engine::Text* label, const std::string& text) {
+  if (label) label->SetText(text);
 }
-bool Shown(const engine::GameObject* screen) { return screen && screen->activeSelf(); }
+
+void Show(engine::GameObject* object, bool on) {
+  if (object) object->SetActive(on);
+}
+
+bool Shown(const UIManager* ui, ScreenId id) {
+  const engine::GameObject* screen = ui ? ui->Screen(id) : nullptr;
+  return screen && screen->activeSelf();
+}
+
 }  // namespace
 
 void OnlineViews::Awake() { scene().Provide<BackendViews>(*this); }
 void OnlineViews::OnDestroy() { scene().registry().Withdraw<BackendViews>(*this); }
 
 void OnlineViews::MyRankText(const std::string& rankText) {
-  if (TitleUI* title = scene().Find<TitleUI>(); title && title->rankTxt) title->rankTxt->SetText(rankText);
+  if (TitleUI* title = scene().Find<TitleUI>()) SetLabel(title->rankTxt, rankText);
+  if (ResultUI* result = scene().Find<ResultUI>()) SetLabel(result->rankTxt, rankText);
+  if (RankUI* rank = scene().Find<RankUI>()) SetLabel(rank->myRankTxt, rankText);
+  if (GameUI* hud = scene().Find<GameUI>()) SetLabel(hud->rankTxt, rankText);
 }
 
-void OnlineViews::LeaderboardRows(const std::vector<RankRow>& shown) { rows = shown; }
+void OnlineViews::LeaderboardRows(const std::vector<RankRow>& shown) {
+  rows = shown;
+  RankUI* rank = scene().Find<RankUI>();
+  if (!rank) return;
+  for (size_t i = 0; i < shown.size(); ++i)
+    rank->RankNodeSet(shown[i].rankText, shown[i].name, shown[i].score, static_cast<int>(i));
+}
 
-bool OnlineViews::LoginScreenShown() const { return Shown(Screen(&UIManager::loginUI)); }
+bool OnlineViews::LoginScreenShown() const {
+  return Shown(scene().Find<UIManager>(), ScreenId::Login);
+}
 
 void OnlineViews::LoginFailed() {
   if (!LoginScreenShown()) return;
-  if (LoginUI* login = scene().Find<LoginUI>(); login && login->loadingPanel) login->loadingPanel->SetActive(false);
+  if (LoginUI* login = scene().Find<LoginUI>()) login->HideLoading();
 }
 
 void OnlineViews::LoginSucceeded() {
+  UIManager* ui = scene().Find<UIManager>();
+  if (!ui) return;
   if (LoginScreenShown()) {
-    UIExtension::DeactivateUI(Screen(&UIManager::loginUI));
-    UIExtension::ActivateUI(Screen(&UIManager::titleUI));
+    ui->Close(ScreenId::Login);
+    ui->Open(ScreenId::Title);
   }
-  if (!Shown(Screen(&UIManager::introUI))) UIExtension::ActivateUI(Screen(&UIManager::introUI));
+  if (!Shown(ui, ScreenId::Intro)) ui->Open(ScreenId::Intro);
 }
 
-// The title's Init shows the link button from the manager's login type (MenuLinks.linkOffered).
-void OnlineViews::StartUpEnded(bool) {
+void OnlineViews::StartUpEnded(bool showLinkButton) {
   if (startUp) startUp->EndStartUp();
+  if (TitleUI* title = scene().Find<TitleUI>()) Show(title->linkBtn, showLinkButton);
 }
 
 void OnlineViews::LinkEnded(bool linked) {
   TitleUI* title = scene().Find<TitleUI>();
   if (!title) return;
-  if (title->loading) title->loading->SetActive(false);
-  if (linked && title->linkBtn) title->linkBtn->SetActive(false);
+  Show(title->loading, false);
+  if (linked) Show(title->linkBtn, false);
 }
 
-void OnlineViews::ShowIntroCover() { UIExtension::ActivateUI(Screen(&UIManager::introUI)); }
+void OnlineViews::ShowIntroCover() {
+  if (UIManager* ui = scene().Find<UIManager>(); ui && !Shown(ui, ScreenId::Intro)) ui->Open(ScreenId::Intro);
+}
 
 void OnlineViews::PlayerDataChanged() {
   if (TitleUI* title = scene().Find<TitleUI>()) title->RefreshCoinTxt();
+  if (GameUI* hud = scene().Find<GameUI>()) hud->CoinItemReset();
 }
 
 bool OnlineViews::TitleActive() const {

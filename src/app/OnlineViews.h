@@ -1,7 +1,9 @@
 #pragma once
 // The screens' side of what the backend manager tells them (BackendViews), over the screens the
-// app built: the title, the login screen, the intro cover and the start-up's end. The leaderboard
-// rows of the last reply are kept (`rows`) so a headless run can read what the list shows.
+// app built: the rank labels of the title, the result screen, the leaderboard and the HUD; the
+// leaderboard's rows; the login screen and its loading panel; the title's link button and
+// loading cover; the intro cover and the start-up's end. The leaderboard rows of the last reply
+// are kept (`rows`); what the list shows now is RankUI::ShownRows.
 #include <string>
 #include <vector>
 
@@ -14,7 +16,7 @@ class StartUp;
 
 class OnlineViews : public engine::Component, public BackendViews {
  public:
-  std::vector<RankRow> rows;  // the rows of the last leaderboard reply, in rank order
+  std::vector<RankRow> rows;   // the rows of the last leaderboard reply, in rank order
   StartUp* startUp = nullptr;  // set in the scene: ends the start-up
 
   void Awake() override;

@@ -14,6 +14,7 @@ class StartUp : public engine::Component {
   // Off for tests that set up their own game: the title and intro stay as the stack opened them.
   bool startGame = true;
   void Start() override;
+  // Also the end of a later login, through the backend's views.
   void EndStartUp();
 };
 

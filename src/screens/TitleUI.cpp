@@ -11,7 +11,6 @@
 #include "platform/Scene.h"
 #include "platform/ui/Graphic.h"
 #include "data/DailyCount.h"
-#include "screens/LoginUI.h"
 #include "screens/MenuGameControl.h"
 #include "screens/MenuLinks.h"
 #include "screens/SettingUI.h"
@@ -104,7 +103,7 @@ void TitleUI::OpenLogin() {
   }
   UIExtension::DeactivateUI(gameObject());
   Open(ScreenId::Login);
-  scene().Get<LoginUI>().Init();
+  InitOpened(ScreenId::Login);
 }
 
 engine::GameObject* TitleUI::Destination(ScreenId screen) const {

@@ -85,11 +85,12 @@ TEST_F(MenuScene, StartsUnderTheIntroCoverAndTouchesReachTheScreens) {
   runner.PressBack();
   EXPECT_EQ(ui->uiList, (Names{"TitleUI"}));
 
-  // Offline without an account the ranking button opens the login stand-in, which closes again.
+  // Offline without an account the ranking button opens the login screen; its close button
+  // gives the title back.
   BackendManager::Instance->loginState = LoginStates::OffLine;
   Tap("RankBtn");
   EXPECT_EQ(ui->uiList, (Names{"LoginUI"}));
-  Tap("OkBtn");
+  Tap("LoginUI/Panel/CloseBtn");
   EXPECT_EQ(ui->uiList, (Names{"TitleUI"}));
 }
 

@@ -18,7 +18,7 @@
 #include "platform/ui/Graphic.h"
 #include "screens/ExitUI.h"
 #include "screens/IntroUI.h"
-#include "screens/LoginUI.h"
+#include "online/ui/LoginUI.h"
 #include "screens/MenuGameControl.h"
 #include "screens/MenuLinks.h"
 #include "screens/NumberTarget.h"

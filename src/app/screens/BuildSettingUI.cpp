@@ -6,7 +6,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Sprites.h"
-#include "screens/LoginUI.h"
 #include "screens/SettingUI.h"
 #include "screens/UIManager.h"
 
@@ -14,7 +13,6 @@ namespace app {
 
 using namespace kit;
 namespace sp = engine::sprites;
-using colors::kMenuDim;
 using colors::kMenuInk;
 
 GameObject* BuildSettingUI(engine::Scene& scene, GameObject* parent) {
@@ -64,23 +62,6 @@ GameObject* BuildSettingUI(engine::Scene& scene, GameObject* parent) {
     engine::Button* b = ButtonNode(panel, page.name, "button/blue", {0, page.y}, {440, 84}, page.handler, page.press);
     Caption(b->gameObject(), "Caption", page.key, {}, {400, 60}, 34, Color::White(), 1);
   }
-  return screen;
-}
-
-// The login stand-in: what logging in gives, and a way back.
-GameObject* BuildLoginUI(engine::Scene& scene, GameObject* parent) {
-  GameObject* screen = ScreenObject(scene, parent, UIManager::kLoginUI);
-  auto* login = screen->AddComponent<LoginUI>();
-  GameObject* panel = MenuPopup(screen, {600, 560}, "login", "LoginUI.Exit", On<LoginUI, &LoginUI::Exit>());
-  Caption(panel, "Info", "loginInfo", {0, 90}, {520, 130}, 34, kMenuInk);
-  Caption(panel, "Later", "loginLater", {0, -40}, {520, 100}, 30, kMenuInk);
-  engine::Button* ok =
-      ButtonNode(panel, "OkBtn", "button/green", {0, -185}, {300, 96}, "LoginUI.Exit", On<LoginUI, &LoginUI::Exit>());
-  Caption(ok->gameObject(), "Caption", "ok", {}, {260, 70}, 40, Color::White(), 1);
-  engine::Image* loading = PictureNode(panel, "LoadingPanel", sp::kPanel, {}, {600, 560}, kMenuDim, true);
-  Caption(loading->gameObject(), "Caption", "loading", {}, {500, 80}, 40, Color::White());
-  loading->gameObject()->SetActive(false);
-  login->loadingPanel = loading->gameObject();
   return screen;
 }
 

@@ -29,5 +29,6 @@ engine::GameObject* BuildRecordUI(engine::Scene& scene, engine::GameObject* pare
 engine::GameObject* BuildCoinShopUI(engine::Scene& scene, engine::GameObject* parent);
 engine::GameObject* BuildRateUI(engine::Scene& scene, engine::GameObject* parent);
 engine::GameObject* BuildExitUI(engine::Scene& scene, engine::GameObject* parent);
+engine::GameObject* BuildRankUI(engine::Scene& scene, engine::GameObject* parent);
 
 }  // namespace app

@@ -47,6 +47,14 @@ bool Rate();
 bool ItemInfo();
 bool ItemShop();
 bool NumberSelect();
+// The leaderboard from the title, online: `filled` with 100 sample rows and an own rank through
+// the backend's views, else as offline with an account (no rows).
+bool Rank(bool filled);
+// The leaderboard from the HUD's ranking button, online, the game paused under it, filled.
+bool RankFromHud();
+// The login screen from the title's ranking button, offline; `loading` with the guest login
+// pressed (its loading panel up).
+bool Login(bool loading);
 
 }  // namespace shots
 }  // namespace app

@@ -4,6 +4,8 @@
 #include "app/screens/ScreenShots.h"
 #include "board/GameManager.h"
 #include "board/Shooter.h"
+#include "online/ui/LoginUI.h"
+#include "online/ui/RankUI.h"
 #include "outreach/ui/RateUI.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
@@ -11,7 +13,6 @@
 #include "screens/GameUI.h"
 #include "screens/ItemInfoUI.h"
 #include "screens/ItemShopUI.h"
-#include "screens/LoginUI.h"
 #include "screens/NumberSelectUI.h"
 #include "screens/PauseUI.h"
 #include "screens/RecordUI.h"
@@ -44,7 +45,7 @@ std::vector<ScreenEntry> MakeTable() {
       {ScreenId::NumberSelect, BuildNumberSelectUI, Exit<NumberSelectUI>(), {{"", NumberSelect}}},
       {ScreenId::ItemShop, BuildItemShopUI, Exit<ItemShopUI>(), {{"", ItemShop}}},
       // Offline without an account the ranking button offers the login.
-      {ScreenId::Login, BuildLoginUI, Exit<LoginUI>(), {{"", [] { return FromTitle(&TitleUI::Rank, ScreenId::Login); }}}},
+      {ScreenId::Login, BuildLoginUI, Exit<LoginUI>(), {{"", [] { return Login(false); }}, {"loading", [] { return Login(true); }}}},
       // The cover lies over everything while the app logs in.
       {ScreenId::Intro, BuildIntroUI, nullptr, {{"", [] { return Open(ScreenId::Intro); }}}},
       // The HUD is the board's object; it opens with a game.
@@ -60,6 +61,8 @@ std::vector<ScreenEntry> MakeTable() {
       {ScreenId::Record, BuildRecordUI, Exit<RecordUI>(), {{"", [] { return FromHud(ScreenId::Record); }}}},
       {ScreenId::CoinShop, BuildCoinShopUI, Exit<CoinShopUI>(), {{"", [] { return FromHud(ScreenId::CoinShop); }}}},
       {ScreenId::Rate, BuildRateUI, Exit<RateUI>(), {{"", Rate}}},
+      {ScreenId::Rank, BuildRankUI, Exit<RankUI>(),
+       {{"", [] { return Rank(true); }}, {"empty", [] { return Rank(false); }}, {"hud", RankFromHud}}},
       {ScreenId::Exit, BuildExitUI, nullptr, {{"", QuitConfirmation}}},
   };
 }

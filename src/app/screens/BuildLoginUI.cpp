@@ -1,0 +1,41 @@
+#include "app/screens/Builders.h"
+#include "app/screens/ScreenKit.h"
+#include "online/ui/LoginUI.h"
+#include "platform/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Sprites.h"
+#include "screens/UIManager.h"
+
+namespace app {
+
+using namespace kit;
+namespace sp = engine::sprites;
+using colors::kMenuDim;
+using colors::kMenuPill;
+using colors::kMenuInk;
+
+// The login choice: what logging in gives, the two ways in, and the loading panel over them.
+GameObject* BuildLoginUI(engine::Scene& scene, GameObject* parent) {
+  constexpr Vec2 kSize{600, 700};
+  GameObject* screen = ScreenObject(scene, parent, UIManager::kLoginUI);
+  auto* login = screen->AddComponent<LoginUI>();
+  GameObject* panel = MenuPopup(screen, kSize, "login", "LoginUI.Exit", On<LoginUI, &LoginUI::Exit>());
+  PictureNode(panel, "Icon", sp::Icon("trophy"), {0, 185}, {128, 128});
+  Caption(panel, "Info", "loginInfo", {0, 55}, {520, 110}, 34, kMenuInk);
+  CaptionButton(panel, "GameServicesBtn", "button/green", {0, -75}, {470, 104}, "gameServicesLogin",
+                "LoginUI.GameServices", On<LoginUI, &LoginUI::GameServices>(), "play");
+  CaptionButton(panel, "GuestBtn", "button/blue", {0, -200}, {470, 104}, "guestLogin", "LoginUI.Guest",
+                On<LoginUI, &LoginUI::Guest>(), "home");
+  Caption(panel, "GuestInfo", "guestInfo", {0, -290}, {500, 40}, 24, kMenuInk);
+
+  engine::Image* loading = PictureNode(panel, "LoadingPanel", sp::kPanel, {}, kSize, kMenuDim, true);
+  // The caption on a dark pill, readable over the texts beneath the panel.
+  engine::Image* pill = PictureNode(loading->gameObject(), "Pill", "panel/pill", {}, {380, 96}, kMenuPill);
+  Caption(pill->gameObject(), "Caption", "loading", {0, 2}, {340, 70}, 40, Color::White(), 1);
+  loading->gameObject()->SetActive(false);
+  login->loadingPanel = loading->gameObject();
+  return screen;
+}
+
+}  // namespace app

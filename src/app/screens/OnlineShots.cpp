@@ -1,0 +1,81 @@
+// The screenshot set-ups of the leaderboard and the login screen (ScreenShots.h).
+#include <string>
+#include <vector>
+
+#include "app/screens/ScreenShots.h"
+#include "data/GameDataManager.h"
+#include "online/BackendManager.h"
+#include "online/BackendViews.h"
+#include "online/RankText.h"
+#include "online/ui/LoginUI.h"
+#include "platform/Scene.h"
+#include "screens/GameUI.h"
+#include "screens/TitleUI.h"
+
+namespace app::shots {
+namespace {
+
+// Sample players for the picture: names of the lengths players pick, scores falling by place.
+std::vector<RankRow> SampleRows() {
+  const char* const names[] = {"NovaStar", "Guest482913", "hexmaster", "Mina", "BlockBuster99", "Jun",
+                               "merge_queen", "Guest120577", "TOMO", "Seojin", "PixelPanda", "Guest903311"};
+  std::vector<RankRow> rows;
+  int score = 524288 + 131072;
+  for (int i = 0; i < 100; ++i) {
+    const std::string name = names[i % 12];
+    rows.push_back({GetRankText(i + 1), i < 12 ? name : name + std::to_string(i), score});
+    score -= score / 9 + 37 * (i % 5);
+  }
+  return rows;
+}
+
+// The replies of an online leaderboard read, through the views as the backend manager hands them.
+void Fill(engine::Scene& scene) {
+  BackendManager& backend = scene.Get<BackendManager>();
+  BackendViews& views = scene.Get<BackendViews>();
+  backend.myRank = 57;
+  backend.myRankTxt = GetRankText(57);
+  views.MyRankText(backend.myRankTxt);
+  views.LeaderboardRows(SampleRows());
+}
+
+BackendManager& Account(engine::Scene& scene, bool online) {
+  BackendManager& backend = scene.Get<BackendManager>();
+  backend.haveID = true;
+  if (online) backend.loginState = LoginStates::OnLine;
+  if (GameDataManager* data = GameDataManager::Instance) data->pfData.name = "Vorrel";
+  return backend;
+}
+
+}  // namespace
+
+bool Rank(bool filled) {
+  if (!TitleUI::Instance) return false;
+  engine::Scene& scene = engine::Scene::Live("RankUI screenshot");
+  Account(scene, filled);
+  if (GameDataManager* data = GameDataManager::Instance) data->gameData.bestScore.SetInt(25600);
+  TitleUI::Instance->Rank();
+  if (!OnTop(ScreenId::Rank)) return false;
+  if (filled) Fill(scene);
+  return true;
+}
+
+bool RankFromHud() {
+  if (!InGame() || !GameUI::Instance) return false;
+  engine::Scene& scene = engine::Scene::Live("RankUI screenshot");
+  Account(scene, true);
+  GameUI::Instance->Rank();
+  if (!OnTop(ScreenId::Rank)) return false;
+  Fill(scene);
+  return true;
+}
+
+bool Login(bool loading) {
+  if (!TitleUI::Instance) return false;
+  TitleUI::Instance->Rank();
+  if (!OnTop(ScreenId::Login)) return false;
+  if (loading && LoginUI::Instance) LoginUI::Instance->Guest();
+  return true;
+}
+
+}  // namespace app::shots
