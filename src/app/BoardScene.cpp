@@ -43,6 +43,14 @@ engine::Text* Label(engine::Scene& s, const std::string& name, GameObject* paren
   return t;
 }
 
+// A block's number, shrunk as needed to stay inside the hexagon's face.
+engine::Text* BlockNumber(engine::Scene& s, GameObject* parent) {
+  engine::Text* t = Label(s, "Num", parent, {}, v::kBlockLabelSize, 40);
+  t->autoSize = true;
+  t->fontSizeMin = 18;
+  return t;
+}
+
 Vec2 CellPosition(int x, int y) {
   return {(x - 2) * v::kColumnStep, y * v::kRowStep + (x % 2 == 0 ? v::kEvenColumnLift : 0) + v::kRowZero};
 }
@@ -57,9 +65,7 @@ GameObject* MakeHexagon(GameObject* parent) {
   h->m_Img = o->AddComponent<engine::Image>();
   h->m_Img->raycastTarget = false;
   h->eventTrigger = &engine::EventTrigger::On(*o);
-  h->m_TxtTmp = Label(s, "Num", o, {}, {116, 60}, 40);
-  h->m_TxtTmp->autoSize = true;  // six-digit values still fit the block
-  h->m_TxtTmp->fontSizeMin = 20;
+  h->m_TxtTmp = BlockNumber(s, o);
   auto* coin = kit::Make(o, "Coin", {40, 36}, {36, 36})->AddComponent<engine::Image>();
   coin->sprite = engine::sprites::Icon("coin");
   coin->raycastTarget = false;
@@ -81,7 +87,7 @@ GameObject* MakeBreakHexagon(GameObject* parent) {
   auto* b = o->AddComponent<BreakHexagon>();
   b->m_Img = o->AddComponent<engine::Image>();
   b->m_Img->raycastTarget = false;
-  b->m_TxtTmp = Label(s, "Num", o, {}, {120, 60}, 40);
+  b->m_TxtTmp = BlockNumber(s, o);
   b->m_rb = o->AddComponent<engine::Rigidbody2D>();
   b->m_rb->gravityScale = v::kDebrisGravityScale;
   return o;
@@ -214,7 +220,7 @@ void BuildBoardScene(engine::Scene& s, GameObject* canvas) {
     p->m_Img->raycastTarget = false;
     p->m_Img->fillMethod = engine::FillMethod::Vertical;
     p->m_Img->fillAmount = y == v::kHeight - 2 ? 1 : 0;  // a new board shows row 6 only
-    p->m_TxtTmp = Label(s, "Num", cell, {}, {120, 60}, 40);
+    p->m_TxtTmp = BlockNumber(s, cell);
     cell->AddComponent<engine::CircleCollider2D>()->radius = v::kCellRadius;
     cell->layer = MapPoint::kFreeLayer;
     map->mapPoints.push_back(p);
@@ -229,16 +235,27 @@ void BuildBoardScene(engine::Scene& s, GameObject* canvas) {
     wall->tag = "Wall";
     wall->layer = MapPoint::kOccupiedLayer;
     wall->AddComponent<engine::BoxCollider2D>()->size = {v::kWallWidth, v::kWallHeight};
+    // The wall's face, drawn where the path bounces: from the ceiling down to the launcher.
+    auto* edge = kit::Make(board, side < 0 ? "WallLeftEdge" : "WallRightEdge", {side * (v::kWallInnerX + 5), v::kWallEdgeCentreY},
+                           {10, v::kWallEdgeHeight})->AddComponent<engine::Image>();
+    edge->sprite = "panel/pill";
+    edge->SetColor(engine::Color::Hex(0x9FB2FF, 0.4f));
+    edge->raycastTarget = false;
   }
   GameObject* deadLine = kit::Make(board, "DeadLine", {0, v::kDeadLineY}, v::kDeadLineSize);
   deadLine->AddComponent<DeadLine>();
   auto* deadLineCol = deadLine->AddComponent<engine::BoxCollider2D>();
   deadLineCol->size = v::kDeadLineSize;
   deadLineCol->isTrigger = true;
-  deadLine->AddComponent<engine::Image>()->SetColor(engine::Color::Hex(0xFF4D6D, 0.6f));
+  // The line and the danger band are pictures only: a press on them aims like any other.
+  auto* deadLineImg = deadLine->AddComponent<engine::Image>();
+  deadLineImg->SetColor(engine::Color::Hex(0xFF4D6D, 0.6f));
+  deadLineImg->raycastTarget = false;
   GameObject* warningLine = kit::Make(board, "WaringLine", {0, v::kWarningLineY}, {10, 10});
   GameObject* warningObj = kit::Make(board, "WaringObj", {0, v::kDeadLineY}, {720, 120});
-  warningObj->AddComponent<engine::Image>()->SetColor(engine::Color::Hex(0xFF2D55, 0.25f));
+  auto* warningImg = warningObj->AddComponent<engine::Image>();
+  warningImg->SetColor(engine::Color::Hex(0xFF2D55, 0.25f));
+  warningImg->raycastTarget = false;
   warningObj->SetActive(false);
   auto* line1 = kit::Make(board, "Line1", {0, v::kDeadLineY}, {560, 16})->AddComponent<engine::ParticleSystem>();
   line1->playOnAwake = false;

@@ -18,7 +18,7 @@ using engine::Vec2;
 
 // A block's picture size on the canvas, and the aim dot's.
 constexpr Vec2 kBlockSize{134, 116};
-constexpr Vec2 kDotSize{18, 18};
+constexpr Vec2 kDotSize{30, 30}, kDotCoreSize{17, 17};
 // The next block's preview: a smaller block beside the launcher.
 constexpr Vec2 kNextPosition{150, -20};
 constexpr Vec2 kNextSize{80, 70};
@@ -33,12 +33,16 @@ engine::Text* Label(GameObject* parent, Vec2 size, float fontSize) {
   auto* t = kit::Make(parent, "Num", {}, size)->AddComponent<engine::Text>();
   t->fontSize = fontSize;
   t->materialStyle = 1;
+  t->autoSize = true;  // inside the hexagon's face
+  t->fontSizeMin = fontSize / 2;
   return t;
 }
 
+// An aim dot: the block's colour inside a ring of the path's own colours.
 GameObject* MakeDot(GameObject* parent) {
-  GameObject* dot = kit::Make(parent, "Dot", {}, kDotSize);
+  GameObject* dot = kit::Make(parent, "Dot", {}, kDotCoreSize);
   Picture(dot)->sprite = "dot";
+  Picture(kit::Make(dot, "Rim", {}, kDotSize))->sprite = "dot/aim";
   return dot;
 }
 
@@ -49,7 +53,9 @@ Shooter* BuildLauncher(GameObject* launcher, GameObject* nextParent) {
   GameObject* current = kit::Make(launcher, "CurrentBlock", {0, 0}, kBlockSize);
   shooter->currentBlockRectTran = &current->transform();
   shooter->currentBlockImg = Picture(current);
-  shooter->currentBlockTxtTmp = Label(current, {120, 60}, 40);
+  // Until a game loads a block the launcher shows an empty cell, not a bare rectangle.
+  shooter->currentBlockImg->sprite = engine::sprites::kEmptyCell;
+  shooter->currentBlockTxtTmp = Label(current, {92, 50}, 40);
   GameObject* coin = kit::Make(current, "Coin", {40, 36}, {36, 36});
   Picture(coin)->sprite = engine::sprites::Icon("coin");
   coin->SetActive(false);
@@ -57,7 +63,7 @@ Shooter* BuildLauncher(GameObject* launcher, GameObject* nextParent) {
 
   GameObject* next = kit::Make(nextParent ? nextParent : launcher, "NextBlock", kNextPosition, kNextSize);
   shooter->nextBlockImg = Picture(next);
-  shooter->nextBlockTxtTmp = Label(next, {70, 40}, 26);
+  shooter->nextBlockTxtTmp = Label(next, {54, 32}, 26);
   next->SetActive(false);
 
   shooter->dotPrefab = MakeDot;

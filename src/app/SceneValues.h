@@ -29,10 +29,15 @@ constexpr float kWallWidth = 100;
 constexpr float kWallHeight = 1400;
 // The ceiling bar, drawn where the (hidden) ceiling cells of row 7 are, just above row 6's tops.
 constexpr float kCeilingY = 7 * kRowStep + kRowZero + 25;
+// The walls' drawn faces run from the ceiling bar down to the launcher's height.
+constexpr float kWallEdgeBottom = -470;
+constexpr float kWallEdgeCentreY = (kCeilingY + kWallEdgeBottom) / 2, kWallEdgeHeight = kCeilingY - kWallEdgeBottom;
 
 // The dead line: a thin trigger under row 0 that a resting odd-column block of row 0 overlaps
 // (its bottom is 58 below -360), so the seventh row filled is the last.
 constexpr float kDeadLineY = -405;
+// The box of a block's number: the middle of the hexagon's face, clear of its slanted edges.
+constexpr engine::Vec2 kBlockLabelSize{92, 50};
 constexpr engine::Vec2 kDeadLineSize{560, 10};
 // The warning line: the lowest drawn row's column-1 cell dips below it when the blocks reach
 // row 2 (lastRow 1, its cell at -240), two rows before the dead line.

@@ -12,8 +12,15 @@ void MapPoint::SetUse(bool use) {
 }
 
 void MapPoint::SetImage(const std::string& sprite, int showNum) {
-  if (m_TxtTmp) m_TxtTmp->SetText(std::to_string(showNum));
-  if (m_Img) m_Img->sprite = sprite;
+  // A see-through preview: never taken for a block that is already there.
+  if (m_TxtTmp) {
+    m_TxtTmp->SetText(std::to_string(showNum));
+    m_TxtTmp->SetAlpha(kPreviewAlpha);
+  }
+  if (m_Img) {
+    m_Img->sprite = sprite;
+    m_Img->SetColor(engine::Color{1, 1, 1, kPreviewAlpha});
+  }
   if (m_Canvas) m_Canvas->sortingOrder = -1;
 }
 

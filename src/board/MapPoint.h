@@ -30,6 +30,7 @@ class MapPoint : public engine::Component {
   void SetUse(bool use);
 
   // Preview of the aimed block: `showNum` in the label, `sprite` as picture, drawn over neighbours.
+  static constexpr float kPreviewAlpha = 0.5f;
   void SetImage(const std::string& sprite, int showNum);
   void ResetImage();
   // A block has arrived: occupy, snap the block here, start its merge check.

@@ -175,11 +175,13 @@ void Shooter::AimAt(float degrees) {
 
 void Shooter::AcceptAim() {
   if (degree > kMinDegree && degree < kMaxDegree) {
+    if (m_RefusedShown) ClearDotLine();
     canShoot = true;
     DrawLine();
   } else {
     canShoot = false;
     ClearLine();
+    DrawRefusedLine();
   }
 }
 
@@ -188,6 +190,7 @@ void Shooter::Release() {
     TouchUp();
     return;
   }
+  if (m_RefusedShown) ClearDotLine();
   const GameManager* gm = GameManager::Instance;
   if (gm && gm->tutorialPlay && !canShoot) SetTouchHint(true);
 }

@@ -34,6 +34,10 @@ class Shooter : public engine::SingleInstance<Shooter> {
   static constexpr float kDotSpacing = 0.5f;  // world units
   static constexpr float kMinDegree = 20, kMaxDegree = 160;
   static constexpr int kStartNumRange = 5;
+  static constexpr int kRefusedDots = 4;
+  // The path's ring colour, whatever the block, and the colour of an aim that cannot fire.
+  static constexpr engine::Color kAimColor{1, 1, 1, 1};
+  static constexpr engine::Color kRefusedColor{1.0f, 0.36f, 0.36f, 1.0f};
 
   // The pair to fire.
   int numRange = kStartNumRange;
@@ -93,6 +97,9 @@ class Shooter : public engine::SingleInstance<Shooter> {
   void ClearLine();
   void SetDotPoint(engine::Vec2 start, engine::Vec2 end);
   void DrawDotLine();
+  // The cue of a refused aim; it changes nothing of the aim's state.
+  void DrawRefusedLine();
+  bool RefusedLineShown() const { return m_RefusedShown; }
   void ClearDotLine();
   void OffDot();
 
@@ -107,8 +114,13 @@ class Shooter : public engine::SingleInstance<Shooter> {
   bool TouchHintShown() const;
   void SetTouchHint(bool shown);
   const std::string& BlockSprite(int level) const;
+  // Shows the first `shown` dot points: the dot in `color`, its ring in `rim`, both fading
+  // along the path.
+  void PlaceDots(engine::Color color, engine::Color rim, size_t shown);
 
   std::vector<engine::Image*> m_DotImages;  // each dot's picture, found once
+  std::vector<engine::Image*> m_DotRims;    // and its ring (none in a plain dot)
   std::vector<engine::Vec2> m_DotShownAt;  // where each dot was last placed
   engine::Vec2 m_DotScreen;                // the screen size they were placed on
+  bool m_RefusedShown = false;
 };

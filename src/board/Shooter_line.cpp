@@ -1,5 +1,6 @@
 // The trajectory: the circle sweep with its wall bounces, the target cell and the dots.
 #include <algorithm>
+#include <cmath>
 
 #include "board/GameManager.h"
 #include "board/MapPoint.h"
@@ -109,7 +110,24 @@ void Shooter::DrawDotLine() {
   engine::Color color = engine::Color::White();
   if (gm && !gm->effectColor.empty())
     color = gm->effectColor[std::min(static_cast<size_t>(std::clamp(currentNum, 0, 18)), gm->effectColor.size() - 1)];
-  const size_t count = std::min(dotPoints.size(), dots.size());
+  PlaceDots(color, kAimColor, dotPoints.size());
+}
+
+// A refused aim (outside 20..160 degrees) shows a short, dim red path along the nearest
+// accepted direction: the finger learns where the limit is, and nothing can fire.
+void Shooter::DrawRefusedLine() {
+  const float limit = degree < 90 && degree > -90 ? kMinDegree : kMaxDegree;
+  const engine::Vec2 u{std::cos(limit * engine::kDeg2Rad), std::sin(limit * engine::kDeg2Rad)};
+  const engine::Vec2 start = transform().position();
+  dotPoints.clear();
+  for (int i = 0; i < kRefusedDots; ++i) dotPoints.push_back(start + u * (kDotSpacing * i + dotMove));
+  PlaceDots(kRefusedColor, kRefusedColor, dotPoints.size());
+  dotPoints.clear();
+  m_RefusedShown = true;
+}
+
+void Shooter::PlaceDots(engine::Color color, engine::Color rim, size_t shown) {
+  const size_t count = std::min(shown, dots.size());
   // Placed positions are world positions: a new screen size places every dot again.
   const engine::ScreenInfo& screen = scene().screen();
   if (m_DotScreen != engine::Vec2{static_cast<float>(screen.width), static_cast<float>(screen.height)}) {
@@ -125,11 +143,16 @@ void Shooter::DrawDotLine() {
       dot->transform().SetPosition(dotPoints[i]);
       m_DotShownAt[i] = dotPoints[i];
     }
-    if (i < m_DotImages.size() && m_DotImages[i]) m_DotImages[i]->color = color;
+    // The path fades along its length: near the launcher it is strongest.
+    const float along = count > 1 ? static_cast<float>(i) / static_cast<float>(count) : 0.0f;
+    const float fade = 1 - 0.7f * along;
+    if (i < m_DotImages.size() && m_DotImages[i]) m_DotImages[i]->color = {color.r, color.g, color.b, color.a * fade};
+    if (i < m_DotRims.size() && m_DotRims[i]) m_DotRims[i]->color = {rim.r, rim.g, rim.b, rim.a * fade};
     if (!dot->activeSelf()) dot->SetActive(true);
   }
   // Dots left over from a longer line of an earlier frame.
-  OffDot();
+  for (size_t i = count; i < dots.size(); ++i)
+    if (dots[i]->activeSelf()) dots[i]->SetActive(false);
 }
 
 void Shooter::OffDot() {
@@ -141,6 +164,7 @@ void Shooter::ClearDotLine() {
   for (engine::GameObject* dot : dots)
     if (dot->activeSelf()) dot->SetActive(false);
   dotPoints.clear();
+  m_RefusedShown = false;
 }
 
 void Shooter::ClearLine() {
@@ -157,5 +181,7 @@ void Shooter::PrepareDot() {
     dot->SetActive(false);
     dots.push_back(dot);
     m_DotImages.push_back(dot->GetComponent<engine::Image>());
+    engine::GameObject* rim = dot->Find("Rim");
+    m_DotRims.push_back(rim ? rim->GetComponent<engine::Image>() : nullptr);
   }
 }

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -22,6 +23,8 @@
 #include "app/App.h"
 #include "app/screens/ScreenShots.h"
 #include "desktop/AudioOut.h"
+#include "desktop/Autoplay.h"
+#include "desktop/ClipLoader.h"
 #include "desktop/DemoScene.h"
 #include "desktop/DesktopOutreach.h"
 #include "desktop/Mixer.h"
@@ -65,7 +68,7 @@ constexpr float kMinAspect = 4.0f / 3.0f, kMaxAspect = 2.4f;  // height / width 
 
 constexpr const char* kUsage =
     "usage: vorrel [--size WxH] [--lang en|ko] [--data-dir DIR] [--seed N] [--demo | --popup | --gallery PAGE]\n"
-    "              [--shot-after SECONDS FILE.png] [--quit-after SECONDS]\n"
+    "              [--shot-after SECONDS FILE.png] [--quit-after SECONDS] [--autoplay] [--frame-log FILE]\n"
     "       vorrel --screenshot FILE.png [--frames N] [--script STEPS|FILE] [--screen NAME] [--size WxH] ...\n"
     "folders: --data-dir DIR, --cache-dir DIR, --asset-dir DIR (each also written OPTION=DIR)\n"
     "online:  --server http://HOST:PORT (a vorrel-server; default: the backend in-process),\n"
@@ -92,6 +95,16 @@ bool ParseSeconds(const std::string& s, float& out) {
   return true;
 }
 
+// When the program started, for the first frame's log line.
+std::chrono::steady_clock::time_point g_Launch = std::chrono::steady_clock::now();
+
+void LogFirstFrame(const char* kind) {
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - g_Launch).count();
+  char line[80];
+  std::snprintf(line, sizeof line, "first frame (%s): %.1f ms after launch", kind, ms);
+  engine::Log::Write(line);
+}
+
 bool ParseSize(const std::string& s, int& w, int& h) {
   const size_t x = s.find('x');
   long long pw = 0, ph = 0;
@@ -100,6 +113,20 @@ bool ParseSize(const std::string& s, int& w, int& h) {
   w = static_cast<int>(pw);
   h = static_cast<int>(ph);
   return true;
+}
+
+// A GL driver that rasterises on the CPU (llvmpipe, softpipe: virtual displays, machines without
+// a GPU) draws these 2D frames slower than SDL's own software renderer, and on every core at
+// once; frames then stutter whenever the machine is busy.
+bool RasterisesOnTheCpu(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned);
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (!getString) return false;
+  constexpr unsigned kGlRenderer = 0x1F01;
+  const char* name = reinterpret_cast<const char*>(getString(kGlRenderer));
+  return name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe") || std::strstr(name, "swrast"));
 }
 
 bool HasImages(const engine::Scene& scene) {
@@ -185,12 +212,13 @@ struct Session {
 
 int RunScreenshot(const Options& o) {
   Session session;
-  LoadSynthesisedClips(session.mixer);
+  ClipLoader clips(session.mixer);
   AudioOut audio(session.mixer, false);
   session.Build(o);
   Offscreen out(o.width, o.height);
   if (!out.ok()) return 1;
   auto tick = [&] {
+    clips.Deliver();
     session.scene->Tick(kStep);
     audio.Pump(kStep);
   };
@@ -221,6 +249,7 @@ int RunScreenshot(const Options& o) {
     }
   }
   out.Draw(*session.scene);
+  LogFirstFrame("offscreen");
   return out.SavePng(o.screenshot) ? 0 : 1;
 }
 
@@ -236,7 +265,7 @@ class WindowLoop {
 
   int Run() {
     if (!Open()) return 1;
-    LoadSynthesisedClips(m_Session.mixer);
+    m_Clips = std::make_unique<ClipLoader>(m_Session.mixer);
     m_Audio = std::make_unique<AudioOut>(m_Session.mixer);
     m_Session.Build(m_Options);
     m_Outreach = std::make_unique<DesktopOutreach>(m_Sdl, [this] { m_Renderer->Draw(*m_Session.scene, Layout()); });
@@ -264,6 +293,13 @@ class WindowLoop {
     }
     SDL_SetWindowMinimumSize(m_Window, 180, 320);
     m_Sdl = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (m_Sdl && RasterisesOnTheCpu(m_Sdl)) {
+      engine::Log::Write("renderer: the GL driver draws on the CPU; SDL's software renderer is faster here");
+      SDL_DestroyRenderer(m_Sdl);
+      m_Sdl = nullptr;
+      // The window's own pixels go straight to the display, not through that GL driver again.
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     if (!m_Sdl) m_Sdl = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_SOFTWARE);
     if (!m_Sdl) {
       engine::Log::Write(std::string("renderer: ") + SDL_GetError());
@@ -302,6 +338,14 @@ class WindowLoop {
     bool shotTaken = false;
     int frames = 0;
     Uint64 nextFrame = 0;
+    Uint64 previous = 0;
+    std::unique_ptr<Autoplay> autoplay;
+    if (m_Options.autoplay) autoplay = std::make_unique<Autoplay>(static_cast<uint32_t>(GameSeed(m_Options, start)));
+    struct FrameTimes {
+      // ms since start; ms to update and draw; ms to show it (present); ms since the last frame
+      float at, work, present, interval;
+    };
+    std::vector<FrameTimes> frameTimes;
     while (!m_Events->quit()) {
       SDL_Event e;
       if (m_Events->paused()) {
@@ -317,6 +361,7 @@ class WindowLoop {
       const double elapsed = double(now - last) / freq;
       last = now;
       accumulator += std::min(elapsed, 0.25);
+      if (autoplay) autoplay->Frame(static_cast<float>(std::min(elapsed, 0.25)));
       int ticks = 0;
       while (accumulator >= kStep && ticks < kMaxTicksPerFrame) {
         m_Session.scene->Tick(kStep);
@@ -324,14 +369,24 @@ class WindowLoop {
         ++ticks;
       }
       if (ticks == kMaxTicksPerFrame) accumulator = std::min(accumulator, double(kStep));
+      m_Clips->Deliver();
       m_Audio->Pump(static_cast<float>(elapsed));
       m_Renderer->Draw(*m_Session.scene, m_Viewport);
+      if (!m_Options.frameLog.empty()) SDL_RenderFlush(m_Sdl);  // the drawing done here, not in the present
+      const Uint64 drawn = SDL_GetPerformanceCounter();
       const double sinceStart = double(now - start) / freq;
       if (!shotTaken && m_Options.shotAfter >= 0 && sinceStart >= m_Options.shotAfter) {
         shotTaken = true;
         SaveWindowShot();
       }
       SDL_RenderPresent(m_Sdl);
+      if (frames == 0) LogFirstFrame("window");
+      if (!m_Options.frameLog.empty()) {
+        const Uint64 done = SDL_GetPerformanceCounter();
+        auto ms = [freq](Uint64 from, Uint64 to) { return float(double(to - from) * 1000 / freq); };
+        frameTimes.push_back({ms(start, now), ms(now, drawn), ms(drawn, done), previous ? ms(previous, now) : 0.0f});
+      }
+      previous = now;
       if (m_Session.scene->quitRequested() || (m_Options.quitAfter >= 0 && sinceStart >= m_Options.quitAfter)) {
         SDL_Event quit{};
         quit.type = SDL_QUIT;
@@ -345,6 +400,15 @@ class WindowLoop {
       const Uint64 after = SDL_GetPerformanceCounter();
       if (after + freq / 1000 < nextFrame) SDL_Delay(static_cast<Uint32>((nextFrame - after) * 1000 / freq));
       else if (after > nextFrame + frameTicks) nextFrame = after;  // behind: do not race to catch up
+    }
+    if (!m_Options.frameLog.empty()) {
+      if (FILE* f = std::fopen(m_Options.frameLog.c_str(), "w")) {
+        std::fprintf(f, "# at_ms work_ms present_ms interval_ms\n");
+        for (const auto& t : frameTimes) std::fprintf(f, "%.2f %.3f %.3f %.3f\n", t.at, t.work, t.present, t.interval);
+        std::fclose(f);
+      } else {
+        engine::Log::Write("frame log: cannot write " + m_Options.frameLog);
+      }
     }
     const double seconds = double(SDL_GetPerformanceCounter() - start) / freq;
     char line[96];
@@ -367,6 +431,7 @@ class WindowLoop {
 
   Options m_Options;
   Session m_Session;
+  std::unique_ptr<ClipLoader> m_Clips;  // before the session's mixer goes
   std::unique_ptr<DesktopOutreach> m_Outreach;
   SDL_Window* m_Window = nullptr;
   SDL_Renderer* m_Sdl = nullptr;
@@ -432,6 +497,10 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
     } else if (a == "--quit-after") {
       if (!next(v)) return false;
       if (!ParseSeconds(v, o.quitAfter)) return refuse("a number of seconds");
+    } else if (a == "--autoplay") {
+      o.autoplay = true;
+    } else if (a == "--frame-log") {
+      if (!next(o.frameLog)) return false;
     } else if (a == "--demo") {
       o.demo = true;
     } else if (a == "--popup") {

@@ -36,6 +36,8 @@ struct Options {
   bool explicitDataDir = false;  // --data-dir was given
   bool help = false;             // --help: print the usage and stop
   unsigned long long seed = 0;  // --seed N; 0: not given
+  bool autoplay = false;        // window: the game plays itself (see Autoplay.h)
+  std::string frameLog;         // window: each frame's times written here at the end
   std::string server;           // --server http://HOST:PORT: a vorrel-server instead of the local one
   std::string platformKeyFile;  // --platform-key-file: the key the server checks sign-in codes with
 };

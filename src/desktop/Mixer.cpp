@@ -6,13 +6,21 @@
 namespace desktop {
 
 void Mixer::AddClip(const std::string& name, Clip clip) {
-  m_Clips[name] = std::make_shared<const Clip>(std::move(clip));
+  auto& stored = m_Clips[name] = std::make_shared<const Clip>(std::move(clip));
+  m_Expected.erase(name);
+  for (auto& v : m_Voices)
+    if (!v.clip && v.waiting == name) v.clip = stored;
+  // An expected clip that came empty has nothing to play.
+  if (stored->samples.empty())
+    m_Voices.erase(std::remove_if(m_Voices.begin(), m_Voices.end(), [](const Voice& v) { return v.clip && v.clip->samples.empty(); }),
+                   m_Voices.end());
 }
 
 int Mixer::Play(const std::string& clip, float volume, float pitch, bool loop) {
   const auto it = m_Clips.find(clip);
-  if (it == m_Clips.end() || it->second->samples.empty()) return 0;
-  Voice v{m_NextId++, it->second};
+  const bool expected = it == m_Clips.end() && m_Expected.count(clip) > 0;
+  if (!expected && (it == m_Clips.end() || it->second->samples.empty())) return 0;
+  Voice v{m_NextId++, expected ? nullptr : it->second, expected ? clip : std::string()};
   v.volume = volume;
   v.pitch = std::max(pitch, 0.01f);
   v.loop = loop;
@@ -54,7 +62,7 @@ float Mixer::ClipLength(const std::string& clip) const {
 void Mixer::Mix(float* out, int frames) {
   std::fill(out, out + 2 * frames, 0.0f);
   for (auto& v : m_Voices) {
-    if (v.paused) continue;
+    if (v.paused || !v.clip) continue;
     const auto& s = v.clip->samples;
     const double n = static_cast<double>(s.size());
     const double step = static_cast<double>(v.pitch) * v.clip->rate / m_Rate;
@@ -73,7 +81,7 @@ void Mixer::Mix(float* out, int frames) {
     }
   }
   m_Voices.erase(std::remove_if(m_Voices.begin(), m_Voices.end(),
-                                [](const Voice& v) { return !v.loop && v.position >= v.clip->samples.size(); }),
+                                [](const Voice& v) { return v.clip && !v.loop && v.position >= v.clip->samples.size(); }),
                  m_Voices.end());
   // Sums are exact up to 0.8; above it a soft knee bends the peak towards 1 instead of
   // clipping, so many overlapping effects get louder without crackling.

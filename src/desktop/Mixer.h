@@ -23,6 +23,9 @@ class Mixer : public engine::AudioBackend {
   // Adds or replaces a clip; voices already playing the old one keep it to their end.
   void AddClip(const std::string& name, Clip clip);
   bool HasClip(const std::string& name) const { return m_Clips.count(name) > 0; }
+  // A clip still being made: a voice asked of it waits, silent and counted as playing, and
+  // starts from its beginning when AddClip brings it.
+  void Expect(const std::string& name) { m_Expected[name] = true; }
 
   int Play(const std::string& clip, float volume, float pitch, bool loop) override;
   void Set(int voice, float volume, float pitch, bool paused) override;
@@ -43,7 +46,8 @@ class Mixer : public engine::AudioBackend {
  private:
   struct Voice {
     int id;
-    std::shared_ptr<const Clip> clip;
+    std::shared_ptr<const Clip> clip;  // none while it waits for an expected clip
+    std::string waiting;
     double position = 0;  // in clip samples
     float volume = 1, pitch = 1;
     bool loop = false, paused = false;
@@ -53,6 +57,7 @@ class Mixer : public engine::AudioBackend {
 
   int m_Rate;
   std::unordered_map<std::string, std::shared_ptr<const Clip>> m_Clips;
+  std::unordered_map<std::string, bool> m_Expected;
   std::vector<Voice> m_Voices;
   int m_NextId = 1;
   bool m_Muted = false;

@@ -332,6 +332,12 @@ void Renderer::DrawImage(const engine::GameObject& o, const engine::Image& img) 
   }
   w = std::min(w, 4096);
   h = std::min(h, 4096);
+  if (recipe.kind == engine::sprites::Kind::Background) {
+    // A smooth gradient with soft glows: painted at a quarter of its size and stretched, it
+    // looks the same and costs a sixteenth (a full-screen painting would hold up the first frame).
+    w = std::max(1, (w + 3) / 4);
+    h = std::max(1, (h + 3) / 4);
+  }
   SpriteCache::ShadowPx shadowPx;
   const bool bake = withShadow && w >= 4 && h >= 4;
   if (bake) {

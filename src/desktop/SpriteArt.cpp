@@ -70,6 +70,10 @@ void PaintBlock(Pixmap& pm, int level) {
       pm.Draw(s::Ring(s::Offset(face, -0.14f * hy), 0.022f * hy), ringColor);
       pm.Draw(s::Ring(s::Offset(face, -0.24f * hy), 0.022f * hy), ringColor);
       break;
+    case 4:
+      pm.Draw(s::Ring(s::Offset(face, -0.07f * hy), 0.04f * hy), Hex(0xF4F7FB));
+      pm.Draw(s::Ring(s::Offset(face, -0.07f * hy), 0.012f * hy), Hex(0x6E7C91, 0.8f));
+      break;
     case 3: {
       const Color gold = Hex(0xFFE27A);
       pm.Draw(s::Ring(s::Offset(face, -0.07f * hy), 0.045f * hy), gold);
@@ -652,6 +656,12 @@ Pixmap PaintSprite(const Recipe& r, int w, int h) {
     case Kind::Circle: pm.Draw(s::Circle({}, 1), Color::White()); break;
     case Kind::Ring: pm.Draw(s::Ring(s::Circle({}, 0.9f), 0.09f), Color::White()); break;
     case Kind::Dot: pm.Draw(s::Circle({}, 0.8f), Color::White(), 0.15f); break;
+    case Kind::AimDot:
+      // A white ring between dark outlines, hollow for the block's colour inside: readable on
+      // light blocks and on the dark board alike.
+      pm.Draw(s::Ring(s::Circle({}, 0.68f), 0.28f), Hex(0x161033), 0.08f);
+      pm.Draw(s::Ring(s::Circle({}, 0.68f), 0.17f), Color::White(), 0.06f);
+      break;
     case Kind::Glow:
       pm.Draw(s::Circle({}, 1), [](Vec2 p) {
         const float t = std::max(0.0f, 1 - p.Length());

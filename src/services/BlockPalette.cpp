@@ -1,29 +1,32 @@
 #include "services/BlockPalette.h"
 
+#include <cmath>
+
 namespace palette {
 namespace {
 
-// Bright and dark steps alternate, and the hue walks round the wheel, so a level and the next
-// differ in at least two ways.
+// The one table of block colours. Light and dark steps alternate (the brightness step survives
+// every common colour-vision deficiency) while the hue walks round the wheel; levels from 2048
+// up add a rim (see BlockPattern), so a high level never passes for a low one of a similar hue.
 constexpr unsigned kBlockColors[kBlockLevels] = {
     0xFFE066,  // 2      light yellow
-    0xFF9F43,  // 4      orange
-    0xE84A4F,  // 8      red
-    0xFF85C0,  // 16     pink
-    0xA55EEA,  // 32     purple
+    0xC2410C,  // 4      burnt orange
+    0xFFA8C5,  // 8      light pink
+    0xC2185B,  // 16     crimson
+    0xC8A2FF,  // 32     lavender
     0x5F27CD,  // 64     deep violet
-    0x54A0FF,  // 128    sky blue
-    0x2E59D9,  // 256    royal blue
-    0x48DBFB,  // 512    cyan
-    0x10AC84,  // 1024   teal green
-    0x8EF0A8,  // 2048   mint
-    0x2D8A2D,  // 4096   forest green
-    0xC4E538,  // 8192   lime
-    0xB33771,  // 16384  wine
-    0xE17055,  // 32768  terracotta
-    0x6D214F,  // 65536  plum
-    0xF5CD79,  // 131072 sand
-    0x2C3A47,  // 262144 charcoal
+    0x7FD1FF,  // 128    sky blue
+    0x1E4FD8,  // 256    royal blue
+    0x5EF2E0,  // 512    aqua
+    0x0B7A6E,  // 1024   deep teal
+    0xB8F25A,  // 2048   lime
+    0x2E7D32,  // 4096   forest green
+    0xFFC9A0,  // 8192   peach
+    0x8D4A1F,  // 16384  chestnut
+    0xFF8AE2,  // 32768  orchid
+    0x7B1FA2,  // 65536  plum
+    0xD8DEE9,  // 131072 silver
+    0x263248,  // 262144 midnight
     0xFFC312,  // 524288 gold
 };
 
@@ -35,13 +38,22 @@ engine::Color BlockColor(int level) { return engine::Color::Hex(kBlockColors[Cap
 
 int BlockPattern(int level) {
   const int l = CapLevel(level);
-  return l >= 15 ? 3 : l % 3;
+  if (l >= 15) return 3;
+  if (l >= 10) return 4;
+  return l % 3;
 }
 
+namespace {
+float Linear(float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); }
+float Luminance(engine::Color c) { return 0.2126f * Linear(c.r) + 0.7152f * Linear(c.g) + 0.0722f * Linear(c.b); }
+}  // namespace
+
 engine::Color BlockTextColor(int level) {
-  const engine::Color c = BlockColor(level);
-  const float luma = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
-  return luma > 0.72f ? engine::Color::Hex(0x5B3A1E) : engine::Color::White();
+  // Whichever of white and dark brown stands out more from the block.
+  const engine::Color dark = engine::Color::Hex(0x3A2410);
+  const float y = Luminance(BlockColor(level));
+  const float onWhite = 1.05f / (y + 0.05f), onDark = (y + 0.05f) / (Luminance(dark) + 0.05f);
+  return onDark > onWhite ? dark : engine::Color::White();
 }
 
 }  // namespace palette

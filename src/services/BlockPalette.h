@@ -11,10 +11,10 @@ constexpr int kBlockLevels = 19;
 // The colour of a block of `level` (capped to 0..18). Neighbouring levels differ in hue and in
 // brightness, and the block pictures add a pattern by level, so no two levels rely on hue alone.
 engine::Color BlockColor(int level);
-// How a block's pattern looks: 0 plain, 1 an inner ring, 2 a double ring, 3 a gold rim with
-// sparkles (the top levels).
+// How a block's pattern looks: 0 plain, 1 an inner ring, 2 a double ring (levels up to 1024, by
+// turns), 4 a silver rim (2048 to 32768), 3 a gold rim with sparkles (65536 and up).
 int BlockPattern(int level);
-// A text colour that reads well on the block of `level`.
+// The text colour of the block of `level`: white or dark brown, whichever contrasts more.
 engine::Color BlockTextColor(int level);
 
 }  // namespace palette

@@ -67,7 +67,8 @@ TEST_F(ShooterFixture, AimsOutsideTwentyToOneSixtyDegreesAreRefused) {
     ASSERT_TRUE(shooter->canShoot);
     shooter->AimAt(c.degrees);
     EXPECT_EQ(shooter->canShoot, c.accepted);
-    EXPECT_EQ(ShownDots() > 0, c.accepted);
+    EXPECT_NE(shooter->RefusedLineShown(), c.accepted) << "a refused aim shows its cue, a valid one a path";
+    EXPECT_GT(ShownDots(), 0);
     if (!c.accepted) {
       for (int i = 0; i < 35; ++i) EXPECT_EQ(gm->GetMapPoint(i)->m_TxtTmp->text, "") << "cell " << i;
     }
@@ -263,11 +264,14 @@ TEST_F(ShooterFixture, TwoBouncesGiveThreePathPointsAndDotsEvenlySpacedAcrossThe
   }
   for (int s = 0; s < 3; ++s) EXPECT_GT(perSegment[s], 0) << "segment " << s;
 
-  // The dots drawn are the points from the second on, in the level's colour.
+  // The dots drawn are the points from the second on, in the level's colour, fading along the
+  // path.
   EXPECT_FALSE(shooter->dots[0]->activeSelf());
   EXPECT_EQ(ShownDots(), static_cast<int>(dots.size()) - 1);
   const auto* img = shooter->dots[1]->GetComponent<engine::Image>();
-  EXPECT_EQ(img->color, gm->EffectColor(shooter->currentNum));
+  const engine::Color level = gm->EffectColor(shooter->currentNum);
+  EXPECT_EQ((engine::Color{img->color.r, img->color.g, img->color.b, 1}), level);
+  EXPECT_GT(img->color.a, shooter->dots[ShownDots()]->GetComponent<engine::Image>()->color.a + 0.3f);
   const Vec2 shown = shooter->dots[1]->transform().position();
   EXPECT_NEAR(shown.x, dots[1].x, 1e-4f);
   EXPECT_NEAR(shown.y, dots[1].y, 1e-4f);

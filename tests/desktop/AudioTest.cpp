@@ -49,6 +49,29 @@ TEST(Mixer, OverlappingOneShotsSum) {
   EXPECT_LE(loud[0], 1.0f);
 }
 
+// The music asked for before its clip is made (the clips are made while the first frame
+// draws) waits silently, then plays from its start; an unknown name still plays nothing.
+TEST(Mixer, AVoiceOfAnExpectedClipWaitsForIt) {
+  Mixer m(1000);
+  m.Expect("music");
+  const int voice = m.Play("music", 1, 1, true);
+  ASSERT_GT(voice, 0);
+  EXPECT_TRUE(m.IsPlaying(voice));
+  EXPECT_EQ(Left(m, 10)[0], 0.0f);
+  std::vector<float> ramp(100);
+  for (int i = 0; i < 100; ++i) ramp[i] = i / 200.0f;
+  m.AddClip("music", {ramp, 1000});
+  const auto out = Left(m, 3);
+  EXPECT_FLOAT_EQ(out[0], 0.0f);
+  EXPECT_FLOAT_EQ(out[2], 2 / 200.0f) << "from the clip's beginning";
+  EXPECT_EQ(m.Play("other", 1, 1, false), 0);
+
+  m.Expect("silent");
+  ASSERT_GT(m.Play("silent", 1, 1, false), 0);
+  m.AddClip("silent", Clip{});
+  EXPECT_EQ(m.voiceCount(), 1u) << "an expected clip that came empty drops its voices";
+}
+
 TEST(Mixer, PitchResamples) {
   Mixer m(1000);
   std::vector<float> ramp(1000);

@@ -22,6 +22,7 @@ TEST(Sprites, ParsesNames) {
       {"level/14", Kind::LevelIcon, 14, ""},   {"level/", Kind::Unknown, 0, ""},
       {"circle", Kind::Circle, 0, ""},         {"bg", Kind::Background, 0, ""},
       {"particle/dot", Kind::Particle, 0, "dot"}, {"particle/", Kind::Unknown, 0, ""},
+      {"dot/aim", Kind::AimDot, 0, ""},        {"dot/x", Kind::Unknown, 0, ""},
       {"digit/3", Kind::Digit, 3, ""},          {"digit/x", Kind::Unknown, 0, ""},
       {"", Kind::Unknown, 0, ""},              {"nonsense/1", Kind::Unknown, 0, ""},
   };

@@ -54,8 +54,11 @@ engine::GameObject* BuildRecordUI(engine::Scene& scene, engine::GameObject* pare
     GameObject* hex = Make(cell, "Block", {0, 14}, {72, 62});
     Picture(hex, engine::sprites::Hex(level));
     const long long value = 1LL << (level + 1);
-    const std::string shown = value >= 16384 ? std::to_string(value / 1024) + "K" : std::to_string(value);
-    engine::Text* num = Label(hex, "Num", {0, 0}, {64, 34}, 22, palette::BlockTextColor(level), 0);
+    // In full, as the board writes a block, shrunk to fit the small hexagon.
+    const std::string shown = std::to_string(value);
+    engine::Text* num = Label(hex, "Num", {0, 0}, {52, 30}, 22, palette::BlockTextColor(level), 0);
+    num->autoSize = true;  // inside the hexagon's face
+    num->fontSizeMin = 10;
     num->text = shown;
     ui->collectionTxt[k] = Label(cell, "Count", {0, -34}, {90, 28}, 22, Color::Hex(colors::kInk), 0);
     ui->collectionTxt[k]->SetText("0");

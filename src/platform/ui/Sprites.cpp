@@ -1,5 +1,6 @@
 #include "platform/ui/Sprites.h"
 
+#include <cmath>
 #include <cstdlib>
 
 namespace engine::sprites {
@@ -36,6 +37,8 @@ Recipe Parse(const std::string& name) {
   } else if ((head == "icon" || head == "particle") && hasTail && !tail.empty()) {
     r.kind = head == "icon" ? Kind::Icon : Kind::Particle;
     r.variant = tail;
+  } else if (head == "dot" && tail == "aim") {
+    r.kind = Kind::AimDot;
   } else if (head == "digit") {
     if (const int n = ReadIndex(tail); n >= 0) {
       r.kind = Kind::Digit;

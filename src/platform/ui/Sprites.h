@@ -16,6 +16,7 @@
 //   "avatar/N"       avatar picture N (0..29)
 //   "level/N"        level icon N (0..14)
 //   "circle", "ring", "dot", "glow", "white"  plain shapes (tinted)
+//   "dot/aim"        the ring of an aim dot: white between dark outlines, hollow
 //   "particle/NAME"  particle pictures (white, tinted): dot, glow, star, spark, square, ring, hex
 //   "digit/N"        the number N as a bold golden picture (combo counts)
 //   "bg"             the game's background gradient
@@ -31,7 +32,7 @@ constexpr int kLevelIcons = 15;
 
 enum class Kind {
   Unknown, HexEmpty, HexBlock, HexGhost, Panel, Button, Icon, Avatar, LevelIcon, Circle, Ring,
-  Dot, Glow, White, Background, Particle, Digit
+  Dot, Glow, White, Background, Particle, Digit, AimDot
 };
 
 struct Recipe {

@@ -1,0 +1,58 @@
+#include "desktop/ClipLoader.h"
+
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include "desktop/Synth.h"
+
+namespace desktop {
+namespace {
+// The sounds come second: on a busy machine the first frame's thread goes first.
+void YieldToTheGame() { setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10); }
+}  // namespace
+
+ClipLoader::ClipLoader(Mixer& mixer) : m_Mixer(mixer) {
+  for (const auto& name : EffectNames()) m_Mixer.Expect(name);
+  m_Mixer.Expect(kMusicClip);
+  const int rate = m_Mixer.outputRate();
+  m_Effects = std::thread([this, rate] {
+    YieldToTheGame();
+    for (const auto& name : EffectNames()) {
+      if (m_Stop) return;
+      Made(name, SynthesiseEffect(name, rate));
+    }
+  });
+  m_Music = std::thread([this, rate] {
+    YieldToTheGame();
+    Made(kMusicClip, SynthesiseMusic(rate));
+  });
+}
+
+ClipLoader::~ClipLoader() {
+  m_Stop = true;
+  if (m_Effects.joinable()) m_Effects.join();
+  if (m_Music.joinable()) m_Music.join();
+}
+
+void ClipLoader::Made(std::string name, Clip clip) {
+  std::lock_guard<std::mutex> hold(m_Lock);
+  m_Ready.emplace_back(std::move(name), std::move(clip));
+}
+
+void ClipLoader::Deliver() {
+  std::vector<std::pair<std::string, Clip>> ready;
+  {
+    std::lock_guard<std::mutex> hold(m_Lock);
+    ready.swap(m_Ready);
+  }
+  for (auto& [name, clip] : ready) m_Mixer.AddClip(name, std::move(clip));
+}
+
+void ClipLoader::Finish() {
+  if (m_Effects.joinable()) m_Effects.join();
+  if (m_Music.joinable()) m_Music.join();
+  Deliver();
+}
+
+}  // namespace desktop
