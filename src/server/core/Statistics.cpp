@@ -38,7 +38,7 @@ std::vector<StatisticRow> ServerCore::WriteStatistics(StorageTransaction& tx, in
     if (name == "Trophy") row.value = (old ? old->value : 0) + value;
     bool keep = old && (name == "Trophy" ? row.value == old->value : value <= old->value);
     if (keep) continue;
-    row.seq = ++m_Seq;
+    row.seq = m_Seq = tx.NextStatisticSeq(m_Seq);
     tx.PutStatistic(row);
     changed.push_back(row);
   }

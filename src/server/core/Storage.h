@@ -86,6 +86,8 @@ class StorageTransaction {
   virtual void ForEachBoardRow(const std::string& name, int64_t version,
                                const std::function<void(const StatisticRow&)>& fn) = 0;
   virtual int64_t MaxStatisticSeq() = 0;
+  // The write sequence of the next statistic write; `last` is the one this process used last.
+  virtual int64_t NextStatisticSeq(int64_t last) = 0;
 
   virtual std::map<std::string, DataRecord> DataOf(int64_t accountId) = 0;
   virtual void PutData(int64_t accountId, const std::string& key, const std::string& value, int64_t now) = 0;
