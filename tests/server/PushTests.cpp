@@ -2,6 +2,8 @@
 // player tagged "NotAllow".
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "server/Players.h"
 
 using namespace servertest;
@@ -73,8 +75,12 @@ TEST(ServerAdmin, PopulateAndTournamentCommands) {
     ServerProcess server({"--rate-limit", "0"});
     dir = server.DataDir();
     std::string out;
-    // The running server holds the folder; populate waits for it to stop.
-    EXPECT_NE(RunServerCommand(server, {"populate", "5", "--data-dir", dir, "--platform-key-file", dir + "/test.key"}, &out), 0);
+    // A running server that keeps its ranks in memory holds the folder (or database); populate
+    // waits for it to stop. With the ranks in Redis, any number of processes may write.
+    std::vector<std::string> args = server.StorageArgs();
+    bool shared = std::find(args.begin(), args.end(), "--redis") != args.end();
+    EXPECT_EQ(RunServerCommand(server, {"populate", "5", "--data-dir", dir, "--platform-key-file", dir + "/test.key"}, &out) == 0,
+              shared);
     server.Stop();
     ASSERT_EQ(RunServerCommand(server, {"populate", "5", "--data-dir", dir, "--platform-key-file", dir + "/test.key"}, &out), 0)
         << out;

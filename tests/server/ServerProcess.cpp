@@ -146,7 +146,7 @@ std::vector<std::string> ServerProcess::StorageArgs() const {
   std::vector<std::string> args = {"--db", m_DbUrl};
   if (const char* redis = std::getenv("VORREL_TEST_REDIS_URL"); redis && *redis) {
     args.push_back("--redis");
-    args.push_back(redis);
+    args.push_back(std::string(redis) + "/" + m_DbName);  // the database's own key namespace
   }
   return args;
 }

@@ -7,11 +7,15 @@
 
 namespace vorrel::server {
 
-ServerCore::ServerCore(ServerSettings settings, std::unique_ptr<Storage> storage)
+ServerCore::ServerCore(ServerSettings settings, std::unique_ptr<Storage> storage, std::unique_ptr<RedisBoards> shared)
     : m_Settings(std::move(settings)),
       m_Storage(std::move(storage)),
       m_Limiter(m_Settings.rateLimitPerSecond, m_Settings.rateLimitBurst) {
   if (m_Settings.platformKey.empty()) throw std::runtime_error("the platform sign-in key is not set");
+  if (shared) {
+    m_Boards.Share(std::move(shared));
+    m_Settings.cacheSessions = false;  // another instance may end a session (a deleted guest)
+  }
   auto tx = m_Storage->Begin(true);
   auto firstDay = tx->TournamentFirstDay();
   if (!firstDay) {
@@ -105,7 +109,7 @@ ServerCore::Caller ServerCore::Authenticate(const std::string& ticket) {
   std::string hash = TicketHash(ticket);
   int64_t now = m_Clock.Now();
   std::optional<Session> session;
-  {
+  if (m_Settings.cacheSessions) {
     std::lock_guard lock(m_SessionMutex);
     auto it = m_Sessions.find(hash);
     if (it != m_Sessions.end()) session = it->second;
@@ -118,7 +122,7 @@ ServerCore::Caller ServerCore::Authenticate(const std::string& ticket) {
       if (!account || account->deletedAt) session.reset();
     }
     tx->Commit();
-    if (session) {
+    if (session && m_Settings.cacheSessions) {
       std::lock_guard lock(m_SessionMutex);
       if (m_Sessions.size() > 200000) m_Sessions.clear();
       m_Sessions[hash] = *session;

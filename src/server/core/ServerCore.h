@@ -12,6 +12,7 @@
 
 #include "server/core/Boards.h"
 #include "server/core/RateLimiter.h"
+#include "server/core/RedisBoards.h"
 #include "server/core/ServerClock.h"
 #include "server/core/Settings.h"
 #include "server/core/Storage.h"
@@ -32,7 +33,8 @@ struct Reply {
 
 class ServerCore {
  public:
-  ServerCore(ServerSettings settings, std::unique_ptr<Storage> storage);
+  // `shared`: the ranks in Redis, for several instances on one database; null keeps them in memory.
+  ServerCore(ServerSettings settings, std::unique_ptr<Storage> storage, std::unique_ptr<RedisBoards> shared = nullptr);
   ServerCore(const ServerCore&) = delete;
   ServerCore& operator=(const ServerCore&) = delete;
 

@@ -42,9 +42,17 @@ std::unique_ptr<Storage> OpenStorage(const Options& options) {
   return std::make_unique<PgStorage>(options.db, options.dbConnections);
 }
 
-// The leaderboards live in this process's memory: one process at a time may serve the storage.
+std::unique_ptr<RedisBoards> SharedRanks(const Options& options) {
+  if (options.redis.empty()) return nullptr;
+  RedisAddress address;
+  ParseRedisUrl(options.redis, &address);
+  return std::make_unique<RedisBoards>(address, 4);
+}
+
+// Without Redis the leaderboards live in this process's memory: one process at a time may serve the storage.
 bool LockSoleInstance(const Options& options, Storage& storage) {
   if (options.db.empty()) return LockDataDir(options.dataDir);
+  if (!options.redis.empty()) return true;  // ranks in Redis: any number of instances
   return static_cast<PgStorage&>(storage).LockSoleInstance();
 }
 
@@ -56,7 +64,7 @@ int Serve(const Options& options, ServerSettings settings, std::unique_ptr<Stora
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);  // every thread started below inherits it
   std::signal(SIGPIPE, SIG_IGN);
 
-  ServerCore core(std::move(settings), std::move(storage));
+  ServerCore core(std::move(settings), std::move(storage), SharedRanks(options));
   HttpFront front(core, options.http);
   int port = front.Bind();
   if (port < 0) {
@@ -118,7 +126,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     if (options->command == "populate") {
-      ServerCore core(settings, std::move(storage));
+      ServerCore core(settings, std::move(storage), SharedRanks(*options));
       Populate(core, options->populateCount);
       std::cout << options->populateCount << " test accounts on \"TM\" version " << core.TournamentVersion() << "\n";
       return 0;
