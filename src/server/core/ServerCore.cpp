@@ -1,5 +1,6 @@
 #include "server/core/ServerCore.h"
 
+#include <algorithm>
 #include <iostream>
 
 #include "server/core/Errors.h"
@@ -23,22 +24,31 @@ ServerCore::ServerCore(ServerSettings settings, std::unique_ptr<Storage> storage
     tx->SetTournamentFirstDay(*firstDay);
   }
   m_FirstDay = *firstDay;
+  AgreeVersion(*tx);
   m_Seq = tx->MaxStatisticSeq();
   m_KnownVersion = TournamentVersion();
   m_Boards.Load(*m_Storage, *tx, m_KnownVersion - 1);
   tx->Commit();
 }
 
-int64_t ServerCore::TournamentVersion() const {
+int64_t ServerCore::ClockVersion() const {
   int64_t version = UtcDay(m_Clock.Now()) - m_FirstDay;
   return version < 0 ? 0 : version;
 }
 
-int64_t ServerCore::TournamentEndsAt() const {
-  int64_t day = UtcDay(m_Clock.Now());
-  if (day < m_FirstDay) day = m_FirstDay;
-  return (day + 1) * kSecondsPerDay;
+int64_t ServerCore::TournamentVersion() const { return std::max(ClockVersion(), m_AgreedVersion.load()); }
+
+int64_t ServerCore::AgreeVersion(StorageTransaction& tx) {
+  int64_t clock = ClockVersion();
+  if (tx.AdvanceTournamentVersion(clock)) std::cerr << "vorrel-server: tournament version " << clock << " begins\n";
+  int64_t agreed = tx.AgreedTournamentVersion();
+  int64_t known = m_AgreedVersion.load();
+  while (agreed > known && !m_AgreedVersion.compare_exchange_weak(known, agreed)) {
+  }
+  return agreed;
 }
+
+int64_t ServerCore::TournamentEndsAt() const { return (m_FirstDay + TournamentVersion() + 1) * kSecondsPerDay; }
 
 Json ServerCore::Health() const {
   return {{"status", "ok"}, {"tournamentVersion", TournamentVersion()}, {"tournamentEndsAt", TournamentEndsAt()}};
@@ -73,6 +83,11 @@ Reply ServerCore::Handle(const std::string& route, const std::string& body, cons
     bool hidden = it != Routes().end() && it->second.handler == &ServerCore::SetTestClock &&
                   !(m_Settings.testClock && context.loopback);
     if (it == Routes().end() || hidden) throw ServiceError(ErrorCode::UnknownRoute, "no such route: " + route);
+    if (ClockVersion() > m_AgreedVersion) {  // midnight on this instance's clock
+      auto tx = m_Storage->Begin(true);
+      AgreeVersion(*tx);
+      tx->Commit();
+    }
     if (int64_t version = TournamentVersion(); m_KnownVersion.exchange(version) != version)
       m_Boards.Trim(version - 1);  // a new tournament: boards before the previous one leave memory
     if (body.size() > m_Settings.maxBodyBytes)

@@ -46,6 +46,8 @@ class ServerCore {
   const ServerSettings& Settings() const { return m_Settings; }
   Storage& Store() { return *m_Storage; }
   const Boards& Leaderboards() const { return m_Boards; }
+  // The current "TM" version: what this instance's clock says, or the later one another
+  // instance has already begun.
   int64_t TournamentVersion() const;
   int64_t TournamentEndsAt() const;  // the next 00:00 UTC, Unix seconds
 
@@ -110,6 +112,11 @@ class ServerCore {
   Boards m_Boards;
   RateLimiter m_Limiter;
   int64_t m_FirstDay = 0;
+  int64_t ClockVersion() const;
+  // Inside a write: begins the clock's version for every instance when none has yet (exactly
+  // one instance does, the writes take turns) and returns the agreed current version.
+  int64_t AgreeVersion(StorageTransaction& tx);
+  std::atomic<int64_t> m_AgreedVersion{0};
   std::atomic<int64_t> m_KnownVersion{0};  // the "TM" version the resident boards were trimmed for
   int64_t m_Seq = 0;            // last statistic write sequence; guarded by the storage's write turn
   int64_t m_LastCleanup = 0;    // guarded by the write turn too

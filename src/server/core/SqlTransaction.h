@@ -257,6 +257,15 @@ class SqlTransaction : public StorageTransaction {
     if (!s.Step()) return std::nullopt;
     return s.Int(0);
   }
+  int64_t AgreedTournamentVersion() override {
+    auto s = m_Db.Prepare("SELECT current_version FROM tournament WHERE id = 1");
+    return s.Step() ? s.Int(0) : 0;
+  }
+  bool AdvanceTournamentVersion(int64_t version) override {
+    return m_Db.Prepare("UPDATE tournament SET current_version = ? WHERE id = 1 AND current_version < ?")
+               .BindAll(version, version)
+               .Run() == 1;
+  }
   void SetTournamentFirstDay(int64_t day) override {
     m_Db.Prepare("INSERT INTO tournament (id, first_day) VALUES (1, ?)").BindAll(day).Run();
   }

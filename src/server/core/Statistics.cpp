@@ -18,6 +18,7 @@ std::vector<StatisticRow> ServerCore::WriteStatistics(StorageTransaction& tx, in
   if (!list.is_array() || list.empty() || list.size() > 10)
     throw ServiceError(ErrorCode::BadRequest, "\"statistics\" must be a list of 1 to 10 entries");
   std::vector<StatisticRow> changed;
+  std::optional<int64_t> current;
   for (const Json& item : list) {
     if (!item.is_object()) throw ServiceError(ErrorCode::BadRequest, "each statistic must be an object");
     std::string name = RequireString(item, "name");
@@ -26,10 +27,11 @@ std::vector<StatisticRow> ServerCore::WriteStatistics(StorageTransaction& tx, in
     int64_t version = 0;
     if (name == "TM") {
       version = RequireInt(item, "version", INT64_MIN, INT64_MAX);
-      if (version != TournamentVersion())
+      if (!current) current = AgreeVersion(tx);  // decided in storage: exact across instances
+      if (version != *current)
         throw ServiceError(ErrorCode::StaleTournamentVersion,
                            "tournament version " + std::to_string(version) + " is not the current one (" +
-                               std::to_string(TournamentVersion()) + ")");
+                               std::to_string(*current) + ")");
     } else if (auto v = OptionalInt(item, "version", INT64_MIN, INT64_MAX); v && *v != 0) {
       throw ServiceError(ErrorCode::BadRequest, "\"" + name + "\" has no versions");
     }

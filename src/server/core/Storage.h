@@ -107,6 +107,10 @@ class StorageTransaction {
 
   virtual std::optional<int64_t> TournamentFirstDay() = 0;
   virtual void SetTournamentFirstDay(int64_t day) = 0;
+  // The "TM" version every instance has agreed on (the highest any of them has begun).
+  virtual int64_t AgreedTournamentVersion() = 0;
+  // Moves the agreed version up to `version`; true when this call moved it (inside a write).
+  virtual bool AdvanceTournamentVersion(int64_t version) = 0;
 };
 
 class Storage {
