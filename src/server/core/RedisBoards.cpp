@@ -207,7 +207,7 @@ RedisReply RedisBoards::Read(const std::vector<std::string>& command) {
   try {
     if (m_Lost.exchange(false)) Run({"DEL", Key("ready")});
     RedisReply r = Run(command);
-    if (r.type == RedisReply::Type::Error && r.text.rfind("NOTREADY", 0) == 0) Refused();
+    if (r.type == RedisReply::Type::Error && r.text.find("NOTREADY") != std::string::npos) Refused();
     if (r.type == RedisReply::Type::Error) throw std::runtime_error("redis: " + r.text);
     return r;
   } catch (const std::runtime_error& e) {

@@ -83,13 +83,7 @@ Reply ServerCore::Handle(const std::string& route, const std::string& body, cons
     bool hidden = it != Routes().end() && it->second.handler == &ServerCore::SetTestClock &&
                   !(m_Settings.testClock && context.loopback);
     if (it == Routes().end() || hidden) throw ServiceError(ErrorCode::UnknownRoute, "no such route: " + route);
-    if (ClockVersion() > m_AgreedVersion) {  // midnight on this instance's clock
-      auto tx = m_Storage->Begin(true);
-      AgreeVersion(*tx);
-      tx->Commit();
-    }
-    if (int64_t version = TournamentVersion(); m_KnownVersion.exchange(version) != version)
-      m_Boards.Trim(version - 1);  // a new tournament: boards before the previous one leave memory
+    NoteMidnight();
     if (body.size() > m_Settings.maxBodyBytes)
       throw ServiceError(ErrorCode::BodyTooLarge,
                          "the body is larger than " + std::to_string(m_Settings.maxBodyBytes) + " bytes");
@@ -188,8 +182,19 @@ void ServerCore::CheckOwnAccount(const Json& body, const Caller& caller) const {
     throw ServiceError(ErrorCode::NotAllowed, "a session acts on its own account only");
 }
 
+void ServerCore::NoteMidnight() {
+  if (ClockVersion() > m_AgreedVersion) {  // midnight on this instance's clock
+    auto tx = m_Storage->Begin(true);
+    AgreeVersion(*tx);
+    tx->Commit();
+  }
+  if (int64_t version = TournamentVersion(); m_KnownVersion.exchange(version) != version)
+    m_Boards.Trim(version - 1);  // a new tournament: boards before the previous one leave memory
+}
+
 Json ServerCore::SetTestClock(const Json& body, const Caller*, const RequestContext&) {
   m_Clock.SetOffset(RequireInt(body, "offsetSeconds", 0, 400LL * kSecondsPerDay));
+  NoteMidnight();
   return Health();
 }
 

@@ -116,6 +116,8 @@ class ServerCore {
   // Inside a write: begins the clock's version for every instance when none has yet (exactly
   // one instance does, the writes take turns) and returns the agreed current version.
   int64_t AgreeVersion(StorageTransaction& tx);
+  // At the first call after 00:00 UTC: begins the new version and trims the boards in memory.
+  void NoteMidnight();
   std::atomic<int64_t> m_AgreedVersion{0};
   std::atomic<int64_t> m_KnownVersion{0};  // the "TM" version the resident boards were trimmed for
   int64_t m_Seq = 0;            // last statistic write sequence; guarded by the storage's write turn
