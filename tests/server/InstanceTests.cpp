@@ -1,8 +1,12 @@
 // Two instances on one PostgreSQL and Redis (run by the server.postgres test; skipped on SQLite):
 // what one acknowledges, the other shows at once; a midnight crossed with both running begins
-// one version; a flushed Redis is rebuilt and no read guesses meanwhile.
+// one version; a flushed Redis is rebuilt and no read guesses meanwhile; an instance killed under
+// load loses no acknowledged write and the clients' retries on the other one succeed.
 #include <gtest/gtest.h>
+#include <httplib.h>
+#include <signal.h>
 
+#include <atomic>
 #include <chrono>
 #include <ctime>
 #include <thread>
@@ -149,4 +153,58 @@ TEST(ServerInstances, AFlushedRedisIsRebuiltAndNoReadGuessesMeanwhile) {
   }
   EXPECT_EQ(right, 200u) << refused << " refused" << one.Log();
   EXPECT_GT(refused, 0u);  // the first read after the flush cannot have been answered
+}
+
+TEST(ServerInstances, AnInstanceKilledUnderLoadLosesNoAcknowledgedWrite) {
+  if (!OnSharedStorage()) GTEST_SKIP() << "needs PostgreSQL and Redis (ctest -R server.postgres)";
+  ServerProcess one(kArgs);
+  ServerProcess two(kArgs, one.DataDir());
+  constexpr int kWriters = 4, kWrites = 90;  // data keys: under the 100-key limit
+  std::vector<Player> players;
+  for (int w = 0; w < kWriters; ++w) players.push_back(SignInGuest(one, "kill-" + std::to_string(w)));
+  std::atomic<bool> killed{false};
+  std::vector<int> ackedBeforeKill(kWriters, 0), retried(kWriters, 0);
+  std::vector<std::thread> writers;
+  for (int w = 0; w < kWriters; ++w) {
+    writers.emplace_back([&, w] {
+      auto connect = [](int port) {
+        auto c = std::make_unique<httplib::Client>("127.0.0.1", port);
+        c->set_read_timeout(5, 0);
+        return c;
+      };
+      auto client = connect(one.Port());
+      bool onOne = true;
+      for (int n = 1; n <= kWrites;) {
+        Json body = {{"data", {{"k" + std::to_string(n), std::to_string(n)}}}};
+        auto res = client->Post("/v1/data/update", {{"X-Session-Ticket", players[w].ticket}}, body.dump(),
+                                "application/json");
+        if (res && res->status == 200) {
+          if (onOne && !killed) ackedBeforeKill[w] = n;
+          ++n;
+        } else if (onOne) {  // the instance is gone: the client retries the same write elsewhere
+          client = connect(two.Port());
+          onOne = false;
+          ++retried[w];
+        } else {
+          ADD_FAILURE() << "a retry on the other instance failed";
+          return;
+        }
+      }
+    });
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(40));
+  killed = true;
+  kill(one.Pid(), SIGKILL);
+  for (auto& t : writers) t.join();
+  int retries = 0;
+  for (int w = 0; w < kWriters; ++w) {
+    // Every write acknowledged by either instance is stored; the one cut off was retried once.
+    Json data = two.Call("/v1/data/get", Json::object(), players[w].ticket).body["data"];
+    ASSERT_EQ(data.size(), static_cast<size_t>(kWrites)) << data.dump();
+    for (int n = 1; n <= kWrites; ++n) EXPECT_EQ(data["k" + std::to_string(n)]["value"], std::to_string(n));
+    EXPECT_LE(retried[w], 1);
+    retries += retried[w];
+    EXPECT_LE(ackedBeforeKill[w], kWrites);
+  }
+  EXPECT_GT(retries, 0) << "the kill came after the writes";
 }
