@@ -208,3 +208,19 @@ TEST(ServerInstances, AnInstanceKilledUnderLoadLosesNoAcknowledgedWrite) {
   }
   EXPECT_GT(retries, 0) << "the kill came after the writes";
 }
+
+TEST(ServerInstances, TheRateLimitCountsRequestsOnEveryInstance) {
+  if (!OnSharedStorage()) GTEST_SKIP() << "needs PostgreSQL and Redis (ctest -R server.postgres)";
+  ServerProcess one({"--rate-limit", "1"});  // 1 per second, bursts of 60
+  ServerProcess two({"--rate-limit", "1"}, one.DataDir());
+  Player p = SignInGuest(one, "limited");
+  int allowed = 0, refused = 0;
+  for (int i = 0; i < 100; ++i) {
+    HttpReply r = (i % 2 ? two : one).Call("/v1/profile/get", Json::object(), p.ticket);
+    if (r.status == 200) ++allowed;
+    else if (ErrorOf(r) == 1107) ++refused;
+  }
+  EXPECT_LE(allowed, 65);  // one burst in all, not one per instance
+  EXPECT_GE(allowed, 60);
+  EXPECT_EQ(allowed + refused, 100);
+}

@@ -41,7 +41,7 @@ class Boards {
   // live in Redis, shared by every instance (call before Load); ended "TM" boards stay in memory
   // once read, as they never change.
   void Share(std::unique_ptr<RedisBoards> shared);
-  bool Shared() const { return m_Shared != nullptr; }
+  RedisBoards* Shared() const { return m_Shared.get(); }
   // A new tournament: drops the "TM" boards older than `minResident`, except the ones read last.
   void Trim(int64_t minResident);
 

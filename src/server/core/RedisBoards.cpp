@@ -78,6 +78,22 @@ redis.call('SET', KEYS[2], '1')
 redis.call('DEL', KEYS[1])
 return 1)";
 
+// KEYS: bucket; ARGV: per second, burst, now (ms). 1 when the request may go.
+const char* kAllowScript = R"(
+local b = redis.call('HMGET', KEYS[1], 't', 'ts')
+local rate, burst, now = tonumber(ARGV[1]), tonumber(ARGV[2]), tonumber(ARGV[3])
+local tokens = tonumber(b[1]) or burst
+local last = tonumber(b[2]) or now
+if now > last then tokens = math.min(burst, tokens + (now - last) / 1000 * rate) else now = last end
+local ok = 0
+if tokens >= 1 then
+  tokens = tokens - 1
+  ok = 1
+end
+redis.call('HSET', KEYS[1], 't', tostring(tokens), 'ts', tostring(now))
+redis.call('PEXPIRE', KEYS[1], math.ceil(burst / rate * 1000) + 1000)
+return ok)";
+
 const char* const kStatNames[] = {"HighScore", "TM", "Trophy"};
 
 int64_t ScoreValue(const std::string& text) { return static_cast<int64_t>(std::llround(std::strtod(text.c_str(), nullptr))); }
@@ -253,6 +269,17 @@ void RedisBoards::RemoveAccount(int64_t account) noexcept {
     Run({"EVAL", kRemoveScript, "2", Key("boards"), Key("profiles"), m_Address.keyPrefix, std::to_string(account)});
   } catch (const std::exception&) {
     m_Lost = true;
+  }
+}
+
+std::optional<bool> RedisBoards::Allow(int64_t account, double perSecond, double burst, int64_t nowMillis) noexcept {
+  try {
+    RedisReply r = Run({"EVAL", kAllowScript, "1", Key("limit:" + std::to_string(account)), std::to_string(perSecond),
+                        std::to_string(burst), std::to_string(nowMillis)});
+    if (r.type != RedisReply::Type::Integer) return std::nullopt;
+    return r.integer == 1;
+  } catch (const std::exception&) {
+    return std::nullopt;
   }
 }
 

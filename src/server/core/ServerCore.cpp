@@ -1,6 +1,7 @@
 #include "server/core/ServerCore.h"
 
 #include <algorithm>
+#include <chrono>
 #include <iostream>
 
 #include "server/core/Errors.h"
@@ -94,7 +95,7 @@ Reply ServerCore::Handle(const std::string& route, const std::string& body, cons
     if (it->second.signedIn) {
       caller = Authenticate(context.ticket);
       reply.account = caller->account;
-      if (!m_Limiter.Allow(caller->account))
+      if (!Allow(caller->account))
         throw ServiceError(ErrorCode::TooManyRequests, "too many requests; try again shortly");
     }
     reply.body = (this->*(it->second.handler))(request, caller ? &*caller : nullptr, context);
@@ -180,6 +181,17 @@ void ServerCore::CheckOwnAccount(const Json& body, const Caller& caller) const {
   auto id = OptionalString(body, "accountId");
   if (id && ParseAccountId(*id) != caller.account)
     throw ServiceError(ErrorCode::NotAllowed, "a session acts on its own account only");
+}
+
+bool ServerCore::Allow(int64_t account) {
+  if (m_Settings.rateLimitPerSecond <= 0) return true;
+  if (RedisBoards* shared = m_Boards.Shared()) {
+    auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(
+                      std::chrono::system_clock::now().time_since_epoch()).count();
+    if (auto allowed = shared->Allow(account, m_Settings.rateLimitPerSecond, m_Settings.rateLimitBurst, millis))
+      return *allowed;
+  }
+  return m_Limiter.Allow(account);  // alone, or while Redis cannot be reached: this instance's own count
 }
 
 void ServerCore::NoteMidnight() {

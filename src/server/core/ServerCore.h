@@ -118,6 +118,7 @@ class ServerCore {
   int64_t AgreeVersion(StorageTransaction& tx);
   // At the first call after 00:00 UTC: begins the new version and trims the boards in memory.
   void NoteMidnight();
+  bool Allow(int64_t account);  // the per-account rate limit, shared by the instances when they share Redis
   std::atomic<int64_t> m_AgreedVersion{0};
   std::atomic<int64_t> m_KnownVersion{0};  // the "TM" version the resident boards were trimmed for
   int64_t m_Seq = 0;            // last statistic write sequence; guarded by the storage's write turn
