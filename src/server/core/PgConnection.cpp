@@ -114,6 +114,13 @@ void PgConnection::Begin(bool write) {
   Exec(write ? kBeginWrite : "BEGIN ISOLATION LEVEL REPEATABLE READ");
 }
 
+void PgConnection::BeginScoped(const std::string& scope) {
+  Exec("BEGIN");
+  auto s = Prepare("SELECT pg_advisory_xact_lock(1, hashtext(?))");
+  s.BindAll(scope);
+  s.Step();
+}
+
 void PgConnection::Rollback() noexcept { PQclear(PQexec(m_Conn, "ROLLBACK")); }
 
 int64_t PgConnection::NextStatisticSeq(int64_t) {

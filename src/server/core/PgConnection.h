@@ -82,6 +82,9 @@ class PgConnection {
   // Every write transaction of every instance takes one advisory lock first, so writes commit in
   // the order of their sequence numbers, as on one SQLite file.
   void Begin(bool write);
+  // A write that waits only for writes of the same scope (an advisory lock on the scope's hash;
+  // the two-key lock space never meets the single-key locks above).
+  void BeginScoped(const std::string& scope);
   void Commit() { Exec("COMMIT"); }
   void Rollback() noexcept;
   int64_t NextStatisticSeq(int64_t last);

@@ -14,8 +14,8 @@ namespace {
 // goes back to the pool.
 class PgTransaction : private PgStorage::Lease, public SqlTransaction<PgConnection> {
  public:
-  PgTransaction(PgStorage& storage, std::unique_lock<std::mutex> turn, bool write)
-      : PgStorage::Lease(storage), SqlTransaction<PgConnection>(std::move(turn), Connection(), write) {}
+  PgTransaction(PgStorage& storage, std::unique_lock<std::mutex> turn, bool write, const std::string* scope = nullptr)
+      : PgStorage::Lease(storage), SqlTransaction<PgConnection>(std::move(turn), Connection(), write, scope) {}
 };
 
 }  // namespace
@@ -48,6 +48,10 @@ std::unique_ptr<StorageTransaction> PgStorage::Begin(bool write) {
   std::unique_lock<std::mutex> turn;
   if (write) turn = std::unique_lock(m_WriteTurn);
   return std::make_unique<PgTransaction>(*this, std::move(turn), write);
+}
+
+std::unique_ptr<StorageTransaction> PgStorage::BeginFor(const std::string& scope) {
+  return std::make_unique<PgTransaction>(*this, std::unique_lock<std::mutex>(), true, &scope);
 }
 
 int PgStorage::SchemaVersion() {

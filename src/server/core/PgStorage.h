@@ -21,6 +21,7 @@ class PgStorage : public Storage {
   PgStorage(const std::string& url, int connections);
   ~PgStorage() override;
   std::unique_ptr<StorageTransaction> Begin(bool write) override;
+  std::unique_ptr<StorageTransaction> BeginFor(const std::string& scope) override;
   int SchemaVersion();
 
   // Holds, for this object's life, a lock that only one process can hold at a time; false when

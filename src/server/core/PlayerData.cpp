@@ -31,7 +31,7 @@ Json ServerCore::UpdateData(const Json& body, const Caller* caller, const Reques
                                                    std::to_string(m_Settings.maxValueLength) +
                                                    " bytes of plain text");
   }
-  auto tx = m_Storage->Begin(true);
+  auto tx = m_Storage->BeginFor("account:" + std::to_string(caller->account));
   auto existing = tx->DataOf(caller->account);
   size_t keys = existing.size();
   for (const auto& [key, value] : data.items())

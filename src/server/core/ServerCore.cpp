@@ -146,10 +146,8 @@ ServerCore::Caller ServerCore::Authenticate(const std::string& ticket) {
 Json ServerCore::IssueSession(StorageTransaction& tx, const Account& account, bool created,
                               const std::optional<std::string>& platformId) {
   int64_t now = m_Clock.Now();
-  if (now - m_LastCleanup > 3600) {
+  if (int64_t last = m_LastCleanup; now - last > 3600 && m_LastCleanup.compare_exchange_strong(last, now))
     tx.DeleteExpiredSessions(now);
-    m_LastCleanup = now;
-  }
   std::string ticket = NewTicket();
   Session session{account.id, platformId, now + m_Settings.ticketLifetimeSeconds};
   tx.InsertSession(TicketHash(ticket), session, now);

@@ -122,7 +122,7 @@ class ServerCore {
   std::atomic<int64_t> m_AgreedVersion{0};
   std::atomic<int64_t> m_KnownVersion{0};  // the "TM" version the resident boards were trimmed for
   int64_t m_Seq = 0;            // last statistic write sequence; guarded by the storage's write turn
-  int64_t m_LastCleanup = 0;    // guarded by the write turn too
+  std::atomic<int64_t> m_LastCleanup{0};  // logins may run side by side (BeginFor)
 
   std::mutex m_SessionMutex;
   std::unordered_map<std::string, Session> m_Sessions;  // by ticket hash

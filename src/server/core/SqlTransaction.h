@@ -27,8 +27,10 @@ template <typename Db>
 class SqlTransaction : public StorageTransaction {
  public:
   // `turn` is held until the transaction ends (write transactions of one process take turns).
-  SqlTransaction(std::unique_lock<std::mutex> turn, Db& db, bool write) : m_Lock(std::move(turn)), m_Db(db) {
-    m_Db.Begin(write);
+  SqlTransaction(std::unique_lock<std::mutex> turn, Db& db, bool write, const std::string* scope = nullptr)
+      : m_Lock(std::move(turn)), m_Db(db) {
+    if (scope) m_Db.BeginScoped(*scope);
+    else m_Db.Begin(write);
   }
   ~SqlTransaction() override {
     if (!m_Done) m_Db.Rollback();

@@ -118,6 +118,13 @@ class Storage {
   virtual ~Storage() = default;
   // Starts a transaction; write transactions are serialised.
   virtual std::unique_ptr<StorageTransaction> Begin(bool write) = 0;
+  // A write that touches only what belongs to `scope` (one account's data, one custom id's
+  // login): it takes turns with the writes of the same scope only, where the database allows it.
+  // It writes no statistics, tournament row or push queue (those need Begin(true)).
+  virtual std::unique_ptr<StorageTransaction> BeginFor(const std::string& scope) {
+    (void)scope;
+    return Begin(true);
+  }
 };
 
 }  // namespace vorrel::server
