@@ -224,3 +224,59 @@ TEST(ServerInstances, TheRateLimitCountsRequestsOnEveryInstance) {
   EXPECT_GE(allowed, 60);
   EXPECT_EQ(allowed + refused, 100);
 }
+
+TEST(ServerInstances, OneAccountsDataWritesOnTwoInstancesKeepTheKeyLimit) {
+  if (!OnSharedStorage()) GTEST_SKIP() << "needs PostgreSQL and Redis (ctest -R server.postgres)";
+  ServerProcess one(kArgs);
+  ServerProcess two(kArgs, one.DataDir());
+  Player p = SignInGuest(one, "racing");
+  // 8 writers, 20 new keys each, on both instances at once: 160 keys asked for, 100 allowed.
+  std::atomic<int> stored{0}, limited{0}, other{0};
+  std::vector<std::thread> writers;
+  for (int w = 0; w < 8; ++w) {
+    writers.emplace_back([&, w] {
+      httplib::Client client("127.0.0.1", (w % 2 ? two : one).Port());
+      for (int k = 0; k < 20; ++k) {
+        Json body = {{"data", {{"w" + std::to_string(w) + "k" + std::to_string(k), "v"}, {"Shared", std::to_string(k)}}}};
+        auto res = client.Post("/v1/data/update", {{"X-Session-Ticket", p.ticket}}, body.dump(), "application/json");
+        if (res && res->status == 200) ++stored;
+        else if (res && Json::parse(res->body, nullptr, false).value("error", 0) == 1104) ++limited;
+        else ++other;
+      }
+    });
+  }
+  for (auto& t : writers) t.join();
+  EXPECT_EQ(other, 0);  // no write failed for any other reason (no duplicate key, no lost turn)
+  Json data = two.Call("/v1/data/get", Json::object(), p.ticket).body["data"];
+  EXPECT_EQ(data.size(), 100u);
+  EXPECT_EQ(stored, 99);  // "Shared" is one of the 100 keys
+  EXPECT_EQ(limited, 160 - 99);
+}
+
+TEST(ServerInstances, TrophySumsFromBothInstancesAtOnceLoseNoWrite) {
+  if (!OnSharedStorage()) GTEST_SKIP() << "needs PostgreSQL and Redis (ctest -R server.postgres)";
+  ServerProcess one(kArgs);
+  ServerProcess two(kArgs, one.DataDir());
+  Player p = SignInGuest(one, "summing");
+  Player q = SignInGuest(two, "summing-too");
+  std::atomic<int> failed{0};
+  std::vector<std::thread> writers;
+  for (int w = 0; w < 8; ++w) {
+    writers.emplace_back([&, w] {
+      httplib::Client client("127.0.0.1", (w % 2 ? two : one).Port());
+      for (int k = 0; k < 25; ++k) {
+        Json body = {{"statistics", {{{"name", "Trophy"}, {"value", 1}}}}};
+        auto res = client.Post("/v1/statistics/update", {{"X-Session-Ticket", (w < 4 ? p : q).ticket}}, body.dump(),
+                               "application/json");
+        if (!res || res->status != 200) ++failed;
+      }
+    });
+  }
+  for (auto& t : writers) t.join();
+  EXPECT_EQ(failed, 0);
+  HttpReply top = one.Call("/v1/leaderboard/top", {{"statisticName", "Trophy"}}, p.ticket);
+  ASSERT_EQ(top.body["entries"].size(), 2u);
+  EXPECT_EQ(top.body["entries"][0]["value"], 100);  // every +1 of both instances counted, in storage and in Redis
+  EXPECT_EQ(top.body["entries"][1]["value"], 100);
+  EXPECT_EQ(two.Call("/v1/statistics/get", Json::object(), q.ticket).body["statistics"][0]["value"], 100);
+}

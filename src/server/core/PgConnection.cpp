@@ -116,6 +116,10 @@ void PgConnection::Begin(bool write) {
 
 void PgConnection::BeginScoped(const std::string& scope) {
   Exec("BEGIN");
+  LockScope(scope);
+}
+
+void PgConnection::LockScope(const std::string& scope) {
   auto s = Prepare("SELECT pg_advisory_xact_lock(1, hashtext(?))");
   s.BindAll(scope);
   s.Step();

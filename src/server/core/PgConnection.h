@@ -85,6 +85,8 @@ class PgConnection {
   // A write that waits only for writes of the same scope (an advisory lock on the scope's hash;
   // the two-key lock space never meets the single-key locks above).
   void BeginScoped(const std::string& scope);
+  void LockScope(const std::string& scope);
+  static constexpr const char* kShareRow = " FOR SHARE";
   void Commit() { Exec("COMMIT"); }
   void Rollback() noexcept;
   int64_t NextStatisticSeq(int64_t last);

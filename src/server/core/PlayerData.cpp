@@ -90,6 +90,7 @@ Json ServerCore::DeleteGuestPlayer(const Caller& caller, const Json& argument) {
   if (!guestId || *guestId == caller.account || !caller.session.platformId)
     throw ServiceError(ErrorCode::NotAllowed, refused);
   auto tx = m_Storage->Begin(true);
+  tx->LockScope("account:" + std::to_string(*guestId));  // its own writes finish first
   auto self = tx->FindAccount(caller.account);
   auto guest = tx->FindAccount(*guestId);
   if (!self || self->platformId != caller.session.platformId || !guest || guest->deletedAt || !guest->customId ||

@@ -13,8 +13,9 @@ namespace vorrel::server {
 
 namespace {
 
-// KEYS: set, seats, boards; ARGV: account, score, member, board name.
+// KEYS: set, seats, boards, deleted; ARGV: account, score, member, board name.
 const char* kSetScript = R"(
+if redis.call('SISMEMBER', KEYS[4], ARGV[1]) == 1 then return 0 end
 local old = redis.call('HGET', KEYS[2], ARGV[1])
 if old then
   if string.sub(ARGV[3], 1, 16) >= string.sub(old, 1, 16) then return 0 end
@@ -58,7 +59,8 @@ for _, account in ipairs(ARGV) do
 end
 return out)";
 
-// KEYS: boards, profiles; ARGV: key prefix, account.
+// KEYS: boards, profiles, deleted; ARGV: key prefix, account. A late publish of a deleted
+// account (its write committed before the deletion) is then ignored.
 const char* kRemoveScript = R"(
 for _, board in ipairs(redis.call('SMEMBERS', KEYS[1])) do
   local seats = ARGV[1] .. 'seats:' .. board
@@ -69,6 +71,7 @@ for _, board in ipairs(redis.call('SMEMBERS', KEYS[1])) do
   end
 end
 redis.call('HDEL', KEYS[2], ARGV[2])
+redis.call('SADD', KEYS[3], ARGV[2])
 return 1)";
 
 // KEYS: rebuild lock, ready; ARGV: token.
@@ -166,7 +169,7 @@ int64_t RedisBoards::AccountOfMember(const std::string& member) {
 
 std::vector<std::string> RedisBoards::SetCommand(const StatisticRow& r) const {
   std::string board = Board(r.name, r.version);
-  return {"EVAL", kSetScript, "3", Key("rank:" + board), Key("seats:" + board), Key("boards"),
+  return {"EVAL", kSetScript, "4", Key("rank:" + board), Key("seats:" + board), Key("boards"), Key("deleted"),
           std::to_string(r.accountId), std::to_string(r.value), Member(r.seq, r.accountId), board};
 }
 
@@ -266,7 +269,8 @@ void RedisBoards::SetProfile(int64_t account, const std::string& displayName, co
 
 void RedisBoards::RemoveAccount(int64_t account) noexcept {
   try {
-    Run({"EVAL", kRemoveScript, "2", Key("boards"), Key("profiles"), m_Address.keyPrefix, std::to_string(account)});
+    Run({"EVAL", kRemoveScript, "3", Key("boards"), Key("profiles"), Key("deleted"), m_Address.keyPrefix,
+         std::to_string(account)});
   } catch (const std::exception&) {
     m_Lost = true;
   }

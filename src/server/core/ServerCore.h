@@ -121,7 +121,7 @@ class ServerCore {
   bool Allow(int64_t account);  // the per-account rate limit, shared by the instances when they share Redis
   std::atomic<int64_t> m_AgreedVersion{0};
   std::atomic<int64_t> m_KnownVersion{0};  // the "TM" version the resident boards were trimmed for
-  int64_t m_Seq = 0;            // last statistic write sequence; guarded by the storage's write turn
+  std::atomic<int64_t> m_Seq{0};  // last statistic write sequence (used alone: in the write turn)
   std::atomic<int64_t> m_LastCleanup{0};  // logins may run side by side (BeginFor)
 
   std::mutex m_SessionMutex;

@@ -40,6 +40,7 @@ class SqlTransaction : public StorageTransaction {
     m_Done = true;
   }
   int64_t NextStatisticSeq(int64_t last) override { return m_Db.NextStatisticSeq(last); }
+  void LockScope(const std::string& scope) override { m_Db.LockScope(scope); }
 
   std::optional<Account> FindAccount(int64_t id) override {
     static const std::string sql = std::string(kAccountColumns) + "WHERE id = ?";
@@ -260,7 +261,10 @@ class SqlTransaction : public StorageTransaction {
     return s.Int(0);
   }
   int64_t AgreedTournamentVersion() override {
-    auto s = m_Db.Prepare("SELECT current_version FROM tournament WHERE id = 1");
+    // A write that relies on the version holds the row (shared) until it ends, so the version
+    // cannot advance in between (the advance needs the row alone).
+    static const std::string sql = std::string("SELECT current_version FROM tournament WHERE id = 1") + Db::kShareRow;
+    auto s = m_Db.Prepare(sql.c_str());
     return s.Step() ? s.Int(0) : 0;
   }
   bool AdvanceTournamentVersion(int64_t version) override {

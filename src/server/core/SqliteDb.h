@@ -69,6 +69,8 @@ class SqliteDb {
   // Transactions: a write takes the file's write lock at once (BEGIN IMMEDIATE).
   void Begin(bool write) { Exec(write ? "BEGIN IMMEDIATE" : "BEGIN"); }
   void BeginScoped(const std::string&) { Begin(true); }  // one writer at a time anyway
+  void LockScope(const std::string&) {}
+  static constexpr const char* kShareRow = "";
   void Commit() { Exec("COMMIT"); }
   void Rollback() noexcept { sqlite3_exec(m_Db, "ROLLBACK", nullptr, nullptr, nullptr); }
   // Writes take turns in one process, so the process counts the sequence itself.

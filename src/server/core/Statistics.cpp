@@ -40,7 +40,8 @@ std::vector<StatisticRow> ServerCore::WriteStatistics(StorageTransaction& tx, in
     if (name == "Trophy") row.value = (old ? old->value : 0) + value;
     bool keep = old && (name == "Trophy" ? row.value == old->value : value <= old->value);
     if (keep) continue;
-    row.seq = m_Seq = tx.NextStatisticSeq(m_Seq);
+    row.seq = tx.NextStatisticSeq(m_Seq);
+    m_Seq = row.seq;
     tx.PutStatistic(row);
     changed.push_back(row);
   }
@@ -50,7 +51,9 @@ std::vector<StatisticRow> ServerCore::WriteStatistics(StorageTransaction& tx, in
 Json ServerCore::UpdateStatistics(const Json& body, const Caller* caller, const RequestContext&) {
   auto it = body.find("statistics");
   if (it == body.end()) throw ServiceError(ErrorCode::BadRequest, "\"statistics\" is missing");
-  auto tx = m_Storage->Begin(true);
+  // With the ranks in Redis, statistics writes of different accounts run side by side; kept in
+  // memory, they take turns so that they reach the index in their order.
+  auto tx = m_Boards.Shared() ? m_Storage->BeginFor("account:" + std::to_string(caller->account)) : m_Storage->Begin(true);
   int64_t seq = m_Seq;
   std::vector<StatisticRow> rows;
   try {

@@ -54,6 +54,8 @@ class StorageTransaction {
  public:
   virtual ~StorageTransaction() = default;  // rolls back unless committed
   virtual void Commit() = 0;
+  // Waits, inside this transaction, for the writes of `scope` (see Storage::BeginFor).
+  virtual void LockScope(const std::string& scope) = 0;
 
   virtual std::optional<Account> FindAccount(int64_t id) = 0;
   virtual std::optional<Account> FindAccountByCustomId(const std::string& customId) = 0;
@@ -120,7 +122,9 @@ class Storage {
   virtual std::unique_ptr<StorageTransaction> Begin(bool write) = 0;
   // A write that touches only what belongs to `scope` (one account's data, one custom id's
   // login): it takes turns with the writes of the same scope only, where the database allows it.
-  // It writes no statistics, tournament row or push queue (those need Begin(true)).
+  // It changes no tournament row or push queue (those need Begin(true)); it may write its
+  // account's statistics when the ranks are shared (their order comes from the storage's
+  // sequence, and Redis keeps the later write whatever the publishing order).
   virtual std::unique_ptr<StorageTransaction> BeginFor(const std::string& scope) {
     (void)scope;
     return Begin(true);
