@@ -25,6 +25,12 @@ bool OnSharedStorage() {
   return !TestPgUrl().empty() && redis && *redis;
 }
 
+// Two servers on one folder: the same database and Redis namespace.
+struct TwoInstances {
+  explicit TwoInstances(const std::vector<std::string>& args = kArgs) : one(args), two(args, one.DataDir()) {}
+  ServerProcess one, two;
+};
+
 HttpReply Write(ServerProcess& server, const Player& p, const Json& statistics) {
   return server.Call("/v1/statistics/update", {{"statistics", statistics}}, p.ticket);
 }
@@ -43,8 +49,8 @@ size_t Count(const std::string& text, const std::string& what) {
 
 TEST(ServerInstances, AWriteOnOneIsReadOnTheOther) {
   if (!OnSharedStorage()) GTEST_SKIP() << "needs PostgreSQL and Redis (ctest -R server.postgres)";
-  ServerProcess one(kArgs);
-  ServerProcess two(kArgs, one.DataDir());
+  TwoInstances both;
+  ServerProcess &one = both.one, &two = both.two;
   Player a = SignInGuest(one, "inst-a");
   Player b = SignInGuest(two, "inst-b");
   ASSERT_EQ(one.Call("/v1/profile/display-name", {{"displayName", "Alice"}}, a.ticket).status, 200);
@@ -67,8 +73,8 @@ TEST(ServerInstances, AWriteOnOneIsReadOnTheOther) {
 
 TEST(ServerInstances, AMidnightCrossedWithBothRunningBeginsOneVersion) {
   if (!OnSharedStorage()) GTEST_SKIP() << "needs PostgreSQL and Redis (ctest -R server.postgres)";
-  ServerProcess one(kArgs);
-  ServerProcess two(kArgs, one.DataDir());
+  TwoInstances both;
+  ServerProcess &one = both.one, &two = both.two;
   Player a = SignInGuest(one, "mid-a");
   int64_t endsAt = one.Get("/health").body["tournamentEndsAt"];
   int64_t offset = endsAt - static_cast<int64_t>(std::time(nullptr)) + 5;
@@ -102,8 +108,8 @@ TEST(ServerInstances, AMidnightCrossedWithBothRunningBeginsOneVersion) {
 
 TEST(ServerInstances, ADeletedGuestIsSignedOutOnEveryInstance) {
   if (!OnSharedStorage()) GTEST_SKIP() << "needs PostgreSQL and Redis (ctest -R server.postgres)";
-  ServerProcess one(kArgs);
-  ServerProcess two(kArgs, one.DataDir());
+  TwoInstances both;
+  ServerProcess &one = both.one, &two = both.two;
   Player owner = SignInPlatform(one, "inst-owner");
   Player guest = SignInGuest(two, "inst-guest");
   ASSERT_EQ(two.Call("/v1/data/get", Json::object(), guest.ticket).status, 200);  // known to the second
@@ -123,8 +129,8 @@ TEST(ServerInstances, ADeletedGuestIsSignedOutOnEveryInstance) {
 
 TEST(ServerInstances, AFlushedRedisIsRebuiltAndNoReadGuessesMeanwhile) {
   if (!OnSharedStorage()) GTEST_SKIP() << "needs PostgreSQL and Redis (ctest -R server.postgres)";
-  ServerProcess one(kArgs);
-  ServerProcess two(kArgs, one.DataDir());
+  TwoInstances both;
+  ServerProcess &one = both.one, &two = both.two;
   std::vector<Player> players;
   for (int i = 0; i < 40; ++i) {
     players.push_back(SignInGuest(i % 2 ? one : two, "flush-" + std::to_string(i)));
@@ -157,8 +163,8 @@ TEST(ServerInstances, AFlushedRedisIsRebuiltAndNoReadGuessesMeanwhile) {
 
 TEST(ServerInstances, AnInstanceKilledUnderLoadLosesNoAcknowledgedWrite) {
   if (!OnSharedStorage()) GTEST_SKIP() << "needs PostgreSQL and Redis (ctest -R server.postgres)";
-  ServerProcess one(kArgs);
-  ServerProcess two(kArgs, one.DataDir());
+  TwoInstances both;
+  ServerProcess &one = both.one, &two = both.two;
   constexpr int kWriters = 4, kWrites = 90;  // data keys: under the 100-key limit
   std::vector<Player> players;
   for (int w = 0; w < kWriters; ++w) players.push_back(SignInGuest(one, "kill-" + std::to_string(w)));
@@ -211,8 +217,8 @@ TEST(ServerInstances, AnInstanceKilledUnderLoadLosesNoAcknowledgedWrite) {
 
 TEST(ServerInstances, TheRateLimitCountsRequestsOnEveryInstance) {
   if (!OnSharedStorage()) GTEST_SKIP() << "needs PostgreSQL and Redis (ctest -R server.postgres)";
-  ServerProcess one({"--rate-limit", "1"});  // 1 per second, bursts of 60
-  ServerProcess two({"--rate-limit", "1"}, one.DataDir());
+  TwoInstances both({"--rate-limit", "1"});  // 1 per second, bursts of 60
+  ServerProcess &one = both.one, &two = both.two;
   Player p = SignInGuest(one, "limited");
   int allowed = 0, refused = 0;
   for (int i = 0; i < 100; ++i) {
@@ -227,8 +233,8 @@ TEST(ServerInstances, TheRateLimitCountsRequestsOnEveryInstance) {
 
 TEST(ServerInstances, OneAccountsDataWritesOnTwoInstancesKeepTheKeyLimit) {
   if (!OnSharedStorage()) GTEST_SKIP() << "needs PostgreSQL and Redis (ctest -R server.postgres)";
-  ServerProcess one(kArgs);
-  ServerProcess two(kArgs, one.DataDir());
+  TwoInstances both;
+  ServerProcess &one = both.one, &two = both.two;
   Player p = SignInGuest(one, "racing");
   // 8 writers, 20 new keys each, on both instances at once: 160 keys asked for, 100 allowed.
   std::atomic<int> stored{0}, limited{0}, other{0};
@@ -255,8 +261,8 @@ TEST(ServerInstances, OneAccountsDataWritesOnTwoInstancesKeepTheKeyLimit) {
 
 TEST(ServerInstances, TrophySumsFromBothInstancesAtOnceLoseNoWrite) {
   if (!OnSharedStorage()) GTEST_SKIP() << "needs PostgreSQL and Redis (ctest -R server.postgres)";
-  ServerProcess one(kArgs);
-  ServerProcess two(kArgs, one.DataDir());
+  TwoInstances both;
+  ServerProcess &one = both.one, &two = both.two;
   Player p = SignInGuest(one, "summing");
   Player q = SignInGuest(two, "summing-too");
   std::atomic<int> failed{0};
