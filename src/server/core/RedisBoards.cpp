@@ -167,9 +167,9 @@ int64_t RedisBoards::AccountOfMember(const std::string& member) {
   return static_cast<int64_t>(~std::strtoull(member.substr(16).c_str(), nullptr, 16));
 }
 
-std::vector<std::string> RedisBoards::SetCommand(const StatisticRow& r) const {
+std::vector<std::string> RedisBoards::SetCommand(const StatisticRow& r, const std::string* sha) const {
   std::string board = Board(r.name, r.version);
-  return {"EVAL", kSetScript, "4", Key("rank:" + board), Key("seats:" + board), Key("boards"), Key("deleted"),
+  return {sha ? "EVALSHA" : "EVAL", sha ? *sha : kSetScript, "4", Key("rank:" + board), Key("seats:" + board), Key("boards"), Key("deleted"),
           std::to_string(r.accountId), std::to_string(r.value), Member(r.seq, r.accountId), board};
 }
 
@@ -202,10 +202,14 @@ bool RedisBoards::Rebuild() {
       if (reply.type == RedisReply::Type::Error) throw std::runtime_error("redis: " + reply.text);
     batch.clear();
   };
+  // A restart meanwhile forgets the script: the batch then fails and the next read rebuilds again.
+  RedisReply loaded = Run({"SCRIPT", "LOAD", kSetScript});
+  if (loaded.type != RedisReply::Type::Bulk) throw std::runtime_error("redis: SCRIPT LOAD failed: " + loaded.text);
+  const std::string sha = loaded.text;
   auto tx = m_Storage->Begin(false);
   size_t rows = 0;
   tx->ForEachStatistic(m_MinTmVersion(), [&](const StatisticRow& r) {
-    batch.push_back(SetCommand(r));
+    batch.push_back(SetCommand(r, &sha));
     ++rows;
     flush(false);
   });

@@ -64,7 +64,8 @@ class RedisBoards {
   std::vector<RedisReply> RunAll(const std::vector<std::vector<std::string>>& commands);
   std::string Key(const std::string& what) const { return m_Address.keyPrefix + what; }
   std::string Board(const std::string& name, int64_t version) const { return name + ":" + std::to_string(version); }
-  std::vector<std::string> SetCommand(const StatisticRow& row) const;
+  // The script by its text, or by its SHA1 (`sha`, loaded with SCRIPT LOAD) for bulk sends.
+  std::vector<std::string> SetCommand(const StatisticRow& row, const std::string* sha = nullptr) const;
   RedisReply Read(const std::vector<std::string>& command);  // a rank read: refused, never guessed
   [[noreturn]] void Refused();  // the ranks are not complete: start a rebuild and refuse the read
   BoardPage PageOf(const RedisReply& range, size_t first, size_t size, bool withStats, int64_t statsVersion);
