@@ -92,11 +92,13 @@ TEST(ServerBoards, TournamentCrossesMidnightAndTheEndedBoardStaysFrozen) {
             100);
   EXPECT_EQ(ErrorOf(Send(server, a, {{{"name", "TM"}, {"value", 200}, {"version", v1}}})), 1106);
 
-  // After a restart the version and every board are as they were.
+  // After a restart the version and every board are as they were: the version begun is kept in
+  // storage, so a clock that is behind (here the test offset is gone) never reopens an ended one.
   server.Stop();
   server.Start();
-  server.Call("/v1/test/clock", {{"offsetSeconds", OffsetPastMidnight(server, 5) + 86400}});
   EXPECT_EQ(server.Get("/health").body["tournamentVersion"], v1 + 1);
+  EXPECT_EQ(ErrorOf(Send(server, SignInGuest(server, "tm-a", false), {{{"name", "TM"}, {"value", 1}, {"version", v1}}})),
+            1106);
   Player again = SignInGuest(server, "tm-a", false);
   EXPECT_EQ(Order(server.Call("/v1/leaderboard/top", {{"statisticName", "TM"}, {"version", v0}}, again.ticket)),
             (std::vector<std::string>{b.id, a.id}));

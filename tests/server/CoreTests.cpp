@@ -2,10 +2,13 @@
 // the schema migrations recorded once.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <filesystem>
 
 #include "server/core/Migrations.h"
+#include "server/ServerProcess.h"
+#include "server/core/PgStorage.h"
 #include "server/core/ServerCore.h"
 #include "server/core/SqliteStorage.h"
 
@@ -63,4 +66,35 @@ TEST(ServerCore, MigrationsRunOnceAndAreRecorded) {
   auto tx = again.Begin(false);
   EXPECT_TRUE(tx->FindAccountByCustomId("kept").has_value());
   EXPECT_THROW(ServerCore(ServerSettings{}, std::make_unique<SqliteStorage>(dir.path + "/other.db")), std::runtime_error);
+}
+
+// The same on PostgreSQL (server.postgres), and the lock that keeps a second instance off a
+// database whose ranks live in one process's memory.
+TEST(ServerCore, PostgresMigratesOnceAndAdmitsOneInMemoryInstance) {
+  std::string base = servertest::TestPgUrl();
+  if (base.empty()) GTEST_SKIP() << "needs PostgreSQL (ctest -R server.postgres)";
+  std::string name = "vorrel_core_" + std::to_string(getpid());
+  ASSERT_TRUE(servertest::RunSql(base, "CREATE DATABASE " + name));
+  std::string url = servertest::WithDatabase(base, name);
+  {
+    const int latest = Migrations().back().version;
+    {
+      PgStorage first(url, 2);
+      EXPECT_EQ(first.SchemaVersion(), latest);
+      ServerCore core(TestSettings(), std::make_unique<PgStorage>(url, 2));
+      core.Handle("/v1/login/custom-id", R"({"customId": "kept", "createAccount": true})", {});
+    }
+    PgStorage one(url, 2), two(url, 2);
+    EXPECT_EQ(two.SchemaVersion(), latest);
+    EXPECT_TRUE(one.Begin(false)->FindAccountByCustomId("kept").has_value());
+    EXPECT_TRUE(one.LockSoleInstance());
+    EXPECT_FALSE(two.LockSoleInstance());
+    {
+      PgStorage three(url, 2);
+      EXPECT_FALSE(three.LockSoleInstance());
+    }
+  }
+  PgStorage after(url, 2);  // the holder is gone: the lock is free again
+  EXPECT_TRUE(after.LockSoleInstance());
+  servertest::RunSql(base, "DROP DATABASE " + name + " WITH (FORCE)");
 }

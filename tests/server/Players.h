@@ -45,5 +45,10 @@ inline int ErrorOf(const HttpReply& r) { return r.body.is_object() && r.body.con
 
 // Runs vorrel-server with `args` to its end; its exit status, and what it printed in `out`.
 int RunServerCommand(const std::vector<std::string>& args, std::string* out = nullptr);
+// The same on the storage `server` uses.
+inline int RunServerCommand(const ServerProcess& server, std::vector<std::string> args, std::string* out = nullptr) {
+  for (auto& a : server.StorageArgs()) args.push_back(a);
+  return RunServerCommand(args, out);
+}
 
 }  // namespace servertest

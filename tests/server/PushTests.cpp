@@ -2,6 +2,8 @@
 // player tagged "NotAllow".
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "server/Players.h"
 
 using namespace servertest;
@@ -31,13 +33,13 @@ TEST(ServerPush, CampaignsReachEachDeviceOnceAndSkipNotAllow) {
               quiet.ticket);
 
   std::string out;
-  ASSERT_EQ(RunServerCommand({"push", "--type", "reward", "--message", "A gift", "--coin", "500", "--data-dir",
+  ASSERT_EQ(RunServerCommand(server, {"push", "--type", "reward", "--message", "A gift", "--coin", "500", "--data-dir",
                               server.DataDir()},
                              &out),
             0)
       << out;
   EXPECT_NE(out.find("3 device(s)"), std::string::npos) << out;
-  ASSERT_EQ(RunServerCommand({"push", "--type", "comeback", "--message", "Come back", "--version", "4", "--to", b.id,
+  ASSERT_EQ(RunServerCommand(server, {"push", "--type", "comeback", "--message", "Come back", "--version", "4", "--to", b.id,
                               "--data-dir", server.DataDir()},
                              &out),
             0)
@@ -55,14 +57,14 @@ TEST(ServerPush, CampaignsReachEachDeviceOnceAndSkipNotAllow) {
 
   // A device that passes to another account does not carry the former account's queue along.
   reg(a, "device-shared");
-  ASSERT_EQ(RunServerCommand({"push", "--type", "comeback", "--message", "For a", "--version", "5", "--to", a.id,
+  ASSERT_EQ(RunServerCommand(server, {"push", "--type", "comeback", "--message", "For a", "--version", "5", "--to", a.id,
                               "--data-dir", server.DataDir()}),
             0);
   reg(b, "device-shared");
   EXPECT_EQ(Poll(server, b, "device-shared"), Json::array());
 
-  EXPECT_NE(RunServerCommand({"push", "--type", "spam", "--message", "x", "--data-dir", server.DataDir()}), 0);
-  EXPECT_NE(RunServerCommand({"push", "--type", "reward", "--message", "x", "--to", "0000000000000001", "--data-dir",
+  EXPECT_NE(RunServerCommand(server, {"push", "--type", "spam", "--message", "x", "--data-dir", server.DataDir()}), 0);
+  EXPECT_NE(RunServerCommand(server, {"push", "--type", "reward", "--message", "x", "--to", "0000000000000001", "--data-dir",
                               server.DataDir()}),
             0);
 }
@@ -73,12 +75,16 @@ TEST(ServerAdmin, PopulateAndTournamentCommands) {
     ServerProcess server({"--rate-limit", "0"});
     dir = server.DataDir();
     std::string out;
-    // The running server holds the folder; populate waits for it to stop.
-    EXPECT_NE(RunServerCommand({"populate", "5", "--data-dir", dir, "--platform-key-file", dir + "/test.key"}, &out), 0);
+    // A running server that keeps its ranks in memory holds the folder (or database); populate
+    // waits for it to stop. With the ranks in Redis, any number of processes may write.
+    std::vector<std::string> args = server.StorageArgs();
+    bool shared = std::find(args.begin(), args.end(), "--redis") != args.end();
+    EXPECT_EQ(RunServerCommand(server, {"populate", "5", "--data-dir", dir, "--platform-key-file", dir + "/test.key"}, &out) == 0,
+              shared);
     server.Stop();
-    ASSERT_EQ(RunServerCommand({"populate", "5", "--data-dir", dir, "--platform-key-file", dir + "/test.key"}, &out), 0)
+    ASSERT_EQ(RunServerCommand(server, {"populate", "5", "--data-dir", dir, "--platform-key-file", dir + "/test.key"}, &out), 0)
         << out;
-    ASSERT_EQ(RunServerCommand({"tournament", "--data-dir", dir}, &out), 0);
+    ASSERT_EQ(RunServerCommand(server, {"tournament", "--data-dir", dir}, &out), 0);
     EXPECT_NE(out.find("tournament version 0, ends "), std::string::npos) << out;
     server.Start();
     Player p = SignInGuest(server, "3", false);

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <httplib.h>
+#include <libpq-fe.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -19,6 +20,27 @@ namespace servertest {
 
 std::string ServerBinary() { return VORREL_SERVER_BIN; }
 
+std::string TestPgUrl() {
+  const char* url = std::getenv("VORREL_TEST_PG_URL");
+  return url ? url : "";
+}
+
+std::string WithDatabase(const std::string& url, const std::string& name) {
+  return url.substr(0, url.rfind('/') + 1) + name;
+}
+
+bool RunSql(const std::string& url, const std::string& sql) {
+  PGconn* conn = PQconnectdb(url.c_str());
+  bool ok = PQstatus(conn) == CONNECTION_OK;
+  if (ok) {
+    PGresult* r = PQexec(conn, sql.c_str());
+    ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
+    PQclear(r);
+  }
+  PQfinish(conn);
+  return ok;
+}
+
 ServerProcess::ServerProcess(std::vector<std::string> extraArgs, std::string dataDir)
     : m_Args(std::move(extraArgs)), m_DataDir(std::move(dataDir)) {
   if (m_DataDir.empty()) {
@@ -29,6 +51,16 @@ ServerProcess::ServerProcess(std::vector<std::string> extraArgs, std::string dat
   }
   m_Key = "test-key-" + std::to_string(getpid());
   std::ofstream(m_DataDir + "/test.key") << m_Key << "\n";
+  if (std::string base = TestPgUrl(); !base.empty()) {
+    std::ifstream known(m_DataDir + "/test.dbname");
+    if (!(known >> m_DbName)) {
+      static int made = 0;
+      m_DbName = "vorrel_test_" + std::to_string(getpid()) + "_" + std::to_string(++made);
+      if (!RunSql(base, "CREATE DATABASE " + m_DbName)) throw std::runtime_error("cannot create " + m_DbName);
+      std::ofstream(m_DataDir + "/test.dbname") << m_DbName << "\n";
+    }
+    m_DbUrl = WithDatabase(base, m_DbName);
+  }
   Start();
 }
 
@@ -36,6 +68,7 @@ ServerProcess::~ServerProcess() {
   m_Client.reset();
   if (m_Pid > 0) Stop();
   if (m_OwnDir) {
+    if (!m_DbName.empty()) RunSql(TestPgUrl(), "DROP DATABASE IF EXISTS " + m_DbName + " WITH (FORCE)");
     std::error_code ec;
     std::filesystem::remove_all(m_DataDir, ec);
   }
@@ -46,6 +79,7 @@ void ServerProcess::Start() {
   if (pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
   std::vector<std::string> args = {ServerBinary(), "--listen", "127.0.0.1:0", "--data-dir", m_DataDir,
                                    "--platform-key-file", m_DataDir + "/test.key", "--threads", "16"};
+  for (auto& a : StorageArgs()) args.push_back(a);
   args.insert(args.end(), m_Args.begin(), m_Args.end());
   pid_t parent = getpid();
   m_Pid = fork();
@@ -105,6 +139,16 @@ void ServerProcess::Kill() {
   kill(m_Pid, SIGKILL);
   waitpid(m_Pid, nullptr, 0);
   m_Pid = -1;
+}
+
+std::vector<std::string> ServerProcess::StorageArgs() const {
+  if (m_DbUrl.empty()) return {};
+  std::vector<std::string> args = {"--db", m_DbUrl};
+  if (const char* redis = std::getenv("VORREL_TEST_REDIS_URL"); redis && *redis) {
+    args.push_back("--redis");
+    args.push_back(std::string(redis) + "/" + m_DbName);  // the database's own key namespace
+  }
+  return args;
 }
 
 std::string ServerProcess::Log() const {

@@ -36,7 +36,7 @@ Json ServerCore::LoginCustomId(const Json& body, const Caller*, const RequestCon
   bool create = OptionalBool(body, "createAccount", false);
   if (customId.empty() || !IsPlainText(customId, kMaxCustomIdBytes))
     throw ServiceError(ErrorCode::BadRequest, "\"customId\" must be 1 to 100 bytes of plain text");
-  auto tx = m_Storage->Begin(true);
+  auto tx = m_Storage->BeginFor("custom:" + customId);
   auto account = tx->FindAccountByCustomId(customId);
   bool created = false;
   if (account) {

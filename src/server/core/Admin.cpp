@@ -67,8 +67,9 @@ int64_t QueueCampaign(Storage& storage, int64_t now, const CampaignRequest& requ
 TournamentInfo CurrentTournament(Storage& storage, int64_t now) {
   auto tx = storage.Begin(false);
   int64_t firstDay = tx->TournamentFirstDay().value_or(UtcDay(now));
+  int64_t agreed = tx->TournamentFirstDay() ? tx->AgreedTournamentVersion() : 0;
   tx->Commit();
-  int64_t day = std::max(UtcDay(now), firstDay);
+  int64_t day = std::max({UtcDay(now), firstDay, firstDay + agreed});
   return {day - firstDay, (day + 1) * kSecondsPerDay};
 }
 

@@ -3,9 +3,32 @@
 #include <algorithm>
 #include <mutex>
 
+#include "server/core/RedisBoards.h"
+
 namespace vorrel::server {
 
+void Boards::Share(std::unique_ptr<RedisBoards> shared) { m_Shared = std::move(shared); }
+
+bool Boards::InRedis(const std::string& name, int64_t version) const {
+  std::shared_lock lock(m_Mutex);
+  return m_Shared && !(name == "TM" && version < m_MinResident);
+}
+
 void Boards::Load(Storage& storage, StorageTransaction& tx, int64_t minResident) {
+  if (m_Shared) {
+    {
+      std::unique_lock lock(m_Mutex);
+      m_Storage = &storage;
+      m_MinResident = minResident;
+    }
+    m_Shared->Attach(storage, [this] {
+      std::shared_lock lock(m_Mutex);
+      return m_MinResident;
+    });
+    // Writes of every instance wait meanwhile (the caller's transaction is a write).
+    if (!m_Shared->Ready()) m_Shared->Rebuild();
+    return;
+  }
   std::map<Key, std::vector<RankEntry>> rows;
   tx.ForEachStatistic(minResident,
                       [&](const StatisticRow& r) { rows[{r.name, r.version}].push_back({r.value, r.seq, r.accountId}); });
@@ -70,6 +93,7 @@ std::shared_ptr<const RankIndex> Boards::Board(const std::string& name, int64_t 
 }
 
 void Boards::Set(const StatisticRow& row) {
+  if (m_Shared) return m_Shared->Set(row);
   std::unique_lock lock(m_Mutex);
   auto& index = m_Indexes[{row.name, row.version}];
   if (!index) index = std::make_shared<RankIndex>();
@@ -77,11 +101,13 @@ void Boards::Set(const StatisticRow& row) {
 }
 
 void Boards::SetProfile(int64_t account, const std::string& displayName, const std::string& avatarUrl) {
+  if (m_Shared) return m_Shared->SetProfile(account, displayName, avatarUrl);
   std::unique_lock lock(m_Mutex);
   m_Profiles[account] = {displayName, avatarUrl};
 }
 
 void Boards::RemoveAccount(int64_t account) {
+  if (m_Shared) m_Shared->RemoveAccount(account);
   std::unique_lock lock(m_Mutex);
   for (auto& [key, index] : m_Indexes) index->Remove(account);
   m_Profiles.erase(account);
@@ -120,13 +146,27 @@ BoardPage Boards::PageOf(const RankIndex* index, size_t start, size_t count, boo
 
 BoardPage Boards::Top(const std::string& name, int64_t version, size_t start, size_t count, bool withStats,
                       int64_t statsVersion) const {
+  if (InRedis(name, version)) return m_Shared->Top(name, version, start, count, withStats, statsVersion);
   auto board = Board(name, version);
-  std::shared_lock lock(m_Mutex);
-  return PageOf(board.get(), start, count, withStats, statsVersion);
+  BoardPage page;
+  {
+    std::shared_lock lock(m_Mutex);
+    page = PageOf(board.get(), start, count, withStats && !m_Shared, statsVersion);
+  }
+  if (m_Shared) m_Shared->Decorate(page.entries, withStats, statsVersion);
+  return page;
 }
 
 BoardPage Boards::Around(const std::string& name, int64_t version, int64_t account, size_t count, bool withStats,
                          int64_t statsVersion) const {
+  if (InRedis(name, version)) return m_Shared->Around(name, version, account, count, withStats, statsVersion);
+  BoardPage page = AroundInMemory(name, version, account, count, withStats && !m_Shared, statsVersion);
+  if (m_Shared) m_Shared->Decorate(page.entries, withStats, statsVersion);
+  return page;
+}
+
+BoardPage Boards::AroundInMemory(const std::string& name, int64_t version, int64_t account, size_t count,
+                                 bool withStats, int64_t statsVersion) const {
   auto board = Board(name, version);
   std::shared_lock lock(m_Mutex);
   const RankIndex* index = board.get();

@@ -17,6 +17,8 @@
 
 namespace vorrel::server {
 
+class RedisBoards;
+
 struct BoardEntry {
   size_t position = 0;
   int64_t account = 0;
@@ -35,6 +37,11 @@ class Boards {
   // Rebuilds the profiles and the indexes of "HighScore", "Trophy" and "TM" from `minResident`
   // on; older "TM" boards are read from `storage` when asked for.
   void Load(Storage& storage, StorageTransaction& tx, int64_t minResident);
+  // From now on the ranks of "HighScore", "Trophy" and the resident "TM" boards, and the names,
+  // live in Redis, shared by every instance (call before Load); ended "TM" boards stay in memory
+  // once read, as they never change.
+  void Share(std::unique_ptr<RedisBoards> shared);
+  RedisBoards* Shared() const { return m_Shared.get(); }
   // A new tournament: drops the "TM" boards older than `minResident`, except the ones read last.
   void Trim(int64_t minResident);
 
@@ -63,7 +70,11 @@ class Boards {
   BoardEntry MakeEntry(size_t position, const RankEntry& e, bool withStats, int64_t statsVersion) const;
   BoardPage PageOf(const RankIndex* index, size_t start, size_t count, bool withStats, int64_t statsVersion) const;
 
+  bool InRedis(const std::string& name, int64_t version) const;
+  BoardPage AroundInMemory(const std::string& name, int64_t version, int64_t account, size_t count, bool withStats,
+                           int64_t statsVersion) const;
   static constexpr size_t kKeptOldBoards = 2;
+  std::unique_ptr<RedisBoards> m_Shared;
   mutable std::shared_mutex m_Mutex;
   Storage* m_Storage = nullptr;
   int64_t m_MinResident = 0;

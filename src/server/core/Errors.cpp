@@ -16,6 +16,7 @@ int HttpStatusOf(ErrorCode code) {
     case ErrorCode::BodyTooLarge: return 413;
     case ErrorCode::TooManyRequests: return 429;
     case ErrorCode::Internal: return 500;
+    case ErrorCode::RanksUnavailable: return 503;
     default: return 400;
   }
 }

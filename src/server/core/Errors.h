@@ -23,6 +23,7 @@ enum class ErrorCode : int {
   UnknownRoute = 1108,
   UnknownScript = 1109,
   Internal = 1200,
+  RanksUnavailable = 1201,       // the shared leaderboards are being rebuilt or cannot be reached
 };
 
 int HttpStatusOf(ErrorCode code);

@@ -28,6 +28,7 @@ const std::vector<Migration>& Migrations() {
         "CREATE TABLE push_deliveries (campaign_id BIGINT NOT NULL, device_token TEXT NOT NULL,"
         " delivered_at BIGINT, PRIMARY KEY (campaign_id, device_token))"}},
       {3, {"CREATE INDEX player_statistics_board ON player_statistics (name, version)"}},
+      {4, {"ALTER TABLE tournament ADD COLUMN current_version BIGINT NOT NULL DEFAULT 0"}},
   };
   return migrations;
 }

@@ -31,7 +31,7 @@ Json ServerCore::UpdateData(const Json& body, const Caller* caller, const Reques
                                                    std::to_string(m_Settings.maxValueLength) +
                                                    " bytes of plain text");
   }
-  auto tx = m_Storage->Begin(true);
+  auto tx = m_Storage->BeginFor("account:" + std::to_string(caller->account));
   auto existing = tx->DataOf(caller->account);
   size_t keys = existing.size();
   for (const auto& [key, value] : data.items())
@@ -90,6 +90,7 @@ Json ServerCore::DeleteGuestPlayer(const Caller& caller, const Json& argument) {
   if (!guestId || *guestId == caller.account || !caller.session.platformId)
     throw ServiceError(ErrorCode::NotAllowed, refused);
   auto tx = m_Storage->Begin(true);
+  tx->LockScope("account:" + std::to_string(*guestId));  // its own writes finish first
   auto self = tx->FindAccount(caller.account);
   auto guest = tx->FindAccount(*guestId);
   if (!self || self->platformId != caller.session.platformId || !guest || guest->deletedAt || !guest->customId ||

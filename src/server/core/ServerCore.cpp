@@ -1,5 +1,7 @@
 #include "server/core/ServerCore.h"
 
+#include <algorithm>
+#include <chrono>
 #include <iostream>
 
 #include "server/core/Errors.h"
@@ -7,11 +9,15 @@
 
 namespace vorrel::server {
 
-ServerCore::ServerCore(ServerSettings settings, std::unique_ptr<Storage> storage)
+ServerCore::ServerCore(ServerSettings settings, std::unique_ptr<Storage> storage, std::unique_ptr<RedisBoards> shared)
     : m_Settings(std::move(settings)),
       m_Storage(std::move(storage)),
       m_Limiter(m_Settings.rateLimitPerSecond, m_Settings.rateLimitBurst) {
   if (m_Settings.platformKey.empty()) throw std::runtime_error("the platform sign-in key is not set");
+  if (shared) {
+    m_Boards.Share(std::move(shared));
+    m_Settings.cacheSessions = false;  // another instance may end a session (a deleted guest)
+  }
   auto tx = m_Storage->Begin(true);
   auto firstDay = tx->TournamentFirstDay();
   if (!firstDay) {
@@ -19,22 +25,31 @@ ServerCore::ServerCore(ServerSettings settings, std::unique_ptr<Storage> storage
     tx->SetTournamentFirstDay(*firstDay);
   }
   m_FirstDay = *firstDay;
+  AgreeVersion(*tx);
   m_Seq = tx->MaxStatisticSeq();
   m_KnownVersion = TournamentVersion();
   m_Boards.Load(*m_Storage, *tx, m_KnownVersion - 1);
   tx->Commit();
 }
 
-int64_t ServerCore::TournamentVersion() const {
+int64_t ServerCore::ClockVersion() const {
   int64_t version = UtcDay(m_Clock.Now()) - m_FirstDay;
   return version < 0 ? 0 : version;
 }
 
-int64_t ServerCore::TournamentEndsAt() const {
-  int64_t day = UtcDay(m_Clock.Now());
-  if (day < m_FirstDay) day = m_FirstDay;
-  return (day + 1) * kSecondsPerDay;
+int64_t ServerCore::TournamentVersion() const { return std::max(ClockVersion(), m_AgreedVersion.load()); }
+
+int64_t ServerCore::AgreeVersion(StorageTransaction& tx) {
+  int64_t clock = ClockVersion();
+  if (tx.AdvanceTournamentVersion(clock)) std::cerr << "vorrel-server: tournament version " << clock << " begins\n";
+  int64_t agreed = tx.AgreedTournamentVersion();
+  int64_t known = m_AgreedVersion.load();
+  while (agreed > known && !m_AgreedVersion.compare_exchange_weak(known, agreed)) {
+  }
+  return agreed;
 }
+
+int64_t ServerCore::TournamentEndsAt() const { return (m_FirstDay + TournamentVersion() + 1) * kSecondsPerDay; }
 
 Json ServerCore::Health() const {
   return {{"status", "ok"}, {"tournamentVersion", TournamentVersion()}, {"tournamentEndsAt", TournamentEndsAt()}};
@@ -69,8 +84,7 @@ Reply ServerCore::Handle(const std::string& route, const std::string& body, cons
     bool hidden = it != Routes().end() && it->second.handler == &ServerCore::SetTestClock &&
                   !(m_Settings.testClock && context.loopback);
     if (it == Routes().end() || hidden) throw ServiceError(ErrorCode::UnknownRoute, "no such route: " + route);
-    if (int64_t version = TournamentVersion(); m_KnownVersion.exchange(version) != version)
-      m_Boards.Trim(version - 1);  // a new tournament: boards before the previous one leave memory
+    NoteMidnight();
     if (body.size() > m_Settings.maxBodyBytes)
       throw ServiceError(ErrorCode::BodyTooLarge,
                          "the body is larger than " + std::to_string(m_Settings.maxBodyBytes) + " bytes");
@@ -81,7 +95,7 @@ Reply ServerCore::Handle(const std::string& route, const std::string& body, cons
     if (it->second.signedIn) {
       caller = Authenticate(context.ticket);
       reply.account = caller->account;
-      if (!m_Limiter.Allow(caller->account))
+      if (!Allow(caller->account))
         throw ServiceError(ErrorCode::TooManyRequests, "too many requests; try again shortly");
     }
     reply.body = (this->*(it->second.handler))(request, caller ? &*caller : nullptr, context);
@@ -105,7 +119,7 @@ ServerCore::Caller ServerCore::Authenticate(const std::string& ticket) {
   std::string hash = TicketHash(ticket);
   int64_t now = m_Clock.Now();
   std::optional<Session> session;
-  {
+  if (m_Settings.cacheSessions) {
     std::lock_guard lock(m_SessionMutex);
     auto it = m_Sessions.find(hash);
     if (it != m_Sessions.end()) session = it->second;
@@ -118,7 +132,7 @@ ServerCore::Caller ServerCore::Authenticate(const std::string& ticket) {
       if (!account || account->deletedAt) session.reset();
     }
     tx->Commit();
-    if (session) {
+    if (session && m_Settings.cacheSessions) {
       std::lock_guard lock(m_SessionMutex);
       if (m_Sessions.size() > 200000) m_Sessions.clear();
       m_Sessions[hash] = *session;
@@ -132,10 +146,8 @@ ServerCore::Caller ServerCore::Authenticate(const std::string& ticket) {
 Json ServerCore::IssueSession(StorageTransaction& tx, const Account& account, bool created,
                               const std::optional<std::string>& platformId) {
   int64_t now = m_Clock.Now();
-  if (now - m_LastCleanup > 3600) {
+  if (int64_t last = m_LastCleanup; now - last > 3600 && m_LastCleanup.compare_exchange_strong(last, now))
     tx.DeleteExpiredSessions(now);
-    m_LastCleanup = now;
-  }
   std::string ticket = NewTicket();
   Session session{account.id, platformId, now + m_Settings.ticketLifetimeSeconds};
   tx.InsertSession(TicketHash(ticket), session, now);
@@ -169,8 +181,30 @@ void ServerCore::CheckOwnAccount(const Json& body, const Caller& caller) const {
     throw ServiceError(ErrorCode::NotAllowed, "a session acts on its own account only");
 }
 
+bool ServerCore::Allow(int64_t account) {
+  if (m_Settings.rateLimitPerSecond <= 0) return true;
+  if (RedisBoards* shared = m_Boards.Shared()) {
+    auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(
+                      std::chrono::system_clock::now().time_since_epoch()).count();
+    if (auto allowed = shared->Allow(account, m_Settings.rateLimitPerSecond, m_Settings.rateLimitBurst, millis))
+      return *allowed;
+  }
+  return m_Limiter.Allow(account);  // alone, or while Redis cannot be reached: this instance's own count
+}
+
+void ServerCore::NoteMidnight() {
+  if (ClockVersion() > m_AgreedVersion) {  // midnight on this instance's clock
+    auto tx = m_Storage->Begin(true);
+    AgreeVersion(*tx);
+    tx->Commit();
+  }
+  if (int64_t version = TournamentVersion(); m_KnownVersion.exchange(version) != version)
+    m_Boards.Trim(version - 1);  // a new tournament: boards before the previous one leave memory
+}
+
 Json ServerCore::SetTestClock(const Json& body, const Caller*, const RequestContext&) {
   m_Clock.SetOffset(RequireInt(body, "offsetSeconds", 0, 400LL * kSecondsPerDay));
+  NoteMidnight();
   return Health();
 }
 

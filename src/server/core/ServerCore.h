@@ -12,6 +12,7 @@
 
 #include "server/core/Boards.h"
 #include "server/core/RateLimiter.h"
+#include "server/core/RedisBoards.h"
 #include "server/core/ServerClock.h"
 #include "server/core/Settings.h"
 #include "server/core/Storage.h"
@@ -32,7 +33,8 @@ struct Reply {
 
 class ServerCore {
  public:
-  ServerCore(ServerSettings settings, std::unique_ptr<Storage> storage);
+  // `shared`: the ranks in Redis, for several instances on one database; null keeps them in memory.
+  ServerCore(ServerSettings settings, std::unique_ptr<Storage> storage, std::unique_ptr<RedisBoards> shared = nullptr);
   ServerCore(const ServerCore&) = delete;
   ServerCore& operator=(const ServerCore&) = delete;
 
@@ -44,6 +46,8 @@ class ServerCore {
   const ServerSettings& Settings() const { return m_Settings; }
   Storage& Store() { return *m_Storage; }
   const Boards& Leaderboards() const { return m_Boards; }
+  // The current "TM" version: what this instance's clock says, or the later one another
+  // instance has already begun.
   int64_t TournamentVersion() const;
   int64_t TournamentEndsAt() const;  // the next 00:00 UTC, Unix seconds
 
@@ -108,9 +112,17 @@ class ServerCore {
   Boards m_Boards;
   RateLimiter m_Limiter;
   int64_t m_FirstDay = 0;
+  int64_t ClockVersion() const;
+  // Inside a write: begins the clock's version for every instance when none has yet (exactly
+  // one instance does, the writes take turns) and returns the agreed current version.
+  int64_t AgreeVersion(StorageTransaction& tx);
+  // At the first call after 00:00 UTC: begins the new version and trims the boards in memory.
+  void NoteMidnight();
+  bool Allow(int64_t account);  // the per-account rate limit, shared by the instances when they share Redis
+  std::atomic<int64_t> m_AgreedVersion{0};
   std::atomic<int64_t> m_KnownVersion{0};  // the "TM" version the resident boards were trimmed for
-  int64_t m_Seq = 0;            // last statistic write sequence; guarded by the storage's write turn
-  int64_t m_LastCleanup = 0;    // guarded by the write turn too
+  std::atomic<int64_t> m_Seq{0};  // last statistic write sequence (used alone: in the write turn)
+  std::atomic<int64_t> m_LastCleanup{0};  // logins may run side by side (BeginFor)
 
   std::mutex m_SessionMutex;
   std::unordered_map<std::string, Session> m_Sessions;  // by ticket hash

@@ -18,7 +18,8 @@ struct ServerSettings {
   size_t maxTags = 20;
   double rateLimitPerSecond = 20;  // per account; 0 switches the limit off
   double rateLimitBurst = 60;
-  bool testClock = false;  // accept /v1/test/clock (loopback servers only)
+  bool testClock = false;
+  bool cacheSessions = true;  // keep sessions in memory (one instance only: another cannot end them)  // accept /v1/test/clock (loopback servers only)
 };
 
 }  // namespace vorrel::server

@@ -66,6 +66,16 @@ class SqliteDb {
   void Exec(const char* sql);
   sqlite3* Handle() const { return m_Db; }
 
+  // Transactions: a write takes the file's write lock at once (BEGIN IMMEDIATE).
+  void Begin(bool write) { Exec(write ? "BEGIN IMMEDIATE" : "BEGIN"); }
+  void BeginScoped(const std::string&) { Begin(true); }  // one writer at a time anyway
+  void LockScope(const std::string&) {}
+  static constexpr const char* kShareRow = "";
+  void Commit() { Exec("COMMIT"); }
+  void Rollback() noexcept { sqlite3_exec(m_Db, "ROLLBACK", nullptr, nullptr, nullptr); }
+  // Writes take turns in one process, so the process counts the sequence itself.
+  int64_t NextStatisticSeq(int64_t last) { return last + 1; }
+
  private:
   sqlite3* m_Db = nullptr;
   std::unordered_map<const char*, sqlite3_stmt*> m_Cache;  // keyed by the statement's literal

@@ -18,6 +18,7 @@ std::vector<StatisticRow> ServerCore::WriteStatistics(StorageTransaction& tx, in
   if (!list.is_array() || list.empty() || list.size() > 10)
     throw ServiceError(ErrorCode::BadRequest, "\"statistics\" must be a list of 1 to 10 entries");
   std::vector<StatisticRow> changed;
+  std::optional<int64_t> current;
   for (const Json& item : list) {
     if (!item.is_object()) throw ServiceError(ErrorCode::BadRequest, "each statistic must be an object");
     std::string name = RequireString(item, "name");
@@ -26,10 +27,11 @@ std::vector<StatisticRow> ServerCore::WriteStatistics(StorageTransaction& tx, in
     int64_t version = 0;
     if (name == "TM") {
       version = RequireInt(item, "version", INT64_MIN, INT64_MAX);
-      if (version != TournamentVersion())
+      if (!current) current = AgreeVersion(tx);  // decided in storage: exact across instances
+      if (version != *current)
         throw ServiceError(ErrorCode::StaleTournamentVersion,
                            "tournament version " + std::to_string(version) + " is not the current one (" +
-                               std::to_string(TournamentVersion()) + ")");
+                               std::to_string(*current) + ")");
     } else if (auto v = OptionalInt(item, "version", INT64_MIN, INT64_MAX); v && *v != 0) {
       throw ServiceError(ErrorCode::BadRequest, "\"" + name + "\" has no versions");
     }
@@ -38,7 +40,8 @@ std::vector<StatisticRow> ServerCore::WriteStatistics(StorageTransaction& tx, in
     if (name == "Trophy") row.value = (old ? old->value : 0) + value;
     bool keep = old && (name == "Trophy" ? row.value == old->value : value <= old->value);
     if (keep) continue;
-    row.seq = ++m_Seq;
+    row.seq = tx.NextStatisticSeq(m_Seq);
+    m_Seq = row.seq;
     tx.PutStatistic(row);
     changed.push_back(row);
   }
@@ -48,7 +51,9 @@ std::vector<StatisticRow> ServerCore::WriteStatistics(StorageTransaction& tx, in
 Json ServerCore::UpdateStatistics(const Json& body, const Caller* caller, const RequestContext&) {
   auto it = body.find("statistics");
   if (it == body.end()) throw ServiceError(ErrorCode::BadRequest, "\"statistics\" is missing");
-  auto tx = m_Storage->Begin(true);
+  // With the ranks in Redis, statistics writes of different accounts run side by side; kept in
+  // memory, they take turns so that they reach the index in their order.
+  auto tx = m_Boards.Shared() ? m_Storage->BeginFor("account:" + std::to_string(caller->account)) : m_Storage->Begin(true);
   int64_t seq = m_Seq;
   std::vector<StatisticRow> rows;
   try {

@@ -54,6 +54,8 @@ class StorageTransaction {
  public:
   virtual ~StorageTransaction() = default;  // rolls back unless committed
   virtual void Commit() = 0;
+  // Waits, inside this transaction, for the writes of `scope` (see Storage::BeginFor).
+  virtual void LockScope(const std::string& scope) = 0;
 
   virtual std::optional<Account> FindAccount(int64_t id) = 0;
   virtual std::optional<Account> FindAccountByCustomId(const std::string& customId) = 0;
@@ -86,6 +88,8 @@ class StorageTransaction {
   virtual void ForEachBoardRow(const std::string& name, int64_t version,
                                const std::function<void(const StatisticRow&)>& fn) = 0;
   virtual int64_t MaxStatisticSeq() = 0;
+  // The write sequence of the next statistic write; `last` is the one this process used last.
+  virtual int64_t NextStatisticSeq(int64_t last) = 0;
 
   virtual std::map<std::string, DataRecord> DataOf(int64_t accountId) = 0;
   virtual void PutData(int64_t accountId, const std::string& key, const std::string& value, int64_t now) = 0;
@@ -105,6 +109,10 @@ class StorageTransaction {
 
   virtual std::optional<int64_t> TournamentFirstDay() = 0;
   virtual void SetTournamentFirstDay(int64_t day) = 0;
+  // The "TM" version every instance has agreed on (the highest any of them has begun).
+  virtual int64_t AgreedTournamentVersion() = 0;
+  // Moves the agreed version up to `version`; true when this call moved it (inside a write).
+  virtual bool AdvanceTournamentVersion(int64_t version) = 0;
 };
 
 class Storage {
@@ -112,6 +120,15 @@ class Storage {
   virtual ~Storage() = default;
   // Starts a transaction; write transactions are serialised.
   virtual std::unique_ptr<StorageTransaction> Begin(bool write) = 0;
+  // A write that touches only what belongs to `scope` (one account's data, one custom id's
+  // login): it takes turns with the writes of the same scope only, where the database allows it.
+  // It changes no tournament row or push queue (those need Begin(true)); it may write its
+  // account's statistics when the ranks are shared (their order comes from the storage's
+  // sequence, and Redis keeps the later write whatever the publishing order).
+  virtual std::unique_ptr<StorageTransaction> BeginFor(const std::string& scope) {
+    (void)scope;
+    return Begin(true);
+  }
 };
 
 }  // namespace vorrel::server

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "server/core/PgConnection.h"
+#include "server/core/RedisClient.h"
 #include "server/core/Secrets.h"
 
 namespace vorrel::server {
@@ -15,6 +17,10 @@ const char* Usage() {
          "       vorrel-server tournament [--data-dir DIR]\n"
          "       vorrel-server push --type reward|comeback --message TEXT [--coin N] [--version N]\n"
          "                          [--to ACCOUNT] [--data-dir DIR]\n"
+         "storage: --db postgresql://... (shared by several instances) [--db-connections N];\n"
+         "         default: SQLite in the data folder (DIR/vorrel.db)\n"
+         "ranks:   --redis redis://HOST:PORT[/NAMESPACE] (with --db: ranks shared by every instance);\n"
+         "         default: in this process's memory (one instance per database)\n"
          "options: --title-id ID  --platform-key-file FILE  --rate-limit PER_SECOND  --threads N\n"
          "         --max-body BYTES  --quiet (no request log)  --test-clock (loopback only)\n";
 }
@@ -80,7 +86,17 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         o.http.host = o.http.host.substr(1, o.http.host.size() - 2);
       o.http.port = static_cast<int>(n);
     } else if (a == "--data-dir") o.dataDir = *v;
-    else if (a == "--title-id") o.settings.titleId = *v;
+    else if (a == "--db") {
+      if (!IsPostgresUrl(*v)) return fail("--db takes a postgresql:// URL");
+      o.db = *v;
+    } else if (a == "--db-connections") {
+      if (!ParseInt(*v, 2, 256, &n)) return fail("--db-connections takes 2 to 256");
+      o.dbConnections = static_cast<int>(n);
+    } else if (a == "--redis") {
+      RedisAddress address;
+      if (!ParseRedisUrl(*v, &address)) return fail("--redis takes redis://HOST:PORT[/NAMESPACE]");
+      o.redis = *v;
+    } else if (a == "--title-id") o.settings.titleId = *v;
     else if (a == "--platform-key-file") o.platformKeyFile = *v;
     else if (a == "--rate-limit") {
       if (!ParseInt(*v, 0, 1000000, &n)) return fail("--rate-limit takes requests per second (0: off)");
@@ -103,6 +119,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     } else if (a == "--to") o.campaign.to = *v;
     else return fail("unknown option " + a);
   }
+  if (!o.redis.empty() && o.db.empty()) return fail("--redis needs --db postgresql://...: instances share ranks on one database");
   if (o.command == "push" && (!sawType || !sawMessage)) return fail("push needs --type and --message");
   if (o.settings.testClock && !IsLoopbackHost(o.http.host))
     return fail("--test-clock is accepted only by a server that listens on loopback");

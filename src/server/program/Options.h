@@ -13,6 +13,9 @@ namespace vorrel::server {
 struct Options {
   std::string command = "serve";  // serve, populate, tournament, push
   std::string dataDir;
+  std::string db;          // a postgresql:// URL; empty: SQLite in the data folder
+  int dbConnections = 8;   // PostgreSQL connections of this instance
+  std::string redis;       // redis://HOST:PORT[/NAMESPACE]: ranks shared by several instances
   std::optional<std::string> platformKeyFile;
   ServerSettings settings;
   HttpOptions http;

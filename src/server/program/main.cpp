@@ -13,6 +13,7 @@
 
 #include "server/core/Admin.h"
 #include "server/core/Errors.h"
+#include "server/core/PgStorage.h"
 #include "server/core/SqliteStorage.h"
 #include "server/http/HttpFront.h"
 #include "server/program/Options.h"
@@ -36,7 +37,26 @@ std::string UtcText(int64_t t) {
   return text;
 }
 
-int Serve(const Options& options, ServerSettings settings) {
+std::unique_ptr<Storage> OpenStorage(const Options& options) {
+  if (options.db.empty()) return std::make_unique<SqliteStorage>(options.dataDir + "/vorrel.db");
+  return std::make_unique<PgStorage>(options.db, options.dbConnections);
+}
+
+std::unique_ptr<RedisBoards> SharedRanks(const Options& options) {
+  if (options.redis.empty()) return nullptr;
+  RedisAddress address;
+  ParseRedisUrl(options.redis, &address);
+  return std::make_unique<RedisBoards>(address, 4);
+}
+
+// Without Redis the leaderboards live in this process's memory: one process at a time may serve the storage.
+bool LockSoleInstance(const Options& options, Storage& storage) {
+  if (options.db.empty()) return LockDataDir(options.dataDir);
+  if (!options.redis.empty()) return true;  // ranks in Redis: any number of instances
+  return static_cast<PgStorage&>(storage).LockSoleInstance();
+}
+
+int Serve(const Options& options, ServerSettings settings, std::unique_ptr<Storage> storage) {
   sigset_t stopSignals;
   sigemptyset(&stopSignals);
   sigaddset(&stopSignals, SIGINT);
@@ -44,7 +64,7 @@ int Serve(const Options& options, ServerSettings settings) {
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);  // every thread started below inherits it
   std::signal(SIGPIPE, SIG_IGN);
 
-  ServerCore core(std::move(settings), std::make_unique<SqliteStorage>(options.dataDir + "/vorrel.db"));
+  ServerCore core(std::move(settings), std::move(storage), SharedRanks(options));
   HttpFront front(core, options.http);
   int port = front.Bind();
   if (port < 0) {
@@ -79,7 +99,8 @@ int main(int argc, char** argv) {
   if (std::filesystem::create_directories(options->dataDir, ec)) chmod(options->dataDir.c_str(), 0700);
   try {
     if (options->command == "tournament" || options->command == "push") {
-      SqliteStorage storage(options->dataDir + "/vorrel.db");
+      auto opened = OpenStorage(*options);
+      Storage& storage = *opened;
       int64_t now = ServerClock().Now();
       if (options->command == "tournament") {
         TournamentInfo t = CurrentTournament(storage, now);
@@ -92,8 +113,10 @@ int main(int argc, char** argv) {
       std::cout << "campaign " << id << " queued for " << devices << " device(s)\n";
       return 0;
     }
-    if (!LockDataDir(options->dataDir)) {
-      std::cerr << "vorrel-server: another vorrel-server uses " << options->dataDir << "; stop it first\n";
+    auto storage = OpenStorage(*options);
+    if (!LockSoleInstance(*options, *storage)) {
+      std::cerr << "vorrel-server: another vorrel-server uses "
+                << (options->db.empty() ? options->dataDir : std::string("this database")) << "; stop it first\n";
       return 1;
     }
     ServerSettings settings = options->settings;
@@ -103,12 +126,12 @@ int main(int argc, char** argv) {
       return 1;
     }
     if (options->command == "populate") {
-      ServerCore core(settings, std::make_unique<SqliteStorage>(options->dataDir + "/vorrel.db"));
+      ServerCore core(settings, std::move(storage), SharedRanks(*options));
       Populate(core, options->populateCount);
       std::cout << options->populateCount << " test accounts on \"TM\" version " << core.TournamentVersion() << "\n";
       return 0;
     }
-    return Serve(*options, settings);
+    return Serve(*options, settings, std::move(storage));
   } catch (const ServiceError& e) {
     std::cerr << "vorrel-server: " << e.what() << "\n";
     return 1;
