@@ -93,6 +93,10 @@ TEST(ServerAdmin, PopulateAndTournamentCommands) {
     EXPECT_EQ(top.body["entries"][0]["value"], 1005);
     EXPECT_EQ(top.body["entries"][2]["accountId"], p.id);
     EXPECT_EQ(top.body["entries"][2]["avatarUrl"], "0");
+    EXPECT_EQ(top.body["entries"][2]["displayName"], "Test3");
+    HttpReply best = server.Call("/v1/leaderboard/top", {{"statisticName", "HighScore"}}, p.ticket);
+    ASSERT_EQ(best.body["entries"].size(), 5u);
+    EXPECT_EQ(best.body["entries"][0]["value"], 50);
     HttpReply data = server.Call("/v1/data/get", Json::object(), p.ticket);
     EXPECT_EQ(data.body["data"]["Round1"]["value"], "3");
     EXPECT_EQ(data.body["data"]["Coin"]["value"], "100");

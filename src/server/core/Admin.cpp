@@ -22,13 +22,19 @@ void Populate(ServerCore& core, int64_t count) {
         account = core.CreateAccount(*tx, customId, std::nullopt);
         created.push_back(*account);
       }
+      // A best score too, so the best-score leaderboard has as many rows as the tournament's.
       Json stats = Json::array({{{"name", "TM"}, {"value", i + 1000}, {"version", core.TournamentVersion()}},
+                                {{"name", "HighScore"}, {"value", i * 10}},
                                 {{"name", "Trophy"}, {"value", 0}}});
       for (auto& r : core.WriteStatistics(*tx, account->id, stats)) rows.push_back(r);
       const std::pair<const char*, std::string> data[] = {
           {"Coin", "100"}, {"Hammer", "2"}, {"Changer", "2"}, {"TmVersion", "-1"}, {"TmRewardVersion", "-1"},
           {"Round1", customId}, {"Round2", "0"}, {"Round3", "0"}, {"Rank", "-1"}};
       for (const auto& [key, value] : data) tx->PutData(account->id, key, value, now);
+      if (account->displayName.empty()) {
+        account->displayName = "Test" + customId;
+        tx->SetDisplayName(account->id, account->displayName);
+      }
       tx->SetAvatarUrl(account->id, "0");
       account->avatarUrl.assign(1, '0');
       core.PublishProfile(*account);

@@ -128,7 +128,7 @@ int main(int argc, char** argv) {
     if (options->command == "populate") {
       ServerCore core(settings, std::move(storage), SharedRanks(*options));
       Populate(core, options->populateCount);
-      std::cout << options->populateCount << " test accounts on \"TM\" version " << core.TournamentVersion() << "\n";
+      std::cout << options->populateCount << " test accounts on \"HighScore\" and \"TM\" version " << core.TournamentVersion() << "\n";
       return 0;
     }
     return Serve(*options, settings, std::move(storage));
