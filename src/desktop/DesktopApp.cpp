@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <thread>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -217,7 +218,11 @@ int RunScreenshot(const Options& o) {
   session.Build(o);
   Offscreen out(o.width, o.height);
   if (!out.ok()) return 1;
+  // Against a vorrel-server the frames keep the window's pace: its answers then arrive in the
+  // game time they would in play, instead of after the reply time-out of frames drawn at once.
+  const bool paced = !o.server.empty();
   auto tick = [&] {
+    if (paced) std::this_thread::sleep_for(std::chrono::microseconds(16667));
     clips.Deliver();
     session.scene->Tick(kStep);
     audio.Pump(kStep);
