@@ -46,12 +46,7 @@ std::string EmbeddedTransport::LoadOrMakeKey(const std::string& folder) {
     ::close(fd);
     if (!written) return "";
   }
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  std::string key = text.str();
-  while (!key.empty() && (key.back() == '\n' || key.back() == '\r' || key.back() == ' ')) key.pop_back();
-  return key;
+  return engine::signin::ReadKeyFile(path);
 }
 
 }  // namespace app

@@ -1,3 +1,4 @@
+#include "platform/signin/ServerAuthCode.h"
 #include "desktop/DesktopApp.h"
 #include "platform/backend/HttpTransport.h"
 
@@ -451,12 +452,7 @@ class WindowLoop {
 
 std::string PlatformKeyFor(const Options& o) {
   auto readKey = [](const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string key = text.str();
-    while (!key.empty() && (key.back() == '\n' || key.back() == '\r' || key.back() == ' ')) key.pop_back();
-    return key;
+    return engine::signin::ReadKeyFile(path.string());
   };
   if (!o.platformKeyFile.empty()) return readKey(o.platformKeyFile);
   if (const char* env = std::getenv("VORREL_PLATFORM_KEY"); env && *env) return env;

@@ -6,6 +6,8 @@
 #include <openssl/rand.h>
 
 #include <nlohmann/json.hpp>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 #include "platform/codec/Codec.h"
@@ -97,6 +99,15 @@ AuthCodeCheck VerifyServerAuthCode(const std::string& key, const std::string& co
     claims->nonce = payload["nonce"].get<std::string>();
   }
   return AuthCodeCheck::Valid;
+}
+
+std::string ReadKeyFile(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string key = text.str();
+  while (!key.empty() && (key.back() == '\n' || key.back() == '\r' || key.back() == ' ')) key.pop_back();
+  return key;
 }
 
 }  // namespace engine::signin

@@ -46,5 +46,8 @@ std::string RandomBytes(size_t count);
 std::string HexText(const std::string& bytes, bool upperCase = false);
 // HMAC-SHA256 of `data` under `key`, 32 raw bytes.
 std::string HmacSha256(const std::string& key, const std::string& data);
+// The shared key kept in a file: its text without the line end an editor adds; "" when the file
+// cannot be read.
+std::string ReadKeyFile(const std::string& path);
 
 }  // namespace engine::signin

@@ -1,3 +1,4 @@
+#include "platform/signin/ServerAuthCode.h"
 #include "server/program/Options.h"
 
 #include <cstdlib>
@@ -128,12 +129,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
 
 std::string LoadPlatformKey(const Options& options, std::string* error) {
   auto readFile = [&](const std::string& path) -> std::string {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string key = text.str();
-    while (!key.empty() && (key.back() == '\n' || key.back() == '\r' || key.back() == ' ')) key.pop_back();
-    return key;
+    return engine::signin::ReadKeyFile(path);
   };
   if (options.platformKeyFile) {
     std::string key = readFile(*options.platformKeyFile);
