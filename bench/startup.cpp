@@ -90,6 +90,8 @@ void BM_LaunchToFirstFrameWindow(benchmark::State& state) {
     state.SkipWithError("no display (run under xvfb-run)");
     return;
   }
+  // One data folder for every launch, as a player has: from the second launch on, a renderer
+  // choice the first one remembered applies.
   const std::string dir = TempDir();
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   Run(state, {Program(), "--data-dir", dir, "--quit-after", "0.2"});

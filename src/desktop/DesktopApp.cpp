@@ -1,10 +1,4 @@
-#include "platform/signin/ServerAuthCode.h"
 #include "desktop/DesktopApp.h"
-#include "platform/backend/HttpTransport.h"
-
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -12,7 +6,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <thread>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -20,6 +13,7 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 #include "app/App.h"
@@ -45,6 +39,7 @@
 #include "platform/store/Files.h"
 #include "platform/store/Paths.h"
 #include "platform/store/PreferenceStore.h"
+#include "platform/signin/ServerAuthCode.h"
 #include "platform/ui/Graphic.h"
 #include "services/CanvasScaleSetter.h"
 
@@ -66,6 +61,9 @@ constexpr float kStep = 1.0f / 60.0f;
 constexpr int kStartUpFrames = 45;
 constexpr int kScreenSettleFrames = 100;
 constexpr int kMaxTicksPerFrame = 5;
+// In the data folder: this machine's GL driver draws on the CPU, so the window starts on SDL's
+// software renderer.
+constexpr const char* kSoftwareRendererFile = "renderer-software";
 constexpr float kMinAspect = 4.0f / 3.0f, kMaxAspect = 2.4f;  // height / width shown without bars
 
 constexpr const char* kUsage =
@@ -298,13 +296,22 @@ class WindowLoop {
       return false;
     }
     SDL_SetWindowMinimumSize(m_Window, 180, 320);
-    m_Sdl = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    // Loading a GL driver only to find it draws on the CPU costs about 100 ms of every launch, so
+    // the finding is kept in the data folder; deleting the file probes the driver again.
+    const std::filesystem::path remembered = engine::paths::DataDir() / kSoftwareRendererFile;
+    std::error_code ec;
+    if (std::filesystem::exists(remembered, ec)) {
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    } else {
+      m_Sdl = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    }
     if (m_Sdl && RasterisesOnTheCpu(m_Sdl)) {
       engine::Log::Write("renderer: the GL driver draws on the CPU; SDL's software renderer is faster here");
       SDL_DestroyRenderer(m_Sdl);
       m_Sdl = nullptr;
       // The window's own pixels go straight to the display, not through that GL driver again.
       SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+      std::ofstream(remembered) << "software\n";
     }
     if (!m_Sdl) m_Sdl = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_SOFTWARE);
     if (!m_Sdl) {

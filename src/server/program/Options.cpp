@@ -1,4 +1,3 @@
-#include "platform/signin/ServerAuthCode.h"
 #include "server/program/Options.h"
 
 #include <cstdlib>
@@ -6,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/signin/ServerAuthCode.h"
 #include "server/core/PgConnection.h"
 #include "server/core/RedisClient.h"
 #include "server/core/Secrets.h"
