@@ -102,3 +102,11 @@ TEST(ServerAdmin, PopulateAndTournamentCommands) {
     EXPECT_EQ(data.body["data"]["Coin"]["value"], "100");
   }
 }
+
+TEST(ServerAdmin, HelpPrintsTheUsageAndBadCommandsAreRefused) {
+  std::string out;
+  EXPECT_EQ(RunServerCommand({"--help"}, &out), 0);
+  EXPECT_NE(out.find("usage: vorrel-server"), std::string::npos) << out;
+  EXPECT_EQ(RunServerCommand({"frobnicate"}, &out), 2);
+  EXPECT_EQ(RunServerCommand({"--listen"}, &out), 2);
+}

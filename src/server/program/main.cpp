@@ -87,6 +87,12 @@ int Serve(const Options& options, ServerSettings settings, std::unique_ptr<Stora
 }  // namespace
 
 int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::string(argv[i]) == "--help" || std::string(argv[i]) == "-h") {
+      std::cout << Usage();
+      return 0;
+    }
+  }
   std::string error;
   auto options = ParseOptions(std::vector<std::string>(argv + 1, argv + argc), &error);
   if (!options) {
