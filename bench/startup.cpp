@@ -13,6 +13,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -56,9 +58,9 @@ double TimeToFirstFrame(const std::vector<std::string>& args) {
   return seconds;
 }
 
-void Run(benchmark::State& state, const std::vector<std::string>& args) {
+void Run(benchmark::State& state, const std::function<std::vector<std::string>()>& args) {
   for (auto _ : state) {
-    const double s = TimeToFirstFrame(args);
+    const double s = TimeToFirstFrame(args());
     if (s < 0) {
       state.SkipWithError("the program reported no first frame");
       return;
@@ -81,21 +83,40 @@ std::string TempDir() {
 
 void BM_LaunchToFirstFrameOffscreen(benchmark::State& state) {
   const std::string dir = TempDir();
-  Run(state, {Program(), "--screenshot", dir + "/shot.png", "--frames", "1"});
+  Run(state, [&] { return std::vector<std::string>{Program(), "--screenshot", dir + "/shot.png", "--frames", "1"}; });
+  std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_LaunchToFirstFrameOffscreen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
+bool HaveDisplay(benchmark::State& state) {
+  if (std::getenv("DISPLAY")) return true;
+  state.SkipWithError("no display (run under xvfb-run)");
+  return false;
+}
+
 void BM_LaunchToFirstFrameWindow(benchmark::State& state) {
-  if (!std::getenv("DISPLAY")) {
-    state.SkipWithError("no display (run under xvfb-run)");
-    return;
-  }
-  // One data folder for every launch, as a player has: from the second launch on, a renderer
-  // choice the first one remembered applies.
+  if (!HaveDisplay(state)) return;
+  // One data folder for every launch, as a player has: from the second launch on, what the
+  // first one found and stored applies.
   const std::string dir = TempDir();
   setenv("SDL_AUDIODRIVER", "dummy", 1);
-  Run(state, {Program(), "--data-dir", dir, "--quit-after", "0.2"});
+  Run(state, [&] { return std::vector<std::string>{Program(), "--data-dir", dir, "--quit-after", "0.2"}; });
+  std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_LaunchToFirstFrameWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// A first launch every time: a fresh data folder (no stored player, no local backend file, no
+// renderer finding).
+void BM_FirstLaunchToFirstFrameWindow(benchmark::State& state) {
+  if (!HaveDisplay(state)) return;
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  std::vector<std::string> dirs;
+  Run(state, [&] {
+    dirs.push_back(TempDir());
+    return std::vector<std::string>{Program(), "--data-dir", dirs.back(), "--quit-after", "0.2"};
+  });
+  for (const auto& d : dirs) std::filesystem::remove_all(d);
+}
+BENCHMARK(BM_FirstLaunchToFirstFrameWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "desktop/Mixer.h"
 #include "desktop/Offscreen.h"
 #include "desktop/Renderer.h"
+#include "desktop/RendererChoice.h"
 #include "desktop/RumbleVibration.h"
 #include "desktop/Script.h"
 #include "desktop/Synth.h"
@@ -105,6 +106,15 @@ void LogFirstFrame(const char* kind) {
   engine::Log::Write(line);
 }
 
+// With VORREL_STARTUP_STAGES set, each step of the launch says on stderr when it ended (ms after
+// launch): where the time to the first frame goes.
+void Stage(const char* what) {
+  static const bool on = std::getenv("VORREL_STARTUP_STAGES") != nullptr;
+  if (!on) return;
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - g_Launch).count();
+  std::fprintf(stderr, "stage %-24s %7.1f\n", what, ms);
+}
+
 bool ParseSize(const std::string& s, int& w, int& h) {
   const size_t x = s.find('x');
   long long pw = 0, ph = 0;
@@ -113,20 +123,6 @@ bool ParseSize(const std::string& s, int& w, int& h) {
   w = static_cast<int>(pw);
   h = static_cast<int>(ph);
   return true;
-}
-
-// A GL driver that rasterises on the CPU (llvmpipe, softpipe: virtual displays, machines without
-// a GPU) draws these 2D frames slower than SDL's own software renderer, and on every core at
-// once; frames then stutter whenever the machine is busy.
-bool RasterisesOnTheCpu(SDL_Renderer* renderer) {
-  SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
-  using GetString = const unsigned char* (*)(unsigned);
-  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-  if (!getString) return false;
-  constexpr unsigned kGlRenderer = 0x1F01;
-  const char* name = reinterpret_cast<const char*>(getString(kGlRenderer));
-  return name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe") || std::strstr(name, "swrast"));
 }
 
 bool HasImages(const engine::Scene& scene) {
@@ -271,10 +267,13 @@ class WindowLoop {
     if (!Open()) return 1;
     m_Clips = std::make_unique<ClipLoader>(m_Session.mixer);
     m_Audio = std::make_unique<AudioOut>(m_Session.mixer);
+    Stage("audio out");
     m_Session.Build(m_Options);
+    Stage("scene built");
     m_Outreach = std::make_unique<DesktopOutreach>(m_Sdl, [this] { m_Renderer->Draw(*m_Session.scene, Layout()); });
     m_Events = std::make_unique<WindowEvents>(*m_Session.scene, &m_Session.mixer);
     m_Session.scene->Boot();
+    Stage("scene booted");
     Loop();
     m_Outreach.reset();
     return 0;
@@ -296,24 +295,9 @@ class WindowLoop {
       return false;
     }
     SDL_SetWindowMinimumSize(m_Window, 180, 320);
-    // Loading a GL driver only to find it draws on the CPU costs about 100 ms of every launch, so
-    // the finding is kept in the data folder; deleting the file probes the driver again.
-    const std::filesystem::path remembered = engine::paths::DataDir() / kSoftwareRendererFile;
-    std::error_code ec;
-    if (std::filesystem::exists(remembered, ec)) {
-      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    } else {
-      m_Sdl = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    }
-    if (m_Sdl && RasterisesOnTheCpu(m_Sdl)) {
-      engine::Log::Write("renderer: the GL driver draws on the CPU; SDL's software renderer is faster here");
-      SDL_DestroyRenderer(m_Sdl);
-      m_Sdl = nullptr;
-      // The window's own pixels go straight to the display, not through that GL driver again.
-      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-      std::ofstream(remembered) << "software\n";
-    }
-    if (!m_Sdl) m_Sdl = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_SOFTWARE);
+    Stage("window made");
+    m_Sdl = CreateWindowRenderer(m_Window, engine::paths::DataDir() / kSoftwareRendererFile);
+    Stage("renderer made");
     if (!m_Sdl) {
       engine::Log::Write(std::string("renderer: ") + SDL_GetError());
       return false;
@@ -321,6 +305,7 @@ class WindowLoop {
     SDL_RendererInfo info;
     m_Vsync = SDL_GetRendererInfo(m_Sdl, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
     m_Renderer = std::make_unique<Renderer>(m_Sdl);
+    Stage("drawing ready");
     return true;
   }
 
@@ -355,9 +340,11 @@ class WindowLoop {
     std::unique_ptr<Autoplay> autoplay;
     if (m_Options.autoplay) autoplay = std::make_unique<Autoplay>(static_cast<uint32_t>(GameSeed(m_Options, start)));
     struct FrameTimes {
-      // ms since start; ms to update and draw; ms to show it (present); ms since the last frame
-      float at, work, present, interval;
+      // ms since start; ms to update and draw; ms to show it (present); ms since the last frame;
+      // ms to read the window's events before it; ms the pause before it overran its end
+      float at, work, present, interval, events, late;
     };
+    Uint64 wakeDue = 0;  // when the last pause should have ended
     std::vector<FrameTimes> frameTimes;
     while (!m_Events->quit()) {
       SDL_Event e;
@@ -367,6 +354,7 @@ class WindowLoop {
         last = SDL_GetPerformanceCounter();
         continue;
       }
+      const Uint64 woke = SDL_GetPerformanceCounter();
       while (SDL_PollEvent(&e)) m_Events->Handle(e);
       if (m_Events->quit()) break;
       m_Viewport = Layout();
@@ -384,7 +372,9 @@ class WindowLoop {
       if (ticks == kMaxTicksPerFrame) accumulator = std::min(accumulator, double(kStep));
       m_Clips->Deliver();
       m_Audio->Pump(static_cast<float>(elapsed));
+      if (frames == 0) Stage("first ticks");
       m_Renderer->Draw(*m_Session.scene, m_Viewport);
+      if (frames == 0) Stage("first draw");
       if (!m_Options.frameLog.empty()) SDL_RenderFlush(m_Sdl);  // the drawing done here, not in the present
       const Uint64 drawn = SDL_GetPerformanceCounter();
       const double sinceStart = double(now - start) / freq;
@@ -397,7 +387,8 @@ class WindowLoop {
       if (!m_Options.frameLog.empty()) {
         const Uint64 done = SDL_GetPerformanceCounter();
         auto ms = [freq](Uint64 from, Uint64 to) { return float(double(to - from) * 1000 / freq); };
-        frameTimes.push_back({ms(start, now), ms(now, drawn), ms(drawn, done), previous ? ms(previous, now) : 0.0f});
+        frameTimes.push_back({ms(start, now), ms(now, drawn), ms(drawn, done), previous ? ms(previous, now) : 0.0f,
+                              ms(woke, now), wakeDue && woke > wakeDue ? ms(wakeDue, woke) : 0.0f});
       }
       previous = now;
       if (m_Session.scene->quitRequested() || (m_Options.quitAfter >= 0 && sinceStart >= m_Options.quitAfter)) {
@@ -411,13 +402,19 @@ class WindowLoop {
       const Uint64 frameTicks = freq / 60;
       nextFrame = nextFrame ? nextFrame + frameTicks : now + frameTicks;
       const Uint64 after = SDL_GetPerformanceCounter();
-      if (after + freq / 1000 < nextFrame) SDL_Delay(static_cast<Uint32>((nextFrame - after) * 1000 / freq));
-      else if (after > nextFrame + frameTicks) nextFrame = after;  // behind: do not race to catch up
+      wakeDue = 0;
+      if (after + freq / 1000 < nextFrame) {
+        wakeDue = nextFrame;
+        SDL_Delay(static_cast<Uint32>((nextFrame - after) * 1000 / freq));
+      } else if (after > nextFrame + frameTicks) {
+        nextFrame = after;  // behind: do not race to catch up
+      }
     }
     if (!m_Options.frameLog.empty()) {
       if (FILE* f = std::fopen(m_Options.frameLog.c_str(), "w")) {
-        std::fprintf(f, "# at_ms work_ms present_ms interval_ms\n");
-        for (const auto& t : frameTimes) std::fprintf(f, "%.2f %.3f %.3f %.3f\n", t.at, t.work, t.present, t.interval);
+        std::fprintf(f, "# at_ms work_ms present_ms interval_ms events_ms late_ms\n");
+        for (const auto& t : frameTimes)
+          std::fprintf(f, "%.2f %.3f %.3f %.3f %.3f %.3f\n", t.at, t.work, t.present, t.interval, t.events, t.late);
         std::fclose(f);
       } else {
         engine::Log::Write("frame log: cannot write " + m_Options.frameLog);
@@ -593,6 +590,7 @@ int RunMain(int argc, char** argv) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");  // stretched particles and labels stay smooth on the GPU
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   const Uint32 systems = o.screenshot.empty() ? SDL_INIT_VIDEO | SDL_INIT_EVENTS : 0;
+  Stage("options read");
   if (SDL_Init(systems) != 0) {
     std::fprintf(stderr, "vorrel: %s\n", SDL_GetError());
     return 1;
@@ -605,6 +603,7 @@ int RunMain(int argc, char** argv) {
     SDL_Quit();
     return 1;
   }
+  Stage("display connected");
   TTF_Init();
   int rc = 0;
   if (!o.screenshot.empty()) {
