@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/Log.h"
 #include "platform/signin/ServerAuthCode.h"
 #include "server/core/ServerCore.h"
 #include "server/core/SqliteStorage.h"
@@ -15,19 +16,36 @@
 namespace app {
 
 EmbeddedTransport::EmbeddedTransport(const std::string& folder, const std::string& platformKey) {
-  std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
-  vorrel::server::ServerSettings settings;
-  settings.platformKey = platformKey;
-  settings.rateLimitPerSecond = 0;  // one player on this device
-  m_Core = std::make_unique<vorrel::server::ServerCore>(
-      settings, std::make_unique<vorrel::server::SqliteStorage>(folder + "/vorrel.db"));
+  m_Worker.Push([this, folder, platformKey] {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    vorrel::server::ServerSettings settings;
+    settings.platformKey = platformKey;
+    settings.rateLimitPerSecond = 0;  // one player on this device
+    try {
+      m_Core = std::make_unique<vorrel::server::ServerCore>(
+          settings, std::make_unique<vorrel::server::SqliteStorage>(folder + "/vorrel.db"));
+    } catch (const std::exception& e) {
+      m_OpenError = e.what();
+      engine::Log::Write("Online: the local backend cannot open its file; playing offline (" + m_OpenError + ")");
+    }
+  });
 }
 
 EmbeddedTransport::~EmbeddedTransport() = default;
 
+vorrel::server::ServerCore& EmbeddedTransport::Core() {
+  m_Worker.WaitIdle();
+  if (!m_Core) throw std::runtime_error("the local backend cannot open its file: " + m_OpenError);
+  return *m_Core;
+}
+
 void EmbeddedTransport::Post(const std::string& route, std::string body, std::string ticket, Done done) {
   m_Worker.Push([this, route, body = std::move(body), ticket = std::move(ticket), done = std::move(done)] {
+    if (!m_Core) {
+      done(500, R"({"error": 1200, "message": "the local backend cannot open its file"})");
+      return;
+    }
     vorrel::server::Reply reply = m_Core->Handle(route, body, {ticket, true});
     done(reply.status, reply.body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
   });

@@ -44,12 +44,7 @@ engine::BackendService* MakeService(engine::Scene& scene, const AppOptions& opti
     parts.transport = std::make_shared<engine::HttpTransport>(options.serverUrl);
   } else if (!options.dataDir.empty()) {
     const std::string key = EmbeddedTransport::LoadOrMakeKey(EmbeddedFolder(options));
-    try {
-      if (!key.empty()) parts.transport = std::make_shared<EmbeddedTransport>(EmbeddedFolder(options), key);
-    } catch (const std::exception& e) {
-      engine::Log::Write(std::string("Online: the local backend cannot open its file; playing offline (") +
-                         e.what() + ")");
-    }
+    if (!key.empty()) parts.transport = std::make_shared<EmbeddedTransport>(EmbeddedFolder(options), key);
   }
   if (!parts.transport) return nullptr;
   parts.client = std::make_unique<engine::BackendClient>(parts.transport);

@@ -131,6 +131,7 @@ TEST_F(OnlineFixture, TheLeaderboardRowsAndTheOwnRankComeFromTheService) {
 
 TEST_F(OnlineFixture, AnExpiredSessionLogsInAgainAndTheCallGoesThrough) {
   auto embedded = std::make_shared<app::EmbeddedTransport>(dir.path.string(), "test-key");
+  embedded->WaitIdle();  // its file made before the game's clock runs: the test's frames are fast
   transport = embedded;
   Boot(500);
   manager->GuestLogin();
@@ -188,4 +189,29 @@ TEST_F(OnlineFixture, AServiceThatNeverAnswersCostsATimeOutNotAFrame) {
   EXPECT_EQ(status.load(), 0);  // no answer within the time-out
   http.reset();
   ::close(fd);
+}
+
+TEST_F(OnlineFixture, ALocalBackendFileThatCannotBeOpenedAnswersErrorsAndTheGamePlaysOffline) {
+  Log::SetQuiet(true);
+  Log::Clear();
+  std::filesystem::create_directories(dir.path / "vorrel.db");  // a folder where the file belongs
+  auto embedded = std::make_shared<app::EmbeddedTransport>(dir.path.string(), "test-key");
+  std::atomic<int> status{-1};
+  std::string body;
+  embedded->Post("/v1/login/custom-id", R"({"customId": "x", "createAccount": true})", "",
+                 [&](int s, std::string b) {
+                   body = std::move(b);
+                   status = s;
+                 });
+  embedded->WaitIdle();
+  EXPECT_EQ(status.load(), 500);
+  EXPECT_EQ(json::parse(body).value("error", 0), 1200);
+  EXPECT_THROW(embedded->Core(), std::runtime_error);
+  EXPECT_TRUE(Log::Contains("the local backend cannot open its file"));
+
+  transport = embedded;
+  Boot(100);
+  manager->GuestLogin();
+  RunUntil([&] { return manager->EndLogin(); });
+  EXPECT_EQ(manager->loginState, LoginStates::OffLine);
 }
