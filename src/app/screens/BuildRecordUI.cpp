@@ -20,13 +20,31 @@ namespace {
 // A small stat tile: icon, caption above, value below.
 engine::Text* Tile(GameObject* parent, const std::string& name, const std::string& key, const std::string& icon,
                    Vec2 pos) {
-  GameObject* tile = Make(parent, name, pos, {238, 80});
+  GameObject* tile = Make(parent, name, pos, {238, 72});
   Picture(tile, "panel/small", Color::Hex(colors::kInset));
-  PictureNode(tile, "Icon", engine::sprites::Icon(icon), {-86, 0}, {50, 50});
-  Caption(tile, "Caption", key, {26, 18}, {170, 34}, 22, Color::Hex(colors::kSubtle));
-  engine::Text* value = Label(tile, "Value", {26, -16}, {170, 40}, 32, Color::Hex(colors::kInk), 0);
+  PictureNode(tile, "Icon", engine::sprites::Icon(icon), {-86, 0}, {48, 48});
+  Caption(tile, "Caption", key, {26, 17}, {170, 30}, 21, Color::Hex(colors::kSubtle));
+  engine::Text* value = Label(tile, "Value", {26, -14}, {170, 36}, 30, Color::Hex(colors::kInk), 0);
   value->SetText("0");
   return value;
+}
+
+// One made number of the collection: its block, the number in full inside it, and below it how
+// often it was made.
+engine::Text* Collected(GameObject* panel, int k, Vec2 pos) {
+  const int level = 9 + k;
+  GameObject* cell = Make(panel, "Collection" + std::to_string(k), pos, {100, 108});
+  GameObject* hex = Make(cell, "Block", {0, 13}, {96, 83});
+  Picture(hex, engine::sprites::Hex(level));
+  // In full, as the board writes a block, fitted to the middle of the hexagon's face (clear of
+  // the slanted edges and the rim): six digits still write at about 17 px.
+  engine::Text* num = Label(hex, "Num", {0, 0}, {80, 34}, 28, palette::BlockTextColor(level), 0);
+  num->autoSize = true;
+  num->fontSizeMin = 12;
+  num->text = std::to_string(1LL << (level + 1));
+  engine::Text* count = Label(cell, "Count", {0, -41}, {90, 24}, 22, Color::Hex(colors::kInk), 0);
+  count->SetText("0");
+  return count;
 }
 
 }  // namespace
@@ -38,35 +56,21 @@ engine::GameObject* BuildRecordUI(engine::Scene& scene, engine::GameObject* pare
   GameObject* panel = Popup(o, "records", {0, -27}, {540, 550});
   ui->popupRectTran = &panel->transform();
 
-  ui->coinTxt = Tile(panel, "Coin", "coin", "coin", {-126, 158});
-  GameObject* rank = Make(panel, "RankGroup", {126, 158}, {238, 80});
+  ui->coinTxt = Tile(panel, "Coin", "coin", "coin", {-126, 160});
+  GameObject* rank = Make(panel, "RankGroup", {126, 160}, {238, 72});
   ui->rankTxt = Tile(rank, "Rank", "myRank", "trophy", {});
   ui->rankObj = rank;
-  ui->bestScoreTxt = Tile(panel, "BestScore", "bestScore", "crown", {-126, 74});
-  ui->playTxt = Tile(panel, "Play", "playCount", "play_round", {126, 74});
+  ui->bestScoreTxt = Tile(panel, "BestScore", "bestScore", "crown", {-126, 84});
+  ui->playTxt = Tile(panel, "Play", "playCount", "play_round", {126, 84});
 
-  Caption(panel, "Collection", "collection", {0, 20}, {300, 28}, 24, Color::Hex(colors::kInk), 0);
+  Caption(panel, "Collection", "collection", {0, 32}, {300, 26}, 24, Color::Hex(colors::kInk), 0);
   // Levels 9 to 18 (1024 to 2^19), two rows of five.
-  for (int k = 0; k < 10; ++k) {
-    const int level = 9 + k;
-    const Vec2 pos{-200.0f + 100 * (k % 5), k < 5 ? -42.0f : -132.0f};
-    GameObject* cell = Make(panel, "Collection" + std::to_string(k), pos, {96, 100});
-    GameObject* hex = Make(cell, "Block", {0, 14}, {72, 62});
-    Picture(hex, engine::sprites::Hex(level));
-    const long long value = 1LL << (level + 1);
-    // In full, as the board writes a block, shrunk to fit the small hexagon.
-    const std::string shown = std::to_string(value);
-    engine::Text* num = Label(hex, "Num", {0, 0}, {52, 30}, 22, palette::BlockTextColor(level), 0);
-    num->autoSize = true;  // inside the hexagon's face
-    num->fontSizeMin = 10;
-    num->text = shown;
-    ui->collectionTxt[k] = Label(cell, "Count", {0, -34}, {90, 28}, 22, Color::Hex(colors::kInk), 0);
-    ui->collectionTxt[k]->SetText("0");
-  }
+  for (int k = 0; k < 10; ++k)
+    ui->collectionTxt[k] = Collected(panel, k, {-200.0f + 100 * (k % 5), k < 5 ? -40.0f : -147.0f});
 
-  CaptionButton(panel, "Share", "button/purple", {-112, -234}, {210, 70}, "share", "RecordUI.ShareBtn",
+  CaptionButton(panel, "Share", "button/purple", {-112, -236}, {210, 66}, "share", "RecordUI.ShareBtn",
                 [ui] { ui->ShareBtn(); });
-  CaptionButton(panel, "Close", "button/grey", {112, -234}, {210, 70}, "close", "RecordUI.Exit", [ui] { ui->Exit(); });
+  CaptionButton(panel, "Close", "button/grey", {112, -236}, {210, 66}, "close", "RecordUI.Exit", [ui] { ui->Exit(); });
   return o;
 }
 
