@@ -115,3 +115,31 @@ TEST(ScreenShotSetUp, UnknownNamesOpenNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+bool MenuBackgroundShown(ScreenId id) {
+  const engine::GameObject* bg = UIManager::Instance->Screen(id)->Find("MenuBackground");
+  return bg && bg->activeSelf();
+}
+
+// Pop-ups the title closes for lie on the menu's background, not on the board of the last game;
+// the same pop-up opened over a game shows the game dimmed behind it.
+TEST(MenuBackground, ShowsOnlyWhenNoScreenLiesUnderThePopUp) {
+  const struct {
+    const char* shot;
+    bool shown;
+  } cases[] = {
+      {"SettingUI", true}, {"ExitUI", true}, {"LoginUI", true}, {"RankUI", true},
+      {"RecordUI", false},  // from the HUD, over a game
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shot);
+    Scene s(true);
+    s.runner.RunSeconds(0.6f);
+    ASSERT_TRUE(app::OpenScreenForShot(s.runner.scene(), c.shot));
+    EXPECT_EQ(MenuBackgroundShown(*ScreenIdOf(c.shot)), c.shown);
+  }
+}
+
+}  // namespace

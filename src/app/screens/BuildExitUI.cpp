@@ -1,5 +1,6 @@
 #include "app/screens/Builders.h"
 
+#include "app/screens/MenuBackground.h"
 #include "app/screens/ScreenKit.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
@@ -19,6 +20,7 @@ using namespace kit;
 engine::GameObject* BuildExitUI(engine::Scene& scene, engine::GameObject* parent) {
   GameObject* o = ScreenObject(scene, parent, UIManager::kExitUI);
   auto* ui = o->AddComponent<ExitUI>();
+  AddMenuBackground(o);
   GameObject* panel = Popup(o, "exitTitle", {0, 40}, {600, 720});
   // Under the native-ad panel's place: the game's top block, so the panel is never bare.
   GameObject* art = Make(panel, "Art", {0, 130}, {230, 200});

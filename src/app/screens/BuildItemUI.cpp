@@ -72,8 +72,16 @@ void BuildShopRow(GameObject* panel, ItemShopUI* shop, const ShopRow& r) {
                                    n)
                             ->gameObject();
     Label(offer, "Count", {0, 28}, {150, 50}, 36, kWhite, 2)->SetText("x" + std::to_string(n));
-    PictureNode(offer, "Coin", sp::Icon("coin"), {-44, -26}, {40, 40});
-    Label(offer, "Price", {18, -26}, {100, 44}, 30, kWhite, 2)->SetText(std::to_string(r.price(n)));
+    // The coin and its price centred as one, a fifth of the coin apart (digits are about 0.7 em
+    // wide in the game's font), so "1500" no longer runs into the coin.
+    const std::string price = std::to_string(r.price(n));
+    constexpr float kCoin = 40, kGap = 8, kPx = 30;
+    const float width = kCoin + kGap + 0.7f * kPx * static_cast<float>(price.size());
+    const float coinX = -width / 2 + kCoin / 2;
+    PictureNode(offer, "Coin", sp::Icon("coin"), {coinX, -26}, {kCoin, kCoin});
+    engine::Text* label = Label(offer, "Price", {coinX + kCoin / 2 + kGap + 55, -26}, {110, 44}, kPx, kWhite, 2);
+    label->alignment = engine::TextAlign::Left;
+    label->SetText(price);
   }
 }
 

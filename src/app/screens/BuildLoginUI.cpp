@@ -1,4 +1,5 @@
 #include "app/screens/Builders.h"
+#include "app/screens/MenuBackground.h"
 #include "app/screens/ScreenKit.h"
 #include "online/ui/LoginUI.h"
 #include "platform/GameObject.h"
@@ -20,6 +21,7 @@ GameObject* BuildLoginUI(engine::Scene& scene, GameObject* parent) {
   constexpr Vec2 kSize{600, 700};
   GameObject* screen = ScreenObject(scene, parent, UIManager::kLoginUI);
   auto* login = screen->AddComponent<LoginUI>();
+  AddMenuBackground(screen);
   GameObject* panel = MenuPopup(screen, kSize, "login", "LoginUI.Exit", On<LoginUI, &LoginUI::Exit>());
   PictureNode(panel, "Icon", sp::Icon("trophy"), {0, 185}, {128, 128});
   Caption(panel, "Info", "loginInfo", {0, 55}, {520, 110}, 34, kMenuInk);

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "app/screens/Builders.h"
+#include "app/screens/MenuBackground.h"
 #include "app/screens/ScreenKit.h"
 #include "online/ui/RankNode.h"
 #include "online/ui/RankUI.h"
@@ -74,6 +75,7 @@ void MyRow(GameObject* panel, RankUI* rank) {
 GameObject* BuildRankUI(engine::Scene& scene, GameObject* parent) {
   GameObject* screen = ScreenObject(scene, parent, UIManager::kRankUI);
   auto* rank = screen->AddComponent<RankUI>();
+  AddMenuBackground(screen);
   GameObject* panel = MenuPopup(screen, kPanelSize, "ranking", "RankUI.Exit", On<RankUI, &RankUI::Exit>());
 
   GameObject* heading = Make(panel, "Heading", {0, kListY + kListSize.y / 2 + 30}, {kRowWidth, 40});

@@ -1,5 +1,6 @@
 #include "app/screens/Builders.h"
 
+#include "app/screens/MenuBackground.h"
 #include "app/screens/ScreenKit.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
@@ -53,6 +54,7 @@ engine::GameObject* BuildRecordUI(engine::Scene& scene, engine::GameObject* pare
   GameObject* o = ScreenObject(scene, parent, UIManager::kRecordUI);
   auto* ui = o->AddComponent<RecordUI>();
   // Init places the pop-up at (0, -27), 540 x 550.
+  AddMenuBackground(o);
   GameObject* panel = Popup(o, "records", {0, -27}, {540, 550});
   ui->popupRectTran = &panel->transform();
 

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "app/screens/Builders.h"
+#include "app/screens/MenuBackground.h"
 #include "app/screens/ScreenKit.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
@@ -18,6 +19,7 @@ using colors::kMenuInk;
 GameObject* BuildSettingUI(engine::Scene& scene, GameObject* parent) {
   GameObject* screen = ScreenObject(scene, parent, UIManager::kSettingUI);
   auto* setting = screen->AddComponent<SettingUI>();
+  AddMenuBackground(screen);
   GameObject* panel = MenuPopup(screen, {600, 880}, "settings", "SettingUI.Exit", On<SettingUI, &SettingUI::Exit>());
   const struct {
     const char* name;

@@ -1,0 +1,27 @@
+#include "app/screens/MenuBackground.h"
+
+#include "app/screens/ScreenKit.h"
+#include "platform/GameObject.h"
+#include "platform/ui/Graphic.h"
+#include "screens/UIManager.h"
+
+namespace app {
+
+void MenuBackground::OnEnable() {
+  if (!picture) return;
+  // The screen is switched on before it joins the stack: an empty stack means nothing lies under it.
+  const bool alone = UIManager::Instance && UIManager::Instance->uiList.empty();
+  picture->gameObject()->SetActive(alone);
+}
+
+namespace kit {
+
+void AddMenuBackground(GameObject* screen) {
+  engine::Image* bg = PictureNode(screen, "MenuBackground", "bg", {}, {});
+  bg->transform().StretchToParent();
+  screen->AddComponent<MenuBackground>()->picture = bg;
+}
+
+}  // namespace kit
+
+}  // namespace app
