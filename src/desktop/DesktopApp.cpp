@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -113,6 +114,13 @@ void Stage(const char* what) {
   if (!on) return;
   const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - g_Launch).count();
   std::fprintf(stderr, "stage %-24s %7.1f\n", what, ms);
+}
+
+// The calling thread's CPU time so far, in ms.
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
 bool ParseSize(const std::string& s, int& w, int& h) {
@@ -341,8 +349,10 @@ class WindowLoop {
     if (m_Options.autoplay) autoplay = std::make_unique<Autoplay>(static_cast<uint32_t>(GameSeed(m_Options, start)));
     struct FrameTimes {
       // ms since start; ms to update and draw; ms to show it (present); ms since the last frame;
-      // ms to read the window's events before it; ms the pause before it overran its end
-      float at, work, present, interval, events, late;
+      // ms to read the window's events before it; ms the pause before it overran its end; ms of
+      // the main thread's own CPU time in the update and draw (below `work` when the thread waited
+      // for a core)
+      float at, work, present, interval, events, late, workCpu;
     };
     Uint64 wakeDue = 0;  // when the last pause should have ended
     std::vector<FrameTimes> frameTimes;
@@ -359,6 +369,7 @@ class WindowLoop {
       if (m_Events->quit()) break;
       m_Viewport = Layout();
       const Uint64 now = SDL_GetPerformanceCounter();
+      const double cpuAtStart = m_Options.frameLog.empty() ? 0 : ThreadCpuMs();
       const double elapsed = double(now - last) / freq;
       last = now;
       accumulator += std::min(elapsed, 0.25);
@@ -377,6 +388,7 @@ class WindowLoop {
       if (frames == 0) Stage("first draw");
       if (!m_Options.frameLog.empty()) SDL_RenderFlush(m_Sdl);  // the drawing done here, not in the present
       const Uint64 drawn = SDL_GetPerformanceCounter();
+      const double workCpu = m_Options.frameLog.empty() ? 0 : ThreadCpuMs() - cpuAtStart;
       const double sinceStart = double(now - start) / freq;
       if (!shotTaken && m_Options.shotAfter >= 0 && sinceStart >= m_Options.shotAfter) {
         shotTaken = true;
@@ -388,7 +400,8 @@ class WindowLoop {
         const Uint64 done = SDL_GetPerformanceCounter();
         auto ms = [freq](Uint64 from, Uint64 to) { return float(double(to - from) * 1000 / freq); };
         frameTimes.push_back({ms(start, now), ms(now, drawn), ms(drawn, done), previous ? ms(previous, now) : 0.0f,
-                              ms(woke, now), wakeDue && woke > wakeDue ? ms(wakeDue, woke) : 0.0f});
+                              ms(woke, now), wakeDue && woke > wakeDue ? ms(wakeDue, woke) : 0.0f,
+                              static_cast<float>(workCpu)});
       }
       previous = now;
       if (m_Session.scene->quitRequested() || (m_Options.quitAfter >= 0 && sinceStart >= m_Options.quitAfter)) {
@@ -412,9 +425,10 @@ class WindowLoop {
     }
     if (!m_Options.frameLog.empty()) {
       if (FILE* f = std::fopen(m_Options.frameLog.c_str(), "w")) {
-        std::fprintf(f, "# at_ms work_ms present_ms interval_ms events_ms late_ms\n");
+        std::fprintf(f, "# at_ms work_ms present_ms interval_ms events_ms late_ms work_cpu_ms\n");
         for (const auto& t : frameTimes)
-          std::fprintf(f, "%.2f %.3f %.3f %.3f %.3f %.3f\n", t.at, t.work, t.present, t.interval, t.events, t.late);
+          std::fprintf(f, "%.2f %.3f %.3f %.3f %.3f %.3f %.3f\n", t.at, t.work, t.present, t.interval, t.events, t.late,
+                       t.workCpu);
         std::fclose(f);
       } else {
         engine::Log::Write("frame log: cannot write " + m_Options.frameLog);
