@@ -29,6 +29,9 @@ SimBackend::SimBackend(const Scenario& scenario, const std::string& dataDir) {
   m_Server = std::make_shared<app::EmbeddedTransport>(folder, key);
   m_Faulty = std::make_shared<engine::FaultyTransport>(m_Server);
   m_SignIn = std::make_unique<engine::signin::LocalPlatformSignIn>(dataDir + "/platform", key, "Sim Player");
+  // The run's device dates its sign-in codes by the run's time, as the server reads it.
+  vorrel::server::ServerClock* clock = &m_Server->Core().Clock();
+  m_SignIn->SetClock([clock] { return clock->Now(); });
   AlignClock(scenario.server);
   CreateAccounts(scenario.server);
 }
