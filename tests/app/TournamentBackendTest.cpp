@@ -10,6 +10,7 @@
 
 #include "app/App.h"
 #include "app/EmbeddedTransport.h"
+#include "fakes/TempDir.h"
 #include "app/PopulateTournament.h"
 #include "data/GameDataManager.h"
 #include "online/BackendManager.h"
@@ -24,14 +25,6 @@ using nlohmann::json;
 
 namespace {
 
-struct TempDir {
-  std::filesystem::path path;
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vorrel-tm-XXXXXX").string();
-    path = mkdtemp(pattern.data());
-  }
-  ~TempDir() { std::filesystem::remove_all(path); }
-};
 
 struct Lobby : BackendViews {
   std::vector<TmRow> rows;
