@@ -31,6 +31,9 @@ struct Lobby : BackendViews {
   int myRankSets = 0;
   void TmLeaderboardRows(const std::vector<TmRow>& r) override { rows = r; }
   void TmMyRankSet() override { ++myRankSets; }
+  int rewardShown = 0, trophies = 0;
+  void TmRewardShow() override { ++rewardShown; }
+  void TmRewardMyTrophy(int trophy) override { trophies += trophy; }
 };
 
 // An account made through the service's own calls, with its avatar, trophies and "TM" total.
@@ -63,41 +66,55 @@ TEST(TournamentReward, TheTablePaysByTheBandOfTheRank) {
   }
 }
 
+// The manager on a scene of its own, logged in as a new guest of the in-process service, having
+// sent a total of `total` in the current tournament.
+struct TournamentFixture : ::testing::Test {
+  TempDir dir{"vorrel-tm"};
+  std::shared_ptr<app::EmbeddedTransport> embedded =
+      std::make_shared<app::EmbeddedTransport>(dir.path.string(), "test-key");
+  BackendClient client{embedded};
+  MemoryPreferenceStore prefs;
+  Lobby lobby;
+  std::unique_ptr<HeadlessRunner> runner;
+  GameDataManager* data = nullptr;
+  BackendManager* manager = nullptr;
+
+  void SetUp() override { Log::SetQuiet(true); }
+  void PlayRound(int total) {
+    runner = std::make_unique<HeadlessRunner>(&prefs);
+    runner->scene().Provide<BackendViews>(lobby);
+    auto* managers = runner->scene().CreateObject("Managers");
+    data = managers->AddComponent<GameDataManager>();
+    manager = managers->AddComponent<BackendManager>();
+    manager->backend = &client;
+    runner->Boot();
+    manager->GuestLogin();
+    ASSERT_TRUE(RunUntil([&] { return manager->EndLogin(); }));
+    manager->currentTmVersion = static_cast<int>(embedded->Core().TournamentVersion());
+    manager->round1.SetInt(total);
+    manager->SetTmScore();
+    ASSERT_TRUE(RunUntil([&] { return manager->previousTmVersion == manager->currentTmVersion; }));
+  }
+  bool RunUntil(const std::function<bool()>& done) {
+    for (int i = 0; i < 600 && !done(); ++i) {
+      embedded->WaitIdle();
+      runner->Tick();
+    }
+    return done();
+  }
+  void TearDown() override { runner.reset(); }
+};
+
 // Avatar URLs that are not a picture's index show picture 0; trophies come from the entry's own
 // "Trophy"; the reply's version becomes the current one, and the own entry gives rank and score.
-TEST(TournamentLobby, TheRowsCarryAvatarTrophyNameAndValueAndTheOwnEntryItsRank) {
-  Log::SetQuiet(true);
-  TempDir dir;
-  auto embedded = std::make_shared<app::EmbeddedTransport>(dir.path.string(), "test-key");
+TEST_F(TournamentFixture, TheLobbyRowsCarryAvatarTrophyNameAndValueAndTheOwnEntryItsRank) {
   Player(embedded->Core(), "a", "7", 40, 900);
   Player(embedded->Core(), "b", "x7", 0, 800);
   Player(embedded->Core(), "c", "30", 5, 700);
-  BackendClient client(embedded);
-  MemoryPreferenceStore prefs;
-  Lobby lobby;
-  HeadlessRunner runner(&prefs);
-  runner.scene().Provide<BackendViews>(lobby);
-  auto* managers = runner.scene().CreateObject("Managers");
-  managers->AddComponent<GameDataManager>();
-  auto* manager = managers->AddComponent<BackendManager>();
-  manager->backend = &client;
-  runner.Boot();
-  const auto runUntil = [&](const std::function<bool()>& done) {
-    for (int i = 0; i < 600 && !done(); ++i) {
-      embedded->WaitIdle();
-      runner.Tick();
-    }
-    return done();
-  };
-  manager->GuestLogin();
-  ASSERT_TRUE(runUntil([&] { return manager->EndLogin(); }));
-  manager->currentTmVersion = embedded->Core().TournamentVersion();
-  manager->round1.SetInt(750);
-  manager->SetTmScore();
-  ASSERT_TRUE(runUntil([&] { return manager->previousTmVersion == manager->currentTmVersion; }));
+  PlayRound(750);
   manager->GetTmLeaderboard();
   manager->GetMyTM();
-  ASSERT_TRUE(runUntil([&] { return lobby.rows.size() == 4 && lobby.myRankSets == 1; }));
+  ASSERT_TRUE(RunUntil([&] { return lobby.rows.size() == 4 && lobby.myRankSets == 1; }));
 
   EXPECT_EQ(manager->currentTmVersion, embedded->Core().TournamentVersion());
   EXPECT_EQ(manager->tmRank, 3);
@@ -115,6 +132,25 @@ TEST(TournamentLobby, TheRowsCarryAvatarTrophyNameAndValueAndTheOwnEntryItsRank)
     EXPECT_EQ(lobby.rows[i].value, want[i].value);
     if (!want[i].name.empty()) EXPECT_EQ(lobby.rows[i].name, want[i].name);
   }
+}
+
+// The lobby opened again before the first visit's reset has reached the server (both replies
+// still find the reward due) shows the reward once and pays once.
+TEST_F(TournamentFixture, TwoLobbyReadsInFlightAfterMidnightPayTheRewardOnce) {
+  PlayRound(500);
+  const int coins = data->gameData.coin.GetInt();
+  vorrel::server::ServerClock& clock = embedded->Core().Clock();
+  clock.SetOffset(clock.Offset() + vorrel::server::kSecondsPerDay);
+  manager->GetTmLeaderboard();
+  manager->GetTmLeaderboard();
+  ASSERT_TRUE(RunUntil([&] { return lobby.trophies != 0 && manager->previousTmVersion == -1; }));
+  RunUntil([] { return false; });  // anything still on its way lands
+
+  EXPECT_EQ(lobby.rewardShown, 1);
+  EXPECT_EQ(lobby.trophies, 300);
+  EXPECT_EQ(data->gameData.coin.GetInt(), coins + 3000);
+  EXPECT_EQ(data->pfData.trophy, 300);
+  EXPECT_EQ(manager->rewardTmVersion, manager->currentTmVersion);
 }
 
 TEST(TournamentFiller, WritesEachAccountWithItsTotalAndFreshData) {
