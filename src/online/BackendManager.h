@@ -187,8 +187,8 @@ class BackendManager : public engine::SingleInstance<BackendManager, PushTag> {
   void ExecuteRemoveNotAllowTag();
   void ExecuteDeleteGuestPlayer(const std::string& guestId);
   // Developer tool (vorrel --populate-tournament N), never called by a screen: logs in as custom
-  // ids N, N-1, ..., 1 (replacing this device's login), each with "TM" = index + 1000 and fresh
-  // key/value data. Errors end the run quietly.
+  // ids N, N-1, ..., 1 (replacing this manager's login), each with "TM" = index + 1000 and fresh
+  // key/value data. An error ends the run (onPopulated tells which account).
   void CreatePlayerAndPopulateLeaderboard(int playerIndex);
   // Told after each account of that run: its index and whether its writes went through (false:
   // the run stops there).
