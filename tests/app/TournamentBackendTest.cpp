@@ -124,13 +124,13 @@ TEST_F(TournamentFixture, TheLobbyRowsCarryAvatarTrophyNameAndValueAndTheOwnEntr
     int avatar, trophy, value;
     std::string name;
   };
-  const Want want[] = {{7, 40, 900, "P a"}, {0, 0, 800, "P b"}, {0, 0, 750, ""}, {0, 5, 700, "P c"}};
+  const Want want[] = {{7, 40, 900, "P a"}, {0, 0, 800, "P b"}, {0, 0, 750, data->pfData.name}, {0, 5, 700, "P c"}};
   for (size_t i = 0; i < 4; ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(lobby.rows[i].avatar, want[i].avatar);
     EXPECT_EQ(lobby.rows[i].trophy, want[i].trophy);
     EXPECT_EQ(lobby.rows[i].value, want[i].value);
-    if (!want[i].name.empty()) EXPECT_EQ(lobby.rows[i].name, want[i].name);
+    EXPECT_EQ(lobby.rows[i].name, want[i].name);
   }
 }
 
