@@ -15,6 +15,8 @@ namespace {
 using engine::Color;
 using engine::Vec2;
 
+constexpr double kHiddenPaintMs = 1.5;  // of each frame, for painting pictures under a cover
+
 SDL_Color ToSdl(Color c) {
   auto b = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
   return {b(c.r), b(c.g), b(c.b), b(c.a)};
@@ -83,8 +85,21 @@ void Renderer::Draw(engine::Scene& scene, SDL_Rect viewport) {
   SDL_RenderFillRect(m_Renderer, &viewport);
   SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
   m_Order = m_DrawOrder.Collect(scene);
+  size_t shown = 0;  // the first object that can show
+  for (size_t i = m_Order.size(); i-- > 0;)
+    if (CoversTheViewport(*m_Order[i])) {
+      shown = i;
+      break;
+    }
+  // Pictures under the cover that are not painted yet are painted in the first ms of a frame.
+  const Uint64 paintUntil = SDL_GetPerformanceCounter() + SDL_GetPerformanceFrequency() * kHiddenPaintMs / 1000;
   SDL_Rect current = viewport;
-  for (engine::GameObject* o : m_Order) {
+  for (size_t i = 0; i < m_Order.size(); ++i) {
+    engine::GameObject* o = m_Order[i];
+    m_Hidden = i < shown;
+    const bool painting = !m_Hidden || SDL_GetPerformanceCounter() < paintUntil;
+    m_Sprites->SetPainting(painting);
+    m_Texts->SetPainting(painting);
     bool clipped = false;
     for (const auto& c : o->components()) {
       if (!c->enabled()) continue;
@@ -104,6 +119,9 @@ void Renderer::Draw(engine::Scene& scene, SDL_Rect viewport) {
       else DrawParticles(*o, *ps);
     }
   }
+  m_Hidden = false;
+  m_Sprites->SetPainting(true);
+  m_Texts->SetPainting(true);
   SDL_RenderSetClipRect(m_Renderer, nullptr);
   m_Sprites->EndFrame();
   m_Texts->EndFrame();
@@ -135,6 +153,7 @@ class BlendWhenTranslucent {
 }  // namespace
 
 void Renderer::Quad(const Affine& a, SDL_Texture* tex, Box b, Box uv, SDL_Color mod, const Box* clip) {
+  if (m_Hidden) return;
   if (clip) {
     const Box c{std::max(b.x0, clip->x0), std::max(b.y0, clip->y0), std::min(b.x1, clip->x1), std::min(b.y1, clip->y1)};
     if (c.x0 >= c.x1 || c.y0 >= c.y1) return;
@@ -183,6 +202,7 @@ void Renderer::Quad(const Affine& a, SDL_Texture* tex, Box b, Box uv, SDL_Color 
 }
 
 void Renderer::Radial(const Affine& a, SDL_Texture* tex, Box b, SDL_Color mod, float amount, int origin) {
+  if (m_Hidden) return;
   // Clockwise from the origin side: 0 top, 1 right, 2 bottom, 3 left.
   const float start = 90.0f - 90.0f * (origin & 3);
   const float sweep = 360.0f * amount;
@@ -244,6 +264,24 @@ void Frame(const engine::Scene& scene, const engine::RectTransform& t, SDL_Rect 
 }
 
 }  // namespace
+
+bool Renderer::CoversTheViewport(const engine::GameObject& o) {
+  const auto* img = o.GetComponent<engine::Image>();
+  if (!img || !img->enabled() || img->color.a < 0.999f || img->preserveAspect) return false;
+  if (img->fillMethod != engine::FillMethod::None && img->fillAmount < 1) return false;
+  // A plain fill, or the background picture: the only pictures painted without transparency.
+  if (!img->sprite.empty() && m_Sprites->RecipeOf(img->sprite).kind != engine::sprites::Kind::Background) return false;
+  SDL_Rect clip;
+  if (!ClipFor(o, clip) || !SDL_RectEquals(&clip, &m_Viewport)) return false;
+  const auto& t = o.transform();
+  const Vec2 size = t.size(), pv = t.pivot();
+  Affine a;
+  Frame(*m_Scene, t, m_Viewport, a.o, a.ex, a.ey);
+  if (std::fabs(a.ex.y) > 1e-3f || std::fabs(a.ey.x) > 1e-3f) return false;  // turned
+  const Vec2 p0 = a.Map({-pv.x * size.x, -pv.y * size.y}), p1 = a.Map({(1 - pv.x) * size.x, (1 - pv.y) * size.y});
+  return std::min(p0.x, p1.x) <= m_Viewport.x + 0.5f && std::max(p0.x, p1.x) >= m_Viewport.x + m_Viewport.w - 0.5f &&
+         std::min(p0.y, p1.y) <= m_Viewport.y + 0.5f && std::max(p0.y, p1.y) >= m_Viewport.y + m_Viewport.h - 0.5f;
+}
 
 void Renderer::DrawImage(const engine::GameObject& o, const engine::Image& img) {
   if (img.color.a <= 0.002f) return;

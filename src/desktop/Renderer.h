@@ -2,7 +2,8 @@
 // Draws a scene with an SDL renderer: the active objects in hierarchy order (a later sibling
 // over an earlier one, a canvas with a higher sort order over every lower one; see DrawOrder),
 // images with their sprite, colour, alpha and fill, texts, particles, with scale and rotation,
-// clipped by the rectangle masks above them (by their upright bounds when turned).
+// clipped by the rectangle masks above them (by their upright bounds when turned). What lies
+// under an opaque picture over the whole viewport (a screen's background) is not drawn.
 #include <SDL.h>
 
 #include <functional>
@@ -48,6 +49,9 @@ class Renderer {
   struct Box {
     float x0, y0, x1, y1;  // local units, y up
   };
+  // The object's picture covers the whole viewport with opaque pixels: nothing drawn before it
+  // can show.
+  bool CoversTheViewport(const engine::GameObject& o);
   // The viewport cut down by the masks above the object; false when nothing is left.
   bool ClipFor(const engine::GameObject& o, SDL_Rect& clip) const;
   void DrawImage(const engine::GameObject& o, const engine::Image& img);
@@ -68,6 +72,10 @@ class Renderer {
   std::vector<engine::GameObject*> m_Order;
   engine::Scene* m_Scene = nullptr;
   SDL_Rect m_Viewport{};
+  // Drawing what lies under an opaque cover: the pictures are looked up, so they stay in the
+  // caches, and missing ones are painted within a small time of each frame, so they are ready
+  // when the cover goes; nothing reaches the target.
+  bool m_Hidden = false;
 };
 
 }  // namespace desktop

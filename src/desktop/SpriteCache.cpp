@@ -100,6 +100,7 @@ const SpriteCache::Entry* SpriteCache::Picture(const std::string& name, const en
   std::string key = name + "@" + std::to_string(w) + "x" + std::to_string(h);
   if (shadow) key += "+" + std::to_string(shadow->margin) + "/" + std::to_string(shadow->offset);
   if (const Entry* e = Find(key)) return e;
+  if (!m_Painting) return nullptr;
   if (!shadow) return Store(key, Paint(r, w, h), {});
   const int m = shadow->margin, off = shadow->offset;
   return Store(key, WithDropShadow(Paint(r, w, h), m, off, shadow->alpha), {}, {m, m, m, m + off});
@@ -109,6 +110,7 @@ const SpriteCache::Entry* SpriteCache::NineSlicePicture(const std::string& name,
                                                         int corner, int lip) {
   const std::string key = name + "#9@" + std::to_string(corner) + "/" + std::to_string(lip);
   if (const Entry* e = Find(key)) return e;
+  if (!m_Painting) return nullptr;
   NineSlice slices;
   const Pixmap pm = PaintNineSlice(r, corner, lip, slices);
   return Store(key, pm, slices);
@@ -118,6 +120,7 @@ const SpriteCache::Entry* SpriteCache::NineSliceShadow(int corner, int margin, f
   const std::string key = "#9shadow@" + std::to_string(corner) + "+" + std::to_string(margin) + "/" +
                           std::to_string(static_cast<int>(alpha * 100));
   if (const Entry* e = Find(key)) return e;
+  if (!m_Painting) return nullptr;
   NineSlice slices;
   const Pixmap pm = PaintNineSliceShadow(corner, margin, alpha, slices);
   return Store(key, pm, slices);

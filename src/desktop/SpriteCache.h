@@ -47,6 +47,8 @@ class SpriteCache {
   // leave one picture per size behind).
   void EndFrame();
   size_t size() const { return m_Entries.size(); }
+  // Off: the pictures already painted are handed out (and kept), missing ones come back null.
+  void SetPainting(bool on) { m_Painting = on; }
 
  private:
   const Entry* Store(const std::string& key, const Pixmap& pm, NineSlice slices, NineSlice pad = {});
@@ -59,6 +61,7 @@ class SpriteCache {
   std::unordered_map<std::string, engine::sprites::Recipe> m_Recipes;
   std::unordered_map<std::string, Entry> m_Entries;
   uint64_t m_Frame = 1;
+  bool m_Painting = true;
 };
 
 }  // namespace desktop

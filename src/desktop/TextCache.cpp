@@ -231,6 +231,7 @@ const TextCache::Entry* TextCache::Get(const TextRequest& r) {
     it->second.lastUsed = m_Frame;
     return &it->second;
   }
+  if (!m_Painting) return nullptr;
   const int font = ResolveFont(r);
   SDL_Surface* s = Paint(r, font);
   if (!s) return nullptr;

@@ -73,6 +73,9 @@ class TextCache {
   // since measuring shapes the whole text.
   TextRequest Fit(const TextRequest& request, int boxW, int boxH, int minPx);
   void EndFrame();
+  // Off: Get hands out the labels already painted (and keeps them) but paints no new one.
+  void SetPainting(bool on) { m_Painting = on; }
+  size_t size() const { return m_Entries.size(); }
 
   // Paints a label into a new surface (straight alpha); `font` is used as given, with no
   // fallback. For tests and for Get.
@@ -86,6 +89,7 @@ class TextCache {
   std::unordered_map<std::string, Entry> m_Entries;
   std::unordered_map<std::string, TextRequest> m_Fits;
   uint64_t m_Frame = 1;
+  bool m_Painting = true;
 };
 
 }  // namespace desktop

@@ -272,3 +272,48 @@ TEST_F(Draw, PreserveAspectKeepsTheHexagonRegular) {
   EXPECT_TRUE(HasColour(At({0, 112}), Color::Black(), 30)) << "a regular hexagon is less tall than wide";
   EXPECT_TRUE(HasColour(At({0, 0}), palette::BlockColor(6), 10));
 }
+
+// What lies under an opaque picture over the whole screen (a screen's background) is not drawn:
+// its pictures are painted a little each frame while it is covered, and are all there, looking
+// as they would, when the cover goes. A cover that lets anything through hides nothing.
+TEST_F(Draw, AnOpaqueScreenBackgroundDefersWhatItCovers) {
+  auto painted = [this] { return out->renderer().sprites().size() + out->renderer().texts().size(); };
+  desktop::BuildDemoScene(*scene, {14, 4});
+  const auto uncovered = Snapshot();
+  const size_t pictures = painted();
+
+  struct Case {
+    const char* name;
+    float alpha;
+    Vec2 shortBy;  // the cover's size short of the screen's
+    bool covers;
+  };
+  for (const Case c : {Case{"opaque", 1, {}, true}, Case{"translucent", 0.5f, {}, false},
+                       Case{"short of the screen", 1, {0, 40}, false}}) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    desktop::DemoScene demo = desktop::BuildDemoScene(*scene, {14, 4});
+    GameObject* cover = Rect("Cover", demo.canvas, {}, {}, Color{1, 1, 1, c.alpha}, "bg");
+    cover->transform().StretchToParent();
+    cover->transform().SetSizeDelta({-c.shortBy.x, -c.shortBy.y});
+    auto covered = Snapshot();
+    if (!c.covers) {
+      EXPECT_GE(painted(), pictures) << "everything painted at once";
+      continue;
+    }
+    EXPECT_LT(painted(), pictures / 2) << "the covered pictures wait";
+    // The demo draws the same background picture beneath its board: the cover adds none.
+    for (int i = 0; i < 300 && painted() < pictures; ++i) covered = Snapshot();
+    EXPECT_EQ(painted(), pictures) << "all painted by now";
+    cover->SetActive(false);
+    EXPECT_EQ(Snapshot(), uncovered);
+    EXPECT_EQ(painted(), pictures) << "nothing left to paint when the cover goes";
+    // Under the cover nothing shows: the same pixels as the cover over an empty scene.
+    SetUp();
+    GameObject* canvas = scene->CreateObject("Canvas");
+    canvas->transform().SetSizeDelta({720, 1280});
+    GameObject* alone = Rect("Cover", canvas, {}, {}, Color::White(), "bg");
+    alone->transform().StretchToParent();
+    EXPECT_EQ(Snapshot(), covered);
+  }
+}
