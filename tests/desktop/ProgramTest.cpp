@@ -93,6 +93,20 @@ TEST_F(ProgramTest, WithoutADisplayTheWindowGameSaysSoAndStops) {
   EXPECT_EQ(Run("--quit-after 0.2" + data), 0) << "a driver asked for is taken";
 }
 
+// On a virtual X screen (no DRI2, DRI3 or NV-GLX) the very first launch takes the software
+// renderer without loading a GL driver to find out: that load cost a first launch about 100 ms.
+TEST_F(ProgramTest, AFirstLaunchOnADisplayWithoutAGpuLoadsNoGlDriver) {
+  if (RunCommand("command -v xvfb-run >/dev/null", out) != 0) GTEST_SKIP() << "no xvfb-run";
+  const fs::path data = home / "data";
+  const std::string command = "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u LIBGL_ALWAYS_SOFTWARE HOME=" +
+                              home.string() + " SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 600x1000x24' " +
+                              kProgram + " --data-dir " + data.string() + " --quit-after 0.3 2>&1";
+  ASSERT_EQ(RunCommand(command, out), 0) << out;
+  EXPECT_NE(out.find("this display has no GPU to draw with"), std::string::npos) << out;
+  EXPECT_EQ(out.find("the GL driver draws on the CPU"), std::string::npos) << "the driver was loaded: " << out;
+  EXPECT_NE(out.find("first frame (window)"), std::string::npos) << out;
+}
+
 TEST_F(ProgramTest, OptionsAndTheirValuesAreCheckedWhole) {
   ASSERT_EQ(Run("--help"), 0);
   EXPECT_NE(out.find("usage: vorrel"), std::string::npos) << out;
