@@ -119,6 +119,7 @@ void Renderer::Draw(engine::Scene& scene, SDL_Rect viewport) {
       else DrawParticles(*o, *ps);
     }
   }
+  ++m_Frame;
   m_Hidden = false;
   m_Sprites->SetPainting(true);
   m_Texts->SetPainting(true);
@@ -383,7 +384,12 @@ void Renderer::DrawImage(const engine::GameObject& o, const engine::Image& img) 
     shadowPx.offset = std::max(1, static_cast<int>(std::lround(shadow.offset * screenScale * objectScale)));
     shadowPx.alpha = shadow.alpha;
   }
-  const auto* e = m_Sprites->Picture(img.sprite, recipe, w, h, bake ? &shadowPx : nullptr);
+  // An object drawn at another size the frame before is on its way to a size (a scale tween):
+  // its sizes in between are stretched from one painted, not painted each.
+  auto& last = m_LastSize[&img];
+  const bool changingSize = last.frame != 0 && last.frame + 1 == m_Frame && (last.w != w || last.h != h);
+  last = {w, h, m_Frame};
+  const auto* e = m_Sprites->Picture(img.sprite, recipe, w, h, bake ? &shadowPx : nullptr, changingSize);
   if (!e) return;
   if (bake) {
     const Box grown{b.x0 - e->pad.left / pxPerX, b.y0 - e->pad.bottom / pxPerY, b.x1 + e->pad.right / pxPerX,

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "desktop/SpriteCache.h"
@@ -76,6 +77,13 @@ class Renderer {
   // caches, and missing ones are painted within a small time of each frame, so they are ready
   // when the cover goes; nothing reaches the target.
   bool m_Hidden = false;
+  // The pixel size each exact-size picture was drawn at, and in which frame.
+  struct DrawnSize {
+    int w = 0, h = 0;
+    uint64_t frame = 0;
+  };
+  std::unordered_map<const engine::Image*, DrawnSize> m_LastSize;
+  uint64_t m_Frame = 1;
 };
 
 }  // namespace desktop

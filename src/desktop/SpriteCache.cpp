@@ -5,6 +5,7 @@
 #include "platform/Log.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace desktop {
 namespace {
@@ -95,15 +96,46 @@ Pixmap SpriteCache::Paint(const engine::sprites::Recipe& r, int w, int h) {
   return pm;
 }
 
+const SpriteCache::Entry* SpriteCache::NearSize(const std::string& family, int w, int h) {
+  const auto it = m_Sizes.find(family);
+  if (it == m_Sizes.end()) return nullptr;
+  const Entry* best = nullptr;
+  int bestDistance = 0;
+  auto& sizes = it->second;
+  for (size_t i = 0; i < sizes.size();) {
+    const auto e = m_Entries.find(sizes[i].key);
+    if (e == m_Entries.end()) {  // dropped since
+      sizes[i] = sizes.back();
+      sizes.pop_back();
+      continue;
+    }
+    const Size& s = sizes[i++];
+    if (s.w * 4 < w * 3 || s.w * 3 > w * 4 || s.h * 4 < h * 3 || s.h * 3 > h * 4) continue;  // within a third
+    const int distance = std::abs(s.w - w) + std::abs(s.h - h);
+    if (!best || distance < bestDistance) best = &e->second, bestDistance = distance;
+  }
+  if (best) best->lastUsed = m_Frame;
+  return best;
+}
+
 const SpriteCache::Entry* SpriteCache::Picture(const std::string& name, const engine::sprites::Recipe& r, int w, int h,
-                                               const ShadowPx* shadow) {
+                                               const ShadowPx* shadow, bool changingSize) {
   std::string key = name + "@" + std::to_string(w) + "x" + std::to_string(h);
   if (shadow) key += "+" + std::to_string(shadow->margin) + "/" + std::to_string(shadow->offset);
   if (const Entry* e = Find(key)) return e;
+  const std::string family = shadow ? name + "+shadow" : name;
+  if (changingSize)
+    if (const Entry* near = NearSize(family, w, h)) return near;
   if (!m_Painting) return nullptr;
-  if (!shadow) return Store(key, Paint(r, w, h), {});
-  const int m = shadow->margin, off = shadow->offset;
-  return Store(key, WithDropShadow(Paint(r, w, h), m, off, shadow->alpha), {}, {m, m, m, m + off});
+  const Entry* e = nullptr;
+  if (!shadow) {
+    e = Store(key, Paint(r, w, h), {});
+  } else {
+    const int m = shadow->margin, off = shadow->offset;
+    e = Store(key, WithDropShadow(Paint(r, w, h), m, off, shadow->alpha), {}, {m, m, m, m + off});
+  }
+  if (e) m_Sizes[family].push_back({w, h, key});
+  return e;
 }
 
 const SpriteCache::Entry* SpriteCache::NineSlicePicture(const std::string& name, const engine::sprites::Recipe& r,

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "desktop/SpriteArt.h"
 
@@ -37,9 +38,11 @@ class SpriteCache {
   // The recipe of a name (parsed once).
   const engine::sprites::Recipe& RecipeOf(const std::string& name);
   // An exact-size picture of w x h pixels; with a shadow, the texture has the shadow baked in
-  // around it (Entry::pad), so both take one copy to draw.
+  // around it (Entry::pad), so both take one copy to draw. For a picture `changingSize` (a
+  // scale tween asks for a new size every frame) a missing size is not painted when a size
+  // within a third is there: that one is handed out, to be stretched.
   const Entry* Picture(const std::string& name, const engine::sprites::Recipe& r, int w, int h,
-                       const ShadowPx* shadow = nullptr);
+                       const ShadowPx* shadow = nullptr, bool changingSize = false);
   const Entry* NineSlicePicture(const std::string& name, const engine::sprites::Recipe& r, int cornerPx, int lipPx);
   const Entry* NineSliceShadow(int cornerPx, int marginPx, float alpha);
 
@@ -55,11 +58,19 @@ class SpriteCache {
   const Entry* Find(const std::string& key);
 
   Pixmap Paint(const engine::sprites::Recipe& r, int w, int h);
+  // The painted size of a picture (name, with or without a shadow) nearest to w x h, within a
+  // third either way; null when there is none.
+  const Entry* NearSize(const std::string& family, int w, int h);
 
   SDL_Renderer* m_Renderer;
   class Fonts* m_Fonts;
   std::unordered_map<std::string, engine::sprites::Recipe> m_Recipes;
   std::unordered_map<std::string, Entry> m_Entries;
+  struct Size {
+    int w, h;
+    std::string key;
+  };
+  std::unordered_map<std::string, std::vector<Size>> m_Sizes;  // the painted sizes of each picture
   uint64_t m_Frame = 1;
   bool m_Painting = true;
 };

@@ -317,3 +317,24 @@ TEST_F(Draw, AnOpaqueScreenBackgroundDefersWhatItCovers) {
     EXPECT_EQ(Snapshot(), covered);
   }
 }
+
+// A picture whose size changes every frame (a scale tween) is stretched from the size already
+// painted instead of painted anew each frame; once it rests, its exact size is painted and the
+// frame is the one a fresh renderer draws.
+TEST_F(Draw, AResizingPictureIsStretchedUntilItRests) {
+  GameObject* canvas = scene->CreateObject("Canvas");
+  canvas->transform().SetSizeDelta({720, 1280});
+  GameObject* block = Rect("Block", canvas, {}, {160, 139}, Color::White(), engine::sprites::Hex(9));
+  Snapshot();
+  const size_t painted = out->renderer().sprites().size();
+  for (int step = 1; step <= 5; ++step) {
+    block->transform().SetLocalScale(1 + 0.04f * step);
+    Snapshot();
+    EXPECT_EQ(out->renderer().sprites().size(), painted) << "step " << step;
+    EXPECT_TRUE(HasColour(AtObject(block), palette::BlockColor(9), 12)) << "step " << step;
+  }
+  const auto resting = Snapshot();  // the same size as the frame before: painted exactly
+  EXPECT_EQ(out->renderer().sprites().size(), painted + 1);
+  out = std::make_unique<Offscreen>(kW, kH);  // a fresh renderer paints every picture exactly
+  EXPECT_EQ(Snapshot(), resting);
+}
