@@ -63,6 +63,18 @@ void SimBackend::SetDown(bool down) {
   if (m_Faulty) m_Faulty->SetDown(down);
 }
 
+void SimBackend::SetClock(int64_t utc) {
+  if (!m_Server) return;
+  vorrel::server::ServerClock& clock = m_Server->Core().Clock();
+  clock.SetOffset(clock.Offset() + (utc - clock.Now()));
+}
+
+void SimBackend::MoveClock(int64_t seconds) {
+  if (!m_Server) return;
+  vorrel::server::ServerClock& clock = m_Server->Core().Clock();
+  clock.SetOffset(clock.Offset() + seconds);
+}
+
 // Made directly in storage, as the service's own calls would leave them.
 void SimBackend::CreateAccounts(const std::vector<ServerAccount>& accounts) {
   namespace srv = vorrel::server;

@@ -3,6 +3,7 @@
 // across restarts, as a device keeps its server), behind a transport that can answer chosen calls
 // with errors or stop answering, and the run's own platform account (in the data folder, never
 // the user's). Each scene gets a fresh client, as a restarted app opens a fresh session.
+#include <cstdint>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -37,6 +38,9 @@ class SimBackend {
   void Settle();
   void Fail(const std::string& call, int error, int times);
   void SetDown(bool down);
+  // The backend's wall clock reads `utc` now / moves by `seconds` (back when negative).
+  void SetClock(int64_t utc);
+  void MoveClock(int64_t seconds);
 
   // The backend members of the output: loginState ... rankRows, server.
   void Output(engine::Scene& scene, nlohmann::json& out) const;

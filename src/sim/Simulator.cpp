@@ -13,9 +13,16 @@
 #include "app/App.h"
 #include "app/Controls.h"
 #include "data/EncDec.h"
+#include "data/Extentions.h"
 #include "outreach/AdManager.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Graphic.h"
+#include "rewards/ui/DailyUI.h"
+#include "rewards/ui/WeeklyDay.h"
+#include "rewards/ui/WeeklyUI.h"
+#include "services/TmpLocalization.h"
 #include "screens/ResultUI.h"
 #include "screens/ReviveUI.h"
 #include "screens/UIManager.h"
@@ -66,6 +73,11 @@ class Simulation {
         m_JournalPath(journal),
         m_Backend(s, dataDir),
         m_Random(s.seed ^ 0x9e3779b97f4a7c15ull) {
+    if (s.clock) {
+      m_WallUtc = s.clock->start;
+      m_UtcOffset = s.clock->utcOffsetSeconds;
+      m_Backend.SetClock(m_WallUtc);
+    }
     OpenStore();
     engine::PreferenceStore& prefs = Prefs();
     engine::ShareSheet::Clear();
@@ -81,6 +93,15 @@ class Simulation {
     else if (!prefs.HasKey(GameDataManager::kTutorialKey)) prefs.SetString(GameDataManager::kTutorialKey, "True");
     BootScene();
     if (s.player) StorePlayer(*s.player);
+  }
+
+  // Moves the wall clock of the game and of the embedded backend together, as a device whose
+  // clock is set (or that lies unused for that long) would; no frame runs.
+  void MoveClock(int64_t seconds) {
+    engine::FakeClock& clock = Runner().clock();
+    clock.SetUtc(clock.UtcNow() + seconds);
+    m_Backend.MoveClock(seconds);
+    Runner().Tick();
   }
 
   void Play() {
@@ -155,12 +176,57 @@ class Simulation {
     out["events"] = m_Events;
     out["quit"] = m_Runner->scene().quitRequested();
     m_Backend.Output(m_Runner->scene(), out);
+    out["daily"] = Daily();
+    out["weekly"] = Weekly();
+    out["counters"] = WeeklyUI::Instance ? WeeklyUI::Instance->countsShown : std::vector<std::string>{};
     return out;
+  }
+
+  // The daily screen as it stands (null in a scene without one).
+  static json Daily() {
+    const DailyUI* daily = DailyUI::Instance;
+    if (!daily) return nullptr;
+    const bool counting = daily->timer && daily->timer->activeSelf();
+    return {{"count", daily->count},
+            {"day", daily->day},
+            {"fill", daily->slider ? daily->slider->fillAmount : 0.0f},
+            {"adButton", daily->adBtn && daily->adBtn->activeSelf()},
+            {"countdown", counting ? json(daily->CountdownText()) : json(nullptr)},
+            {"offerKey", daily->OfferKey().empty() ? json(nullptr) : json(daily->OfferKey())}};
+  }
+
+  // The weekly streak in memory, the last check's outcome and the screen's cells.
+  static json Weekly() {
+    const GameDataManager* data = GameDataManager::Instance;
+    if (!data) return nullptr;
+    json cells = json::array();
+    if (const WeeklyUI* weekly = WeeklyUI::Instance)
+      for (const WeeklyDay* day : weekly->weeklyDays)
+        if (day) cells.push_back({{"key", day->m_txt ? day->m_txt->key : ""}, {"box", day->box && day->box->activeSelf()}});
+    return {{"weekendStartDay", data->weeklyData.weekendStartDay},
+            {"weekendGet", data->weeklyData.weekendGet},
+            {"resultDay", data->resultDay},
+            {"opened", data->weeklyOpened},
+            {"cells", cells}};
   }
 
  private:
   // Written into the player data and saved before the game starts.
-  static void StorePlayer(const PlayerSetup& p) {
+  void StorePlayer(const PlayerSetup& p) {
+    if (p.weekly) {
+      WeeklyData& weekly = GameDataManager::Instance->weeklyData;
+      if (p.weekly->collected) {
+        CollectedToday(weekly);
+      } else {
+        weekly.weekendStartDay = p.weekly->weekendStartDay;
+        weekly.weekendGet = p.weekly->weekendGet;
+      }
+      GameDataManager::Instance->SaveWeeklyData();
+    }
+    if (p.daily) {
+      Prefs().SetInt(DailyUI::PPKEY_DAY, p.daily->day);
+      Prefs().SetInt(DailyUI::PPKEY_DAILYCOUNT, p.daily->count);
+    }
     GameData& data = GameDataManager::Instance->gameData;
     if (p.coin) data.coin.SetInt(*p.coin);
     if (p.hammer) data.hammer.SetInt(*p.hammer);
@@ -198,11 +264,26 @@ class Simulation {
     if (!m_JournalPath.empty()) m_Journal = std::make_unique<JournalStore>(*m_Store, m_JournalPath);
   }
 
+  // A streak that started today, today's reward taken.
+  void CollectedToday(WeeklyData& weekly) const {
+    weekly.weekendStartDay = Extentions::GetCurrentDay(m_Runner->clock());
+    weekly.weekendGet = 1;
+  }
+
+  // The scene's wall clock, kept for the next scene of the run (a restart does not turn the
+  // clock back).
+  void KeepWallClock() {
+    if (m_Runner) m_WallUtc = m_Runner->clock().UtcNow();
+  }
+
   // A fresh scene on the same preferences: the app closed and started again.
   void BootScene() {
     m_Sounds = Sounds();
+    KeepWallClock();
     m_Runner.reset();
     m_Runner = std::make_unique<engine::HeadlessRunner>(&Prefs());
+    Runner().clock().SetUtc(m_WallUtc);
+    Runner().clock().SetOffset(m_UtcOffset);
     Runner().beforeFrame = [this] { m_Backend.Settle(); };
     app::AppOptions options;
     options.dataDir = m_DataDir;
@@ -217,6 +298,9 @@ class Simulation {
     if (!m_Gm || !m_Shooter || !GameDataManager::Instance)
       throw std::runtime_error("the scene has no game controller, launcher or player data");
     if (m_RewardedAds && AdManager::Instance) AdManager::Instance->SetRewardedAvailable(true);
+    // Without a stored weekly record the streak counts as collected today, so the weekly screen
+    // opens only where a scenario gives the record.
+    if (!Prefs().HasKey(GameDataManager::kWeeklyKey)) CollectedToday(GameDataManager::Instance->weeklyData);
   }
 
   // The start-up runs until the intro cover has closed and the title is up, or the tutorial
@@ -277,6 +361,13 @@ class Simulation {
         shown = b;
         break;
       }
+    // Of several shown controls of one handler (a screen's and a pop-up's over it), the one a
+    // finger reaches.
+    for (engine::Button* b : controls)
+      if (b != shown && b->gameObject()->activeInHierarchy() && shown && !Reachable(*shown) && Reachable(*b)) {
+        shown = b;
+        break;
+      }
     if (controls.empty()) {
       m_Events.push_back("press " + what + ": no such control");
     } else if (!shown) {
@@ -294,6 +385,17 @@ class Simulation {
         m_Events.push_back("press " + what + ": shared \"" + engine::ShareSheet::Last()->subject + "\"");
     }
     Runner().Tick();
+  }
+
+  // A tap on the centre of the control lands on it (or on a part of it).
+  bool Reachable(const engine::Button& control) {
+    const engine::RectTransform& t = control.gameObject()->transform();
+    const engine::Vec2 size = t.size(), pivot = t.pivot();
+    const engine::Vec2 centre = t.LocalToCanvas({(0.5f - pivot.x) * size.x, (0.5f - pivot.y) * size.y});
+    engine::Scene& scene = Runner().scene();
+    for (const engine::GameObject* hit = scene.events().Raycast(scene, centre); hit; hit = hit->parent())
+      if (hit == control.gameObject()) return true;
+    return false;
   }
 
   // The preference keys present; encrypted records as their clear JSON.
@@ -542,6 +644,7 @@ class Simulation {
         break;
       case Step::Kind::Kill:
         // No pause notice, and only what reached the data folder survives.
+        KeepWallClock();
         m_Runner.reset();
         OpenStore();
         BootScene();
@@ -597,6 +700,9 @@ class Simulation {
       case Step::Kind::BackendDown:
         m_Backend.SetDown(step.on);
         break;
+      case Step::Kind::MoveClock:
+        MoveClock(step.clockSeconds);
+        break;
       case Step::Kind::RewardedAds:
         m_RewardedAds = step.on;
         if (AdManager::Instance) AdManager::Instance->SetRewardedAvailable(step.on);
@@ -615,6 +721,9 @@ class Simulation {
   SimBackend m_Backend;  // outlives every scene of the run
   std::unique_ptr<engine::HeadlessRunner> m_Runner;
   bool m_RewardedAds = false;
+  // The wall clock the next scene starts from, and the zone (the fake clock's own default start).
+  int64_t m_WallUtc = engine::FakeClock().UtcNow();
+  int m_UtcOffset = 0;
   std::vector<std::string> m_Events;
   std::vector<std::string> m_Sounds;  // of the scenes before a restart
   engine::Random m_Random;  // the autoplay's aims, apart from the game's deal
