@@ -189,7 +189,8 @@ class Simulation {
     const bool counting = daily->timer && daily->timer->activeSelf();
     return {{"count", daily->count},
             {"day", daily->day},
-            {"fill", daily->slider ? daily->slider->fillAmount : 0.0f},
+            // In hundredths, as the bar's steps are written (0.33, 0.66).
+            {"fill", daily->slider ? std::round(daily->slider->fillAmount * 100.0) / 100.0 : 0.0},
             {"adButton", daily->adBtn && daily->adBtn->activeSelf()},
             {"countdown", counting ? json(daily->CountdownText()) : json(nullptr)},
             {"offerKey", daily->OfferKey().empty() ? json(nullptr) : json(daily->OfferKey())}};

@@ -109,9 +109,10 @@ GameObject* BuildOneMoreUI(engine::Scene& scene, GameObject* parent) {
   GameObject* o = ScreenObject(scene, parent, UIManager::kOneMoreUI);
   GameObject* panel = Popup(o, "dailyBonus", {0, 0}, {600, 460});
   PictureNode(panel, "Icon", sp::Icon("ad"), {0, 100}, {96, 96});
-  engine::Text* text = Caption(panel, "Text", "daily2", {0, -10}, {540, 110}, 30, kInk);
+  // The daily screen picks the key ("daily2", "daily1") as it opens this.
+  engine::Text* text = Caption(panel, "Text", "", {0, -10}, {540, 110}, 30, kInk);
   TmpLocalization* loc = LocalisationOf(text);
-  if (loc) loc->change = true;  // the daily screen picks the key as it opens this
+  if (loc) loc->change = true;
   CaptionButton(panel, "Yes", "button/green", {-146, -150}, buttons::kPair, "watchAd", "DailyUI.AdBtn",
                 On<DailyUI, &DailyUI::AdBtn>(), "ad");
   CaptionButton(panel, "No", "button/grey", {146, -150}, buttons::kPair, "no", "DailyUI.NoBtn",

@@ -79,6 +79,17 @@ void WeeklyShowBox::Reveal(int row) {
   ScreenParts::Show(gameObject(), false);
 }
 
+void WeeklyShowBox::Stop() {
+  if (m_Sequence) {
+    m_Sequence->Kill();
+    ScreenParts::DeleteSequence(m_Sequence);
+    m_Sequence.reset();
+  }
+  if (closedBox) scene().tweens().Kill(&closedBox->transform());
+  if (openBox) scene().tweens().Kill(&openBox->transform());
+  ScreenParts::Show(gameObject(), false);
+}
+
 void WeeklyShowBox::GetButtonClick() {
   if (WeeklyUI* ui = WeeklyUI::Instance) ui->GetButtonClick();
 }

@@ -33,6 +33,8 @@ class WeeklyShowBox : public engine::Component {
   // The box's own button (`getBtn`, when the scene gives one): the same as the screen's collect
   // button.
   void GetButtonClick();
+  // Stops the box where it is and hides it (the screen closed during it).
+  void Stop();
   // The box art index of streak position `row`.
   static int ArtOf(int row);
 

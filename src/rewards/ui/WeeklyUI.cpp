@@ -104,7 +104,21 @@ void WeeklyUI::GetButtonClick() {
   }
 }
 
+void WeeklyUI::StopSequence(engine::SequencePtr& seq) {
+  if (!seq) return;
+  seq->Kill();
+  ScreenParts::DeleteSequence(seq);
+  seq.reset();
+}
+
 void WeeklyUI::ExitButtonClick() {
+  if (weeklyShowBox) weeklyShowBox->Stop();
+  StopSequence(m_Flight);
+  StopSequence(m_Pulse);
+  StopSequence(m_Count);
+  if (weeklyItem) ScreenParts::Show(weeklyItem->gameObject(), false);
+  if (trIconMotion) trIconMotion->SetLocalScale(1);
+  trIconMotion = nullptr;
   ShowTitleCoins(true);
   scene().Get<Sounds>().SfxPlay("Button Exit");
   UIExtension::DeactivateUI(gameObject());
@@ -125,12 +139,13 @@ void WeeklyUI::ItemMove() {
   flying.SetAnchoredPosition(kFlightStart);
   flying.SetLocalScale({1, 1});
   const engine::Vec2 target = trIconMotion ? trIconMotion->position() : flying.position();
-  engine::SequencePtr seq = ScreenParts::CreateSequence();
-  seq->AppendInterval(kFlightDelay)
+  StopSequence(m_Flight);
+  m_Flight = ScreenParts::CreateSequence();
+  m_Flight->AppendInterval(kFlightDelay)
       ->Append(engine::DOMove(flying, target, kFlightSeconds))
       ->Join(engine::DOScale(flying, kFlightEndScale, kFlightSeconds));
-  std::weak_ptr<engine::Sequence> weak = seq;
-  seq->OnComplete([this, weak] {
+  std::weak_ptr<engine::Sequence> weak = m_Flight;
+  m_Flight->OnComplete([this, weak] {
     if (weeklyItem) ScreenParts::Show(weeklyItem->gameObject(), false);
     if (action) action();
     if (auto done = weak.lock()) ScreenParts::DeleteSequence(done);
@@ -156,10 +171,11 @@ void WeeklyUI::ShowCount(engine::Text* label, int value) {
 void WeeklyUI::SetCount(engine::Text* txtCount, int lastScore, int currentScore) {
   if (engine::RectTransform* icon = trIconMotion) {
     scene().tweens().Kill(icon);
-    engine::SequencePtr pulse = ScreenParts::CreateSequence();
-    pulse->Append(engine::DOScale(*icon, kPulseScale, kPulseSeconds))->Append(engine::DOScale(*icon, 1.0f, kPulseSeconds));
-    std::weak_ptr<engine::Sequence> weak = pulse;
-    pulse->OnComplete([this, weak] {
+    StopSequence(m_Pulse);
+    m_Pulse = ScreenParts::CreateSequence();
+    m_Pulse->Append(engine::DOScale(*icon, kPulseScale, kPulseSeconds))->Append(engine::DOScale(*icon, 1.0f, kPulseSeconds));
+    std::weak_ptr<engine::Sequence> weak = m_Pulse;
+    m_Pulse->OnComplete([this, weak] {
       trIconMotion = nullptr;
       if (auto done = weak.lock()) ScreenParts::DeleteSequence(done);
     });
@@ -167,7 +183,7 @@ void WeeklyUI::SetCount(engine::Text* txtCount, int lastScore, int currentScore)
   scene().Get<Sounds>().SfxPlay("Reward");
   const int step = (currentScore - lastScore) / 10;  // rounds toward zero
   ShowCount(txtCount, lastScore + step);
-  if (m_Count) m_Count->Kill();
+  StopSequence(m_Count);
   m_Count = ScreenParts::CreateSequence();
   auto shown = std::make_shared<int>(lastScore + step);
   for (int i = 0; i < kMiddleSteps; ++i)

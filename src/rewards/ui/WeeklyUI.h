@@ -67,7 +67,8 @@ class WeeklyUI : public engine::SingleInstance<WeeklyUI> {
 
   // The collect button: grants today's reward, stores the streak and plays the box.
   void GetButtonClick();
-  // The close button.
+  // The close button. A box, flight or count still running stops there: the reward is granted
+  // and stored at the collect, and the title's coin display shows it.
   void ExitButtonClick();
   // The reward's flight to its counter; `action` runs when it lands.
   void ItemMove();
@@ -85,5 +86,6 @@ class WeeklyUI : public engine::SingleInstance<WeeklyUI> {
   // The refresh of one counter after the flight: counts up from the value on opening.
   void CountUp(engine::Text* label, int remembered, int current);
   void ShowCount(engine::Text* label, int value);
-  engine::SequencePtr m_Count;
+  void StopSequence(engine::SequencePtr& seq);
+  engine::SequencePtr m_Flight, m_Pulse, m_Count;
 };
