@@ -94,13 +94,16 @@ GameObject* BuildDailyUI(engine::Scene& scene, GameObject* parent) {
 GameObject* BuildDailyGetUI(engine::Scene& scene, GameObject* parent) {
   GameObject* o = ScreenObject(scene, parent, UIManager::kDailyGetUI);
   GameObject* panel = Popup(o, "reward", {0, 0}, {520, 520});
-  PictureNode(panel, "Glow", "glow", {0, 40}, {300, 300}, Color::Hex(0xFFD23F, 0.6f));
-  engine::Image* picture = PictureNode(panel, "RewardImg", sp::Icon("hammer"), {0, 40}, {141, 126});
-  CaptionButton(panel, "Next", "button/green", {0, -170}, buttons::kPrimary, "ok", "DailyUI.NextBtn",
+  PictureNode(panel, "Glow", "glow", {0, 50}, {300, 300}, Color::Hex(0xFFD23F, 0.6f));
+  engine::Image* picture = PictureNode(panel, "RewardImg", sp::Icon("hammer"), {0, 50}, {141, 126});
+  engine::Text* amount = Label(panel, "RewardTxt", {0, -60}, {300, 56}, 44, kInk, 0);
+  amount->SetText("x1");
+  CaptionButton(panel, "Next", "button/green", {0, -175}, buttons::kPrimary, "ok", "DailyUI.NextBtn",
                 On<DailyUI, &DailyUI::NextBtn>());
   if (DailyUI* ui = Daily(scene)) {
     ui->rewardImg = picture;
     ui->rewardImgRectTran = &picture->transform();
+    ui->rewardTxt = amount;
   }
   return o;
 }

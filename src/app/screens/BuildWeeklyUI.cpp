@@ -26,11 +26,13 @@ constexpr Color kInk = Color::Hex(colors::kInk);
 constexpr Color kInset = Color::Hex(colors::kInset);
 constexpr Color kToday = Color::Hex(0xFFD98A);
 
-// A reward display: the picture with its amount under it.
+// A reward display: the picture with its amount under it (the flying one, a `fontSize` of 0,
+// shows the picture alone).
 WeeklyItem* Item(GameObject* parent, const std::string& name, Vec2 pos, float picture, float fontSize) {
   GameObject* o = Make(parent, name, pos, {picture + 40, picture + 44});
   auto* item = o->AddComponent<WeeklyItem>();
-  item->m_img = PictureNode(o, "Img", sp::Icon("coin"), {0, 14}, {picture, picture});
+  item->m_img = PictureNode(o, "Img", sp::Icon("coin"), {0, fontSize > 0 ? 14.0f : 0.0f}, {picture, picture});
+  if (fontSize <= 0) return item;
   item->m_txt = Label(o, "Txt", {0, -picture / 2 - 4}, {picture + 40, fontSize + 6}, fontSize, kInk, 0);
   item->m_txt->SetText("0");
   return item;
@@ -95,7 +97,7 @@ GameObject* BuildWeeklyUI(engine::Scene& scene, GameObject* parent) {
   // The box plays over the cells, on a veil of its own.
   GameObject* show = Make(panel, "ShowBox", {0, 40}, {660, 660});
   auto* box = show->AddComponent<WeeklyShowBox>();
-  PictureNode(show, "Veil", "panel", {}, {600, 600}, Color::Hex(colors::kBackdrop, 0.78f));
+  PictureNode(show, "Veil", "panel", {}, {600, 600}, Color::Hex(colors::kBackdrop, 0.9f));
   PictureNode(show, "Glow", "glow", {0, 10}, {460, 460}, Color::Hex(0xFFD23F, 0.55f));
   box->closedBox = PictureNode(show, "ClosedBox", closed[0], {0, -40}, {300, 270});
   box->openBox = PictureNode(show, "OpenBox", open[0], {0, -40}, {300, 270});
@@ -111,7 +113,7 @@ GameObject* BuildWeeklyUI(engine::Scene& scene, GameObject* parent) {
   show->SetActive(false);
   ui->weeklyShowBox = box;
 
-  ui->weeklyItem = Item(panel, "FlyItem", WeeklyUI::kFlightStart, 110, 36);
+  ui->weeklyItem = Item(panel, "FlyItem", WeeklyUI::kFlightStart, 110, 0);
   ui->weeklyItem->gameObject()->SetActive(false);
   return o;
 }

@@ -111,6 +111,7 @@ void DailyUI::AdEvent() {
   const RewardRow& row = kRewards[count - 1];
   if (slider) slider->fillAmount = row.fill;
   if (rewardImg) rewardImg->sprite = rewardSprites[count - 1];
+  ScreenParts::SetLabel(rewardTxt, count == 3 ? std::to_string(kRewardCoins) : std::string("x1"));
   iconSize = row.size;
   BackendManager& backend = scene().Get<BackendManager>();
   if (count == 1) backend.AddHammerItem(1, true);

@@ -45,6 +45,8 @@ class DailyUI : public engine::SingleInstance<DailyUI>, public ScreenInit {
   engine::Text* second = nullptr;
   engine::RectTransform* rewardImgRectTran = nullptr;
   engine::Image* rewardImg = nullptr;
+  // The reward pop-up's amount under the picture ("x1", "200").
+  engine::Text* rewardTxt = nullptr;
   // Hammer, number changer, coins.
   std::array<std::string, 3> rewardSprites{};
   TmpLocalization* countTmp = nullptr;

@@ -135,7 +135,6 @@ void WeeklyUI::ItemMove() {
   scene().tweens().Kill(&flying);
   ScreenParts::Show(weeklyItem->gameObject(), true);
   weeklyItem->SetImg(weekenditem[row][0]);
-  weeklyItem->SetText(weekenditem[row][1]);
   flying.SetAnchoredPosition(kFlightStart);
   flying.SetLocalScale({1, 1});
   const engine::Vec2 target = trIconMotion ? trIconMotion->position() : flying.position();
