@@ -215,7 +215,7 @@ TEST(ScreenBuilders, EveryReferenceIsSet) {
   // The box's own button is optional: the screen's collect button does its work.
   std::vector<const void*> rewards = {
       y->hammerTxt, y->numberTxt, y->coinTxt, y->slider, y->adBtn, y->timer, y->hour, y->minute, y->second,
-      y->rewardImgRectTran, y->rewardImg, y->rewardTxt, y->countTmp,
+      y->rewardImgRectTran, y->rewardImg, y->rewardTxt, y->countTmp, y->stepDone[0], y->stepDone[1], y->stepDone[2],
       k->openBtn, k->closeBtn, k->hammerTxt, k->changerTxt, k->coinTxt, k->weeklyItem, k->trIconProduct0,
       k->trIconProduct1, k->trIconProduct2, box->closedBox, box->openBox, box->weeklyItem};
   for (const WeeklyDay* day : k->weeklyDays) {

@@ -36,11 +36,15 @@ engine::Text* CountTile(GameObject* parent, const std::string& name, const std::
 
 // One of the day's three rewards: its picture in a well, the amount under it, the step number
 // above.
-void RewardStep(GameObject* parent, int index, const std::string& icon, const std::string& amount, Vec2 pos) {
+// Returns the tick shown once the reward is taken.
+GameObject* RewardStep(GameObject* parent, int index, const std::string& icon, const std::string& amount, Vec2 pos) {
   GameObject* step = Make(parent, "Step" + std::to_string(index), pos, {150, 170});
   PictureNode(step, "Well", "panel/small", {0, 10}, {130, 130}, kInset);
   PictureNode(step, "Icon", sp::Icon(icon), {0, 12}, {86, 86});
   Label(step, "Amount", {0, -76}, {140, 36}, 28, kInk)->SetText(amount);
+  GameObject* tick = PictureNode(step, "Done", sp::Icon("check"), {50, 62}, {52, 52})->gameObject();
+  tick->SetActive(false);
+  return tick;
 }
 
 DailyUI* Daily(engine::Scene& scene) {
@@ -59,9 +63,8 @@ GameObject* BuildDailyUI(engine::Scene& scene, GameObject* parent) {
   ui->coinTxt = CountTile(panel, "Coin", "coin", {190, 310});
   Caption(panel, "Info", "dailyInfo", {0, 205}, {560, 90}, 28, kInk);
 
-  RewardStep(panel, 1, "hammer", "x1", {-180, 40});
-  RewardStep(panel, 2, "changer", "x1", {0, 40});
-  RewardStep(panel, 3, "coin", std::to_string(DailyUI::kRewardCoins), {180, 40});
+  ui->stepDone = {RewardStep(panel, 1, "hammer", "x1", {-180, 40}), RewardStep(panel, 2, "changer", "x1", {0, 40}),
+                  RewardStep(panel, 3, "coin", std::to_string(DailyUI::kRewardCoins), {180, 40})};
   GameObject* bar = Make(panel, "Bar", {0, -100}, {520, 44});
   Picture(bar, "panel/pill", kInset);
   engine::Image* fill = PictureNode(bar, "Fill", "panel/pill", {}, {508, 32}, kBarFill);

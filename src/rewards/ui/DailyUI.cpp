@@ -72,9 +72,14 @@ void DailyUI::RefreshCounts() {
 // 0 to 2 rewards taken: the bar at that step and the ad button; all three: the countdown.
 void DailyUI::SetStage(int stage) {
   if (slider) slider->fillAmount = stage == 0 ? 0 : kRewards[stage - 1].fill;
+  ShowTaken(stage);
   const bool done = stage >= DailyCount::kRewardsPerDay;
   ScreenParts::Show(adBtn, !done);
   ScreenParts::Show(timer, done);
+}
+
+void DailyUI::ShowTaken(int taken) {
+  for (int i = 0; i < static_cast<int>(stepDone.size()); ++i) ScreenParts::Show(stepDone[i], i < taken);
 }
 
 void DailyUI::Update() {
@@ -110,6 +115,7 @@ void DailyUI::AdEvent() {
   if (count < 1 || count > DailyCount::kRewardsPerDay) return;
   const RewardRow& row = kRewards[count - 1];
   if (slider) slider->fillAmount = row.fill;
+  ShowTaken(count);
   if (rewardImg) rewardImg->sprite = rewardSprites[count - 1];
   ScreenParts::SetLabel(rewardTxt, count == 3 ? std::to_string(kRewardCoins) : std::string("x1"));
   iconSize = row.size;

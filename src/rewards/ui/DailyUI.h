@@ -50,6 +50,8 @@ class DailyUI : public engine::SingleInstance<DailyUI>, public ScreenInit {
   // Hammer, number changer, coins.
   std::array<std::string, 3> rewardSprites{};
   TmpLocalization* countTmp = nullptr;
+  // The tick over each of the three rewards once it is taken today.
+  std::array<engine::GameObject*, 3> stepDone{};
   engine::Vec2 iconSize{};
 
   // Local wall-clock seconds (since 1970-01-01 00:00 on the local clock) of the midnight that
@@ -82,6 +84,7 @@ class DailyUI : public engine::SingleInstance<DailyUI>, public ScreenInit {
  private:
   void RefreshCounts();
   void SetStage(int stage);
+  void ShowTaken(int taken);
   // The local day Init counted from: when the local date differs, a new day has begun.
   int64_t m_InitDay = 0;
 };
