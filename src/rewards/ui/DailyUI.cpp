@@ -141,10 +141,10 @@ void DailyUI::NextBtn() {
     if (ui) ui->Close(ScreenId::DailyGet);
     return;
   }
-  if (ui) {
-    ui->Close(ScreenId::DailyGet);
-    ui->Open(ScreenId::OneMore);
-  }
+  if (ui) ui->Close(ScreenId::DailyGet);
+  // A new day began while the pop-up was up: the screen already shows it, nothing to offer.
+  if (count < 1) return;
+  if (ui) ui->Open(ScreenId::OneMore);
   if (countTmp) {
     countTmp->key = count == 1 ? "daily2" : "daily1";
     countTmp->Localize();
