@@ -76,7 +76,6 @@ class Simulation {
     if (s.clock) {
       m_WallUtc = s.clock->start;
       m_UtcOffset = s.clock->utcOffsetSeconds;
-      m_Backend.SetClock(m_WallUtc);
     }
     OpenStore();
     engine::PreferenceStore& prefs = Prefs();
@@ -91,17 +90,12 @@ class Simulation {
     if (s.player && s.player->tutorial)
       prefs.SetString(GameDataManager::kTutorialKey, *s.player->tutorial ? "True" : "False");
     else if (!prefs.HasKey(GameDataManager::kTutorialKey)) prefs.SetString(GameDataManager::kTutorialKey, "True");
+    if (const std::optional<SimBackend::DeviceLogin> device = m_Backend.Device()) {
+      prefs.SetString(BackendManager::pf_id, device->accountId);
+      if (!device->guestId.empty()) prefs.SetString(BackendManager::kGuestKey, EncDec::Encrypt(device->guestId));
+    }
     BootScene();
     if (s.player) StorePlayer(*s.player);
-  }
-
-  // Moves the wall clock of the game and of the embedded backend together, as a device whose
-  // clock is set (or that lies unused for that long) would; no frame runs.
-  void MoveClock(int64_t seconds) {
-    engine::FakeClock& clock = Runner().clock();
-    clock.SetUtc(clock.UtcNow() + seconds);
-    m_Backend.MoveClock(seconds);
-    Runner().Tick();
   }
 
   void Play() {
@@ -175,6 +169,8 @@ class Simulation {
     out["storedKeys"] = keys;
     out["events"] = m_Events;
     out["quit"] = m_Runner->scene().quitRequested();
+    out["round"] = m_Gm->round;
+    out["trophy"] = GameDataManager::Instance ? GameDataManager::Instance->pfData.trophy : 0;
     m_Backend.Output(m_Runner->scene(), out);
     out["daily"] = Daily();
     out["weekly"] = Weekly();
@@ -283,9 +279,13 @@ class Simulation {
     KeepWallClock();
     m_Runner.reset();
     m_Runner = std::make_unique<engine::HeadlessRunner>(&Prefs());
+    // The wall clock goes on from where the scene before left it: a restart turns no time back.
     Runner().clock().SetUtc(m_WallUtc);
     Runner().clock().SetOffset(m_UtcOffset);
-    Runner().beforeFrame = [this] { m_Backend.Settle(); };
+    Runner().beforeFrame = [this] {
+      m_Backend.SyncClock(Runner().clock().UtcNow());
+      m_Backend.Settle();
+    };
     app::AppOptions options;
     options.dataDir = m_DataDir;
     m_Backend.Prepare(options);
@@ -704,12 +704,54 @@ class Simulation {
       case Step::Kind::MoveClock:
         MoveClock(step.clockSeconds);
         break;
+      case Step::Kind::Lobby:
+        OpenLobbyReads();
+        break;
+      case Step::Kind::PlayRound:
+        PlayRound(step.round);
+        break;
+      case Step::Kind::Score:
+        m_Gm->score.SetInt(step.score);
+        Runner().Tick();
+        break;
       case Step::Kind::RewardedAds:
         m_RewardedAds = step.on;
         if (AdManager::Instance) AdManager::Instance->SetRewardedAvailable(step.on);
         break;
     }
   }
+
+  // The game's wall clock and the server's move on together (the frame clock stands still), and
+  // one frame runs: a tournament ends at each 00:00 UTC crossed.
+  void MoveClock(int64_t seconds) {
+    Runner().clock().SetUtc(Runner().clock().UtcNow() + seconds);
+    m_Backend.SyncClock(Runner().clock().UtcNow());
+    Runner().Tick();
+  }
+
+  // What the lobby asks for each time it opens: the current tournament's top 100 (with the
+  // reward check) and the player's own entry; runs until their replies (and a reward's further
+  // reads) have been handled.
+  void OpenLobbyReads() {
+    if (BackendManager* manager = BackendManager::Instance) {
+      manager->GetTmLeaderboard();
+      manager->GetMyTM();
+    }
+    Runner().RunSeconds(kLobbyReadSeconds);
+  }
+
+  // The lobby's play for round `round`: a TOURNAMENT game, the boost offer's play taken.
+  void PlayRound(int round) {
+    m_Gm->ClearGame();
+    m_Gm->m_Mode = GameMode::TOURNAMENT;
+    m_Gm->round = round;
+    m_Gm->GameStart();
+    if (UIManager::Instance && UIManager::Instance->boostUI && UIManager::Instance->boostUI->activeSelf())
+      Press("BoostUI.Play", std::nullopt);
+    Runner().Tick();
+  }
+
+  static constexpr float kLobbyReadSeconds = 1;
 
   engine::HeadlessRunner& Runner() { return *m_Runner; }
   const engine::HeadlessRunner& Runner() const { return *m_Runner; }
