@@ -51,7 +51,7 @@ struct ServerAccount {
 struct Step {
   enum class Kind {
     Shoot, ShootAt, Aim, Release, Wait, Back, Launcher, Autoplay, Press, Background, Restart, Kill, RewardedAds, Board,
-    TapCell, Item, ChangeNumber, TapContinue, Skip, TutorialStart, Login, Link, BackendFault, BackendDown
+    TapCell, Item, ChangeNumber, TapContinue, Skip, TutorialStart, Login, Link, BackendFault, BackendDown, Push
   };
   Kind kind = Kind::Wait;
   float degrees = 90;   // Shoot, Aim
@@ -69,6 +69,9 @@ struct Step {
   std::string call;          // BackendFault: the kind of call
   int error = 0;             // BackendFault: the error code answered
   int times = 1;             // BackendFault: how many calls answer it
+  // Push: the message's data pairs as the push service delivers them (any of "type", "version",
+  // "message", "coin"; none at all is a message without data).
+  std::vector<std::pair<std::string, std::string>> push;
 };
 
 struct Scenario {

@@ -33,6 +33,7 @@
 #include "platform/store/FilePreferenceStore.h"
 #include "services/SoundManager.h"
 #include "sim/JournalStore.h"
+#include "sim/SimOutreach.h"
 
 namespace sim {
 
@@ -155,6 +156,7 @@ class Simulation {
     out["events"] = m_Events;
     out["quit"] = m_Runner->scene().quitRequested();
     m_Backend.Output(m_Runner->scene(), out);
+    OutreachOutput(m_Runner->scene(), out);
     return out;
   }
 
@@ -596,6 +598,10 @@ class Simulation {
         break;
       case Step::Kind::BackendDown:
         m_Backend.SetDown(step.on);
+        break;
+      case Step::Kind::Push:
+        DeliverPush(Runner().scene(), step.push);
+        Runner().Tick();
         break;
       case Step::Kind::RewardedAds:
         m_RewardedAds = step.on;

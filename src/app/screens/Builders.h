@@ -30,5 +30,6 @@ engine::GameObject* BuildCoinShopUI(engine::Scene& scene, engine::GameObject* pa
 engine::GameObject* BuildRateUI(engine::Scene& scene, engine::GameObject* parent);
 engine::GameObject* BuildExitUI(engine::Scene& scene, engine::GameObject* parent);
 engine::GameObject* BuildRankUI(engine::Scene& scene, engine::GameObject* parent);
+engine::GameObject* BuildNoticeUI(engine::Scene& scene, engine::GameObject* parent);
 
 }  // namespace app

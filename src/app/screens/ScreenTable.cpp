@@ -6,6 +6,7 @@
 #include "board/Shooter.h"
 #include "online/ui/LoginUI.h"
 #include "online/ui/RankUI.h"
+#include "outreach/ui/NoticeUI.h"
 #include "outreach/ui/RateUI.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
@@ -65,6 +66,9 @@ std::vector<ScreenEntry> MakeTable() {
       {ScreenId::Rank, BuildRankUI, Exit<RankUI>(),
        {{"", [] { return Rank(true); }}, {"empty", [] { return Rank(false); }}, {"hud", RankFromHud}}},
       {ScreenId::Exit, BuildExitUI, nullptr, {{"", QuitConfirmation}}},
+      // A pushed notice over the title: a coin gift, or a message alone.
+      {ScreenId::Notice, BuildNoticeUI, Exit<NoticeUI>(),
+       {{"", [] { return Notice(true); }}, {"text", [] { return Notice(false); }}}},
   };
 }
 
