@@ -80,7 +80,7 @@ TEST_F(OutreachScene, ThePushSwitchCancelsScheduledNoticesInEitherDirection) {
   }
 }
 
-TEST_F(OutreachScene, TheDailyNoticeComesAtTheNextLocalMidnightAndTheReminderADayLater) {
+TEST(Notifications, TheDailyNoticeComesAtTheNextLocalMidnightAndTheReminderADayLater) {
   const struct {
     const char* language;
     std::vector<std::string> daily, remind;
@@ -95,7 +95,6 @@ TEST_F(OutreachScene, TheDailyNoticeComesAtTheNextLocalMidnightAndTheReminderADa
         "새 기록에 다시 도전해보세요!"}},
   };
   for (const auto& c : cases) {
-    outreach_test::TempDir folder;
     engine::HeadlessRunner other;
     other.clock().SetUtc(1798806600);  // 2027-01-01 12:30 UTC
     other.clock().SetOffset(9 * 3600);  // 21:30 local
