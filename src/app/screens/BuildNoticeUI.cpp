@@ -19,7 +19,7 @@ using namespace kit;
 namespace {
 
 constexpr Vec2 kGiftCoin{-80, -70};   // the gift's coin picture, in the panel
-constexpr Vec2 kCounter{0, 392};      // the player's coin counter, above the panel
+constexpr Vec2 kCounter{0, 432};      // the player's coin counter, above the panel
 constexpr float kFlightSeconds = 0.6f;
 
 }  // namespace
@@ -33,6 +33,7 @@ engine::GameObject* BuildNoticeUI(engine::Scene& scene, engine::GameObject* pare
   Picture(counter, "panel/pill", Color::Hex(colors::kHudPill));
   ui->coinText = CoinAmount(counter, "Coin", {10, 0}, 56, 40, Color::Hex(colors::kGold));
   ui->coinText->SetText("0");
+  ui->coinCounter = counter;
 
   engine::Text* message = Label(panel, "Message", {0, 120}, {520, 200}, 32, Color::Hex(colors::kInk));
   message->wordWrap = true;

@@ -186,8 +186,9 @@ bool Notice(bool gift) {
   PluginManager* plugins = PluginManager::Instance;
   const LanguageManager* language = LanguageManager::Instance;
   if (!plugins || !language) return false;
-  const Lang* row = language->Find(gift ? "giftArrived" : "comeback");
-  std::string text = row ? (LanguageManager::IsKorean() ? row->Korean : row->English) : "";
+  const Lang* row = language->Find(gift ? "giftArrived" : "weeklyInfo");
+  const std::string text =
+      row ? LanguageManager::ExpandLineBreaks(LanguageManager::IsKorean() ? row->Korean : row->English) : "";
   engine::PushData message{{"type", "reward"}, {"message", text}};
   if (gift) message["coin"] = "500";
   plugins->OnMessageReceived(message);

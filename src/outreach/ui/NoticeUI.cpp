@@ -30,6 +30,7 @@ void NoticeUI::Init(const std::string& message, int coin) {
   ScreenParts::Show(ObjectOf(getCoinText), gift);
   ScreenParts::Show(coinImage, gift);
   ScreenParts::Show(bgCoin, gift);
+  ScreenParts::Show(coinCounter, gift);
   m_Shown = ScreenParts::CoinTotal();
   if (gift) {
     ScreenParts::SetLabel(getCoinText, getCoin);

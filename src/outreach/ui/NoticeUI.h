@@ -26,6 +26,7 @@ class NoticeUI : public engine::SingleInstance<NoticeUI> {
   engine::Text* getCoinText = nullptr;
   engine::GameObject* coinImage = nullptr;
   engine::Text* coinText = nullptr;
+  engine::GameObject* coinCounter = nullptr;  // the group around coinText, shown with a gift only
   engine::GameObject* bgCoin = nullptr;
   engine::Button* okBtn = nullptr;
   ItemMoving* itemMoving = nullptr;
