@@ -230,6 +230,17 @@ Step ParseStep(const json& j, size_t i) {
   } else if (name == "background") {
     s.kind = Step::Kind::Background;
     s.on = Bool(value, at);
+  } else if (name == "foreground") {
+    s.kind = Step::Kind::Background;
+    if (!Bool(value, at)) Fail(at, "must be true (the app back from the background)");
+    s.on = false;
+  } else if (name == "push") {
+    s.kind = Step::Kind::Push;
+    Object(value, at, {"type", "version", "message", "coin"});
+    for (const auto& [key, text] : value.items()) {
+      if (!text.is_string()) Fail(at + "." + key, "must be a text (push data pairs are texts)");
+      s.push.emplace_back(key, text.get<std::string>());
+    }
   } else if (name == "restart" || name == "kill") {
     s.kind = name == "restart" ? Step::Kind::Restart : Step::Kind::Kill;
     if (!Bool(value, at)) Fail(at, "must be true");

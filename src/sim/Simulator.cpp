@@ -40,6 +40,7 @@
 #include "platform/store/FilePreferenceStore.h"
 #include "services/SoundManager.h"
 #include "sim/JournalStore.h"
+#include "sim/SimOutreach.h"
 
 namespace sim {
 
@@ -175,6 +176,7 @@ class Simulation {
     out["daily"] = Daily();
     out["weekly"] = Weekly();
     out["counters"] = WeeklyUI::Instance ? WeeklyUI::Instance->countsShown : std::vector<std::string>{};
+    OutreachOutput(m_Runner->scene(), out);
     return out;
   }
 
@@ -712,6 +714,10 @@ class Simulation {
         break;
       case Step::Kind::Score:
         m_Gm->score.SetInt(step.score);
+        Runner().Tick();
+        break;
+      case Step::Kind::Push:
+        DeliverPush(Runner().scene(), step.push);
         Runner().Tick();
         break;
       case Step::Kind::RewardedAds:

@@ -47,6 +47,8 @@ bool Revive();
 bool Reward(bool collection);
 bool Result();
 bool Rate();
+// A pushed reward on the title: `gift` with 500 coins, else a longer message alone.
+bool Notice(bool gift);
 bool ItemInfo();
 bool ItemShop();
 bool NumberSelect();

@@ -6,6 +6,7 @@
 #include "board/Shooter.h"
 #include "online/ui/LoginUI.h"
 #include "online/ui/RankUI.h"
+#include "outreach/ui/NoticeUI.h"
 #include "outreach/ui/RateUI.h"
 #include "rewards/ui/DailyUI.h"
 #include "platform/GameObject.h"
@@ -72,6 +73,9 @@ std::vector<ScreenEntry> MakeTable() {
       // No Back: only its close button closes it.
       {ScreenId::Weekly, BuildWeeklyUI, nullptr, {{"", [] { return Weekly(false); }}, {"count", [] { return Weekly(true); }}}},
       {ScreenId::Exit, BuildExitUI, nullptr, {{"", QuitConfirmation}}},
+      // A pushed notice over the title: a coin gift, or a message alone.
+      {ScreenId::Notice, BuildNoticeUI, Exit<NoticeUI>(),
+       {{"", [] { return Notice(true); }}, {"text", [] { return Notice(false); }}}},
   };
 }
 
