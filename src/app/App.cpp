@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/AdsScene.h"
 #include <iterator>
 
 #include "app/BoardScene.h"
@@ -53,6 +54,7 @@ void BuildScene(engine::Scene& scene, const AppOptions& options) {
   auto* startUp = scene.CreateObject("StartUp")->AddComponent<StartUp>();
   startUp->startGame = options.startGame;
   BuildOnline(scene, options, *backend, *startUp);
+  BuildAds(scene, canvas, options, *startUp);
 }
 
 }  // namespace app

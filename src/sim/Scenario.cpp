@@ -196,6 +196,19 @@ Step ParseStep(const json& j, size_t i) {
   return s;
 }
 
+AdsSetup ParseAds(const json& j) {
+  Object(j, "ads", {"fill", "loadSeconds", "watch"});
+  AdsSetup a;
+  if (j.contains("fill")) a.fill = Number(j["fill"], "ads.fill", 0, 1);
+  if (j.contains("loadSeconds")) a.loadSeconds = Number(j["loadSeconds"], "ads.loadSeconds", 0, kMaxAdLoadSeconds);
+  if (j.contains("watch")) {
+    if (!j["watch"].is_string() || (j["watch"] != "end" && j["watch"] != "close"))
+      Fail("ads.watch", "must be \"end\" or \"close\"");
+    a.watchToEnd = j["watch"] == "end";
+  }
+  return a;
+}
+
 std::vector<ServerAccount> ParseServer(const json& j) {
   if (!j.is_array()) Fail("server", "must be a list of accounts");
   std::vector<ServerAccount> accounts;
@@ -239,7 +252,7 @@ Scenario ParseScenario(const std::string& text) {
     throw ScenarioError(std::string("not JSON: ") + e.what());
   }
   Object(j, "scenario",
-         {"seed", "lang", "mode", "prefs", "start", "player", "board", "launcher", "steps", "backend", "server"});
+         {"seed", "lang", "mode", "prefs", "start", "player", "board", "launcher", "steps", "backend", "server", "ads"});
   Scenario s;
   if (j.contains("seed")) {
     if (!j["seed"].is_number_unsigned()) Fail("seed", "must be a whole number from 0 up");
@@ -268,6 +281,7 @@ Scenario ParseScenario(const std::string& text) {
     s.backend = j["backend"].get<std::string>();
   }
   if (j.contains("server")) s.server = ParseServer(j["server"]);
+  if (j.contains("ads")) s.ads = ParseAds(j["ads"]);
   if (j.contains("steps")) {
     if (!j["steps"].is_array()) Fail("steps", "must be a list");
     for (size_t i = 0; i < j["steps"].size(); ++i) s.steps.push_back(ParseStep(j["steps"][i], i));

@@ -48,6 +48,14 @@ struct ServerAccount {
   std::vector<std::pair<std::string, std::string>> data;
 };
 
+// The house ad services: the share of loads that fill, how long a load takes, and whether a shown
+// ad is watched to the end or closed as soon as it may be.
+struct AdsSetup {
+  float fill = 1;
+  float loadSeconds = 1;
+  bool watchToEnd = true;
+};
+
 struct Step {
   enum class Kind {
     Shoot, ShootAt, Aim, Release, Wait, Back, Launcher, Autoplay, Press, Background, Restart, Kill, RewardedAds, Board,
@@ -87,6 +95,8 @@ struct Scenario {
   // "none": no backend at all.
   std::string backend = "embedded";
   std::vector<ServerAccount> server;
+  // Absent: the services initialise at once and fill nothing, as a run without an ad network.
+  std::optional<AdsSetup> ads;
 };
 
 // The largest scenario text read (bytes), the most shots one autoplay step fires and the longest
@@ -94,6 +104,7 @@ struct Scenario {
 constexpr size_t kMaxScenarioBytes = 1u << 20;
 constexpr int kMaxAutoplayShots = 100000;
 constexpr float kMaxWaitSeconds = 3600;
+constexpr float kMaxAdLoadSeconds = 600;
 
 // Board cells a scenario may name: the playable ones, 5 columns by 7 rows.
 constexpr int kPlayableCells = 35;
