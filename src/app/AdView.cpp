@@ -37,18 +37,16 @@ const Creative kCreatives[2] = {
 GameObject* BuildCreative(GameObject* parent, const Creative& c, const std::string& handler, Action install) {
   GameObject* o = Make(parent, c.name, {}, {});
   o->transform().StretchToParent();
-  PictureNode(o, "Sky", "white", {0, 320}, {720, 640}, Color::Hex(c.top));
-  PictureNode(o, "Ground", "white", {0, -320}, {720, 640}, Color::Hex(c.bottom));
+  PictureNode(o, "Sky", "white", {0, 260}, {720, 760}, Color::Hex(c.top));
+  PictureNode(o, "Ground", "white", {0, -380}, {720, 520}, Color::Hex(c.bottom));
   // The game's icon: a rounded tile with its initial.
-  engine::Image* icon = PictureNode(o, "Icon", "panel", {0, 300}, {260, 260}, Color::Hex(c.bottom));
+  engine::Image* icon = PictureNode(o, "Icon", "panel", {0, 250}, {260, 260}, Color::Hex(c.bottom));
   Label(icon->gameObject(), "Initial", {0, 0}, {220, 220}, 170, kWhite, 2)->SetText(std::string(1, c.name[0]));
   for (int i = 0; i < 3; ++i)
-    PictureNode(o, "Art" + std::to_string(i), c.art[i], {-200.0f + 200 * i, -120}, {150, 150});
-  Label(o, "Name", {0, 110}, {640, 120}, 96, kWhite, 2)->SetText(c.name);
-  Caption(o, "Tagline", c.taglineKey, {0, 20}, {620, 60}, 36, kWhite, 1);
-  engine::Button* b = CaptionButton(o, "Install", "button/green", {0, -330}, buttons::kPrimary, "adInstall", handler,
-                                    std::move(install));
-  (void)b;
+    PictureNode(o, "Art" + std::to_string(i), c.art[i], {-200.0f + 200 * i, -250}, {150, 150});
+  Label(o, "Name", {0, 50}, {640, 120}, 96, kWhite, 2)->SetText(c.name);
+  Caption(o, "Tagline", c.taglineKey, {0, -40}, {620, 60}, 36, kWhite, 1);
+  CaptionButton(o, "Install", "button/green", {0, -440}, buttons::kPrimary, "adInstall", handler, std::move(install));
   return o;
 }
 
@@ -125,16 +123,19 @@ AdView* BuildAdView(GameObject* canvas, engine::ads::HouseMediation* sdk) {
   // The banner: a strip along the bottom edge, in the room every screen leaves free.
   GameObject* banner = Anchored(root, "AdBanner", {0.5f, 0}, {0, 0}, {720, AdView::kBannerHeight});
   Picture(banner, "white", Color::Hex(0x0F4C5C), true);
-  engine::Image* icon = PictureNode(banner, "Icon", "panel/small", {-300, 0}, {70, 70}, Color::Hex(0x2A8C82));
-  Label(icon->gameObject(), "Initial", {}, {60, 60}, 44, kWhite, 1)->SetText("T");
-  Label(banner, "Name", {-130, 14}, {250, 40}, 30, kWhite, 1)->SetText("Tarnwick");
-  engine::Text* line = Caption(banner, "Tagline", "adTarnwickShort", {-100, -20}, {310, 32}, 22, Color::Hex(0xCDEDE8));
+  engine::Image* icon = PictureNode(banner, "Icon", "panel/small", {-305, 0}, {62, 62}, Color::Hex(0x1C6B70));
+  Label(icon->gameObject(), "Initial", {}, {54, 54}, 40, kWhite, 1)->SetText("T");
+  engine::Text* name = Label(banner, "Name", {-130, 13}, {250, 36}, 28, kWhite, 1);
+  name->SetText("Tarnwick");
+  name->alignment = engine::TextAlign::Left;
+  engine::Text* line = Caption(banner, "Tagline", "adTarnwickShort", {-100, -18}, {310, 28}, 20, Color::Hex(0xCDEDE8));
   line->alignment = engine::TextAlign::Left;
-  engine::Image* badge = PictureNode(banner, "AdTag", "panel/pill", {320, 28}, {56, 28}, Color::Hex(0xFFD23F));
-  Caption(badge->gameObject(), "Caption", "adTag", {}, {48, 22}, 16, Color::Hex(colors::kInk));
-  CaptionButton(banner, "Open", "button/green", {210, -6}, {170, 64}, "adOpen", "AdView.Banner",
+  engine::Image* badge = PictureNode(banner, "AdTag", "panel/pill", {322, 24}, {52, 26}, Color::Hex(0xFFD23F));
+  Caption(badge->gameObject(), "Caption", "adTag", {}, {44, 20}, 15, Color::Hex(colors::kInk));
+  CaptionButton(banner, "Open", "button/green", {190, -4}, {160, 58}, "adOpen", "AdView.Banner",
                 [] { engine::OpenLink::Open(AdSettings::TarnwickLink()); });
   banner->SetActive(false);
+  view->banner = banner;
   return view;
 }
 

@@ -130,6 +130,7 @@ void BuildItems(GameObject* hud, GameUI* ui) {
     void (GameUI::*press)();
   };
   const Item items[] = {
+      // Above the banner's strip (app/AdView.h).
       {"Hammer", "hammer", kBottomLeft, {40, 40}, "GameUI.Hammer", &ui->HammerTxt, &GameUI::Hammer},
       {"Number", "changer", kBottomRight, {-40, 40}, "GameUI.Number", &ui->NumberTxt, &GameUI::Number},
   };

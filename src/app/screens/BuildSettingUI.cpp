@@ -64,7 +64,7 @@ GameObject* BuildSettingUI(engine::Scene& scene, GameObject* parent) {
   };
   for (const auto& page : pages) {
     engine::Button* b = ButtonNode(panel, page.name, "button/blue", {page.x, -465}, {270, 80}, page.handler, page.press);
-    Caption(b->gameObject(), "Caption", page.key, {}, {240, 56}, 30, Color::White(), 2);
+    Caption(b->gameObject(), "Caption", page.key, {}, {240, 56}, 26, Color::White(), 2);
   }
   return screen;
 }

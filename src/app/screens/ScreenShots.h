@@ -59,5 +59,13 @@ bool RankFromHud();
 // pressed (its loading panel up).
 bool Login(bool loading);
 
+// The ads (AdShots.cpp): the interstitial over the result, the rewarded ad's countdown from the
+// revive offer, the banner under a game, and a native ad in the place of `screen` (Title,
+// Setting or Result).
+bool Interstitial();
+bool RewardedCountdown();
+bool Banner();
+bool NativeAd(ScreenId screen);
+
 }  // namespace shots
 }  // namespace app

@@ -99,6 +99,13 @@ void HouseMediation::Show(Unit& unit, bool rewarded) {
   });
 }
 
+void HouseMediation::FillAtOnce() {
+  for (Unit* unit : {&m_Interstitial, &m_Rewarded}) {
+    unit->loading = false;
+    unit->ready = true;
+  }
+}
+
 void HouseMediation::Close() {
   if (!m_Showing.open || !m_Showing.closable) return;
   Unit& unit = *m_Shown;

@@ -60,6 +60,8 @@ class HouseMediation : public SingleInstance<HouseMediation, MediationSdk, Nativ
   void Click();
 
   void Update() override;
+  // Both full-screen units hold an ad at once, without a load (a picture of an ad being shown).
+  void FillAtOnce();
 
   // MediationSdk
   void SetSdkKey(const std::string& key) override { m_HasKey = !key.empty(); }
