@@ -4,6 +4,7 @@
 //   vorrel --help
 //   vorrel [--size WxH] [--lang en|ko] [--data-dir DIR] [--seed N] [--demo | --popup | --gallery PAGE]
 //          [--shot-after SECONDS FILE.png] [--quit-after SECONDS]
+//   vorrel --populate-tournament N [--server URL | --data-dir DIR]   (developer: fill "TM")
 //   vorrel --screenshot FILE.png [--frames N] [--script STEPS|FILE] [--screen NAME] [--size WxH] ...
 //     --screen opens that screen over a game in progress (see app/screens/ScreenShots.h)
 //
@@ -44,6 +45,7 @@ struct Options {
   // --ad-load). A screenshot's ads fill nothing unless its set-up shows one.
   float adFill = 0.9f;
   float adLoadSeconds = 1.5f;
+  int populateTournament = 0;   // developer: fill the tournament with this many accounts, then stop
 };
 
 // The key the platform sign-in signs with for a vorrel-server: --platform-key-file, else
