@@ -123,16 +123,16 @@ AdView* BuildAdView(GameObject* canvas, engine::ads::HouseMediation* sdk) {
   // The banner: a strip along the bottom edge, in the room every screen leaves free.
   GameObject* banner = Anchored(root, "AdBanner", {0.5f, 0}, {0, 0}, {720, AdView::kBannerHeight});
   Picture(banner, "white", Color::Hex(0x0F4C5C), true);
-  engine::Image* icon = PictureNode(banner, "Icon", "panel/small", {-305, 0}, {62, 62}, Color::Hex(0x1C6B70));
-  Label(icon->gameObject(), "Initial", {}, {54, 54}, 40, kWhite, 1)->SetText("T");
-  engine::Text* name = Label(banner, "Name", {-130, 13}, {250, 36}, 28, kWhite, 1);
+  engine::Image* icon = PictureNode(banner, "Icon", "panel/small", {-308, 0}, {56, 56}, Color::Hex(0x1C6B70));
+  Label(icon->gameObject(), "Initial", {}, {48, 48}, 36, kWhite, 1)->SetText("T");
+  engine::Text* name = Label(banner, "Name", {-135, 12}, {250, 32}, 26, kWhite, 1);
   name->SetText("Tarnwick");
   name->alignment = engine::TextAlign::Left;
-  engine::Text* line = Caption(banner, "Tagline", "adTarnwickShort", {-100, -18}, {310, 28}, 20, Color::Hex(0xCDEDE8));
+  engine::Text* line = Caption(banner, "Tagline", "adTarnwickShort", {-105, -17}, {310, 26}, 19, Color::Hex(0xCDEDE8));
   line->alignment = engine::TextAlign::Left;
-  engine::Image* badge = PictureNode(banner, "AdTag", "panel/pill", {322, 24}, {52, 26}, Color::Hex(0xFFD23F));
+  engine::Image* badge = PictureNode(banner, "AdTag", "panel/pill", {322, 20}, {52, 24}, Color::Hex(0xFFD23F));
   Caption(badge->gameObject(), "Caption", "adTag", {}, {44, 20}, 15, Color::Hex(colors::kInk));
-  CaptionButton(banner, "Open", "button/green", {190, -4}, {160, 58}, "adOpen", "AdView.Banner",
+  CaptionButton(banner, "Open", "button/green", {190, -3}, {160, 52}, "adOpen", "AdView.Banner",
                 [] { engine::OpenLink::Open(AdSettings::TarnwickLink()); });
   banner->SetActive(false);
   view->banner = banner;
