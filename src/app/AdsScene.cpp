@@ -33,10 +33,10 @@ engine::ads::NativeAd MakeAd(const char* headline, const char* advertiser, const
 std::vector<engine::ads::NativeAd> HouseInventory() {
   return {
       MakeAd("Brightfold Paper Puzzles", "Brightfold Studio", "Fold and solve 300 calm puzzles.", "Install",
-             "icon/star", {"bg"}),
+             "icon/star", {"level/9"}),
       MakeAd("Harbor Lights Solitaire", "Lantern Games", "Classic solitaire by the sea.", "Play", "icon/heart", {}),
       MakeAd("Ember Garden", "Mossy Hill", "Grow a garden that glows at night.", "Install", "icon/gift",
-             {"level/6"}),
+             {"avatar/12"}),
   };
 }
 

@@ -99,7 +99,10 @@ void Place0(UIManager& ui, NativeUnit& unit) {
   unit.adHeadline->alignment = engine::TextAlign::Left;
   unit.adAdvertiser = Label(ad, "Advertiser", {30, 98}, {340, 30}, 22, Color::Hex(colors::kSubtle));
   unit.adAdvertiser->alignment = engine::TextAlign::Left;
-  unit.adImage = PictureNode(ad, "AdImage", "white", {0, -8}, {480, 160}, Color::Hex(0xD9C7A6));
+  // The main picture keeps its shape on a light backdrop; until an ad brings one, the game's art.
+  PictureNode(ad, "AdImageBack", "panel/small", {0, -8}, {480, 160}, Color::Hex(0xE9DCC3));
+  unit.adImage = PictureNode(ad, "AdImage", sp::Hex(10), {0, -8}, {440, 144});
+  unit.adImage->preserveAspect = true;
   unit.adBody = Label(ad, "Body", {-70, -126}, {330, 56}, 22, kInk);
   unit.adBody->alignment = engine::TextAlign::Left;
   GameObject* cta = Make(ad, "CallToAction", {170, -126}, {150, 60});

@@ -4,10 +4,8 @@
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
-#include "platform/ui/Sprites.h"
 #include "screens/ExitUI.h"
 #include "screens/UIManager.h"
-#include "services/BlockPalette.h"
 
 namespace app {
 
@@ -21,7 +19,7 @@ engine::GameObject* BuildExitUI(engine::Scene& scene, engine::GameObject* parent
   GameObject* o = ScreenObject(scene, parent, UIManager::kExitUI);
   auto* ui = o->AddComponent<ExitUI>();
   GameObject* panel = Popup(o, "exitTitle", {0, 40}, {600, 720});
-  Caption(panel, "Info", "exitInfo", {0, -80}, {540, 90}, 30, Color::Hex(colors::kInk))->autoSize = false;
+  Caption(panel, "Info", "exitInfo", {0, -100}, {540, 90}, 30, Color::Hex(colors::kInk))->autoSize = false;
   CaptionButton(panel, "Stay", "button/green", {-146, -240}, buttons::kPair, "cancel", "ExitUI.Stay", [ui] { ui->Stay(); });
   CaptionButton(panel, "Quit", "button/red", {146, -240}, buttons::kPair, "quit", "ExitUI.Exit", [ui] { ui->Exit(); });
   return o;
