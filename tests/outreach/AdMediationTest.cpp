@@ -2,10 +2,15 @@
 // initialised, the reward of a rewarded ad the player watches or leaves, and the revenue report.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "outreach/AdLog.h"
 #include "outreach/AdManager.h"
 #include "outreach/AdSettings.h"
 #include "platform/HeadlessRunner.h"
@@ -167,6 +172,42 @@ TEST(AdSettingsTest, TheBuildSettingsHaveTheirForms) {
   for (const std::string& id : devices) EXPECT_EQ(id.size(), 36u) << id;
   for (const std::string& id : AdSettings::NativeTestDeviceIds()) EXPECT_EQ(id.size(), 32u) << id;
   EXPECT_EQ(AdSettings::SplitList("a,,b,"), (std::vector<std::string>{"a", "b"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The ad log of a run with a data folder: one JSON line per event, appended, with no unit id in
+// it; a folder that cannot be written keeps the log in memory.
+TEST(AdLogTest, EveryEventIsOneJsonLineInTheDataFolder) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("vorrel-adlog-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  {
+    engine::HeadlessRunner runner;
+    AdLog* log = runner.scene().CreateObject("Log")->AddComponent<AdLog>();
+    log->folder = folder.string();
+    runner.Boot();
+    log->Record("rewarded", "failed", 4.0);
+    log->TrackAdRevenue({"house", "USD", 0.0125, AdSettings::RewardedAdUnitId(), "House", "REWARDED"});
+  }
+  std::ifstream in(folder / AdLog::kFileName);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], R"({"at":0.0,"event":"failed","retryIn":4.0,"unit":"rewarded"})");
+  EXPECT_EQ(lines[1], R"({"at":0.0,"event":"revenue","revenue":0.0125,"unit":"rewarded"})");
+  for (const std::string& line : lines) EXPECT_EQ(line.find(AdSettings::RewardedAdUnitId()), std::string::npos);
+  std::filesystem::remove_all(folder);
+
+  engine::HeadlessRunner runner;
+  AdLog* log = runner.scene().CreateObject("Log")->AddComponent<AdLog>();
+  log->folder = (folder / "missing" / "deeper").string();
+  runner.Boot();
+  log->Record("sdk", "initialised");
+  log->Record("banner", "shown");
+  EXPECT_EQ(log->entries().size(), 2u);
 }
 
 }  // namespace
