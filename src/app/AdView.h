@@ -18,7 +18,7 @@ namespace app {
 class AdView : public engine::Component {
  public:
   // Canvas units at the bottom of the 1280-high canvas that no control of a screen may use.
-  static constexpr float kBannerHeight = 72;
+  static constexpr float kBannerHeight = 70;
 
   engine::ads::HouseMediation* sdk = nullptr;
   engine::GameObject* fullScreen = nullptr;
