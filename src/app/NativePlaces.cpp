@@ -134,12 +134,12 @@ void Place1(UIManager& ui, NativeUnit& unit) {
 
 void Place2(UIManager& ui, NativeUnit& unit) {
   if (!ui.titleUI) return;
-  const Vec2 at{0, -92}, size{520, 80};
+  const Vec2 at{0, -84}, size{520, 76};
   GameObject* place = Make(ui.titleUI, "NativeAd2", at, size);
   // Just above the background: the title's loading cover lies over it.
   place->SetSiblingIndex(1);
-  unit.backPanel1 = HouseStrip(place, kQuillmere, {-133, 0}, {254, 80});
-  unit.backPanel2 = HouseStrip(place, kTarnwick, {133, 0}, {254, 80});
+  unit.backPanel1 = HouseStrip(place, kQuillmere, {-133, 0}, {254, 76});
+  unit.backPanel2 = HouseStrip(place, kTarnwick, {133, 0}, {254, 76});
   GameObject* ad = Make(place, "AdPanel", {}, size);
   Picture(ad, "panel/small", Color::Hex(colors::kPanel));
   unit.adNativePanel = ad;
