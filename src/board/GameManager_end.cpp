@@ -25,6 +25,8 @@ void GameManager::ClearGame() {
   // The delayed steps of the game being cleared (its end screens, a revive's settling) belong to
   // it: run later they would act on the next game.
   for (const char* step : {"GoRevive", "GoResult", "GoTournamentResult", "CheckMove"}) CancelInvoke(step);
+  // A round cleared before its end (a restart) leaves no record.
+  recorder.Abandon();
   ClearItems();
   if (m_Map) m_Map->Clear();
   if (m_Shooter) m_Shooter->Clear();
@@ -72,6 +74,7 @@ void GameManager::EndGame() {
     if (touchImage) touchImage->gameObject()->SetActive(false);
     if (m_Shooter) m_Shooter->uiTouch = true;
     Enter(GameState::GAMEOVER);
+    EndRound();
     for (int y = 0; y <= 7; ++y) BreakLine(y);
     StoreRoundBest();
     Invoke("GoTournamentResult", 0.5f, [this] { GoTournamentResult(); });
