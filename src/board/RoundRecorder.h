@@ -8,6 +8,7 @@
 
 #include "board/BoardBlock.h"
 #include "data/RoundRecord.h"
+#include "platform/Math.h"
 
 namespace engine {
 class Scene;
@@ -19,6 +20,8 @@ class RoundRecorder {
   void Begin(engine::Scene& scene, RoundRecord header);
   // The events of the current frame, once per frame; nothing unless recording.
   void Capture(engine::Scene& scene);
+  // A block fired at `cell` with `level` in `direction`, in the current frame.
+  void NoteShot(engine::Scene& scene, int cell, int level, engine::Vec2 direction);
   void CountClockTick() {
     if (m_Recording) ++m_Record.clockTicks;
   }

@@ -202,6 +202,7 @@ void Shooter::TouchUp() {
   GameManager* gm = GameManager::Instance;
   if (!gm) return;
   BoardServices::Of(scene()).Sfx("Shoot");
+  gm->recorder.NoteShot(scene(), currentMapPoint->index, currentNum, direction);
   gm->CreateHexagon(currentMapPoint, currentNum, direction * (power * gm->normal), movePoint, hasCoin);
   SetHexagon();
 }

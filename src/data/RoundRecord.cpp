@@ -95,7 +95,8 @@ constexpr int kMaxCount = 1 << 30;
 }  // namespace
 
 // Layout: magic, format, ticket, seed, round, version, width, height, hammer, changer, flags
-// (1 next block, 2 finger down), [touch: phase, x, y], score, end tick, clock ticks, input count,
+// (1 next block, 2 finger down), [touch: phase, x, y], score, end tick, clock ticks, shot digest,
+// shots, input count,
 // then per input: tick delta, kind (| key << 3), x, y for pointer kinds.
 std::string EncodeRoundRecord(const RoundRecord& r) {
   Writer w;
@@ -118,6 +119,8 @@ std::string EncodeRoundRecord(const RoundRecord& r) {
   w.Signed(r.score);
   w.Unsigned(r.endTick);
   w.Unsigned(r.clockTicks);
+  w.Unsigned(r.shotDigest);
+  w.Unsigned(static_cast<uint64_t>(r.shots));
   w.Unsigned(r.inputs.size());
   uint32_t last = 0;
   for (const RoundInput& in : r.inputs) {
@@ -169,6 +172,8 @@ std::optional<RoundRecord> DecodeRoundRecord(const std::string& bytes, std::stri
   rec.endTick = static_cast<uint32_t>(u);
   if (!r.Unsigned(&u) || u > rec.endTick) return fail("bad clock ticks");
   rec.clockTicks = static_cast<uint32_t>(u);
+  if (!r.Unsigned(&rec.shotDigest) || !r.Unsigned(&u) || u > rec.endTick) return fail("bad shots");
+  rec.shots = static_cast<int>(u);
   if (!r.Unsigned(&u) || u > maxInputs) return fail("too many inputs");
   rec.inputs.reserve(static_cast<size_t>(u));
   uint64_t tick = 0;

@@ -39,6 +39,11 @@ struct RoundRecord {
   int score = 0;
   uint32_t endTick = 0;
   uint32_t clockTicks = 0;
+  // Every block fired (its frame, number, direction and target cell) folded into one digest: a
+  // record whose inputs were moved or changed replays to other shots even where the score and the
+  // end come out the same.
+  uint64_t shotDigest = 0;
+  int shots = 0;
 
   bool operator==(const RoundRecord&) const = default;
 };

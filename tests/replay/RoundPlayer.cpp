@@ -64,6 +64,14 @@ void RoundPlayer::Shoot() {
 }
 
 PlayedRound RoundPlayer::Play(int round, uint64_t roundSeed, bool idle) {
+  RoundRecord ticket;
+  ticket.ticket = "t" + std::to_string(roundSeed);
+  ticket.seed = roundSeed;
+  ticket.tournamentVersion = 7;
+  return Play(round, ticket, idle);
+}
+
+PlayedRound RoundPlayer::Play(int round, const RoundRecord& ticket, bool idle) {
   engine::HeadlessRunner& r = *m_Runner;
   engine::Scene& scene = r.scene();
   GameManager& gm = *GameManager::Instance;
@@ -73,10 +81,6 @@ PlayedRound RoundPlayer::Play(int round, uint64_t roundSeed, bool idle) {
   GameData& data = GameDataManager::Instance->gameData;
   data.hammer.SetInt(m_Random.Range(0, 4));
   data.changer.SetInt(m_Random.Range(0, 4));
-  RoundRecord ticket;
-  ticket.ticket = "t" + std::to_string(roundSeed);
-  ticket.seed = roundSeed;
-  ticket.tournamentVersion = 7;
   gm.ClearGame();
   gm.m_Mode = GameMode::TOURNAMENT;
   gm.round = round;

@@ -23,7 +23,9 @@ class RoundPlayer {
  public:
   explicit RoundPlayer(uint64_t seed, int width = 540, int height = 960);
   ~RoundPlayer();
-  // Plays round `round` (1..3) on `roundSeed` as a ticket would give it; `idle`: no shot at all.
+  // Plays round `round` (1..3) on `ticket`'s seed, ticket and version; `idle`: no shot at all.
+  PlayedRound Play(int round, const RoundRecord& ticket, bool idle = false);
+  // The same on a seed alone.
   PlayedRound Play(int round, uint64_t roundSeed, bool idle = false);
 
  private:

@@ -50,6 +50,9 @@ TEST(RoundReplay, SeededRoundsReplayToTheGamesOwnResult) {
     EXPECT_EQ(result.clockTicks, record.clockTicks) << "round " << i;
     EXPECT_EQ(BoardText(result.board), BoardText(played[i].board)) << "round " << i;
     EXPECT_EQ(result.replayed.inputs, record.inputs) << "round " << i;
+    EXPECT_EQ(result.replayed.shots, record.shots) << "round " << i;
+    EXPECT_EQ(result.replayed.shotDigest, record.shotDigest) << "round " << i;
+    EXPECT_TRUE(vorrel::replay::Matches(record, result)) << "round " << i;
     if (HasFailure()) return;
   }
   // The rounds were played, not idled through.

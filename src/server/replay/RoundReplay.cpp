@@ -104,7 +104,8 @@ ReplayResult Replay(const RoundRecord& record, double cpuSeconds) {
 
 bool Matches(const RoundRecord& record, const ReplayResult& result) {
   return result.error.empty() && result.score == record.score && result.endTick == record.endTick &&
-         result.clockTicks == record.clockTicks;
+         result.clockTicks == record.clockTicks && result.replayed.shotDigest == record.shotDigest &&
+         result.replayed.shots == record.shots;
 }
 
 std::string BoardText(const std::vector<BoardBlock>& board) {

@@ -27,7 +27,7 @@ struct ReplayResult {
 // `cpuSeconds` > 0: the replay stops once this thread has used that much CPU time.
 ReplayResult Replay(const RoundRecord& record, double cpuSeconds = 0);
 
-// Whether a replay agrees with the record's claims: its score, end frame and clock frames.
+// Whether a replay agrees with the record's claims: its score, end frame, clock frames and shots.
 bool Matches(const RoundRecord& record, const ReplayResult& result);
 
 // The board as text, one "index:number[c]" per resting block (c: it carries a coin).
