@@ -5,6 +5,7 @@
 #include "app/BoardScene.h"
 #include "app/ItemsScene.h"
 #include "app/OnlineScene.h"
+#include "app/OutreachScene.h"
 #include "app/ScreensScene.h"
 #include "app/StartUp.h"
 #include "data/GameDataManager.h"
@@ -53,6 +54,7 @@ void BuildScene(engine::Scene& scene, const AppOptions& options) {
   auto* startUp = scene.CreateObject("StartUp")->AddComponent<StartUp>();
   startUp->startGame = options.startGame;
   BuildOnline(scene, options, *backend, *startUp);
+  BuildOutreach(scene, options.dataDir, *backend);
 }
 
 }  // namespace app

@@ -3,8 +3,9 @@
 // decides the login (CheckLoginType); every login path ends in EndStartUp (through the backend's
 // views): the intro cover closes, the music starts and the title screen is initialised, or, for
 // a player who has not finished the tutorial, the title closes and the tutorial game starts.
-// The ad SDK's start-up chain, which is to run the login decision later, is not part of the
-// scene yet.
+// Before the login decision come the local-notification set-up and the push and analytics
+// start-up (OutreachScene.h). The ad SDK's start-up chain, which is to run all three later, is
+// not part of the scene yet.
 #include "platform/Component.h"
 
 namespace app {

@@ -291,8 +291,9 @@ class GameManager : public engine::SingleInstance<GameManager> {
   // The round's first frame of play: its seed deals the pair from here on, the effects' and
   // shakes' sources restart from it, and the recorder begins.
   void BeginRound();
-  // The round has ended: the record is closed on the board as it rests and handed to the backend.
+  // The round has ended: the record is closed on the board as it rests (StoreRoundBest sends it).
   void EndRound();
+  bool m_RoundClosed = false;
   // The round is being set up: the backend asks for its ticket (it may arrive by its first frame of play, or not).
   void RequestRoundTicket();
   engine::Random m_RoundRandom;

@@ -51,10 +51,9 @@ void GameManager::BeginRound() {
   recorder.Begin(scene(), std::move(header));
 }
 
+// The record is submitted with the round's writes (StoreRoundBest), before the total.
 void GameManager::EndRound() {
   if (!recorder.Recording()) return;
   recorder.End(scene(), score.GetInt(), RestingBlocks());
-  const RoundRecord& record = *recorder.Finished();
-  if (BackendManager* backend = BackendManager::Instance; backend && !record.ticket.empty())
-    backend->SubmitRound(record);
+  m_RoundClosed = true;
 }

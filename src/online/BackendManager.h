@@ -32,6 +32,7 @@
 #include "online/LoginStates.h"
 #include "platform/Backend.h"
 #include "platform/SingleInstance.h"
+#include "services/PushInbox.h"
 #include "services/PushTag.h"
 
 namespace engine::signin {
@@ -39,7 +40,7 @@ class PlatformSignIn;
 }
 class BackendViews;
 
-class BackendManager : public engine::SingleInstance<BackendManager, PushTag> {
+class BackendManager : public engine::SingleInstance<BackendManager, PushTag, PushInbox> {
  public:
   static constexpr const char* pf_id = "pfid";
   static constexpr const char* kGuestKey = "pfguest";
@@ -54,6 +55,7 @@ class BackendManager : public engine::SingleInstance<BackendManager, PushTag> {
   static constexpr float kStartUpWait = 8.0f;
   static constexpr float kOfflineStartDelay = 0.5f;
   static constexpr int kLeaderboardSize = 100;
+  static constexpr int kAvatarCount = 30;  // avatar pictures; an avatar URL outside 0..29 reads 0
 
   // Set in the scene. Without a service every call counts as failed at once (offline); without
   // a sign-in the game-services paths fail.
@@ -78,11 +80,23 @@ class BackendManager : public engine::SingleInstance<BackendManager, PushTag> {
   int getDataCount = 0;
   int myRank = -1;
   std::string myRankTxt = "-";
+  // --- the tournament ("TM", a new version each 00:00 UTC) ---
+  // Screens read these at any time on the main thread; only this manager and the game
+  // controller's round end (which raises a round's best) write them.
+  // Best score of each round in the tournament `previousTmVersion`; 0 = not played. Start-up
+  // reads them from "Round1".."Round3"; ResetTmData clears them after a reward.
   Y2DataEncrypt round1{0}, round2{0}, round3{0};
+  // "Rank": the ended tournament's rank that reward step B pays; -1 = none (all the game writes).
   Y2DataEncrypt prevRank{-1};
+  // The player's "TM" value and 1-based rank in the current tournament, as the last GetMyTM reply
+  // (or the start-up's statistics) gave them; -1 and "-" when the player has no entry there.
   int tmScore = 0;
   int tmRank = -1;
   std::string tmRankTxt = "-";
+  // currentTmVersion: the version the last GetTmLeaderboard reply named (-1 before any); the next
+  // total is sent with it, so a round that ends after midnight sends the ended version.
+  // previousTmVersion ("TmVersion"): the tournament the stored round scores belong to.
+  // rewardTmVersion ("TmRewardVersion"): the tournament whose reward is still due.
   int currentTmVersion = -1, previousTmVersion = -1, rewardTmVersion = -1;
 
   ~BackendManager() override;
@@ -121,10 +135,10 @@ class BackendManager : public engine::SingleInstance<BackendManager, PushTag> {
   void GetUserData();
   void GetStatics();
   void GetStatics2();
-  void SetPushToken(const std::string& token);
+  void SetPushToken(const std::string& token) override;
   void RegisterForPush();
-  void PushNotificationCoin(int version, const std::string& message, int coin);
-  void ClearPush();
+  void PushNotificationCoin(int version, const std::string& message, int coin) override;
+  void ClearPush() override;
   // Brings the backend tag "NotAllow" in line with the push setting; skipped while offline.
   void ChangePushTag(bool bPushAllow) override;
   static bool OffData();
@@ -133,6 +147,14 @@ class BackendManager : public engine::SingleInstance<BackendManager, PushTag> {
   static int PushVersion();
   static std::string PushMessage();
   static int PushCoin();
+  static void SetPushType(const std::string& type);
+  // PushInbox, over the stored values above.
+  std::string StoredPushType() const override { return PushType(); }
+  int StoredPushVersion() const override { return PushVersion(); }
+  std::string StoredPushMessage() const override { return PushMessage(); }
+  int StoredPushCoin() const override { return PushCoin(); }
+  void StorePushType(const std::string& type) override { SetPushType(type); }
+  std::string BackendId() const override { return m_BackendId; }
 
   // --- ranks (BackendManager_rank.cpp) ---
   static std::string GetRankText(int rank);
@@ -156,6 +178,52 @@ class BackendManager : public engine::SingleInstance<BackendManager, PushTag> {
   // server's answer: ok with the verified `best` of that round, or its refusal. A "TM" total sent
   // after a round must wait for this answer: the server takes totals only up to the verified sum.
   void SubmitRound(const RoundRecord& record, std::function<void(const engine::BackendReply&)> done = nullptr);
+
+  // --- tournament (BackendManager_tournament.cpp) ---
+  // Write "Round1".."Round3" = score (decimal text); skipped offline, replies ignored. The game
+  // controller raises the round's holder first and then calls these.
+  void SetRound1(int score);
+  void SetRound2(int score);
+  void SetRound3(int score);
+  // Sends "TM" = round1 + round2 + round3 with currentTmVersion. On success the player took part
+  // in that version: SetTmVersion and SetTmRewwardVersion with it, and unsent coins/items follow.
+  // A refused total (an ended version) changes nothing; the round scores stay in memory.
+  void SetTmScore();
+  // Write "TmVersion" / "TmRewardVersion" / "Rank"; the field follows only once the write succeeded.
+  void SetTmVersion(int version);
+  void SetTmRewwardVersion(int version);
+  void SetPrevRank(int rank);
+  // After a reward: "TmRewardVersion" = currentTmVersion, "TmVersion" = -1, rounds 0 locally and
+  // online, "Rank" -1, then the lobby's RoundScoreReset (BackendViews::TmRoundScoreReset).
+  void ResetTmData();
+  // The reward table by the rank reached in an ended tournament (any rank above 1000, 0 or
+  // negative: 0 coins, 10 trophies).
+  static int GetTmCoin(int rank);
+  static int GetTmTrophy(int rank);
+  // The lobby calls both each time it opens (skipped offline). GetTmLeaderboard's reply sets
+  // currentTmVersion, runs the reward check (a due reward arrives through the TmReward* views, or,
+  // two or more tournaments later, as a silent trophy credit), then hands the top 100 to
+  // BackendViews::TmLeaderboardRows. GetMyTM's reply sets tmRank/tmScore/tmRankTxt, then
+  // BackendViews::TmMyRankSet.
+  void GetTmLeaderboard();
+  void GetMyTM();
+  // Reward step A: the top 3 and the player's own entry of the ended tournament `version`.
+  void GetTmRewardLeaderboard(int version);
+  void GetMyTmReward(int version);
+  // The server scripts: the tag "NotAllow" on and off, and deleting the guest account `guestId`
+  // (a non-empty result sets RefreshPushYToken). Skipped offline; errors ignored.
+  void ExecuteAddNotAllowTag();
+  void ExecuteRemoveNotAllowTag();
+  void ExecuteDeleteGuestPlayer(const std::string& guestId);
+  // Developer tool (vorrel --populate-tournament N), never called by a screen: logs in as custom
+  // ids N, N-1, ..., 1 (replacing this manager's login), each with "TM" = index + 1000 and fresh
+  // key/value data. An error ends the run (onPopulated tells which account).
+  void CreatePlayerAndPopulateLeaderboard(int playerIndex);
+  // Told after each account of that run: its index and whether its writes went through (false:
+  // the run stops there).
+  std::function<void(int playerIndex, bool ok)> onPopulated;
+  // Trophy credit: "Trophy" += trophies online, profile trophy += trophies, saved.
+  void CreditTrophy(int trophies);
 
   // A new guest custom id: a random GUID, 36 characters, lower-case hex in 8-4-4-4-12.
   static std::string NewGuid();
@@ -184,6 +252,13 @@ class BackendManager : public engine::SingleInstance<BackendManager, PushTag> {
   void CountRead();
   void Change(int addCoin, int addHammer, int addChange, bool save, Keys keys);
   void SendCounters(Keys keys);
+
+  void WriteTmKey(const char* key, int value, std::function<void()> onSuccess);
+  void CheckTmReward();
+  const nlohmann::json* OwnEntry(const engine::BackendReply& reply) const;
+  void PopulateOne(int playerIndex, int version);
+  void Populated(int playerIndex, bool ok);
+  int m_TmRewardChecked = -1;  // the tournament whose reward check ran in this run
 
   static constexpr int kGuestRetries = 3;
   int m_GuestRetries = 0;

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 #include <cstdint>
+#include <cstdio>
 #include <set>
 
 #include "platform/backend/FaultyTransport.h"
@@ -47,8 +48,30 @@ const json& Object(const json& j, const std::string& where, std::initializer_lis
   return j;
 }
 
+WeeklySetup ParseWeekly(const json& j) {
+  WeeklySetup w;
+  if (j.is_string()) {
+    if (j != "collected") Fail("player.weekly", "must be \"collected\" or {\"weekendStartDay\", \"weekendGet\"}");
+    w.collected = true;
+    return w;
+  }
+  Object(j, "player.weekly", {"weekendStartDay", "weekendGet"});
+  if (!j.contains("weekendStartDay")) Fail("player.weekly", "needs weekendStartDay");
+  w.weekendStartDay = Int(j["weekendStartDay"], "player.weekly.weekendStartDay", -1000000, 1000000);
+  if (j.contains("weekendGet")) w.weekendGet = Int(j["weekendGet"], "player.weekly.weekendGet", 0, 7);
+  return w;
+}
+
+DailySetup ParseDaily(const json& j) {
+  Object(j, "player.daily", {"day", "count"});
+  DailySetup d;
+  if (j.contains("day")) d.day = Int(j["day"], "player.daily.day", 0, 1000000);
+  if (j.contains("count")) d.count = Int(j["count"], "player.daily.count", 0, 3);
+  return d;
+}
+
 PlayerSetup ParsePlayer(const json& j) {
-  Object(j, "player", {"coin", "hammer", "changer", "bestScore", "tutorial"});
+  Object(j, "player", {"coin", "hammer", "changer", "bestScore", "tutorial", "weekly", "daily"});
   PlayerSetup p;
   constexpr int kMax = 2000000000;
   if (j.contains("coin")) p.coin = Int(j["coin"], "player.coin", 0, kMax);
@@ -56,6 +79,8 @@ PlayerSetup ParsePlayer(const json& j) {
   if (j.contains("changer")) p.changer = Int(j["changer"], "player.changer", 0, kMax);
   if (j.contains("bestScore")) p.bestScore = Int(j["bestScore"], "player.bestScore", 0, kMax);
   if (j.contains("tutorial")) p.tutorial = Bool(j["tutorial"], "player.tutorial");
+  if (j.contains("weekly")) p.weekly = ParseWeekly(j["weekly"]);
+  if (j.contains("daily")) p.daily = ParseDaily(j["daily"]);
   return p;
 }
 
@@ -85,6 +110,50 @@ LauncherSetup ParseLauncher(const json& j, const std::string& where) {
   if (j.contains("numRange")) l.numRange = Int(j["numRange"], where + ".numRange", 1, kMaxLevel + 1);
   if (j.contains("coin")) l.coin = Bool(j["coin"], where + ".coin");
   return l;
+}
+
+// Days from 1970-01-01 to the civil date y-m-d (proleptic Gregorian).
+int64_t DaysFromCivil(int64_t y, int m, int d) {
+  y -= m <= 2;
+  const int64_t era = (y >= 0 ? y : y - 399) / 400;
+  const int64_t yoe = y - era * 400;
+  const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+  const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + doe - 719468;
+}
+
+int DaysInMonth(int y, int m) {
+  static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+  return m == 2 && leap ? 29 : kDays[m - 1];
+}
+
+// "YYYY-MM-DDTHH:MM:SSZ" as seconds since 1970-01-01 UTC.
+int64_t ParseUtc(const json& j, const std::string& where) {
+  const std::string text = j.is_string() ? j.get<std::string>() : "";
+  int y = 0, mo = 0, d = 0, h = 0, mi = 0, sec = 0;
+  char tail = 0;
+  const bool read = text.size() == 20 &&
+                    std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &sec, &tail) == 7;
+  if (!read || tail != 'Z' || y < 1970 || y > 2200 || mo < 1 || mo > 12 || d < 1 || d > DaysInMonth(y, mo) ||
+      h < 0 || h > 23 || mi < 0 || mi > 59 || sec < 0 || sec > 59)
+    Fail(where, "must be a UTC time written as \"2027-01-05T23:59:50Z\"");
+  return DaysFromCivil(y, mo, d) * 86400 + h * 3600 + mi * 60 + sec;
+}
+
+ClockSetup ParseClock(const json& j) {
+  Object(j, "clock", {"start", "utcOffset"});
+  ClockSetup c;
+  if (!j.contains("start")) Fail("clock", "needs start");
+  c.start = ParseUtc(j["start"], "clock.start");
+  if (j.contains("utcOffset")) {
+    // Hours east of UTC; zones of a half or a quarter hour are written as such (5.5, 5.75).
+    const float hours = Number(j["utcOffset"], "clock.utcOffset", -12, 14);
+    const double quarters = static_cast<double>(hours) * 4;
+    if (quarters != static_cast<double>(static_cast<int>(quarters))) Fail("clock.utcOffset", "must be a whole number of quarter hours");
+    c.utcOffsetSeconds = static_cast<int>(quarters) * 900;
+  }
+  return c;
 }
 
 std::vector<PrefSetup> ParsePrefs(const json& j) {
@@ -161,6 +230,17 @@ Step ParseStep(const json& j, size_t i) {
   } else if (name == "background") {
     s.kind = Step::Kind::Background;
     s.on = Bool(value, at);
+  } else if (name == "foreground") {
+    s.kind = Step::Kind::Background;
+    if (!Bool(value, at)) Fail(at, "must be true (the app back from the background)");
+    s.on = false;
+  } else if (name == "push") {
+    s.kind = Step::Kind::Push;
+    Object(value, at, {"type", "version", "message", "coin"});
+    for (const auto& [key, text] : value.items()) {
+      if (!text.is_string()) Fail(at + "." + key, "must be a text (push data pairs are texts)");
+      s.push.emplace_back(key, text.get<std::string>());
+    }
   } else if (name == "restart" || name == "kill") {
     s.kind = name == "restart" ? Step::Kind::Restart : Step::Kind::Kill;
     if (!Bool(value, at)) Fail(at, "must be true");
@@ -187,13 +267,55 @@ Step ParseStep(const json& j, size_t i) {
   } else if (name == "backendDown") {
     s.kind = Step::Kind::BackendDown;
     s.on = Bool(value, at);
+  } else if (name == "seconds" || name == "days") {
+    s.kind = Step::Kind::MoveClock;
+    const int64_t unit = name == "days" ? 86400 : 1;
+    if (!value.is_number_integer()) Fail(at, "must be a whole number");
+    const int64_t v = value.get<int64_t>();
+    if (v < -kMaxClockMove / unit || v > kMaxClockMove / unit) Fail(at, "moves the clock more than ten years");
+    s.clockSeconds = v * unit;
   } else if (name == "rewardedAds") {
     s.kind = Step::Kind::RewardedAds;
     s.on = Bool(value, at);
+  } else if (name == "seconds" || name == "days") {
+    s.kind = Step::Kind::MoveClock;
+    const int64_t unit = name == "days" ? 86400 : 1;
+    if (!value.is_number_integer()) Fail(at, "must be a whole number");
+    const int64_t v = value.get<int64_t>();
+    if (v < -kMaxClockMove / unit || v > kMaxClockMove / unit) Fail(at, "moves the clock more than ten years");
+    s.clockSeconds = v * unit;
+  } else if (name == "lobby") {
+    s.kind = Step::Kind::Lobby;
+    if (!Bool(value, at)) Fail(at, "must be true");
+  } else if (name == "playRound") {
+    s.kind = Step::Kind::PlayRound;
+    s.round = Int(value, at, 1, 3);
+  } else if (name == "score") {
+    s.kind = Step::Kind::Score;
+    s.score = Int(value, at, 0, 2000000000);
   } else {
     Fail(where, "unknown step \"" + name + "\"");
   }
   return s;
+}
+
+void ParseTournament(const json& j, const std::string& where, ServerAccount& a) {
+  if (j.contains("TM")) a.tm = Int(j["TM"], where + ".TM", 0, INT32_MAX);
+  if (j.contains("tm")) {
+    if (!j["tm"].is_array()) Fail(where + ".tm", "must be a list of {\"version\", \"value\"}");
+    std::set<int> seen;
+    for (size_t k = 0; k < j["tm"].size(); ++k) {
+      const std::string at = where + ".tm[" + std::to_string(k) + "]";
+      const json& e = Object(j["tm"][k], at, {"version", "value"});
+      if (!e.contains("version") || !e.contains("value")) Fail(at, "needs a version and a value");
+      const int version = Int(e["version"], at + ".version", 0, kMaxTmVersion);
+      if (!seen.insert(version).second) Fail(at, "version " + std::to_string(version) + " is given twice");
+      a.tmEnded.emplace_back(version, Int(e["value"], at + ".value", 0, INT32_MAX));
+    }
+  }
+  if (j.contains("device")) a.device = Bool(j["device"], where + ".device");
+  if (j.contains("copies")) a.copies = Int(j["copies"], where + ".copies", 1, kMaxCopies);
+  if (a.copies > 1 && (a.platform || a.device)) Fail(where, "copies are custom-id accounts of no device");
 }
 
 std::vector<ServerAccount> ParseServer(const json& j) {
@@ -201,7 +323,7 @@ std::vector<ServerAccount> ParseServer(const json& j) {
   std::vector<ServerAccount> accounts;
   for (size_t i = 0; i < j.size(); ++i) {
     const std::string where = "server[" + std::to_string(i) + "]";
-    Object(j[i], where, {"name", "customId", "platform", "HighScore", "Trophy", "data"});
+    Object(j[i], where, {"name", "customId", "platform", "HighScore", "Trophy", "data", "TM", "tm", "device", "copies"});
     ServerAccount a;
     if (j[i].contains("name")) {
       if (!j[i]["name"].is_string()) Fail(where + ".name", "must be a text");
@@ -223,8 +345,12 @@ std::vector<ServerAccount> ParseServer(const json& j) {
         a.data.emplace_back(key, value.get<std::string>());
       }
     }
+    ParseTournament(j[i], where, a);
     accounts.push_back(std::move(a));
   }
+  int devices = 0;
+  for (const ServerAccount& a : accounts) devices += a.device ? 1 : 0;
+  if (devices > 1) Fail("server", "at most one account has \"device\": true");
   return accounts;
 }
 
@@ -239,7 +365,8 @@ Scenario ParseScenario(const std::string& text) {
     throw ScenarioError(std::string("not JSON: ") + e.what());
   }
   Object(j, "scenario",
-         {"seed", "lang", "mode", "prefs", "start", "player", "board", "launcher", "steps", "backend", "server"});
+         {"seed", "lang", "mode", "prefs", "start", "player", "board", "launcher", "steps", "backend", "server",
+          "clock"});
   Scenario s;
   if (j.contains("seed")) {
     if (!j["seed"].is_number_unsigned()) Fail("seed", "must be a whole number from 0 up");
@@ -268,6 +395,7 @@ Scenario ParseScenario(const std::string& text) {
     s.backend = j["backend"].get<std::string>();
   }
   if (j.contains("server")) s.server = ParseServer(j["server"]);
+  if (j.contains("clock")) s.clock = ParseClock(j["clock"]);
   if (j.contains("steps")) {
     if (!j["steps"].is_array()) Fail("steps", "must be a list");
     for (size_t i = 0; i < j["steps"].size(); ++i) s.steps.push_back(ParseStep(j["steps"][i], i));

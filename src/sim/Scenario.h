@@ -14,10 +14,32 @@ struct ScenarioError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The weekly attendance record stored before the start: the given streak, or `collected`: a
+// streak that started today with today's reward taken.
+struct WeeklySetup {
+  bool collected = false;
+  int weekendStartDay = 0;
+  int weekendGet = 0;
+};
+
+// The daily bonus's stored day number and the rewards taken on it.
+struct DailySetup {
+  int day = 0;
+  int count = 0;
+};
+
 // The members given replace the stored player's values; the others keep them.
 struct PlayerSetup {
   std::optional<int> coin, hammer, changer, bestScore;
   std::optional<bool> tutorial;  // the lesson is done (false: the first game is the lesson)
+  std::optional<WeeklySetup> weekly;
+  std::optional<DailySetup> daily;
+};
+
+// The game's wall clock at the start (the embedded backend's clock agrees) and its zone.
+struct ClockSetup {
+  int64_t start = 0;          // seconds since 1970-01-01 UTC
+  int utcOffsetSeconds = 0;  // east of UTC positive
 };
 
 struct BlockSetup {
@@ -46,12 +68,19 @@ struct ServerAccount {
   bool platform = false;
   std::optional<int> highScore, trophy;
   std::vector<std::pair<std::string, std::string>> data;
+  std::optional<int> tm;                       // "TM" in the current tournament
+  std::vector<std::pair<int, int>> tmEnded;    // "TM" of ended tournaments: (version, value)
+  bool device = false;  // this device logged into it before: its ids are stored, start-up logs in
+  // This many accounts of the same shape, named "<name> <k>" with custom ids "<customId>-<k>" for
+  // k = 1..copies (a crowd that fills a leaderboard); 1: the account as given.
+  int copies = 1;
 };
 
 struct Step {
   enum class Kind {
     Shoot, ShootAt, Aim, Release, Wait, Back, Launcher, Autoplay, Press, Background, Restart, Kill, RewardedAds, Board,
-    TapCell, Item, ChangeNumber, TapContinue, Skip, TutorialStart, Login, Link, BackendFault, BackendDown
+    TapCell, Item, ChangeNumber, TapContinue, Skip, TutorialStart, Login, Link, BackendFault, BackendDown,
+    MoveClock, Lobby, PlayRound, Score, Push
   };
   Kind kind = Kind::Wait;
   float degrees = 90;   // Shoot, Aim
@@ -69,6 +98,12 @@ struct Step {
   std::string call;          // BackendFault: the kind of call
   int error = 0;             // BackendFault: the error code answered
   int times = 1;             // BackendFault: how many calls answer it
+  int64_t clockSeconds = 0;  // MoveClock: how far the wall clock moves (back when negative)
+  int round = 1;             // PlayRound: the tournament round started
+  int score = 0;             // Score: the game's score from now on
+  // Push: the message's data pairs as the push service delivers them (any of "type", "version",
+  // "message", "coin"; none at all is a message without data).
+  std::vector<std::pair<std::string, std::string>> push;
 };
 
 struct Scenario {
@@ -87,6 +122,7 @@ struct Scenario {
   // "none": no backend at all.
   std::string backend = "embedded";
   std::vector<ServerAccount> server;
+  std::optional<ClockSetup> clock;
 };
 
 // The largest scenario text read (bytes), the most shots one autoplay step fires and the longest
@@ -94,6 +130,12 @@ struct Scenario {
 constexpr size_t kMaxScenarioBytes = 1u << 20;
 constexpr int kMaxAutoplayShots = 100000;
 constexpr float kMaxWaitSeconds = 3600;
+// The furthest one clock step moves the wall clock either way: ten years.
+constexpr int64_t kMaxClockMove = 10LL * 366 * 86400;
+// The most accounts one server entry makes, and the highest ended tournament version a scenario
+// may name.
+constexpr int kMaxCopies = 2000;
+constexpr int kMaxTmVersion = 100000;
 
 // Board cells a scenario may name: the playable ones, 5 columns by 7 rows.
 constexpr int kPlayableCells = 35;

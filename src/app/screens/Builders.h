@@ -30,5 +30,10 @@ engine::GameObject* BuildCoinShopUI(engine::Scene& scene, engine::GameObject* pa
 engine::GameObject* BuildRateUI(engine::Scene& scene, engine::GameObject* parent);
 engine::GameObject* BuildExitUI(engine::Scene& scene, engine::GameObject* parent);
 engine::GameObject* BuildRankUI(engine::Scene& scene, engine::GameObject* parent);
+engine::GameObject* BuildDailyUI(engine::Scene& scene, engine::GameObject* parent);
+engine::GameObject* BuildDailyGetUI(engine::Scene& scene, engine::GameObject* parent);
+engine::GameObject* BuildOneMoreUI(engine::Scene& scene, engine::GameObject* parent);
+engine::GameObject* BuildWeeklyUI(engine::Scene& scene, engine::GameObject* parent);
+engine::GameObject* BuildNoticeUI(engine::Scene& scene, engine::GameObject* parent);
 
 }  // namespace app

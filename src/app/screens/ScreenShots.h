@@ -47,6 +47,8 @@ bool Revive();
 bool Reward(bool collection);
 bool Result();
 bool Rate();
+// A pushed reward on the title: `gift` with 500 coins, else a longer message alone.
+bool Notice(bool gift);
 bool ItemInfo();
 bool ItemShop();
 bool NumberSelect();
@@ -58,6 +60,16 @@ bool RankFromHud();
 // The login screen from the title's ranking button, offline; `loading` with the guest login
 // pressed (its loading panel up).
 bool Login(bool loading);
+// The daily bonus from the title after `rewards` of the day's rewards (the offers declined); its
+// reward pop-up after the first reward; its offer pop-up after the first reward's pop-up.
+bool Daily(int rewards);
+bool DailyGet();
+bool OneMore();
+// The weekly attendance as the title opens it with today's reward due; `counting`: collected
+// and held in the middle of the counter's count-up.
+bool Weekly(bool counting);
+// Closes the weekly attendance that the title opened, for the pictures of the other screens.
+void CloseWeekly();
 
 }  // namespace shots
 }  // namespace app

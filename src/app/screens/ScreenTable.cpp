@@ -6,7 +6,9 @@
 #include "board/Shooter.h"
 #include "online/ui/LoginUI.h"
 #include "online/ui/RankUI.h"
+#include "outreach/ui/NoticeUI.h"
 #include "outreach/ui/RateUI.h"
+#include "rewards/ui/DailyUI.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "screens/CoinShopUI.h"
@@ -64,7 +66,16 @@ std::vector<ScreenEntry> MakeTable() {
       {ScreenId::Rate, BuildRateUI, Exit<RateUI>(), {{"", Rate}}},
       {ScreenId::Rank, BuildRankUI, Exit<RankUI>(),
        {{"", [] { return Rank(true); }}, {"empty", [] { return Rank(false); }}, {"hud", RankFromHud}}},
+      {ScreenId::Daily, BuildDailyUI, Exit<DailyUI>(),
+       {{"", [] { return Daily(0); }}, {"second", [] { return Daily(1); }}, {"done", [] { return Daily(3); }}}},
+      {ScreenId::DailyGet, BuildDailyGetUI, kit::On<DailyUI, &DailyUI::NextBtn>(), {{"", DailyGet}}},
+      {ScreenId::OneMore, BuildOneMoreUI, kit::On<DailyUI, &DailyUI::NoBtn>(), {{"", OneMore}}},
+      // No Back: only its close button closes it.
+      {ScreenId::Weekly, BuildWeeklyUI, nullptr, {{"", [] { return Weekly(false); }}, {"count", [] { return Weekly(true); }}}},
       {ScreenId::Exit, BuildExitUI, nullptr, {{"", QuitConfirmation}}},
+      // A pushed notice over the title: a coin gift, or a message alone.
+      {ScreenId::Notice, BuildNoticeUI, Exit<NoticeUI>(),
+       {{"", [] { return Notice(true); }}, {"text", [] { return Notice(false); }}}},
   };
 }
 

@@ -15,6 +15,7 @@
 #include "online/ui/RankNode.h"
 #include "online/ui/RankUI.h"
 #include "platform/GameObject.h"
+#include "fakes/WeeklyCollected.h"
 #include "platform/HeadlessRunner.h"
 #include "platform/Log.h"
 #include "platform/ui/Graphic.h"
@@ -46,6 +47,7 @@ class OnlineScreens : public ::testing::Test {
   void SetUp() override {
     engine::Log::SetQuiet(true);
     runner.prefs().SetString(GameDataManager::kTutorialKey, "True");
+    StoreWeeklyCollected(runner.prefs(), runner.clock());
     app::AppOptions options;
     options.seed = 3;
     app::BuildScene(runner.scene(), options);
