@@ -174,6 +174,7 @@ class BackendManager : public engine::SingleInstance<BackendManager, PushTag, Pu
   void RequestRoundTicket(int round);
   // The ticket for `round` if it has arrived; handed out once.
   std::optional<RoundTicket> TakeRoundTicket(int round);
+  bool HoldsRoundTicket(int round) const { return m_RoundTicket && m_RoundTicket->round == round; }
   // The round has ended: sends its record with its ticket. `done` (optional) runs with the
   // server's answer: ok with the verified `best` of that round, or its refusal. A "TM" total sent
   // after a round must wait for this answer: the server takes totals only up to the verified sum.

@@ -1,6 +1,8 @@
 #include "replay/RoundPlayer.h"
 
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 #include "app/App.h"
 #include "app/Controls.h"
@@ -10,6 +12,8 @@
 #include "board/MapPoint.h"
 #include "board/Shooter.h"
 #include "data/GameDataManager.h"
+#include "online/BackendManager.h"
+#include "screens/TitleUI.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "screens/GameControl.h"
@@ -28,6 +32,38 @@ RoundPlayer::RoundPlayer(uint64_t seed, int width, int height)
   app::BuildScene(m_Runner->scene(), options);
   m_Runner->Boot();
   m_Runner->Tick();
+}
+
+RoundPlayer::RoundPlayer(uint64_t seed, const std::string& serverUrl, const std::string& platformKey)
+    : m_Runner(std::make_unique<engine::HeadlessRunner>(nullptr)), m_Random(seed) {
+  m_Runner->prefs().SetString(GameDataManager::kTutorialKey, "True");
+  app::AppOptions options;
+  options.language = "en";
+  options.seed = seed;
+  options.serverUrl = serverUrl;
+  options.platformKey = platformKey;
+  app::BuildScene(m_Runner->scene(), options);
+  m_Runner->Boot();
+  RunPaced([] { return TitleUI::Instance && TitleUI::Instance->TitleUIActivate(); }, 5, 1);
+  BackendManager& backend = *BackendManager::Instance;
+  backend.GuestLogin();
+  if (!RunPaced([&] { return backend.EndLogin() && backend.loginState == LoginStates::OnLine; }, 20, 1))
+    throw std::runtime_error("the guest login did not end online");
+  // What the tournament's lobby reads when it opens: the current version among it.
+  backend.GetTmLeaderboard();
+  if (!RunPaced([&] { return backend.currentTmVersion >= 0; }, 10, 1))
+    throw std::runtime_error("the tournament's version never came");
+}
+
+bool RoundPlayer::RunPaced(const std::function<bool()>& done, float gameSeconds, int millisecondsPerFrame) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  for (int frame = 0; frame < static_cast<int>(gameSeconds * 60); ++frame) {
+    if (done()) return true;
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    m_Runner->Tick();
+    std::this_thread::sleep_for(std::chrono::milliseconds(millisecondsPerFrame));
+  }
+  return done();
 }
 
 RoundPlayer::~RoundPlayer() = default;
@@ -71,11 +107,24 @@ PlayedRound RoundPlayer::Play(int round, uint64_t roundSeed, bool idle) {
   return Play(round, ticket, idle);
 }
 
-PlayedRound RoundPlayer::Play(int round, const RoundRecord& ticket, bool idle) {
+PlayedRound RoundPlayer::Play(int round, const RoundRecord& ticket, bool idle) { return PlayRound(round, &ticket, idle); }
+
+PlayedRound RoundPlayer::PlayOnline(int round, float seconds) {
+  PlayedRound played = PlayRound(round, nullptr, false);
+  RunPaced([] { return false; }, seconds, 5);
+  return played;
+}
+
+PlayedRound RoundPlayer::PlayRound(int round, const RoundRecord* ticket, bool idle) {
   engine::HeadlessRunner& r = *m_Runner;
   engine::Scene& scene = r.scene();
   GameManager& gm = *GameManager::Instance;
-  if (UIManager* ui = UIManager::Instance) ui->Close(ScreenId::TournamentResult);
+  // What a player closes before a round: the last round's result, the lobby, the pop-ups a
+  // login brings up.
+  if (UIManager* ui = UIManager::Instance)
+    for (ScreenId id : {ScreenId::TournamentResult, ScreenId::Tournament, ScreenId::Weekly, ScreenId::Daily,
+                        ScreenId::DailyGet, ScreenId::Notice, ScreenId::Rank})
+      ui->Close(id);
   scene.Get<GameScreens>().CloseStartScreens();
   // Some rounds with the items a player may hold and the next block bought.
   GameData& data = GameDataManager::Instance->gameData;
@@ -84,8 +133,10 @@ PlayedRound RoundPlayer::Play(int round, const RoundRecord& ticket, bool idle) {
   gm.ClearGame();
   gm.m_Mode = GameMode::TOURNAMENT;
   gm.round = round;
-  gm.roundSetUp = ticket;
+  if (ticket) gm.roundSetUp = *ticket;
   gm.GameStart();
+  if (!ticket && !RunPaced([&] { return BackendManager::Instance->HoldsRoundTicket(round); }, 10, 1))
+    throw std::runtime_error("no round ticket came");
   scene.Get<GameControl>().SetNextBlock(m_Random.Range(0, 4) == 0);
   const std::vector<engine::Button*> play = app::FindControls(scene, "BoostUI.Play", std::nullopt);
   if (play.empty()) throw std::runtime_error("no boost play control");

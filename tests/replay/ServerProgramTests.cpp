@@ -72,4 +72,23 @@ TEST(ServerRounds, ASubmittedRoundIsReplayedByTheServerAndByItsReplayCommand) {
   EXPECT_EQ(RunCommand(std::string(VORREL_SERVER_BIN) + " replay " + (dir / "missing").string() + " 2>&1", out), 2);
 }
 
+// The game's own path: the ticket asked for when the round is set up, the record submitted at
+// its end, the "TM" total sent after the server's answer and taken.
+TEST(ServerRounds, TheGamePlaysOnItsTicketAndItsTotalCounts) {
+  ServerProcess server({"--rate-limit", "0"});
+  replaytest::PlayedRound played;
+  {
+    replaytest::RoundPlayer player(11, "http://127.0.0.1:" + std::to_string(server.Port()), server.Key());
+    for (int i = 0; i < 5 && played.record.score == 0; ++i) played = player.PlayOnline(1, 4);
+  }
+  ASSERT_GT(played.record.score, 0);
+  EXPECT_FALSE(played.record.ticket.empty());
+  const Json login = server.Call("/v1/login/custom-id", {{"customId", "observer"}, {"createAccount", true}}).body;
+  const HttpReply top =
+      server.Call("/v1/leaderboard/top", {{"statisticName", "TM"}}, login.at("sessionTicket").get<std::string>());
+  ASSERT_EQ(top.body.at("entries").size(), 1u) << server.Log();
+  EXPECT_EQ(top.body.at("entries")[0].at("value"), played.record.score);
+  EXPECT_EQ(server.Log().find("refused"), std::string::npos) << server.Log();
+}
+
 }  // namespace
