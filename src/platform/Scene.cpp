@@ -120,6 +120,7 @@ GameObject* Scene::FindObject(const std::string& name) const {
 void Scene::Register(Component* c) {
   m_Components.push_back(c);
   m_Unstarted.push_back(c);
+  m_UnstartedScanned = 0;
 }
 void Scene::Unregister(Component* c) {
   std::replace(m_Components.begin(), m_Components.end(), c, static_cast<Component*>(nullptr));
@@ -149,6 +150,9 @@ void Scene::Boot() {
 
 // The components not started yet, in creation order (those a Start creates join the same pass).
 void Scene::StartPending() {
+  // Nothing switched on, moved or was added since the last pass found nothing to start: none is due.
+  const uint64_t stamp = GameObject::s_HierarchyStamp;
+  if (m_UnstartedScanned == stamp) return;
   bool started = false;
   for (size_t i = 0; i < m_Unstarted.size(); ++i) {
     Component* c = m_Unstarted[i];
@@ -161,6 +165,8 @@ void Scene::StartPending() {
     m_Unstarted.erase(std::remove_if(m_Unstarted.begin(), m_Unstarted.end(),
                                      [](const Component* c) { return !c || c->m_Started; }),
                       m_Unstarted.end());
+  // A Start that changed anything may have made another component due: the next pass looks.
+  m_UnstartedScanned = started || GameObject::s_HierarchyStamp != stamp ? 0 : stamp;
 }
 
 void Scene::Tick(float dt) {
