@@ -141,7 +141,13 @@ PlayedRound RoundPlayer::PlayRound(int round, const RoundRecord* ticket, bool id
   const std::vector<engine::Button*> play = app::FindControls(scene, "BoostUI.Play", std::nullopt);
   if (play.empty()) throw std::runtime_error("no boost play control");
   r.TapObject(*play.front()->gameObject());
-  if (!r.RunUntil([&] { return gm.recorder.Recording(); }, 10)) throw std::runtime_error("the round never began");
+  // Now and then the finger is already down when the round begins (the record keeps it).
+  if (m_Random.Range(0, 6) == 0) r.PressCanvas({m_Random.Range(-200.0f, 200.0f), m_Random.Range(-200.0f, 300.0f)});
+  if (!r.RunUntil([&] { return gm.recorder.Recording(); }, 10)) {
+    std::string screens;
+    for (auto& n : UIManager::Instance->uiList) screens += n + " ";
+    throw std::runtime_error("the round never began: state " + std::to_string(int(gm.State())) + " screens " + screens);
+  }
   PlayedRound played;
   // Now and then a player who never fires: the round runs until its clock ends it.
   if (idle) r.RunUntil([&] { return !gm.recorder.Recording(); }, GameManager::kTournamentSeconds + 5);
@@ -150,6 +156,8 @@ PlayedRound RoundPlayer::PlayRound(int round, const RoundRecord* ticket, bool id
     Shoot();
     if (gm.settledTurns > settled) ++played.shots;
   }
+  // A finger still down (an idle round held from its start) is lifted before the next round.
+  if (scene.input().touchActive()) r.ReleaseCanvas({0, 0});
   played.record = *gm.recorder.Finished();
   played.board = gm.recorder.EndBoard();
   r.RunSeconds(1);

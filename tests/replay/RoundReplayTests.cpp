@@ -32,12 +32,15 @@ TEST(RoundReplay, SeededRoundsReplayToTheGamesOwnResult) {
       played.push_back(player.Play(i % 3 + 1, 0x9e3779b97f4a7c15ull * static_cast<uint64_t>(i + 1), i % 25 == 7));
   }
   const auto middle = std::chrono::steady_clock::now();
-  int scored = 0;
+  int scored = 0, heldAtStart = 0;
   for (int i = 0; i < rounds; ++i) {
     const RoundRecord& record = played[i].record;
     ASSERT_EQ(record.seed, 0x9e3779b97f4a7c15ull * static_cast<uint64_t>(i + 1));
     if (record.score > 0) ++scored;
-    if (std::getenv("VORREL_REPLAY_SHOW")) std::printf("round %d: score %d end %u clock %u inputs %zu shots %d\n", i, record.score, record.endTick, record.clockTicks, record.inputs.size(), played[i].shots);
+    if (record.touchActive) ++heldAtStart;
+    if (std::getenv("VORREL_REPLAY_SHOW"))
+      std::printf("round %d: score %d, end frame %u, clock frames %u, %zu inputs, %d shots\n", i, record.score,
+                  record.endTick, record.clockTicks, record.inputs.size(), record.shots);
     // Through the encoding, as the server receives it.
     std::string error;
     const auto decoded = DecodeRoundRecord(EncodeRoundRecord(record), &error);
@@ -57,6 +60,8 @@ TEST(RoundReplay, SeededRoundsReplayToTheGamesOwnResult) {
   }
   // The rounds were played, not idled through.
   EXPECT_GT(scored, rounds / 2);
+  // Some rounds began with the finger already down (the replay starts from it).
+  if (rounds >= 24) EXPECT_GT(heldAtStart, 0);
   const auto end = std::chrono::steady_clock::now();
   std::printf("%d rounds: played in %.1f s, replayed in %.1f s\n", rounds,
               std::chrono::duration<double>(middle - start).count(), std::chrono::duration<double>(end - middle).count());
