@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/AdsScene.h"
 #include <iterator>
 
 #include "app/BoardScene.h"
@@ -55,6 +56,7 @@ void BuildScene(engine::Scene& scene, const AppOptions& options) {
   startUp->startGame = options.startGame;
   BuildOnline(scene, options, *backend, *startUp);
   BuildOutreach(scene, options.dataDir, *backend);
+  BuildAds(scene, canvas, options, *startUp);
 }
 
 }  // namespace app

@@ -1,7 +1,5 @@
 #include "app/StartUp.h"
 
-#include "app/OutreachScene.h"
-
 #include "board/BoardServices.h"
 #include "board/GameManager.h"
 #include "online/BackendManager.h"
@@ -10,12 +8,8 @@
 
 namespace app {
 
-void StartUp::Start() {
+void StartUp::Login() {
   if (!startGame) return;
-  // What the ad SDK's initialised callback is to run, in its order; until the ad SDK is part of
-  // the scene the start-up runs it here, once every manager has started.
-  InitNotifications(scene());
-  InitPushAndAnalytics(scene());
   scene().Get<BackendManager>().CheckLoginType();
 }
 

@@ -299,6 +299,19 @@ Step ParseStep(const json& j, size_t i) {
   return s;
 }
 
+AdsSetup ParseAds(const json& j) {
+  Object(j, "ads", {"fill", "loadSeconds", "watch"});
+  AdsSetup a;
+  if (j.contains("fill")) a.fill = Number(j["fill"], "ads.fill", 0, 1);
+  if (j.contains("loadSeconds")) a.loadSeconds = Number(j["loadSeconds"], "ads.loadSeconds", 0, kMaxAdLoadSeconds);
+  if (j.contains("watch")) {
+    if (!j["watch"].is_string() || (j["watch"] != "end" && j["watch"] != "close"))
+      Fail("ads.watch", "must be \"end\" or \"close\"");
+    a.watchToEnd = j["watch"] == "end";
+  }
+  return a;
+}
+
 void ParseTournament(const json& j, const std::string& where, ServerAccount& a) {
   if (j.contains("TM")) a.tm = Int(j["TM"], where + ".TM", 0, INT32_MAX);
   if (j.contains("tm")) {
@@ -366,7 +379,7 @@ Scenario ParseScenario(const std::string& text) {
   }
   Object(j, "scenario",
          {"seed", "lang", "mode", "prefs", "start", "player", "board", "launcher", "steps", "backend", "server",
-          "clock"});
+          "clock", "ads"});
   Scenario s;
   if (j.contains("seed")) {
     if (!j["seed"].is_number_unsigned()) Fail("seed", "must be a whole number from 0 up");
@@ -395,6 +408,7 @@ Scenario ParseScenario(const std::string& text) {
     s.backend = j["backend"].get<std::string>();
   }
   if (j.contains("server")) s.server = ParseServer(j["server"]);
+  if (j.contains("ads")) s.ads = ParseAds(j["ads"]);
   if (j.contains("clock")) s.clock = ParseClock(j["clock"]);
   if (j.contains("steps")) {
     if (!j["steps"].is_array()) Fail("steps", "must be a list");

@@ -76,6 +76,14 @@ struct ServerAccount {
   int copies = 1;
 };
 
+// The house ad services: the share of loads that fill, how long a load takes, and whether a shown
+// ad is watched to the end or closed as soon as it may be.
+struct AdsSetup {
+  float fill = 1;
+  float loadSeconds = 1;
+  bool watchToEnd = true;
+};
+
 struct Step {
   enum class Kind {
     Shoot, ShootAt, Aim, Release, Wait, Back, Launcher, Autoplay, Press, Background, Restart, Kill, RewardedAds, Board,
@@ -122,6 +130,8 @@ struct Scenario {
   // "none": no backend at all.
   std::string backend = "embedded";
   std::vector<ServerAccount> server;
+  // Absent: the services initialise at once and fill nothing, as a run without an ad network.
+  std::optional<AdsSetup> ads;
   std::optional<ClockSetup> clock;
 };
 
@@ -130,6 +140,7 @@ struct Scenario {
 constexpr size_t kMaxScenarioBytes = 1u << 20;
 constexpr int kMaxAutoplayShots = 100000;
 constexpr float kMaxWaitSeconds = 3600;
+constexpr float kMaxAdLoadSeconds = 600;
 // The furthest one clock step moves the wall clock either way: ten years.
 constexpr int64_t kMaxClockMove = 10LL * 366 * 86400;
 // The most accounts one server entry makes, and the highest ended tournament version a scenario

@@ -71,5 +71,13 @@ bool Weekly(bool counting);
 // Closes the weekly attendance that the title opened, for the pictures of the other screens.
 void CloseWeekly();
 
+// The ads (AdShots.cpp): the interstitial over the result, the rewarded ad's countdown from the
+// revive offer, the banner under a game, and a native ad in the place of `screen` (Title,
+// Setting or Result).
+bool Interstitial();
+bool RewardedCountdown();
+bool Banner();
+bool NativeAd(ScreenId screen);
+
 }  // namespace shots
 }  // namespace app
