@@ -14,7 +14,7 @@ using replaytest::RoundPlayer;
 using vorrel::replay::BoardText;
 using vorrel::replay::Replay;
 
-// VORREL_REPLAY_ROUNDS sets how many rounds (1,000 take a few minutes; see README).
+// VORREL_REPLAY_ROUNDS sets how many rounds (1,000 take about 80 s; see README).
 int RoundCount() {
   const char* text = std::getenv("VORREL_REPLAY_ROUNDS");
   return text ? std::max(1, std::atoi(text)) : 24;
