@@ -2,6 +2,7 @@
 
 #include "online/BackendManager.h"
 #include "sim/SimBackend.h"
+#include "sim/TournamentOutput.h"
 
 #include <algorithm>
 #include <cmath>
@@ -155,6 +156,7 @@ class Simulation {
     out["events"] = m_Events;
     out["quit"] = m_Runner->scene().quitRequested();
     m_Backend.Output(m_Runner->scene(), out);
+    TournamentOutput(m_Runner->scene(), out);
     return out;
   }
 
