@@ -11,14 +11,19 @@
 #include "platform/RectTransform.h"
 #include "platform/ui/Graphic.h"
 
-// The round's best is kept in the backend manager's holder for the round; its online send and
-// the tournament total come with the tournament's own calls.
+// A round's score that beats the round's best becomes it, is sent as that round's best and then
+// as part of the tournament's total; a score of 0 or one that does not beat the best writes nothing.
 void GameManager::StoreRoundBest() {
   BackendManager* backend = BackendManager::Instance;
   const int value = score.GetInt();
   if (!backend || value == 0 || round < 1 || round > 3) return;
   Y2DataEncrypt& best = round == 1 ? backend->round1 : round == 2 ? backend->round2 : backend->round3;
-  if (value > best.GetInt()) best.SetInt(value);
+  if (value <= best.GetInt()) return;
+  best.SetInt(value);
+  if (round == 1) backend->SetRound1(value);
+  if (round == 2) backend->SetRound2(value);
+  if (round == 3) backend->SetRound3(value);
+  backend->SetTmScore();
 }
 
 void GameManager::ClearGame() {

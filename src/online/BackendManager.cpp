@@ -389,11 +389,7 @@ void BackendManager::LoginWithGameServicesAccount2() {
       EndGetData();
       return;
     }
-    const std::string guest = m_BackendId;
-    backend->ExecuteScript("DeleteGuestPlayer", nlohmann::json{{"GuestPlayerId", guest}}.dump(),
-                           Answer([this](const BackendReply& deleted) {
-                             if (deleted.ok) RefreshPushYToken = true;
-                           }));
+    ExecuteDeleteGuestPlayer(m_BackendId);
     loginType = LoginType::GameServices;
     Views().LinkEnded(true);
     loginState = LoginStates::OnLine;

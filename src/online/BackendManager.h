@@ -52,6 +52,7 @@ class BackendManager : public engine::SingleInstance<BackendManager, PushTag> {
   static constexpr float kStartUpWait = 8.0f;
   static constexpr float kOfflineStartDelay = 0.5f;
   static constexpr int kLeaderboardSize = 100;
+  static constexpr int kAvatarCount = 30;  // avatar pictures; an avatar URL outside 0..29 reads 0
 
   // Set in the scene. Without a service every call counts as failed at once (offline); without
   // a sign-in the game-services paths fail.
@@ -76,11 +77,23 @@ class BackendManager : public engine::SingleInstance<BackendManager, PushTag> {
   int getDataCount = 0;
   int myRank = -1;
   std::string myRankTxt = "-";
+  // --- the tournament ("TM", a new version each 00:00 UTC) ---
+  // Screens read these at any time on the main thread; only this manager and the game
+  // controller's round end (which raises a round's best) write them.
+  // Best score of each round in the tournament `previousTmVersion`; 0 = not played. Start-up
+  // reads them from "Round1".."Round3"; ResetTmData clears them after a reward.
   Y2DataEncrypt round1{0}, round2{0}, round3{0};
+  // "Rank": the ended tournament's rank that reward step B pays; -1 = none (all the game writes).
   Y2DataEncrypt prevRank{-1};
+  // The player's "TM" value and 1-based rank in the current tournament, as the last GetMyTM reply
+  // (or the start-up's statistics) gave them; -1 and "-" when the player has no entry there.
   int tmScore = 0;
   int tmRank = -1;
   std::string tmRankTxt = "-";
+  // currentTmVersion: the version the last GetTmLeaderboard reply named (-1 before any); the next
+  // total is sent with it, so a round that ends after midnight sends the ended version.
+  // previousTmVersion ("TmVersion"): the tournament the stored round scores belong to.
+  // rewardTmVersion ("TmRewardVersion"): the tournament whose reward is still due.
   int currentTmVersion = -1, previousTmVersion = -1, rewardTmVersion = -1;
 
   ~BackendManager() override;
@@ -137,6 +150,49 @@ class BackendManager : public engine::SingleInstance<BackendManager, PushTag> {
   void GetMyRank();
   void GetLeaderboard();
 
+  // --- tournament (BackendManager_tournament.cpp) ---
+  // Write "Round1".."Round3" = score (decimal text); skipped offline, replies ignored. The game
+  // controller raises the round's holder first and then calls these.
+  void SetRound1(int score);
+  void SetRound2(int score);
+  void SetRound3(int score);
+  // Sends "TM" = round1 + round2 + round3 with currentTmVersion. On success the player took part
+  // in that version: SetTmVersion and SetTmRewwardVersion with it, and unsent coins/items follow.
+  // A refused total (an ended version) changes nothing; the round scores stay in memory.
+  void SetTmScore();
+  // Write "TmVersion" / "TmRewardVersion" / "Rank"; the field follows only once the write succeeded.
+  void SetTmVersion(int version);
+  void SetTmRewwardVersion(int version);
+  void SetPrevRank(int rank);
+  // After a reward: "TmRewardVersion" = currentTmVersion, "TmVersion" = -1, rounds 0 locally and
+  // online, "Rank" -1, then the lobby's RoundScoreReset (BackendViews::TmRoundScoreReset).
+  void ResetTmData();
+  // The reward table by the rank reached in an ended tournament (any rank above 1000, 0 or
+  // negative: 0 coins, 10 trophies).
+  static int GetTmCoin(int rank);
+  static int GetTmTrophy(int rank);
+  // The lobby calls both each time it opens (skipped offline). GetTmLeaderboard's reply sets
+  // currentTmVersion, runs the reward check (a due reward arrives through the TmReward* views, or,
+  // two or more tournaments later, as a silent trophy credit), then hands the top 100 to
+  // BackendViews::TmLeaderboardRows. GetMyTM's reply sets tmRank/tmScore/tmRankTxt, then
+  // BackendViews::TmMyRankSet.
+  void GetTmLeaderboard();
+  void GetMyTM();
+  // Reward step A: the top 3 and the player's own entry of the ended tournament `version`.
+  void GetTmRewardLeaderboard(int version);
+  void GetMyTmReward(int version);
+  // The server scripts: the tag "NotAllow" on and off, and deleting the guest account `guestId`
+  // (a non-empty result sets RefreshPushYToken). Skipped offline; errors ignored.
+  void ExecuteAddNotAllowTag();
+  void ExecuteRemoveNotAllowTag();
+  void ExecuteDeleteGuestPlayer(const std::string& guestId);
+  // Developer tool (vorrel --populate-tournament N), never called by a screen: logs in as custom
+  // ids N, N-1, ..., 1 (replacing this device's login), each with "TM" = index + 1000 and fresh
+  // key/value data. Errors end the run quietly.
+  void CreatePlayerAndPopulateLeaderboard(int playerIndex);
+  // Trophy credit: "Trophy" += trophies online, profile trophy += trophies, saved.
+  void CreditTrophy(int trophies);
+
   // A new guest custom id: a random GUID, 36 characters, lower-case hex in 8-4-4-4-12.
   static std::string NewGuid();
 
@@ -164,6 +220,12 @@ class BackendManager : public engine::SingleInstance<BackendManager, PushTag> {
   void CountRead();
   void Change(int addCoin, int addHammer, int addChange, bool save, Keys keys);
   void SendCounters(Keys keys);
+
+  void WriteTmKey(const char* key, int value, std::function<void()> onSuccess);
+  void CheckTmReward();
+  const nlohmann::json* OwnEntry(const engine::BackendReply& reply) const;
+  void PopulateOne(int playerIndex, int version);
+  int m_TmRewardChecked = -1;  // the tournament whose reward check ran in this run
 
   static constexpr int kGuestRetries = 3;
   int m_GuestRetries = 0;

@@ -247,7 +247,8 @@ void BackendManager::ClearPush() {
 }
 
 void BackendManager::ChangePushTag(bool bPushAllow) {
-  if (loginState == LoginStates::OffLine || !backend) return;
-  backend->ExecuteScript(bPushAllow ? "RemovePlayerTag" : "AddPlayerTag", R"({"tag":"NotAllow"})",
-                         Answer([](const BackendReply&) {}));
+  if (bPushAllow)
+    ExecuteRemoveNotAllowTag();
+  else
+    ExecuteAddNotAllowTag();
 }

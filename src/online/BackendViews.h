@@ -37,6 +37,15 @@ struct RankRow {
   int score = 0;         // the "HighScore" value, shown in decimal
 };
 
+// One row of the tournament lobby as TournamentUI.RankNodeSet takes it (row index = its place in
+// the list, 0-based, in rank order).
+struct TmRow {
+  int avatar = 0;    // the entry's avatar URL as an integer (0 when it does not parse)
+  int trophy = 0;    // the entry's "Trophy" statistic (0 when it has none)
+  std::string name;  // the display name (never empty: "-" then)
+  int value = 0;     // the "TM" value
+};
+
 class BackendViews {
  public:
   virtual ~BackendViews() = default;
@@ -50,6 +59,42 @@ class BackendViews {
   // RankUI.RankNodeSet(rows[i].rankText, rows[i].name, rows[i].score, i). Rows past the end of
   // `rows` are left as they are (RankUI.Exit hides them all). May arrive while RankUI is closed.
   virtual void LeaderboardRows(const std::vector<RankRow>& rows) { (void)rows; }
+
+  // --- tournament lobby (TournamentUI) ---
+  // A GetTmLeaderboard reply, rows in rank order (at most 100): row i goes to
+  // TournamentUI.RankNodeSet(avatar, trophy, name, value, i). Comes after the reward check of
+  // the same reply has started. May arrive while the lobby is closed.
+  virtual void TmLeaderboardRows(const std::vector<TmRow>& rows) { (void)rows; }
+  // A GetMyTM reply was applied (`tmRank`, `tmRankTxt`, `tmScore`): TournamentUI.MyRankSet().
+  virtual void TmMyRankSet() {}
+  // The round scores were cleared (ResetTmData): TournamentUI.RoundScoreReset(). May come before
+  // or after TmMyRankSet.
+  virtual void TmRoundScoreReset() {}
+  // A reward paid coins: the lobby's coin text rewrites itself.
+  virtual void TmCoinChanged() {}
+  // A reward credited trophies (profile `trophy` is final): the lobby's and the reward screen's
+  // level icons rewrite themselves.
+  virtual void TmLevelChanged() {}
+
+  // --- tournament reward screen (TournamentRewardUI), reward step A only, in this order ---
+  // Show the reward screen and initialise it (top 3 of the ended tournament follow).
+  virtual void TmRewardShow() {}
+  // Entry `index` (0..2) of the ended tournament's top 3.
+  virtual void TmRewardTop3(int index, const std::string& name, int avatar) {
+    (void)index;
+    (void)name;
+    (void)avatar;
+  }
+  // The player's own place (1-based), its rank text and "TM" value in the ended tournament.
+  virtual void TmRewardMyRank(int rank, const std::string& rankText, int value) {
+    (void)rank;
+    (void)rankText;
+    (void)value;
+  }
+  // Coins paid (only called when not 0: the coin part stays hidden otherwise).
+  virtual void TmRewardMyCoin(int coin) { (void)coin; }
+  // Trophies credited (always called once the own place is known), before TmLevelChanged.
+  virtual void TmRewardMyTrophy(int trophy) { (void)trophy; }
 
   // --- login ---
   // Whether the login screen is shown now (the manager asks before the steps below).

@@ -54,6 +54,21 @@ void BackendService::GetLeaderboardAround(const std::string& statistic, int maxR
   Call("/v1/leaderboard/around", {{"statisticName", statistic}, {"maxResultsCount", maxResults}}, std::move(reply));
 }
 
+void BackendService::GetVersionLeaderboard(const std::string& statistic, int version, int startPosition,
+                                           int maxResults, BackendCallback reply) {
+  json body = {{"statisticName", statistic}, {"startPosition", startPosition}, {"maxResultsCount", maxResults},
+               {"showStatistics", true}};
+  if (version >= 0) body["version"] = version;
+  Call("/v1/leaderboard/top", std::move(body), std::move(reply));
+}
+
+void BackendService::GetVersionLeaderboardAround(const std::string& statistic, int version, int maxResults,
+                                                 BackendCallback reply) {
+  json body = {{"statisticName", statistic}, {"maxResultsCount", maxResults}};
+  if (version >= 0) body["version"] = version;
+  Call("/v1/leaderboard/around", std::move(body), std::move(reply));
+}
+
 void BackendService::UpdateUserData(const std::map<std::string, std::string>& data, BackendCallback reply) {
   Call("/v1/data/update", {{"data", data}}, std::move(reply));
 }

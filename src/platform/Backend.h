@@ -59,6 +59,11 @@ class BackendService {
   // Answers `entries`: [{position, accountId, value, displayName}].
   void GetLeaderboard(const std::string& statistic, int startPosition, int maxResults, BackendCallback reply);
   void GetLeaderboardAround(const std::string& statistic, int maxResults, BackendCallback reply);
+  // The same of one version of a versioned statistic ("TM"; `version` < 0: the current one), with
+  // each entry's `avatarUrl` and `statistics` [{name, value}]; the reply names its `version`.
+  void GetVersionLeaderboard(const std::string& statistic, int version, int startPosition, int maxResults,
+                             BackendCallback reply);
+  void GetVersionLeaderboardAround(const std::string& statistic, int version, int maxResults, BackendCallback reply);
   // Writes per-player key/value data of the logged-in account (decimal texts for the counters).
   void UpdateUserData(const std::map<std::string, std::string>& data, BackendCallback reply);
   // Answers `data`: {key: {value, lastUpdated}}.
