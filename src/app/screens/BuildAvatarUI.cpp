@@ -25,7 +25,8 @@ constexpr float kCell = 96;
 // The most characters a nickname may have (the server takes up to 25).
 constexpr int kNicknameLimit = 12;
 
-// One avatar picture: pressing it switches its toggle on; the toggle's ring shows the choice.
+// One avatar picture: pressing it switches its toggle on; the ring round the chosen one is the
+// toggle's mark.
 void AvatarToggle(GameObject* grid, AvatarUI* avatar, int index) {
   const int col = index % kColumns, line = index / kColumns;
   const Vec2 pos{(static_cast<float>(col) - (kColumns - 1) / 2.0f) * kCell, -static_cast<float>(line) * kCell};
@@ -33,9 +34,7 @@ void AvatarToggle(GameObject* grid, AvatarUI* avatar, int index) {
                                  "AvatarUI.SelectToggle", On<AvatarUI, &AvatarUI::SelectToggle>(index), index);
   GameObject* mark = Make(b->gameObject(), "Toggle", {}, {96, 96});
   auto* toggle = mark->AddComponent<engine::Toggle>();
-  engine::Image* ring = Picture(mark, "ring", Color::Hex(colors::kRibbon));
-  PictureNode(ring->gameObject(), "Check", sp::Icon("check"), {32, -32}, {36, 36});
-  toggle->graphic = ring;
+  toggle->graphic = Picture(mark, "ring", Color::Hex(colors::kRibbon));
   toggle->SetGroup(avatar->toggleGroup);
   avatar->toggles.push_back(toggle);
 }

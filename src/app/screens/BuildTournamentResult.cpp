@@ -28,7 +28,7 @@ engine::Text* Left(engine::Text* t) {
 // A place of the ended board's top 3: medal with its number, avatar, name.
 void Top3Row(GameObject* panel, TournamentRewardUI* reward, int index) {
   const std::string n = std::to_string(index + 1);
-  GameObject* row = Make(panel, "Top" + n, {0, 300.0f - 88.0f * static_cast<float>(index)}, {560, 80});
+  GameObject* row = Make(panel, "Top" + n, {0, 270.0f - 88.0f * static_cast<float>(index)}, {560, 80});
   Picture(row, "panel/small", Color::Hex(colors::kInset));
   PictureNode(row, "Medal", "panel/pill", {-220, 0}, {80, 52}, Color::Hex(kMedals[index]));
   Label(row, "Place", {-220, 0}, {70, 46}, 30, Color::White(), 2)->SetText(n);
@@ -41,7 +41,7 @@ void Top3Row(GameObject* panel, TournamentRewardUI* reward, int index) {
 // The player's row: place, level, avatar, name and total; then the coins (for a place that pays
 // them) and the trophies.
 void MyRow(GameObject* panel, TournamentRewardUI* reward) {
-  GameObject* row = Make(panel, "MyRow", {0, -10}, {600, 170});
+  GameObject* row = Make(panel, "MyRow", {0, -110}, {600, 170});
   reward->nodeSprites = {"button/yellow", "panel/small"};
   reward->nodeImg = Picture(row, reward->nodeSprites[1]);
   reward->myRank = Label(row, "Rank", {-238, 36}, {96, 50}, 32, kMenuInk);
@@ -83,12 +83,12 @@ GameObject* BuildTournamentResult(engine::Scene& scene, GameObject* parent) {
 GameObject* BuildTournamentRewardUI(engine::Scene& scene, GameObject* parent) {
   GameObject* screen = ScreenObject(scene, parent, UIManager::kTournamentRewardUI);
   auto* reward = screen->AddComponent<TournamentRewardUI>();
-  GameObject* panel = Popup(screen, "tournamentReward", {0, 0}, {640, 1000});
-  Caption(panel, "Ended", "tournamentEnded", {0, 400}, {560, 50}, 32, kMenuInk);
+  GameObject* panel = Popup(screen, "tournamentReward", {0, 0}, {640, 900});
+  Caption(panel, "Ended", "tournamentEnded", {0, 360}, {560, 50}, 32, kMenuInk);
   for (int i = 0; i < 3; ++i) Top3Row(panel, reward, i);
-  Caption(panel, "MyCaption", "myRank", {0, 110}, {400, 40}, 28, kMenuInk);
+  Caption(panel, "MyCaption", "myRank", {0, 20}, {400, 40}, 28, kMenuInk);
   MyRow(panel, reward);
-  CaptionButton(panel, "OkBtn", "button/green", {0, -390}, buttons::kPrimary, "ok", "TournamentRewardUI.OkBtn",
+  CaptionButton(panel, "OkBtn", "button/green", {0, -330}, buttons::kPrimary, "ok", "TournamentRewardUI.OkBtn",
                 On<TournamentRewardUI, &TournamentRewardUI::OkBtn>());
   return screen;
 }

@@ -26,8 +26,8 @@ using colors::kMenuPill;
 // One row per place of the lobby's read (its top 100).
 constexpr int kRows = 100;
 constexpr Vec2 kPanelSize{680, 1200};
-constexpr Vec2 kListSize{610, 500};
-constexpr float kListY = -150;
+constexpr Vec2 kListSize{610, 470};
+constexpr float kListY = -170;
 constexpr float kRowHeight = 80;
 constexpr float kRowWidth = 586;
 // The weakest round's score, on the round's dark well (5 : 1 there).
