@@ -190,10 +190,42 @@ Step ParseStep(const json& j, size_t i) {
   } else if (name == "rewardedAds") {
     s.kind = Step::Kind::RewardedAds;
     s.on = Bool(value, at);
+  } else if (name == "seconds" || name == "days") {
+    s.kind = Step::Kind::MoveClock;
+    const int days = kMaxClockDays;
+    s.clockSeconds = name == "days" ? int64_t{Int(value, at, 0, days)} * 86400 : Int(value, at, 0, days * 86400);
+  } else if (name == "lobby") {
+    s.kind = Step::Kind::Lobby;
+    if (!Bool(value, at)) Fail(at, "must be true");
+  } else if (name == "playRound") {
+    s.kind = Step::Kind::PlayRound;
+    s.round = Int(value, at, 1, 3);
+  } else if (name == "score") {
+    s.kind = Step::Kind::Score;
+    s.score = Int(value, at, 0, 2000000000);
   } else {
     Fail(where, "unknown step \"" + name + "\"");
   }
   return s;
+}
+
+void ParseTournament(const json& j, const std::string& where, ServerAccount& a) {
+  if (j.contains("TM")) a.tm = Int(j["TM"], where + ".TM", 0, INT32_MAX);
+  if (j.contains("tm")) {
+    if (!j["tm"].is_array()) Fail(where + ".tm", "must be a list of {\"version\", \"value\"}");
+    std::set<int> seen;
+    for (size_t k = 0; k < j["tm"].size(); ++k) {
+      const std::string at = where + ".tm[" + std::to_string(k) + "]";
+      const json& e = Object(j["tm"][k], at, {"version", "value"});
+      if (!e.contains("version") || !e.contains("value")) Fail(at, "needs a version and a value");
+      const int version = Int(e["version"], at + ".version", 0, kMaxTmVersion);
+      if (!seen.insert(version).second) Fail(at, "version " + std::to_string(version) + " is given twice");
+      a.tmEnded.emplace_back(version, Int(e["value"], at + ".value", 0, INT32_MAX));
+    }
+  }
+  if (j.contains("device")) a.device = Bool(j["device"], where + ".device");
+  if (j.contains("copies")) a.copies = Int(j["copies"], where + ".copies", 1, kMaxCopies);
+  if (a.copies > 1 && (a.platform || a.device)) Fail(where, "copies are custom-id accounts of no device");
 }
 
 std::vector<ServerAccount> ParseServer(const json& j) {
@@ -201,7 +233,7 @@ std::vector<ServerAccount> ParseServer(const json& j) {
   std::vector<ServerAccount> accounts;
   for (size_t i = 0; i < j.size(); ++i) {
     const std::string where = "server[" + std::to_string(i) + "]";
-    Object(j[i], where, {"name", "customId", "platform", "HighScore", "Trophy", "data"});
+    Object(j[i], where, {"name", "customId", "platform", "HighScore", "Trophy", "data", "TM", "tm", "device", "copies"});
     ServerAccount a;
     if (j[i].contains("name")) {
       if (!j[i]["name"].is_string()) Fail(where + ".name", "must be a text");
@@ -223,8 +255,12 @@ std::vector<ServerAccount> ParseServer(const json& j) {
         a.data.emplace_back(key, value.get<std::string>());
       }
     }
+    ParseTournament(j[i], where, a);
     accounts.push_back(std::move(a));
   }
+  int devices = 0;
+  for (const ServerAccount& a : accounts) devices += a.device ? 1 : 0;
+  if (devices > 1) Fail("server", "at most one account has \"device\": true");
   return accounts;
 }
 

@@ -46,12 +46,19 @@ struct ServerAccount {
   bool platform = false;
   std::optional<int> highScore, trophy;
   std::vector<std::pair<std::string, std::string>> data;
+  std::optional<int> tm;                       // "TM" in the current tournament
+  std::vector<std::pair<int, int>> tmEnded;    // "TM" of ended tournaments: (version, value)
+  bool device = false;  // this device logged into it before: its ids are stored, start-up logs in
+  // This many accounts of the same shape, named "<name> <k>" with custom ids "<customId>-<k>" for
+  // k = 1..copies (a crowd that fills a leaderboard); 1: the account as given.
+  int copies = 1;
 };
 
 struct Step {
   enum class Kind {
     Shoot, ShootAt, Aim, Release, Wait, Back, Launcher, Autoplay, Press, Background, Restart, Kill, RewardedAds, Board,
-    TapCell, Item, ChangeNumber, TapContinue, Skip, TutorialStart, Login, Link, BackendFault, BackendDown
+    TapCell, Item, ChangeNumber, TapContinue, Skip, TutorialStart, Login, Link, BackendFault, BackendDown,
+    MoveClock, Lobby, PlayRound, Score
   };
   Kind kind = Kind::Wait;
   float degrees = 90;   // Shoot, Aim
@@ -69,6 +76,9 @@ struct Step {
   std::string call;          // BackendFault: the kind of call
   int error = 0;             // BackendFault: the error code answered
   int times = 1;             // BackendFault: how many calls answer it
+  int64_t clockSeconds = 0;  // MoveClock: how far both clocks move ("seconds", or "days" x 86400)
+  int round = 1;             // PlayRound: the tournament round started
+  int score = 0;             // Score: the game's score from now on
 };
 
 struct Scenario {
@@ -94,6 +104,11 @@ struct Scenario {
 constexpr size_t kMaxScenarioBytes = 1u << 20;
 constexpr int kMaxAutoplayShots = 100000;
 constexpr float kMaxWaitSeconds = 3600;
+// The furthest one clock step moves (days), the most accounts one server entry makes, and the
+// highest ended tournament version a scenario may name.
+constexpr int kMaxClockDays = 400;
+constexpr int kMaxCopies = 2000;
+constexpr int kMaxTmVersion = 100000;
 
 // Board cells a scenario may name: the playable ones, 5 columns by 7 rows.
 constexpr int kPlayableCells = 35;

@@ -1,6 +1,9 @@
 #include "sim/SimBackend.h"
 
+#include <algorithm>
 #include <ctime>
+
+#include "platform/Clock.h"
 
 #include "app/App.h"
 #include "app/EmbeddedTransport.h"
@@ -26,6 +29,10 @@ SimBackend::SimBackend(const Scenario& scenario, const std::string& dataDir) {
   m_Server = std::make_shared<app::EmbeddedTransport>(folder, key);
   m_Faulty = std::make_shared<engine::FaultyTransport>(m_Server);
   m_SignIn = std::make_unique<engine::signin::LocalPlatformSignIn>(dataDir + "/platform", key, "Sim Player");
+  // The run's device dates its sign-in codes by the run's time, as the server reads it.
+  vorrel::server::ServerClock* clock = &m_Server->Core().Clock();
+  m_SignIn->SetClock([clock] { return clock->Now(); });
+  AlignClock(scenario.server);
   CreateAccounts(scenario.server);
 }
 
@@ -63,13 +70,42 @@ void SimBackend::SetDown(bool down) {
   if (m_Faulty) m_Faulty->SetDown(down);
 }
 
+// The server's day that the game's start day stands for: the tournament current then is one
+// above the highest ended one the scenario names (the server's own, 0 on a fresh folder, when it
+// names none). Whole days only, so both clocks cross 00:00 UTC together.
+void SimBackend::AlignClock(const std::vector<ServerAccount>& accounts) {
+  namespace srv = vorrel::server;
+  srv::ServerCore& core = m_Server->Core();
+  const int64_t version = core.TournamentVersion();
+  const int64_t firstDay = core.TournamentEndsAt() / srv::kSecondsPerDay - version - 1;
+  int64_t wanted = version;
+  bool named = false;
+  for (const ServerAccount& a : accounts)
+    for (const auto& [ended, value] : a.tmEnded) {
+      wanted = named ? std::max<int64_t>(wanted, ended + 1) : ended + 1;
+      named = true;
+    }
+  const int64_t gameStart = engine::FakeClock().UtcNow();
+  m_DayShift = firstDay + wanted - srv::UtcDay(gameStart);
+  srv::ServerClock& clock = core.Clock();
+  clock.SetOffset(clock.Offset() + (gameStart + m_DayShift * srv::kSecondsPerDay - clock.Now()));
+}
+
+void SimBackend::SyncClock(int64_t gameUtc) {
+  if (!m_Server) return;
+  vorrel::server::ServerClock& clock = m_Server->Core().Clock();
+  const int64_t wanted = gameUtc + m_DayShift * vorrel::server::kSecondsPerDay;
+  // Never backwards: a restarted scene's clock begins again, the server's time goes on.
+  if (wanted > clock.Now()) clock.SetOffset(clock.Offset() + (wanted - clock.Now()));
+}
+
+std::optional<SimBackend::DeviceLogin> SimBackend::Device() const { return m_Device; }
+
 // Made directly in storage, as the service's own calls would leave them.
 void SimBackend::CreateAccounts(const std::vector<ServerAccount>& accounts) {
   namespace srv = vorrel::server;
   srv::ServerCore& core = m_Server->Core();
   for (const ServerAccount& a : accounts) {
-    if (!a.name.empty() && !srv::IsValidDisplayName(a.name))
-      throw ScenarioError("server: \"" + a.name + "\" is not a display name the backend takes");
     std::optional<std::string> platformId;
     if (a.platform) {
       std::optional<engine::signin::PlatformAccount> mine = m_SignIn->LoadOrCreate();
@@ -77,29 +113,51 @@ void SimBackend::CreateAccounts(const std::vector<ServerAccount>& accounts) {
       platformId = mine->id;
     }
     auto tx = core.Store().Begin(true);
-    if ((a.platform && tx->FindAccountByPlatformId(*platformId)) ||
-        (!a.platform && tx->FindAccountByCustomId(a.customId)))
-      throw ScenarioError("server: an account is given twice");
-    srv::Account account = core.CreateAccount(*tx, a.platform ? std::nullopt : std::optional<std::string>(a.customId),
-                                              platformId);
-    if (!a.name.empty()) {
-      tx->SetDisplayName(account.id, a.name);
-      account.displayName = a.name;
-    }
-    json statistics = json::array();
-    if (a.highScore) statistics.push_back({{"name", "HighScore"}, {"value", *a.highScore}});
-    if (a.trophy) statistics.push_back({{"name", "Trophy"}, {"value", *a.trophy}});
     std::vector<srv::StatisticRow> rows;
-    if (!statistics.empty()) rows = core.WriteStatistics(*tx, account.id, statistics);
-    for (const auto& [key, value] : a.data) {
-      if (!srv::IsValidDataKey(key, core.Settings().maxKeyLength))
-        throw ScenarioError("server: \"" + key + "\" is not a data key the backend takes");
-      tx->PutData(account.id, key, value, static_cast<int64_t>(std::time(nullptr)));
+    std::vector<srv::Account> made;
+    for (int k = 1; k <= a.copies; ++k) {
+      ServerAccount one = a;
+      if (a.copies > 1) {
+        one.customId += "-" + std::to_string(k);
+        if (!one.name.empty()) one.name += " " + std::to_string(k);
+      }
+      made.push_back(CreateAccount(*tx, one, platformId, rows));
     }
     tx->Commit();
     core.Publish(rows);
-    core.PublishProfile(account);
+    for (const srv::Account& account : made) core.PublishProfile(account);
+    if (a.device) m_Device = DeviceLogin{a.platform ? "" : a.customId, srv::AccountIdText(made.front().id)};
   }
+}
+
+vorrel::server::Account SimBackend::CreateAccount(vorrel::server::StorageTransaction& tx, const ServerAccount& a,
+                                                  const std::optional<std::string>& platformId,
+                                                  std::vector<vorrel::server::StatisticRow>& rows) {
+  namespace srv = vorrel::server;
+  srv::ServerCore& core = m_Server->Core();
+  if (!a.name.empty() && !srv::IsValidDisplayName(a.name))
+    throw ScenarioError("server: \"" + a.name + "\" is not a display name the backend takes");
+  if ((a.platform && tx.FindAccountByPlatformId(*platformId)) || (!a.platform && tx.FindAccountByCustomId(a.customId)))
+    throw ScenarioError("server: an account is given twice");
+  srv::Account account = core.CreateAccount(tx, a.platform ? std::nullopt : std::optional<std::string>(a.customId),
+                                            platformId);
+  if (!a.name.empty()) {
+    tx.SetDisplayName(account.id, a.name);
+    account.displayName = a.name;
+  }
+  json statistics = json::array();
+  if (a.highScore) statistics.push_back({{"name", "HighScore"}, {"value", *a.highScore}});
+  if (a.trophy) statistics.push_back({{"name", "Trophy"}, {"value", *a.trophy}});
+  if (a.tm) statistics.push_back({{"name", "TM"}, {"value", *a.tm}, {"version", core.TournamentVersion()}});
+  if (!statistics.empty())
+    for (srv::StatisticRow& row : core.WriteStatistics(tx, account.id, statistics)) rows.push_back(std::move(row));
+  for (const auto& [version, value] : a.tmEnded) rows.push_back(core.WriteEndedTournament(tx, account.id, version, value));
+  for (const auto& [key, value] : a.data) {
+    if (!srv::IsValidDataKey(key, core.Settings().maxKeyLength))
+      throw ScenarioError("server: \"" + key + "\" is not a data key the backend takes");
+    tx.PutData(account.id, key, value, core.Clock().Now());
+  }
+  return account;
 }
 
 json SimBackend::Account(const std::string& backendId) const {
@@ -114,7 +172,9 @@ json SimBackend::Account(const std::string& backendId) const {
   json data = json::object();
   for (const auto& [key, record] : tx->DataOf(*id)) data[key] = record.value;
   json statistics = json::object();
-  for (const srv::StatisticRow& row : tx->StatisticsOf(*id)) statistics[row.name] = row.value;
+  const int64_t current = m_Server->Core().TournamentVersion();
+  for (const srv::StatisticRow& row : tx->StatisticsOf(*id))
+    if (row.name != "TM" || row.version == current) statistics[row.name] = row.value;
   return {{"displayName", account->displayName},
           {"avatarUrl", account->avatarUrl},
           {"tags", tx->TagsOf(*id)},
@@ -139,6 +199,15 @@ void SimBackend::Output(engine::Scene& scene, json& out) const {
       rows.push_back({{"rank", row.rankText}, {"name", row.name}, {"score", std::to_string(row.score)}});
   out["rankRows"] = rows;
   out["server"] = Account(manager->m_BackendId);
+  out["round1"] = manager->round1.GetInt();
+  out["round2"] = manager->round2.GetInt();
+  out["round3"] = manager->round3.GetInt();
+  out["tmScore"] = manager->tmScore;
+  out["tmRank"] = manager->tmRank;
+  out["tmRankTxt"] = manager->tmRankTxt;
+  out["currentTmVersion"] = manager->currentTmVersion;
+  out["previousTmVersion"] = manager->previousTmVersion;
+  out["rewardTmVersion"] = manager->rewardTmVersion;
 }
 
 }  // namespace sim

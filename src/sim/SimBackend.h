@@ -3,13 +3,20 @@
 // across restarts, as a device keeps its server), behind a transport that can answer chosen calls
 // with errors or stop answering, and the run's own platform account (in the data folder, never
 // the user's). Each scene gets a fresh client, as a restarted app opens a fresh session.
+#include <cstdint>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "sim/Scenario.h"
 
+namespace vorrel::server {
+struct Account;
+struct StatisticRow;
+class StorageTransaction;
+}  // namespace vorrel::server
 namespace app {
 class EmbeddedTransport;
 struct AppOptions;
@@ -38,17 +45,33 @@ class SimBackend {
   void Fail(const std::string& call, int error, int times);
   void SetDown(bool down);
 
-  // The backend members of the output: loginState ... rankRows, server.
+  // The backend members of the output: loginState ... rankRows, server, the tournament's fields.
   void Output(engine::Scene& scene, nlohmann::json& out) const;
 
+  // The server's clock follows the game's wall clock `gameUtc` (moved by whole days so that the
+  // tournaments the scenario names are the ended ones); it never goes backwards.
+  void SyncClock(int64_t gameUtc);
+  // The account of "device": true: the guest id ("" for the platform account) and the account id
+  // that this device stored at its last login.
+  struct DeviceLogin {
+    std::string guestId, accountId;
+  };
+  std::optional<DeviceLogin> Device() const;
+
  private:
+  void AlignClock(const std::vector<ServerAccount>& accounts);
   void CreateAccounts(const std::vector<ServerAccount>& accounts);
+  vorrel::server::Account CreateAccount(vorrel::server::StorageTransaction& tx, const ServerAccount& a,
+                                        const std::optional<std::string>& platformId,
+                                        std::vector<vorrel::server::StatisticRow>& rows);
   nlohmann::json Account(const std::string& backendId) const;
 
   std::shared_ptr<app::EmbeddedTransport> m_Server;
   std::shared_ptr<engine::FaultyTransport> m_Faulty;
   std::unique_ptr<engine::BackendClient> m_Client;
   std::unique_ptr<engine::signin::LocalPlatformSignIn> m_SignIn;
+  int64_t m_DayShift = 0;  // server day - game day
+  std::optional<DeviceLogin> m_Device;
 };
 
 }  // namespace sim

@@ -80,6 +80,10 @@ class Simulation {
     if (s.player && s.player->tutorial)
       prefs.SetString(GameDataManager::kTutorialKey, *s.player->tutorial ? "True" : "False");
     else if (!prefs.HasKey(GameDataManager::kTutorialKey)) prefs.SetString(GameDataManager::kTutorialKey, "True");
+    if (const std::optional<SimBackend::DeviceLogin> device = m_Backend.Device()) {
+      prefs.SetString(BackendManager::pf_id, device->accountId);
+      if (!device->guestId.empty()) prefs.SetString(BackendManager::kGuestKey, EncDec::Encrypt(device->guestId));
+    }
     BootScene();
     if (s.player) StorePlayer(*s.player);
   }
@@ -155,6 +159,8 @@ class Simulation {
     out["storedKeys"] = keys;
     out["events"] = m_Events;
     out["quit"] = m_Runner->scene().quitRequested();
+    out["round"] = m_Gm->round;
+    out["trophy"] = GameDataManager::Instance ? GameDataManager::Instance->pfData.trophy : 0;
     m_Backend.Output(m_Runner->scene(), out);
     TournamentOutput(m_Runner->scene(), out);
     return out;
@@ -205,7 +211,12 @@ class Simulation {
     m_Sounds = Sounds();
     m_Runner.reset();
     m_Runner = std::make_unique<engine::HeadlessRunner>(&Prefs());
-    Runner().beforeFrame = [this] { m_Backend.Settle(); };
+    // The clock steps of the scenes before stay taken: a restart does not turn the days back.
+    Runner().clock().SetUtc(Runner().clock().UtcNow() + m_ClockMoved);
+    Runner().beforeFrame = [this] {
+      m_Backend.SyncClock(Runner().clock().UtcNow());
+      m_Backend.Settle();
+    };
     app::AppOptions options;
     options.dataDir = m_DataDir;
     m_Backend.Prepare(options);
@@ -599,12 +610,58 @@ class Simulation {
       case Step::Kind::BackendDown:
         m_Backend.SetDown(step.on);
         break;
+      case Step::Kind::MoveClock:
+        MoveClock(step.clockSeconds);
+        break;
+      case Step::Kind::Lobby:
+        OpenLobbyReads();
+        break;
+      case Step::Kind::PlayRound:
+        PlayRound(step.round);
+        break;
+      case Step::Kind::Score:
+        m_Gm->score.SetInt(step.score);
+        Runner().Tick();
+        break;
       case Step::Kind::RewardedAds:
         m_RewardedAds = step.on;
         if (AdManager::Instance) AdManager::Instance->SetRewardedAvailable(step.on);
         break;
     }
   }
+
+  // The game's wall clock and the server's move on together (the frame clock stands still), and
+  // one frame runs: a tournament ends at each 00:00 UTC crossed.
+  void MoveClock(int64_t seconds) {
+    m_ClockMoved += seconds;
+    Runner().clock().SetUtc(Runner().clock().UtcNow() + seconds);
+    m_Backend.SyncClock(Runner().clock().UtcNow());
+    Runner().Tick();
+  }
+
+  // What the lobby asks for each time it opens: the current tournament's top 100 (with the
+  // reward check) and the player's own entry; runs until their replies (and a reward's further
+  // reads) have been handled.
+  void OpenLobbyReads() {
+    if (BackendManager* manager = BackendManager::Instance) {
+      manager->GetTmLeaderboard();
+      manager->GetMyTM();
+    }
+    Runner().RunSeconds(kLobbyReadSeconds);
+  }
+
+  // The lobby's play for round `round`: a TOURNAMENT game, the boost offer's play taken.
+  void PlayRound(int round) {
+    m_Gm->ClearGame();
+    m_Gm->m_Mode = GameMode::TOURNAMENT;
+    m_Gm->round = round;
+    m_Gm->GameStart();
+    if (UIManager::Instance && UIManager::Instance->boostUI && UIManager::Instance->boostUI->activeSelf())
+      Press("BoostUI.Play", std::nullopt);
+    Runner().Tick();
+  }
+
+  static constexpr float kLobbyReadSeconds = 1;
 
   engine::HeadlessRunner& Runner() { return *m_Runner; }
   const engine::HeadlessRunner& Runner() const { return *m_Runner; }
@@ -617,6 +674,7 @@ class Simulation {
   SimBackend m_Backend;  // outlives every scene of the run
   std::unique_ptr<engine::HeadlessRunner> m_Runner;
   bool m_RewardedAds = false;
+  int64_t m_ClockMoved = 0;  // seconds the clock steps moved, over every scene of the run
   std::vector<std::string> m_Events;
   std::vector<std::string> m_Sounds;  // of the scenes before a restart
   engine::Random m_Random;  // the autoplay's aims, apart from the game's deal

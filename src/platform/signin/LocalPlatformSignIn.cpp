@@ -85,7 +85,7 @@ void LocalPlatformSignIn::Authenticate(std::function<void(bool)> done) {
 std::string LocalPlatformSignIn::ServerAuthCode() {
   std::lock_guard<std::mutex> lock(m_Mutex);
   if (!m_Account || m_Key.empty()) return "";
-  return IssueServerAuthCode(m_Key, *m_Account, static_cast<int64_t>(std::time(nullptr)));
+  return IssueServerAuthCode(m_Key, *m_Account, m_Now ? m_Now() : static_cast<int64_t>(std::time(nullptr)));
 }
 
 void LocalPlatformSignIn::RequestAnotherServerAuthCode(std::function<void(const std::string&)> done) {

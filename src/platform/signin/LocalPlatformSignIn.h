@@ -7,7 +7,9 @@
 //
 // The account file is written owner-only; the key is never written or logged here. Safe to use
 // from several threads.
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -30,6 +32,9 @@ class LocalPlatformSignIn : public PlatformSignIn {
   // The account on file, made when missing; nothing when the folder cannot be used.
   std::optional<PlatformAccount> LoadOrCreate();
   static std::filesystem::path DefaultFolder();
+  // The wall clock the codes are dated by (Unix seconds; default the system's): a simulated
+  // device dates them by its own clock. Set before any code is asked for.
+  void SetClock(std::function<int64_t()> now) { m_Now = std::move(now); }
 
  private:
   std::filesystem::path m_Folder;
@@ -37,6 +42,7 @@ class LocalPlatformSignIn : public PlatformSignIn {
   std::string m_DefaultName;
   mutable std::mutex m_Mutex;  // codes may be asked for from the backend's worker
   std::optional<PlatformAccount> m_Account;
+  std::function<int64_t()> m_Now;
 };
 
 }  // namespace engine::signin

@@ -54,6 +54,9 @@ class ServerCore {
   // Statistic writes of one account inside the caller's write transaction, with their
   // aggregation rules; the rows to show in the indexes once the transaction has committed.
   std::vector<StatisticRow> WriteStatistics(StorageTransaction& tx, int64_t account, const Json& list);
+  // Set-up by tools and tests: the account's "TM" of the ended tournament `version` (below the
+  // current one; the service itself refuses writes to an ended tournament). Publish it after commit.
+  StatisticRow WriteEndedTournament(StorageTransaction& tx, int64_t account, int64_t version, int64_t value);
   void Publish(const std::vector<StatisticRow>& rows) {
     for (const auto& r : rows) m_Boards.Set(r);
   }

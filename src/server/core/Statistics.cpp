@@ -80,6 +80,15 @@ Json ServerCore::GetStatistics(const Json& body, const Caller* caller, const Req
   return {{"statistics", list}};
 }
 
+StatisticRow ServerCore::WriteEndedTournament(StorageTransaction& tx, int64_t account, int64_t version, int64_t value) {
+  if (version < 0 || version >= TournamentVersion())
+    throw ServiceError(ErrorCode::BadRequest, "tournament version " + std::to_string(version) + " has not ended");
+  StatisticRow row{account, "TM", version, value, tx.NextStatisticSeq(m_Seq)};
+  m_Seq = row.seq;
+  tx.PutStatistic(row);
+  return row;
+}
+
 int64_t ServerCore::BoardVersion(const std::string& name, const Json& body) const {
   if (!IsKnownStatistic(name)) throw ServiceError(ErrorCode::BadRequest, "unknown statistic \"" + name + "\"");
   auto version = OptionalInt(body, "version", 0, INT64_MAX);
