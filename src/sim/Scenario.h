@@ -58,7 +58,7 @@ struct Step {
   enum class Kind {
     Shoot, ShootAt, Aim, Release, Wait, Back, Launcher, Autoplay, Press, Background, Restart, Kill, RewardedAds, Board,
     TapCell, Item, ChangeNumber, TapContinue, Skip, TutorialStart, Login, Link, BackendFault, BackendDown,
-    MoveClock, Lobby, PlayRound, Score
+    MoveClock, Lobby, PlayRound, Score, Nickname
   };
   Kind kind = Kind::Wait;
   float degrees = 90;   // Shoot, Aim
@@ -78,6 +78,7 @@ struct Step {
   int times = 1;             // BackendFault: how many calls answer it
   int64_t clockSeconds = 0;  // MoveClock: how far both clocks move ("seconds", or "days" x 86400)
   int round = 1;             // PlayRound: the tournament round started
+  std::string text;          // Nickname: what is typed into the avatar screen's nickname input
   int score = 0;             // Score: the game's score from now on
 };
 

@@ -34,7 +34,8 @@ json Reward(const TournamentRewardUI* reward) {
           {"score", Text(reward->myScore)},
           {"coin", reward->ShownCoin()},
           {"trophy", Text(reward->myTrophy)},
-          {"top3", reward->ShownTop3()}};
+          {"top3", reward->ShownTop3()},
+          {"node", reward->nodeImg && reward->nodeImg->sprite == reward->nodeSprites[1] ? 1 : 0}};
 }
 
 }  // namespace

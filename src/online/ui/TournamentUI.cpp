@@ -178,7 +178,10 @@ void TournamentUI::RankNodeSet(int avatar, int trophy, const std::string& name, 
 void TournamentUI::MyRankSet() {
   const BackendManager& backend = scene().Get<BackendManager>();
   ScreenParts::SetLabel(myRankTxt, backend.tmRankTxt);
-  ScreenParts::SetLabel(myScoreTxt, backend.tmScore > 0 ? std::to_string(backend.tmScore) : "-");
+  // A player without an entry in this tournament shows no total: `tmScore` may still hold the
+  // last tournament's, since a reply without an entry leaves it as it was.
+  const bool ranked = backend.tmRank > 0 && backend.tmScore > 0;
+  ScreenParts::SetLabel(myScoreTxt, ranked ? std::to_string(backend.tmScore) : "-");
 }
 
 void TournamentUI::SelectAvatar() {

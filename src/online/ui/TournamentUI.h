@@ -80,6 +80,7 @@ class TournamentUI : public engine::SingleInstance<TournamentUI>, public ScreenI
   // Shows row `index` with `name`, `score`, avatar picture `avatar` and the level icon of
   // `trophy`. An index past the rows of the scene is dropped with a log line.
   void RankNodeSet(int avatar, int trophy, const std::string& name, int score, int index);
+  // The player's rank text and total in this tournament ("-" for either without an entry).
   void MyRankSet();
   void SelectAvatar();
   void AvartarNickNameReset();
