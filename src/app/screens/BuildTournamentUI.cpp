@@ -9,7 +9,6 @@
 #include "platform/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
-#include "platform/ui/RectMask.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Sprites.h"
 #include "screens/ScreenLinks.h"
@@ -129,20 +128,13 @@ void MyRow(GameObject* panel, TournamentUI* lobby) {
   lobby->myScoreTxt->SetText("-");
 }
 
-void List(engine::Scene& scene, GameObject* panel, TournamentUI* lobby) {
-  GameObject* list = Make(panel, "List", {0, kListY}, kListSize);
-  Picture(list, "panel/small", Color::Hex(colors::kInset), true);
-  list->AddComponent<engine::RectMask>();
-  lobby->scroll = list->AddComponent<engine::ScrollRect>();
-  GameObject* content = scene.CreateObject("Content", list);
-  content->transform().SetAnchors({0, 1}, {1, 1});
-  content->transform().SetPivot({0.5f, 1});
-  content->transform().SetSizeDelta({0, 0});
-  lobby->scroll->content = &content->transform();
-  lobby->content = content;
+void List(GameObject* panel, TournamentUI* lobby) {
+  const ScrollList list = MakeScrollList(panel, {0, kListY}, kListSize);
+  lobby->scroll = list.scroll;
+  lobby->content = list.content;
   lobby->rowHeight = kRowHeight;
-  for (int i = 0; i < kRows; ++i) Row(content, i);
-  lobby->emptyTxt = Caption(list, "Empty", "noRank", {}, {520, 60}, 32, kMenuInk)->gameObject();
+  for (int i = 0; i < kRows; ++i) Row(list.content, i);
+  lobby->emptyTxt = Caption(list.well, "Empty", "noRank", {}, {520, 60}, 32, kMenuInk)->gameObject();
 }
 
 // Play (the next unplayed round) and, in its place once all three are played, the retry of the
@@ -174,7 +166,7 @@ GameObject* BuildTournamentUI(engine::Scene& scene, GameObject* parent) {
   Countdown(panel, lobby);
   Rounds(panel, lobby);
   MyRow(panel, lobby);
-  List(scene, panel, lobby);
+  List(panel, lobby);
   Buttons(panel, lobby);
   ScreenLinks::Of(scene).tournamentUICoinReset = On<TournamentUI, &TournamentUI::CoinReset>();
   return screen;
@@ -183,9 +175,9 @@ GameObject* BuildTournamentUI(engine::Scene& scene, GameObject* parent) {
 // The help panel: how a tournament is played, and the one button back to the lobby.
 GameObject* BuildHelpUI(engine::Scene& scene, GameObject* parent) {
   GameObject* screen = ScreenObject(scene, parent, UIManager::kHelpUI);
-  GameObject* panel = MenuPopup(screen, {620, 720}, "help", "TournamentUI.HelpOk", On<TournamentUI, &TournamentUI::HelpOk>());
-  PictureNode(panel, "Icon", sp::Icon("trophy"), {0, 200}, {120, 120});
-  Caption(panel, "Info", "tournamentHelp", {0, 0}, {540, 260}, 30, kMenuInk);
+  GameObject* panel = MenuPopup(screen, {660, 720}, "help", "TournamentUI.HelpOk", On<TournamentUI, &TournamentUI::HelpOk>());
+  PictureNode(panel, "Icon", sp::Icon("trophy"), {0, 220}, {110, 110});
+  Caption(panel, "Info", "tournamentHelp", {0, 10}, {570, 280}, 30, kMenuInk);
   CaptionButton(panel, "OkBtn", "button/green", {0, -250}, buttons::kQuiet, "ok", "TournamentUI.HelpOk",
                 On<TournamentUI, &TournamentUI::HelpOk>());
   return screen;

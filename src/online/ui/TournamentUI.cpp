@@ -245,13 +245,4 @@ std::vector<TournamentUI::ShownRow> TournamentUI::ShownRows() const {
   return shown;
 }
 
-void TournamentUI::FitContent() {
-  int last = -1;
-  const std::vector<TournamentNode*> rows = Rows();
-  for (size_t i = 0; i < rows.size(); ++i)
-    if (rows[i]->gameObject()->activeSelf()) last = static_cast<int>(i);
-  ScreenParts::Show(emptyTxt, last < 0);
-  if (!content) return;
-  engine::RectTransform& list = content->transform();
-  list.SetSizeDelta({list.sizeDelta().x, rowHeight * static_cast<float>(last + 1)});
-}
+void TournamentUI::FitContent() { ScreenParts::FitList(content, rowHeight, emptyTxt); }
