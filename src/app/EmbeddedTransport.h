@@ -34,7 +34,7 @@ class EmbeddedTransport : public engine::BackendTransport {
   std::unique_ptr<vorrel::server::ServerCore> m_Core;
   // Declared last: stops before the core closes. The calls still queued when the app ends are
   // local writes and run first, so a change made just before closing is not lost.
-  engine::Worker m_Worker{true};
+  engine::Worker m_Worker{engine::Worker::kDrainAll};
 };
 
 }  // namespace app

@@ -71,6 +71,10 @@ engine::signin::PlatformSignIn* MakeSignIn(const AppOptions& options, OnlinePart
 
 }  // namespace
 
+engine::BackendService* BuildBackendService(engine::Scene& scene, const AppOptions& options) {
+  return MakeService(scene, options, scene.registry().Own<OnlineParts>());
+}
+
 void BuildOnline(engine::Scene& scene, const AppOptions& options, BackendManager& manager, StartUp& startUp) {
   OnlineParts& parts = scene.registry().Own<OnlineParts>();
   manager.backend = MakeService(scene, options, parts);

@@ -3,6 +3,7 @@
 // HTTP client to a vorrel-server, or the service in-process on the data folder), the platform
 // sign-in, the screens' views of the backend and the links the screens call it by.
 namespace engine {
+class BackendService;
 class Scene;
 }
 class BackendManager;
@@ -13,5 +14,7 @@ struct AppOptions;
 class StartUp;
 
 void BuildOnline(engine::Scene& scene, const AppOptions& options, BackendManager& manager, StartUp& startUp);
+// Only the backend service `options` name (null: none), kept by `scene`.
+engine::BackendService* BuildBackendService(engine::Scene& scene, const AppOptions& options);
 
 }  // namespace app

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/App.h"
+#include "app/PopulateTournament.h"
 #include "app/screens/ScreenShots.h"
 #include "desktop/AudioOut.h"
 #include "desktop/Autoplay.h"
@@ -72,7 +73,8 @@ constexpr const char* kUsage =
     "       vorrel --screenshot FILE.png [--frames N] [--script STEPS|FILE] [--screen NAME] [--size WxH] ...\n"
     "folders: --data-dir DIR, --cache-dir DIR, --asset-dir DIR (each also written OPTION=DIR)\n"
     "online:  --server http://HOST:PORT (a vorrel-server; default: the backend in-process),\n"
-    "         --platform-key-file FILE (the key that server checks sign-in codes with)\n";
+    "         --platform-key-file FILE (the key that server checks sign-in codes with)\n"
+    "developer: --populate-tournament N (accounts 1..N with \"TM\" 1001..N+1000 on that backend, then stop)\n";
 
 // The whole text as a decimal integer from `min` to `max`; "5x", "" and "1e3" are refused.
 bool ParseInt(const std::string& s, long long min, long long max, long long& out) {
@@ -536,6 +538,10 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
       if (!engine::HttpTransport::ParseBaseUrl(o.server, nullptr)) return error = "--server wants http://HOST:PORT", false;
     } else if (a == "--platform-key-file") {
       if (!next(o.platformKeyFile)) return false;
+    } else if (a == "--populate-tournament") {
+      if (!next(v)) return false;
+      if (!ParseInt(v, 1, 10000, n)) return refuse("1 to 10000");
+      o.populateTournament = static_cast<int>(n);
     } else {
       error = "unknown option " + a + " (vorrel --help lists them)";
       return false;
@@ -560,6 +566,21 @@ unsigned long long GameSeed(const Options& o, unsigned long long clockTicks) {
   return clockTicks != 0 ? clockTicks : 1;
 }
 
+
+// No window and no game: the accounts are written and the program stops.
+static int RunPopulate(const Options& o) {
+  app::AppOptions ao;
+  ao.dataDir = engine::paths::DataDir().string();
+  ao.serverUrl = o.server;
+  std::string error;
+  const int written = app::PopulateTournament(ao, o.populateTournament, error);
+  if (written < 0) {
+    std::fprintf(stderr, "vorrel: --populate-tournament: %s\n", error.c_str());
+    return 1;
+  }
+  std::printf("vorrel: %d tournament accounts written\n", written);
+  return 0;
+}
 
 int RunMain(int argc, char** argv) {
   Options o;
@@ -589,6 +610,7 @@ int RunMain(int argc, char** argv) {
       return 2;
     }
   }
+  if (o.populateTournament > 0) return RunPopulate(o);
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");  // stretched particles and labels stay smooth on the GPU
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");

@@ -4,6 +4,7 @@
 //   vorrel --help
 //   vorrel [--size WxH] [--lang en|ko] [--data-dir DIR] [--seed N] [--demo | --popup | --gallery PAGE]
 //          [--shot-after SECONDS FILE.png] [--quit-after SECONDS]
+//   vorrel --populate-tournament N [--server URL | --data-dir DIR]   (developer: fill "TM")
 //   vorrel --screenshot FILE.png [--frames N] [--script STEPS|FILE] [--screen NAME] [--size WxH] ...
 //     --screen opens that screen over a game in progress (see app/screens/ScreenShots.h)
 //
@@ -40,6 +41,7 @@ struct Options {
   std::string frameLog;         // window: each frame's times written here at the end
   std::string server;           // --server http://HOST:PORT: a vorrel-server instead of the local one
   std::string platformKeyFile;  // --platform-key-file: the key the server checks sign-in codes with
+  int populateTournament = 0;   // developer: fill the tournament with this many accounts, then stop
 };
 
 // The key the platform sign-in signs with for a vorrel-server: --platform-key-file, else

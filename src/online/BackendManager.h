@@ -187,9 +187,12 @@ class BackendManager : public engine::SingleInstance<BackendManager, PushTag> {
   void ExecuteRemoveNotAllowTag();
   void ExecuteDeleteGuestPlayer(const std::string& guestId);
   // Developer tool (vorrel --populate-tournament N), never called by a screen: logs in as custom
-  // ids N, N-1, ..., 1 (replacing this device's login), each with "TM" = index + 1000 and fresh
-  // key/value data. Errors end the run quietly.
+  // ids N, N-1, ..., 1 (replacing this manager's login), each with "TM" = index + 1000 and fresh
+  // key/value data. An error ends the run (onPopulated tells which account).
   void CreatePlayerAndPopulateLeaderboard(int playerIndex);
+  // Told after each account of that run: its index and whether its writes went through (false:
+  // the run stops there).
+  std::function<void(int playerIndex, bool ok)> onPopulated;
   // Trophy credit: "Trophy" += trophies online, profile trophy += trophies, saved.
   void CreditTrophy(int trophies);
 
@@ -225,6 +228,7 @@ class BackendManager : public engine::SingleInstance<BackendManager, PushTag> {
   void CheckTmReward();
   const nlohmann::json* OwnEntry(const engine::BackendReply& reply) const;
   void PopulateOne(int playerIndex, int version);
+  void Populated(int playerIndex, bool ok);
   int m_TmRewardChecked = -1;  // the tournament whose reward check ran in this run
 
   static constexpr int kGuestRetries = 3;

@@ -285,12 +285,12 @@ void BackendManager::CreatePlayerAndPopulateLeaderboard(int playerIndex) {
   if (playerIndex <= 0 || !backend) return;
   backend->LoginWithCustomId(std::to_string(playerIndex), true, Answer([this, playerIndex](const BackendReply& login) {
     const std::optional<std::string> id = login.ok ? reply_check::AccountId(login.body, "accountId") : std::nullopt;
-    if (!id) return;
+    if (!id) return Populated(playerIndex, false);
     m_BackendId = *id;
     loginState = LoginStates::OnLine;
     backend->GetVersionLeaderboard(kTm, -1, 0, 1, Answer([this, playerIndex](const BackendReply& board) {
       const std::optional<int> version = board.ok ? reply_check::Int(board.body, "version") : std::nullopt;
-      if (!version) return;
+      if (!version) return Populated(playerIndex, false);
       PopulateOne(playerIndex, *version);
     }));
   }));
@@ -308,13 +308,18 @@ void BackendManager::PopulateOne(int playerIndex, int version) {
                                                    {"Round3", "0"},
                                                    {"Rank", "-1"}};
   backend->UpdateStatistics({{kTm, playerIndex + 1000, version}}, Answer([this, playerIndex, data](const BackendReply& r) {
-    if (!r.ok) return;
+    if (!r.ok) return Populated(playerIndex, false);
     backend->UpdateUserData(data, Answer([this, playerIndex](const BackendReply&) {
       backend->UpdateAvatarUrl("0", Answer([this, playerIndex](const BackendReply&) {
         backend->UpdateStatistics({{"Trophy", 0, -1}}, Answer([this, playerIndex](const BackendReply&) {
+          Populated(playerIndex, true);
           CreatePlayerAndPopulateLeaderboard(playerIndex - 1);
         }));
       }));
     }));
   }));
+}
+
+void BackendManager::Populated(int playerIndex, bool ok) {
+  if (onPopulated) onPopulated(playerIndex, ok);
 }

@@ -22,6 +22,9 @@
 //   RankUI.Init():          `GetMyRank()` and `GetLeaderboard()` (both skipped offline; their
 //     replies arrive as MyRankText() and LeaderboardRows()), then show `myRankTxt` at once.
 //   ResultUI open:          `GetMyRank()`.
+//   TournamentUI open:      `GetTmLeaderboard()` and `GetMyTM()` (skipped offline; the replies
+//     arrive as the Tm* calls below, a due reward as the TmReward* calls or a trophy credit).
+//   The round's end:        the game controller's `SetRound1..3` and `SetTmScore()`.
 //   AvatarUI:               `SetDisplayName(name, false)`, `SetAvatarUrl(avatar)`.
 //   The push switch:        `ChangePushTag(allowed)` (through the PushTag interface).
 //   The title, when it becomes active with a pending pushed reward:

@@ -76,7 +76,7 @@ struct Step {
   std::string call;          // BackendFault: the kind of call
   int error = 0;             // BackendFault: the error code answered
   int times = 1;             // BackendFault: how many calls answer it
-  int64_t clockSeconds = 0;  // MoveClock: how far both clocks move ("seconds", or "days" x 86400)
+  int64_t clockSeconds = 0;  // MoveClock: how far the wall clock moves (back when negative)
   int round = 1;             // PlayRound: the tournament round started
   std::string text;          // Nickname: what is typed into the avatar screen's nickname input
   int score = 0;             // Score: the game's score from now on
@@ -105,9 +105,10 @@ struct Scenario {
 constexpr size_t kMaxScenarioBytes = 1u << 20;
 constexpr int kMaxAutoplayShots = 100000;
 constexpr float kMaxWaitSeconds = 3600;
-// The furthest one clock step moves (days), the most accounts one server entry makes, and the
-// highest ended tournament version a scenario may name.
-constexpr int kMaxClockDays = 400;
+// The furthest one clock step moves the wall clock either way: ten years.
+constexpr int64_t kMaxClockMove = 10LL * 366 * 86400;
+// The most accounts one server entry makes, and the highest ended tournament version a scenario
+// may name.
 constexpr int kMaxCopies = 2000;
 constexpr int kMaxTmVersion = 100000;
 

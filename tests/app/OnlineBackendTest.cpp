@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "app/EmbeddedTransport.h"
+#include "fakes/TempDir.h"
 #include "data/GameDataManager.h"
 #include "online/BackendManager.h"
 #include "online/BackendViews.h"
@@ -36,14 +37,6 @@ struct Rows : BackendViews {
   void StartUpEnded(bool) override { ++ended; }
 };
 
-struct TempDir {
-  std::filesystem::path path;
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vorrel-online-XXXXXX").string();
-    path = mkdtemp(pattern.data());
-  }
-  ~TempDir() { std::filesystem::remove_all(path); }
-};
 
 // A guest account with a best score, made through the service's own calls.
 void Player(vorrel::server::ServerCore& core, const std::string& id, const std::string& name, int best) {

@@ -29,7 +29,8 @@ class HttpTransport : public BackendTransport {
 
  private:
   std::unique_ptr<httplib::Client> m_Client;  // used on the worker thread only
-  Worker m_Worker;                            // declared last: stops first
+  // Declared last: stops first. At exit it still sends what is queued for up to 2 s.
+  Worker m_Worker{std::chrono::seconds(2)};
 };
 
 }  // namespace engine

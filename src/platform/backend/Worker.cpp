@@ -2,13 +2,14 @@
 
 namespace engine {
 
-Worker::Worker(bool finishQueued) : m_FinishQueued(finishQueued), m_Thread([this] { Loop(); }) {}
+Worker::Worker(Budget drainBudget) : m_DrainBudget(drainBudget), m_Thread([this] { Loop(); }) {}
 
 Worker::~Worker() {
   {
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_Stop = true;
-    if (!m_FinishQueued) m_Jobs.clear();
+    const auto now = std::chrono::steady_clock::now();
+    if (m_DrainBudget != kDrainAll) m_DrainUntil = now + m_DrainBudget;
   }
   m_Wake.notify_all();
   m_Thread.join();
@@ -31,6 +32,7 @@ void Worker::Loop() {
   std::unique_lock<std::mutex> lock(m_Mutex);
   for (;;) {
     m_Wake.wait(lock, [this] { return m_Stop || !m_Jobs.empty(); });
+    if (m_Stop && std::chrono::steady_clock::now() >= m_DrainUntil) m_Jobs.clear();  // budget spent
     if (m_Jobs.empty()) break;  // stopped, nothing left to run
     std::function<void()> job = std::move(m_Jobs.front());
     m_Jobs.pop_front();

@@ -1,7 +1,9 @@
 #pragma once
 // One thread that runs jobs in the order given, off the main thread (a backend transport's
-// requests). Ending it finishes the job in hand and drops those still queued, or, made with
-// `finishQueued`, runs them all first (for jobs that end quickly, like local writes).
+// requests). Ending it finishes the job in hand, then runs what is still queued for as long as its
+// drain budget allows and drops the rest: a player's last writes still reach a live backend when the
+// game closes, and a dead one cannot hold the exit for more than the budget (plus the job in hand).
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -12,7 +14,9 @@ namespace engine {
 
 class Worker {
  public:
-  explicit Worker(bool finishQueued = false);
+  using Budget = std::chrono::steady_clock::duration;
+  static constexpr Budget kDrainAll = Budget::max();
+  explicit Worker(Budget drainBudget = Budget::zero());
   ~Worker();
   Worker(const Worker&) = delete;
   Worker& operator=(const Worker&) = delete;
@@ -28,7 +32,8 @@ class Worker {
   std::deque<std::function<void()>> m_Jobs;
   bool m_Busy = false;
   bool m_Stop = false;
-  bool m_FinishQueued = false;
+  Budget m_DrainBudget;
+  std::chrono::steady_clock::time_point m_DrainUntil = std::chrono::steady_clock::time_point::max();
   std::thread m_Thread;
 };
 

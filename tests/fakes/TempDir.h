@@ -1,0 +1,15 @@
+#pragma once
+// A fresh folder under the system's temporary folder, removed with everything in it at the end.
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
+struct TempDir {
+  std::filesystem::path path;
+  explicit TempDir(const std::string& prefix = "vorrel-test") {
+    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+    path = mkdtemp(pattern.data());
+  }
+  ~TempDir() { std::filesystem::remove_all(path); }
+};
