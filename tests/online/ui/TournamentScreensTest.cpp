@@ -17,6 +17,7 @@
 #include "online/ui/TournamentResult.h"
 #include "online/ui/TournamentRewardUI.h"
 #include "online/ui/TournamentUI.h"
+#include "online/ui/WholeSceneFixture.h"
 #include "outreach/AdManager.h"
 #include "platform/GameObject.h"
 #include "platform/HeadlessRunner.h"
@@ -36,38 +37,20 @@ using Texts = std::array<std::string, 3>;
 
 constexpr int64_t kMidnight = 1798761600;  // 2027-01-01 00:00 UTC
 
-class TournamentScreens : public ::testing::Test {
+class TournamentScreens : public WholeSceneFixture {
  protected:
-  engine::FakeBackend service;
-  engine::HeadlessRunner runner;
-  UIManager* ui = nullptr;
-  BackendManager* backend = nullptr;
-  GameManager* gm = nullptr;
   TournamentUI* lobby = nullptr;
-  GameDataManager* data = nullptr;
 
+  // Online with an account, past the first visit.
   void SetUp() override {
-    engine::Log::SetQuiet(true);
-    runner.prefs().SetString(GameDataManager::kTutorialKey, "True");
-    app::AppOptions options;
-    options.seed = 3;
-    app::BuildScene(runner.scene(), options);
-    runner.Boot();
-    runner.RunSeconds(1);  // the offline start-up ends: the title is up
-    ui = UIManager::Instance;
-    backend = BackendManager::Instance;
-    gm = GameManager::Instance;
+    BootToTitle();
     lobby = TournamentUI::Instance;
-    data = GameDataManager::Instance;
-    ASSERT_TRUE(ui && backend && gm && lobby && data && TitleUI::Instance);
-    backend->backend = &service;
+    ASSERT_TRUE(lobby && TitleUI::Instance);
     backend->loginState = LoginStates::OnLine;
     backend->haveID = true;
     backend->SetChangeNick(true);
     data->pfData.name = "Mina";
-    Sounds().clear();
   }
-  std::vector<std::string>& Sounds() { return SoundManager::Instance->asked; }
   void Rounds(int r1, int r2, int r3) {
     backend->round1.SetInt(r1);
     backend->round2.SetInt(r2);
