@@ -46,8 +46,9 @@ void TournamentResult::Ok() {
   ui.Open(ScreenId::Tournament);
   ui.InitOpened(ScreenId::Tournament);
   GameControl& game = scene().Get<GameControl>();
-  if (game.ShowAdAllowed()) {
-    scene().Get<AdManager>().ShowInterstitial();
+  AdManager* ads = scene().Find<AdManager>();
+  if (ads && game.ShowAdAllowed()) {
+    ads->ShowInterstitial();
     game.ShowAdDelay();
   }
 }
