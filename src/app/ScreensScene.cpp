@@ -3,6 +3,7 @@
 #include "app/screens/ScreenTable.h"
 #include "board/GameManager.h"
 #include "board/Map.h"
+#include "data/GameDataManager.h"
 #include "data/GameProgressManager.h"
 #include "outreach/AdManager.h"
 #include "outreach/ui/RateUI.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/Graphic.h"
 #include "screens/GameManagerMenuControl.h"
 #include "screens/MenuBindings.h"
+#include "screens/MenuLinks.h"
 #include "screens/ScreenLinks.h"
 #include "screens/UIManager.h"
 
@@ -48,6 +50,11 @@ void BuildScreensScene(engine::Scene& s, GameObject* canvas) {
   // The links are bound before the screens are built.
   ScreenLinks& links = ScreenLinks::Of(s);
   BindMenuScreenLinks(links);
+  // The title's weekly attendance check opens the weekly screen when today's reward is due.
+  MenuLinks::Of(s).checkWeekendReward = [] {
+    GameDataManager* data = GameDataManager::Instance;
+    if (data && data->CheckWeekendReward() && UIManager::Instance) UIManager::Instance->Open(ScreenId::Weekly);
+  };
   BuildScreens(s, root, *ui);
   // Components are not awake yet: the controller is found by its object.
   GameObject* hud = ui->Screen(ScreenId::Game);

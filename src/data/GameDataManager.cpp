@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "data/EncDec.h"
+#include "data/Extentions.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/store/PreferenceStore.h"
@@ -98,6 +99,33 @@ void GameDataManager::SaveRateCount() {
 void GameDataManager::SaveTutorial() {
   tutorial = true;
   Prefs().SetString(kTutorialKey, "True");
+}
+
+bool GameDataManager::CheckWeekendReward() {
+  nowDay = Extentions::GetCurrentDay(scene().clock());
+  resultDay = nowDay - weeklyData.weekendStartDay;
+  const int got = weeklyData.weekendGet;
+  bool due = true;
+  if (got > 0 && resultDay < got - 1) {
+    // The clock is before the day of the last collection (it was set back): the streak waits
+    // for that day to pass, as the daily bonus's stored day does, so no day pays twice and the
+    // streak is kept.
+    due = false;
+  } else if (resultDay < 0 || got < resultDay) {
+    ResetWeeklyData();
+  } else if (resultDay != got) {
+    due = false;  // today's reward is already collected
+  } else if (resultDay == kWeeklyDays) {
+    ResetWeeklyData();
+  }
+  weeklyOpened = due;
+  return due;
+}
+
+void GameDataManager::ResetWeeklyData() {
+  resultDay = 0;
+  weeklyData.weekendStartDay = nowDay;
+  weeklyData.weekendGet = 0;
 }
 
 bool GameDataManager::ParseFlag(const std::string& text) {

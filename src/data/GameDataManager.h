@@ -31,6 +31,8 @@ class GameDataManager : public engine::SingleInstance<GameDataManager> {
   static constexpr const char* kTutorialKey = "tutorial";
   // The rate prompt is over for good once the counter reaches this.
   static constexpr int kRateCountLimit = 13;
+  // Days of a weekly attendance streak, one reward each.
+  static constexpr int kWeeklyDays = 7;
 
   GameData gameData;
   PfData pfData;
@@ -39,9 +41,12 @@ class GameDataManager : public engine::SingleInstance<GameDataManager> {
   bool rate = false;
   int rateCount = 0;
   bool tutorial = false;
-  // Not stored: set by the weekly attendance check.
+  // Not stored: set by the weekly attendance check. `resultDay` is today's position in the
+  // streak (0 to 6 while a reward is due); `weeklyOpened` tells whether the last check found
+  // today's reward due.
   int resultDay = 0;
   int nowDay = 0;
+  bool weeklyOpened = false;
 
   ~GameDataManager() override;
   void Awake() override;
@@ -61,6 +66,16 @@ class GameDataManager : public engine::SingleInstance<GameDataManager> {
   void SaveRate();
   void SaveRateCount();
   void SaveTutorial();
+
+  // The weekly attendance check of every title initialisation. A streak that is broken (a day
+  // missed, or the clock before its first day with nothing collected) or complete (seven
+  // collected, a new day) restarts today; while the clock is before the day of the streak's last
+  // collection nothing is due and the streak stays as it is. True
+  // when today's reward is due: the caller opens the weekly screen. Nothing is stored here; the
+  // record is saved when the reward is collected.
+  bool CheckWeekendReward();
+  // A new streak starting today (in memory only).
+  void ResetWeeklyData();
 
   // "True"/"False" in any letter case, white space around ignored; anything else is false.
   static bool ParseFlag(const std::string& text);

@@ -244,6 +244,44 @@ void Gift(Pixmap& pm) {
   pm.Draw(s::Ring(s::Circle({0.24f, 0.6f}, 0.18f), 0.06f), Hex(0xFFD23F));
 }
 
+// Treasure chests of the weekly reward, by tier (wood, sapphire, royal), closed or thrown open.
+struct ChestColors {
+  unsigned top, mid, bottom, band, rim;
+};
+constexpr ChestColors kChests[] = {{0xE0A060, 0xB8733A, 0x8A4F22, 0xFFD23F, 0x4A2A10},
+                                   {0x9FD0FF, 0x4F8DF5, 0x2A5BC8, 0xE3E8EC, 0x142C60},
+                                   {0xD9A6FF, 0x9B5CF2, 0x6432C8, 0xFFD23F, 0x2A1260}};
+
+void Chest(Pixmap& pm, int tier, bool open) {
+  const ChestColors& c = kChests[tier];
+  const Color rim = Hex(c.rim), band = Hex(c.band);
+  const Paint wood = ThreeStop(Hex(c.top), Hex(c.mid), Hex(c.bottom), 0.8f);
+  if (open) {
+    // The lid thrown back behind the body, the treasure glowing between.
+    Outlined(pm, s::Box({0, 0.52f}, {0.8f, 0.2f}, 0.1f), ThreeStop(Hex(c.bottom), Hex(c.mid), Hex(c.top), 0.4f), rim, 0.07f);
+    pm.Draw(s::Box({-0.5f, 0.52f}, {0.08f, 0.2f}), band);
+    pm.Draw(s::Box({0.5f, 0.52f}, {0.08f, 0.2f}), band);
+    pm.Draw(s::Circle({0, 0.08f}, 0.62f), Hex(0xFFF3A0, 0.5f));
+    for (const float x : {-0.42f, -0.14f, 0.14f, 0.42f})
+      Outlined(pm, s::Circle({x, 0.02f + (x < 0 ? -x : x) * -0.1f}, 0.17f), Hex(0xFFD23F), Hex(0xB87A00), 0.04f);
+    Outlined(pm, s::Box({0, -0.4f}, {0.82f, 0.4f}, 0.08f), wood, rim, 0.07f);
+    pm.Draw(s::Box({-0.5f, -0.4f}, {0.09f, 0.4f}), band);
+    pm.Draw(s::Box({0.5f, -0.4f}, {0.09f, 0.4f}), band);
+    Outlined(pm, s::Box({0, -0.14f}, {0.13f, 0.14f}, 0.04f), band, rim, 0.04f);
+    return;
+  }
+  Outlined(pm, s::Box({0, -0.34f}, {0.82f, 0.46f}, 0.08f), wood, rim, 0.07f);
+  Outlined(pm, s::Box({0, 0.3f}, {0.86f, 0.3f}, 0.22f), wood, rim, 0.07f);
+  pm.Draw(s::Box({0, 0.0f}, {0.82f, 0.05f}), rim);
+  for (const float x : {-0.5f, 0.5f}) {
+    pm.Draw(s::Box({x, -0.34f}, {0.09f, 0.44f}), band);
+    pm.Draw(s::Box({x, 0.3f}, {0.09f, 0.28f}), band);
+  }
+  Outlined(pm, s::Box({0, -0.02f}, {0.15f, 0.18f}, 0.05f), band, rim, 0.05f);
+  pm.Draw(s::Circle({0, 0.0f}, 0.05f), rim);
+  pm.Draw(s::Capsule({-0.62f, 0.42f}, {-0.3f, 0.5f}, 0.05f), Hex(0xFFFFFF, 0.45f));
+}
+
 void AdIcon(Pixmap& pm) {
   Outlined(pm, s::Box({}, {0.86f, 0.62f}, 0.18f), ThreeStop(Hex(0xC49BFF), Hex(0x8E5CF2), Hex(0x5E32C8), 0.7f), Hex(0x2A1260), 0.07f);
   pm.Draw(s::Offset(s::Polygon({{-0.22f, -0.3f}, {0.36f, 0}, {-0.22f, 0.3f}}), 0.05f), Color::White());
@@ -491,6 +529,12 @@ void PaintIcon(Pixmap& pm, const std::string& name) {
       {"switch_off", SwitchOff}, {"off", Off},
   };
   const auto it = icons.find(name);
+  // "chestN" and "chestN_open", N from 1 to 3.
+  if (name.size() >= 6 && name.compare(0, 5, "chest") == 0 && name[5] >= '1' && name[5] <= '3' &&
+      (name.size() == 6 || name.substr(6) == "_open")) {
+    Chest(pm, name[5] - '1', name.size() > 6);
+    return;
+  }
   if (it != icons.end()) it->second(pm);
   else if (PaintBadge(pm, name)) return;
   else pm.Draw(s::Box({}, {pm.halfX(), pm.halfY()}), Color::White());

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 #include <cstdint>
+#include <cstdio>
 #include <set>
 
 #include "platform/backend/FaultyTransport.h"
@@ -47,8 +48,30 @@ const json& Object(const json& j, const std::string& where, std::initializer_lis
   return j;
 }
 
+WeeklySetup ParseWeekly(const json& j) {
+  WeeklySetup w;
+  if (j.is_string()) {
+    if (j != "collected") Fail("player.weekly", "must be \"collected\" or {\"weekendStartDay\", \"weekendGet\"}");
+    w.collected = true;
+    return w;
+  }
+  Object(j, "player.weekly", {"weekendStartDay", "weekendGet"});
+  if (!j.contains("weekendStartDay")) Fail("player.weekly", "needs weekendStartDay");
+  w.weekendStartDay = Int(j["weekendStartDay"], "player.weekly.weekendStartDay", -1000000, 1000000);
+  if (j.contains("weekendGet")) w.weekendGet = Int(j["weekendGet"], "player.weekly.weekendGet", 0, 7);
+  return w;
+}
+
+DailySetup ParseDaily(const json& j) {
+  Object(j, "player.daily", {"day", "count"});
+  DailySetup d;
+  if (j.contains("day")) d.day = Int(j["day"], "player.daily.day", 0, 1000000);
+  if (j.contains("count")) d.count = Int(j["count"], "player.daily.count", 0, 3);
+  return d;
+}
+
 PlayerSetup ParsePlayer(const json& j) {
-  Object(j, "player", {"coin", "hammer", "changer", "bestScore", "tutorial"});
+  Object(j, "player", {"coin", "hammer", "changer", "bestScore", "tutorial", "weekly", "daily"});
   PlayerSetup p;
   constexpr int kMax = 2000000000;
   if (j.contains("coin")) p.coin = Int(j["coin"], "player.coin", 0, kMax);
@@ -56,6 +79,8 @@ PlayerSetup ParsePlayer(const json& j) {
   if (j.contains("changer")) p.changer = Int(j["changer"], "player.changer", 0, kMax);
   if (j.contains("bestScore")) p.bestScore = Int(j["bestScore"], "player.bestScore", 0, kMax);
   if (j.contains("tutorial")) p.tutorial = Bool(j["tutorial"], "player.tutorial");
+  if (j.contains("weekly")) p.weekly = ParseWeekly(j["weekly"]);
+  if (j.contains("daily")) p.daily = ParseDaily(j["daily"]);
   return p;
 }
 
@@ -85,6 +110,50 @@ LauncherSetup ParseLauncher(const json& j, const std::string& where) {
   if (j.contains("numRange")) l.numRange = Int(j["numRange"], where + ".numRange", 1, kMaxLevel + 1);
   if (j.contains("coin")) l.coin = Bool(j["coin"], where + ".coin");
   return l;
+}
+
+// Days from 1970-01-01 to the civil date y-m-d (proleptic Gregorian).
+int64_t DaysFromCivil(int64_t y, int m, int d) {
+  y -= m <= 2;
+  const int64_t era = (y >= 0 ? y : y - 399) / 400;
+  const int64_t yoe = y - era * 400;
+  const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+  const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + doe - 719468;
+}
+
+int DaysInMonth(int y, int m) {
+  static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+  return m == 2 && leap ? 29 : kDays[m - 1];
+}
+
+// "YYYY-MM-DDTHH:MM:SSZ" as seconds since 1970-01-01 UTC.
+int64_t ParseUtc(const json& j, const std::string& where) {
+  const std::string text = j.is_string() ? j.get<std::string>() : "";
+  int y = 0, mo = 0, d = 0, h = 0, mi = 0, sec = 0;
+  char tail = 0;
+  const bool read = text.size() == 20 &&
+                    std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &sec, &tail) == 7;
+  if (!read || tail != 'Z' || y < 1970 || y > 2200 || mo < 1 || mo > 12 || d < 1 || d > DaysInMonth(y, mo) ||
+      h < 0 || h > 23 || mi < 0 || mi > 59 || sec < 0 || sec > 59)
+    Fail(where, "must be a UTC time written as \"2027-01-05T23:59:50Z\"");
+  return DaysFromCivil(y, mo, d) * 86400 + h * 3600 + mi * 60 + sec;
+}
+
+ClockSetup ParseClock(const json& j) {
+  Object(j, "clock", {"start", "utcOffset"});
+  ClockSetup c;
+  if (!j.contains("start")) Fail("clock", "needs start");
+  c.start = ParseUtc(j["start"], "clock.start");
+  if (j.contains("utcOffset")) {
+    // Hours east of UTC; zones of a half or a quarter hour are written as such (5.5, 5.75).
+    const float hours = Number(j["utcOffset"], "clock.utcOffset", -12, 14);
+    const double quarters = static_cast<double>(hours) * 4;
+    if (quarters != static_cast<double>(static_cast<int>(quarters))) Fail("clock.utcOffset", "must be a whole number of quarter hours");
+    c.utcOffsetSeconds = static_cast<int>(quarters) * 900;
+  }
+  return c;
 }
 
 std::vector<PrefSetup> ParsePrefs(const json& j) {
@@ -187,6 +256,13 @@ Step ParseStep(const json& j, size_t i) {
   } else if (name == "backendDown") {
     s.kind = Step::Kind::BackendDown;
     s.on = Bool(value, at);
+  } else if (name == "seconds" || name == "days") {
+    s.kind = Step::Kind::MoveClock;
+    const int64_t unit = name == "days" ? 86400 : 1;
+    if (!value.is_number_integer()) Fail(at, "must be a whole number");
+    const int64_t v = value.get<int64_t>();
+    if (v < -kMaxClockMove / unit || v > kMaxClockMove / unit) Fail(at, "moves the clock more than ten years");
+    s.clockSeconds = v * unit;
   } else if (name == "rewardedAds") {
     s.kind = Step::Kind::RewardedAds;
     s.on = Bool(value, at);
@@ -282,7 +358,8 @@ Scenario ParseScenario(const std::string& text) {
     throw ScenarioError(std::string("not JSON: ") + e.what());
   }
   Object(j, "scenario",
-         {"seed", "lang", "mode", "prefs", "start", "player", "board", "launcher", "steps", "backend", "server"});
+         {"seed", "lang", "mode", "prefs", "start", "player", "board", "launcher", "steps", "backend", "server",
+          "clock"});
   Scenario s;
   if (j.contains("seed")) {
     if (!j["seed"].is_number_unsigned()) Fail("seed", "must be a whole number from 0 up");
@@ -311,6 +388,7 @@ Scenario ParseScenario(const std::string& text) {
     s.backend = j["backend"].get<std::string>();
   }
   if (j.contains("server")) s.server = ParseServer(j["server"]);
+  if (j.contains("clock")) s.clock = ParseClock(j["clock"]);
   if (j.contains("steps")) {
     if (!j["steps"].is_array()) Fail("steps", "must be a list");
     for (size_t i = 0; i < j["steps"].size(); ++i) s.steps.push_back(ParseStep(j["steps"][i], i));

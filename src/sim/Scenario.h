@@ -14,10 +14,32 @@ struct ScenarioError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The weekly attendance record stored before the start: the given streak, or `collected`: a
+// streak that started today with today's reward taken.
+struct WeeklySetup {
+  bool collected = false;
+  int weekendStartDay = 0;
+  int weekendGet = 0;
+};
+
+// The daily bonus's stored day number and the rewards taken on it.
+struct DailySetup {
+  int day = 0;
+  int count = 0;
+};
+
 // The members given replace the stored player's values; the others keep them.
 struct PlayerSetup {
   std::optional<int> coin, hammer, changer, bestScore;
   std::optional<bool> tutorial;  // the lesson is done (false: the first game is the lesson)
+  std::optional<WeeklySetup> weekly;
+  std::optional<DailySetup> daily;
+};
+
+// The game's wall clock at the start (the embedded backend's clock agrees) and its zone.
+struct ClockSetup {
+  int64_t start = 0;          // seconds since 1970-01-01 UTC
+  int utcOffsetSeconds = 0;  // east of UTC positive
 };
 
 struct BlockSetup {
@@ -98,6 +120,7 @@ struct Scenario {
   // "none": no backend at all.
   std::string backend = "embedded";
   std::vector<ServerAccount> server;
+  std::optional<ClockSetup> clock;
 };
 
 // The largest scenario text read (bytes), the most shots one autoplay step fires and the longest

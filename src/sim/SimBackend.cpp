@@ -32,7 +32,7 @@ SimBackend::SimBackend(const Scenario& scenario, const std::string& dataDir) {
   // The run's device dates its sign-in codes by the run's time, as the server reads it.
   vorrel::server::ServerClock* clock = &m_Server->Core().Clock();
   m_SignIn->SetClock([clock] { return clock->Now(); });
-  AlignClock(scenario.server);
+  AlignClock(scenario.server, scenario.clock ? scenario.clock->start : engine::FakeClock().UtcNow());
   CreateAccounts(scenario.server);
 }
 
@@ -73,7 +73,7 @@ void SimBackend::SetDown(bool down) {
 // The server's day that the game's start day stands for: the tournament current then is one
 // above the highest ended one the scenario names (the server's own, 0 on a fresh folder, when it
 // names none). Whole days only, so both clocks cross 00:00 UTC together.
-void SimBackend::AlignClock(const std::vector<ServerAccount>& accounts) {
+void SimBackend::AlignClock(const std::vector<ServerAccount>& accounts, int64_t gameStart) {
   namespace srv = vorrel::server;
   srv::ServerCore& core = m_Server->Core();
   const int64_t version = core.TournamentVersion();
@@ -85,7 +85,6 @@ void SimBackend::AlignClock(const std::vector<ServerAccount>& accounts) {
       wanted = named ? std::max<int64_t>(wanted, ended + 1) : ended + 1;
       named = true;
     }
-  const int64_t gameStart = engine::FakeClock().UtcNow();
   m_DayShift = firstDay + wanted - srv::UtcDay(gameStart);
   srv::ServerClock& clock = core.Clock();
   clock.SetOffset(clock.Offset() + (gameStart + m_DayShift * srv::kSecondsPerDay - clock.Now()));

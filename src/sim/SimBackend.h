@@ -59,7 +59,8 @@ class SimBackend {
   std::optional<DeviceLogin> Device() const;
 
  private:
-  void AlignClock(const std::vector<ServerAccount>& accounts);
+  // `gameStart`: the game's wall clock at the start of the run.
+  void AlignClock(const std::vector<ServerAccount>& accounts, int64_t gameStart);
   void CreateAccounts(const std::vector<ServerAccount>& accounts);
   vorrel::server::Account CreateAccount(vorrel::server::StorageTransaction& tx, const ServerAccount& a,
                                         const std::optional<std::string>& platformId,

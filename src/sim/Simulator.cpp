@@ -16,9 +16,16 @@
 #include "online/ui/AvatarUI.h"
 #include "platform/ui/InputField.h"
 #include "data/EncDec.h"
+#include "data/Extentions.h"
 #include "outreach/AdManager.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Graphic.h"
+#include "rewards/ui/DailyUI.h"
+#include "rewards/ui/WeeklyDay.h"
+#include "rewards/ui/WeeklyUI.h"
+#include "services/TmpLocalization.h"
 #include "screens/ResultUI.h"
 #include "screens/ReviveUI.h"
 #include "screens/UIManager.h"
@@ -69,6 +76,10 @@ class Simulation {
         m_JournalPath(journal),
         m_Backend(s, dataDir),
         m_Random(s.seed ^ 0x9e3779b97f4a7c15ull) {
+    if (s.clock) {
+      m_WallUtc = s.clock->start;
+      m_UtcOffset = s.clock->utcOffsetSeconds;
+    }
     OpenStore();
     engine::PreferenceStore& prefs = Prefs();
     engine::ShareSheet::Clear();
@@ -164,13 +175,59 @@ class Simulation {
     out["round"] = m_Gm->round;
     out["trophy"] = GameDataManager::Instance ? GameDataManager::Instance->pfData.trophy : 0;
     m_Backend.Output(m_Runner->scene(), out);
+    out["daily"] = Daily();
+    out["weekly"] = Weekly();
+    out["counters"] = WeeklyUI::Instance ? WeeklyUI::Instance->countsShown : std::vector<std::string>{};
     TournamentOutput(m_Runner->scene(), out);
     return out;
   }
 
+  // The daily screen as it stands (null in a scene without one).
+  static json Daily() {
+    const DailyUI* daily = DailyUI::Instance;
+    if (!daily) return nullptr;
+    const bool counting = daily->timer && daily->timer->activeSelf();
+    return {{"count", daily->count},
+            {"day", daily->day},
+            // In hundredths, as the bar's steps are written (0.33, 0.66).
+            {"fill", daily->slider ? std::round(daily->slider->fillAmount * 100.0) / 100.0 : 0.0},
+            {"adButton", daily->adBtn && daily->adBtn->activeSelf()},
+            {"countdown", counting ? json(daily->CountdownText()) : json(nullptr)},
+            {"offerKey", daily->OfferKey().empty() ? json(nullptr) : json(daily->OfferKey())}};
+  }
+
+  // The weekly streak in memory, the last check's outcome and the screen's cells.
+  static json Weekly() {
+    const GameDataManager* data = GameDataManager::Instance;
+    if (!data) return nullptr;
+    json cells = json::array();
+    if (const WeeklyUI* weekly = WeeklyUI::Instance)
+      for (const WeeklyDay* day : weekly->weeklyDays)
+        if (day) cells.push_back({{"key", day->m_txt ? day->m_txt->key : ""}, {"box", day->box && day->box->activeSelf()}});
+    return {{"weekendStartDay", data->weeklyData.weekendStartDay},
+            {"weekendGet", data->weeklyData.weekendGet},
+            {"resultDay", data->resultDay},
+            {"opened", data->weeklyOpened},
+            {"cells", cells}};
+  }
+
  private:
   // Written into the player data and saved before the game starts.
-  static void StorePlayer(const PlayerSetup& p) {
+  void StorePlayer(const PlayerSetup& p) {
+    if (p.weekly) {
+      WeeklyData& weekly = GameDataManager::Instance->weeklyData;
+      if (p.weekly->collected) {
+        CollectedToday(weekly);
+      } else {
+        weekly.weekendStartDay = p.weekly->weekendStartDay;
+        weekly.weekendGet = p.weekly->weekendGet;
+      }
+      GameDataManager::Instance->SaveWeeklyData();
+    }
+    if (p.daily) {
+      Prefs().SetInt(DailyUI::PPKEY_DAY, p.daily->day);
+      Prefs().SetInt(DailyUI::PPKEY_DAILYCOUNT, p.daily->count);
+    }
     GameData& data = GameDataManager::Instance->gameData;
     if (p.coin) data.coin.SetInt(*p.coin);
     if (p.hammer) data.hammer.SetInt(*p.hammer);
@@ -208,13 +265,27 @@ class Simulation {
     if (!m_JournalPath.empty()) m_Journal = std::make_unique<JournalStore>(*m_Store, m_JournalPath);
   }
 
+  // A streak that started today, today's reward taken.
+  void CollectedToday(WeeklyData& weekly) const {
+    weekly.weekendStartDay = Extentions::GetCurrentDay(m_Runner->clock());
+    weekly.weekendGet = 1;
+  }
+
+  // The scene's wall clock, kept for the next scene of the run (a restart does not turn the
+  // clock back).
+  void KeepWallClock() {
+    if (m_Runner) m_WallUtc = m_Runner->clock().UtcNow();
+  }
+
   // A fresh scene on the same preferences: the app closed and started again.
   void BootScene() {
     m_Sounds = Sounds();
+    KeepWallClock();
     m_Runner.reset();
     m_Runner = std::make_unique<engine::HeadlessRunner>(&Prefs());
-    // The clock steps of the scenes before stay taken: a restart does not turn the days back.
-    Runner().clock().SetUtc(Runner().clock().UtcNow() + m_ClockMoved);
+    // The wall clock goes on from where the scene before left it: a restart turns no time back.
+    Runner().clock().SetUtc(m_WallUtc);
+    Runner().clock().SetOffset(m_UtcOffset);
     Runner().beforeFrame = [this] {
       m_Backend.SyncClock(Runner().clock().UtcNow());
       m_Backend.Settle();
@@ -232,6 +303,9 @@ class Simulation {
     if (!m_Gm || !m_Shooter || !GameDataManager::Instance)
       throw std::runtime_error("the scene has no game controller, launcher or player data");
     if (m_RewardedAds && AdManager::Instance) AdManager::Instance->SetRewardedAvailable(true);
+    // Without a stored weekly record the streak counts as collected today, so the weekly screen
+    // opens only where a scenario gives the record.
+    if (!Prefs().HasKey(GameDataManager::kWeeklyKey)) CollectedToday(GameDataManager::Instance->weeklyData);
   }
 
   // The start-up runs until the intro cover has closed and the title is up, or the tutorial
@@ -307,6 +381,13 @@ class Simulation {
         shown = b;
         break;
       }
+    // Of several shown controls of one handler (a screen's and a pop-up's over it), the one a
+    // finger reaches.
+    for (engine::Button* b : controls)
+      if (b != shown && b->gameObject()->activeInHierarchy() && shown && !Reachable(*shown) && Reachable(*b)) {
+        shown = b;
+        break;
+      }
     if (controls.empty()) {
       m_Events.push_back("press " + what + ": no such control");
     } else if (!shown) {
@@ -324,6 +405,17 @@ class Simulation {
         m_Events.push_back("press " + what + ": shared \"" + engine::ShareSheet::Last()->subject + "\"");
     }
     Runner().Tick();
+  }
+
+  // A tap on the centre of the control lands on it (or on a part of it).
+  bool Reachable(const engine::Button& control) {
+    const engine::RectTransform& t = control.gameObject()->transform();
+    const engine::Vec2 size = t.size(), pivot = t.pivot();
+    const engine::Vec2 centre = t.LocalToCanvas({(0.5f - pivot.x) * size.x, (0.5f - pivot.y) * size.y});
+    engine::Scene& scene = Runner().scene();
+    for (const engine::GameObject* hit = scene.events().Raycast(scene, centre); hit; hit = hit->parent())
+      if (hit == control.gameObject()) return true;
+    return false;
   }
 
   // The preference keys present; encrypted records as their clear JSON.
@@ -572,6 +664,7 @@ class Simulation {
         break;
       case Step::Kind::Kill:
         // No pause notice, and only what reached the data folder survives.
+        KeepWallClock();
         m_Runner.reset();
         OpenStore();
         BootScene();
@@ -653,7 +746,6 @@ class Simulation {
   // The game's wall clock and the server's move on together (the frame clock stands still), and
   // one frame runs: a tournament ends at each 00:00 UTC crossed.
   void MoveClock(int64_t seconds) {
-    m_ClockMoved += seconds;
     Runner().clock().SetUtc(Runner().clock().UtcNow() + seconds);
     m_Backend.SyncClock(Runner().clock().UtcNow());
     Runner().Tick();
@@ -694,7 +786,9 @@ class Simulation {
   SimBackend m_Backend;  // outlives every scene of the run
   std::unique_ptr<engine::HeadlessRunner> m_Runner;
   bool m_RewardedAds = false;
-  int64_t m_ClockMoved = 0;  // seconds the clock steps moved, over every scene of the run
+  // The wall clock the next scene starts from, and the zone (the fake clock's own default start).
+  int64_t m_WallUtc = engine::FakeClock().UtcNow();
+  int m_UtcOffset = 0;
   std::vector<std::string> m_Events;
   std::vector<std::string> m_Sounds;  // of the scenes before a restart
   engine::Random m_Random;  // the autoplay's aims, apart from the game's deal

@@ -8,6 +8,7 @@
 #include "board/GameManager.h"
 #include "board/Shooter.h"
 #include "platform/GameObject.h"
+#include "fakes/WeeklyCollected.h"
 #include "platform/HeadlessRunner.h"
 #include "platform/ui/Graphic.h"
 
@@ -20,6 +21,7 @@ class BoardTouchTest : public ::testing::Test {
 
   void SetUp() override {
     runner.prefs().SetString("tutorial", "True");
+    StoreWeeklyCollected(runner.prefs(), runner.clock());
     app::AppOptions options;
     options.seed = 5;
     app::BuildScene(runner.scene(), options);

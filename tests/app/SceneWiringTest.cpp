@@ -9,6 +9,7 @@
 #include "board/BoardServices.h"
 #include "board/GameManager.h"
 #include "board/Shooter.h"
+#include "fakes/WeeklyCollected.h"
 #include "platform/HeadlessRunner.h"
 #include "platform/Vibration.h"
 #include "platform/audio/AudioSource.h"
@@ -24,6 +25,7 @@ struct SceneWiring : ::testing::Test {
   std::unique_ptr<engine::HeadlessRunner> Start(int width = 540, int height = 960) {
     auto runner = std::make_unique<engine::HeadlessRunner>(nullptr, width, height);
     runner->prefs().SetString("tutorial", "True");  // past the first game's lesson
+    StoreWeeklyCollected(runner->prefs(), runner->clock());
     app::AppOptions options;
     options.seed = 9;
     options.vibration = &vibration;

@@ -16,6 +16,11 @@
 #include "data/GameDataManager.h"
 #include "outreach/AdManager.h"
 #include "platform/GameObject.h"
+#include "fakes/WeeklyCollected.h"
+#include "rewards/ui/DailyUI.h"
+#include "rewards/ui/WeeklyDay.h"
+#include "rewards/ui/WeeklyShowBox.h"
+#include "rewards/ui/WeeklyUI.h"
 #include "platform/HeadlessRunner.h"
 #include "platform/ShareSheet.h"
 #include "platform/ui/Button.h"
@@ -118,6 +123,7 @@ TEST_P(ScreenBuildersTest, TapReachesTheHandler) {
   SCOPED_TRACE(std::string(c.screen) + " " + c.handler);
   engine::HeadlessRunner runner;
   runner.prefs().SetString("tutorial", "True");  // past the first game's lesson
+  StoreWeeklyCollected(runner.prefs(), runner.clock());
   app::AppOptions options;
   options.seed = 5;
   app::BuildScene(runner.scene(), options);
@@ -200,6 +206,27 @@ TEST(ScreenBuilders, EveryReferenceIsSet) {
   for (const engine::Text* t : d->collectionTxt) screens.push_back(t);
   for (size_t i = 0; i < screens.size(); ++i) EXPECT_NE(screens[i], nullptr) << "screen reference " << i;
   for (const auto* sprites : {&p->sfxImg, &p->bgmImg, &p->vibImg, &p->homeSprite})
+    for (const std::string& sprite : *sprites) EXPECT_FALSE(sprite.empty());
+
+  const DailyUI* y = DailyUI::Instance;
+  const WeeklyUI* k = WeeklyUI::Instance;
+  ASSERT_TRUE(y && k && k->weeklyShowBox);
+  const WeeklyShowBox* box = k->weeklyShowBox;
+  // The box's own button is optional: the screen's collect button does its work.
+  std::vector<const void*> rewards = {
+      y->hammerTxt, y->numberTxt, y->coinTxt, y->slider, y->adBtn, y->timer, y->hour, y->minute, y->second,
+      y->rewardImgRectTran, y->rewardImg, y->rewardTxt, y->countTmp, y->stepDone[0], y->stepDone[1], y->stepDone[2],
+      k->openBtn, k->closeBtn, k->hammerTxt, k->changerTxt, k->coinTxt, k->weeklyItem, k->trIconProduct0,
+      k->trIconProduct1, k->trIconProduct2, box->closedBox, box->openBox, box->weeklyItem};
+  for (const WeeklyDay* day : k->weeklyDays) {
+    ASSERT_NE(day, nullptr);
+    for (const void* part : {static_cast<const void*>(day->m_txt), static_cast<const void*>(day->m_img),
+                             static_cast<const void*>(day->item), static_cast<const void*>(day->box),
+                             static_cast<const void*>(day->weeklyItem)})
+      rewards.push_back(part);
+  }
+  for (size_t i = 0; i < rewards.size(); ++i) EXPECT_NE(rewards[i], nullptr) << "rewards reference " << i;
+  for (const auto* sprites : {&y->rewardSprites, &k->itemSprites, &box->closeSprite, &box->openSprite})
     for (const std::string& sprite : *sprites) EXPECT_FALSE(sprite.empty());
 }
 

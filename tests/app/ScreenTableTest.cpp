@@ -65,9 +65,9 @@ TEST(ScreenTable, OpenAndCloseByIdKeepTheListAndRefuseAScreenTheSceneLacks) {
   EXPECT_FALSE(ui->IsOpen(ScreenId::Setting));
   EXPECT_FALSE(ui->Screen(ScreenId::Setting)->activeSelf());
 
-  // No daily screen in this scene: nothing opens and the list stays as it is.
-  EXPECT_EQ(ui->Screen(ScreenId::Daily), nullptr);
-  EXPECT_FALSE(ui->Open(ScreenId::Daily));
+  // No notice screen in this scene: nothing opens and the list stays as it is.
+  EXPECT_EQ(ui->Screen(ScreenId::Notice), nullptr);
+  EXPECT_FALSE(ui->Open(ScreenId::Notice));
   EXPECT_TRUE(ui->uiList.empty());
 }
 
@@ -110,7 +110,7 @@ TEST(ScreenShotSetUp, AFirstLaunchIsTakenPastTheLessonToItsScreen) {
 TEST(ScreenShotSetUp, UnknownNamesOpenNothing) {
   Scene s(true);
   s.runner.RunSeconds(0.6f);
-  EXPECT_FALSE(app::OpenScreenForShot(s.runner.scene(), "DailyUI"));
+  EXPECT_FALSE(app::OpenScreenForShot(s.runner.scene(), "NoticeUI"));
   EXPECT_FALSE(app::OpenScreenForShot(s.runner.scene(), "PauseUI.nothing"));
 }
 

@@ -16,6 +16,7 @@
 #include "board/Shooter.h"
 #include "data/GameDataManager.h"
 #include "platform/GameObject.h"
+#include "fakes/WeeklyCollected.h"
 #include "platform/HeadlessRunner.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
@@ -37,6 +38,7 @@ class TutorialTest : public ::testing::Test {
   void Start() {
     runner.reset();
     runner = std::make_unique<engine::HeadlessRunner>(&prefs);
+    StoreWeeklyCollected(prefs, runner->clock());
     app::AppOptions options;
     options.seed = 5;
     app::BuildScene(runner->scene(), options);

@@ -75,6 +75,20 @@ TEST_F(SimProgram, StepsHaveSaneBounds) {
     EXPECT_EQ(Sim(Scenario("s.json", std::string(R"({"steps": [)") + step + "]}").string()), 2) << step;
 }
 
+TEST_F(SimProgram, ClockAndRewardRecordsAreCheckedWhole) {
+  for (const char* bad : {R"({"clock": {"start": "2027-02-29T00:00:00Z"}})", R"({"clock": {"start": "2027-01-05 23:59:50"}})",
+                          R"({"clock": {"start": "2027-01-05T24:00:00Z"}})", R"({"clock": {"utcOffset": 9}})",
+                          R"({"clock": {"start": "2027-01-05T23:59:50Z", "utcOffset": 15}})",
+                          R"({"clock": {"start": "2027-01-05T23:59:50Z", "utcOffset": 5.3}})",
+                          R"({"steps": [{"days": 5000}]})", R"({"steps": [{"seconds": 1.5}]})",
+                          R"({"player": {"weekly": "new"}})", R"({"player": {"weekly": {"weekendGet": 8}}})",
+                          R"({"player": {"daily": {"day": 20000, "count": 4}}})"})
+    EXPECT_EQ(Sim(Scenario("bad.json", bad).string()), 2) << bad;
+  for (const char* good : {R"({"clock": {"start": "2028-02-29T23:59:59Z", "utcOffset": 5.75}, "steps": [{"days": -3650}]})",
+                           R"({"player": {"weekly": "collected", "daily": {"day": 20000, "count": 3}}})"})
+    EXPECT_EQ(Sim(Scenario("good.json", good).string()), 0) << good;
+}
+
 TEST_F(SimProgram, ATournamentAutoplayEnds) {
   ASSERT_EQ(Sim(Scenario("t.json", R"({"mode": "TOURNAMENT", "steps": [{"autoplay": {"shots": 3}}]})").string()), 0);
   const auto output = Output();

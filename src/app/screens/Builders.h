@@ -35,5 +35,9 @@ engine::GameObject* BuildHelpUI(engine::Scene& scene, engine::GameObject* parent
 engine::GameObject* BuildAvatarUI(engine::Scene& scene, engine::GameObject* parent);
 engine::GameObject* BuildTournamentResult(engine::Scene& scene, engine::GameObject* parent);
 engine::GameObject* BuildTournamentRewardUI(engine::Scene& scene, engine::GameObject* parent);
+engine::GameObject* BuildDailyUI(engine::Scene& scene, engine::GameObject* parent);
+engine::GameObject* BuildDailyGetUI(engine::Scene& scene, engine::GameObject* parent);
+engine::GameObject* BuildOneMoreUI(engine::Scene& scene, engine::GameObject* parent);
+engine::GameObject* BuildWeeklyUI(engine::Scene& scene, engine::GameObject* parent);
 
 }  // namespace app

@@ -71,6 +71,7 @@ bool OpenScreenForShot(engine::Scene&, const std::string& name) {
     for (const ScreenShot& shot : entry.shots)
       if (ShotName(entry, shot) == name) {
         if (!shot.lesson) PastTheLesson();
+        if (entry.id != ScreenId::Weekly) shots::CloseWeekly();
         return shot.open();
       }
   return false;

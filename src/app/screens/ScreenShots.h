@@ -68,6 +68,16 @@ bool TournamentFirstVisit(ScreenId top);
 bool TournamentRoundResult();
 // The ended tournament's reward over the lobby for a player placed `rank`.
 bool TournamentReward(int rank);
+// The daily bonus from the title after `rewards` of the day's rewards (the offers declined); its
+// reward pop-up after the first reward; its offer pop-up after the first reward's pop-up.
+bool Daily(int rewards);
+bool DailyGet();
+bool OneMore();
+// The weekly attendance as the title opens it with today's reward due; `counting`: collected
+// and held in the middle of the counter's count-up.
+bool Weekly(bool counting);
+// Closes the weekly attendance that the title opened, for the pictures of the other screens.
+void CloseWeekly();
 
 }  // namespace shots
 }  // namespace app

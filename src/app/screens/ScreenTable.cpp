@@ -10,6 +10,7 @@
 #include "online/ui/TournamentResult.h"
 #include "online/ui/TournamentUI.h"
 #include "outreach/ui/RateUI.h"
+#include "rewards/ui/DailyUI.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "screens/CoinShopUI.h"
@@ -82,6 +83,12 @@ std::vector<ScreenEntry> MakeTable() {
       {ScreenId::TournamentReward, BuildTournamentRewardUI, nullptr,
        {{"", [] { return TournamentReward(7); }}, {"top3", [] { return TournamentReward(3); }},
         {"nocoin", [] { return TournamentReward(1500); }}}},
+      {ScreenId::Daily, BuildDailyUI, Exit<DailyUI>(),
+       {{"", [] { return Daily(0); }}, {"second", [] { return Daily(1); }}, {"done", [] { return Daily(3); }}}},
+      {ScreenId::DailyGet, BuildDailyGetUI, kit::On<DailyUI, &DailyUI::NextBtn>(), {{"", DailyGet}}},
+      {ScreenId::OneMore, BuildOneMoreUI, kit::On<DailyUI, &DailyUI::NoBtn>(), {{"", OneMore}}},
+      // No Back: only its close button closes it.
+      {ScreenId::Weekly, BuildWeeklyUI, nullptr, {{"", [] { return Weekly(false); }}, {"count", [] { return Weekly(true); }}}},
       {ScreenId::Exit, BuildExitUI, nullptr, {{"", QuitConfirmation}}},
   };
 }

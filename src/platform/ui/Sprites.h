@@ -12,7 +12,8 @@
 //   "icon/NAME"      coin, hammer, changer, crown, check, hand, star, close, pause, play,
 //                    trophy, gear, lock, plus, heart, gift, ad, music, sound, vibrate, bell,
 //                    home, retry, share, info, back, rank, calendar, clock, switch_on,
-//                    switch_off, off (a red stroke to lay over another icon)
+//                    switch_off, off (a red stroke to lay over another icon); chest1 to chest3
+//                    (the weekly reward's boxes) and chest1_open to chest3_open
 //   "avatar/N"       avatar picture N (0..29)
 //   "level/N"        level icon N (0..14)
 //   "circle", "ring", "dot", "glow", "white"  plain shapes (tinted)

@@ -16,6 +16,7 @@
 #include "online/ui/RankUI.h"
 #include "online/ui/WholeSceneFixture.h"
 #include "platform/GameObject.h"
+#include "fakes/WeeklyCollected.h"
 #include "platform/HeadlessRunner.h"
 #include "platform/Log.h"
 #include "platform/ui/Graphic.h"

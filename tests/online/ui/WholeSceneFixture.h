@@ -10,6 +10,7 @@
 #include "board/GameManager.h"
 #include "data/GameDataManager.h"
 #include "fakes/FakeBackend.h"
+#include "fakes/WeeklyCollected.h"
 #include "online/BackendManager.h"
 #include "platform/HeadlessRunner.h"
 #include "platform/Log.h"
@@ -25,10 +26,12 @@ class WholeSceneFixture : public ::testing::Test {
   GameManager* gm = nullptr;
   GameDataManager* data = nullptr;
 
-  // Past the lesson, the offline start-up ended (the title up), the service set, no sound yet.
+  // Past the lesson and today's weekly reward, the offline start-up ended (the title up), the
+  // service set, no sound yet.
   void BootToTitle() {
     engine::Log::SetQuiet(true);
     runner.prefs().SetString(GameDataManager::kTutorialKey, "True");
+    StoreWeeklyCollected(runner.prefs(), runner.clock());
     app::AppOptions options;
     options.seed = 3;
     app::BuildScene(runner.scene(), options);
