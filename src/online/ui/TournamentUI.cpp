@@ -99,7 +99,11 @@ void TournamentUI::Init() {
   CoinUpdate();
   LevelUpdate();
   MyRankSet();
+  ShowRounds(backend);
+}
 
+// The round bests and the round the buttons start: the next unplayed one, else the weakest.
+void TournamentUI::ShowRounds(const BackendManager& backend) {
   for (engine::Text* t : {score1Txt, score2Txt, score3Txt}) SetColor(t, scoreColor);
   m_Low = 0;
   GameManager& game = scene().Get<GameManager>();

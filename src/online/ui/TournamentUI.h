@@ -25,6 +25,7 @@ class Image;
 class ScrollRect;
 class Text;
 }  // namespace engine
+class BackendManager;
 class TournamentNode;
 
 class TournamentUI : public engine::SingleInstance<TournamentUI>, public ScreenInit {
@@ -113,6 +114,7 @@ class TournamentUI : public engine::SingleInstance<TournamentUI>, public ScreenI
 
  private:
   void ShowCountdown();
+  void ShowRounds(const BackendManager& backend);
   void FitContent();
   int m_Low = 0;
   bool m_Initialised = false;
