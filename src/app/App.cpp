@@ -1,10 +1,12 @@
 #include "app/App.h"
 
+#include "app/AdsScene.h"
 #include <iterator>
 
 #include "app/BoardScene.h"
 #include "app/ItemsScene.h"
 #include "app/OnlineScene.h"
+#include "app/OutreachScene.h"
 #include "app/ScreensScene.h"
 #include "app/StartUp.h"
 #include "data/GameDataManager.h"
@@ -53,6 +55,8 @@ void BuildScene(engine::Scene& scene, const AppOptions& options) {
   auto* startUp = scene.CreateObject("StartUp")->AddComponent<StartUp>();
   startUp->startGame = options.startGame;
   BuildOnline(scene, options, *backend, *startUp);
+  BuildOutreach(scene, options.dataDir, *backend);
+  BuildAds(scene, canvas, options, *startUp);
 }
 
 }  // namespace app

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/ads/HouseMediation.h"
+
 namespace engine {
 class BackendService;
 class Scene;
@@ -30,6 +32,16 @@ struct AppOptions {
   // `platformDir` (default $XDG_CONFIG_HOME/vorrel-platform) signing with `platformKey` (for the
   // in-process service: the key in its folder).
   engine::signin::PlatformSignIn* signIn = nullptr;
+  // The house ad services. By default they initialise at once and fill nothing: no ad is ever
+  // ready and every native place keeps its house panels. The front end and vorrel-sim's "ads"
+  // set their own.
+  engine::ads::HouseAdSettings ads = NoFill();
+  static engine::ads::HouseAdSettings NoFill() {
+    engine::ads::HouseAdSettings quiet;
+    quiet.initSeconds = 0;
+    quiet.fill = 0;
+    return quiet;
+  }
   std::string platformDir;
   std::string platformKey;
 };

@@ -197,7 +197,7 @@ void BuildBoardScene(engine::Scene& s, GameObject* canvas) {
   auto* backgroundCanvas = background->gameObject()->AddComponent<engine::Canvas>();
   backgroundCanvas->overrideSorting = true;
   backgroundCanvas->sortingOrder = -10;
-  GameObject* game = kit::Make(canvas, "Game", {}, {720, 1280});
+  GameObject* game = kit::Make(canvas, "Game", {0, v::kPlayAreaLift}, {720, 1280});
   auto* gm = game->AddComponent<GameManager>();
   game->AddComponent<GameManagerControl>();  // the screens reach the controller through it
 

@@ -77,8 +77,9 @@ void BuildHammer(engine::Scene& s, GameObject* canvas) {
 
 void BuildTutorial(engine::Scene& s, GameObject* canvas, GameManager* gm) {
   GameObject* root = kit::Make(canvas, "Tutorial", {}, {720, 1280});
-  // The markers' anchored positions are in the board's grid, with (0, 0) at the board's centre.
-  GameObject* targets = kit::Make(root, "Targets", v::kBoardCentre, {10, 10});
+  // The markers' anchored positions are in the board's grid, with (0, 0) at the board's centre
+  // (the play area's lift included).
+  GameObject* targets = kit::Make(root, "Targets", v::kBoardCentre + engine::Vec2{0, v::kPlayAreaLift}, {10, 10});
   for (int i = 0; i < 5; ++i) {
     engine::Image* marker =
         kit::PictureNode(targets, "Target" + std::to_string(i), "hex/ghost", {}, v::kCellPictureSize);

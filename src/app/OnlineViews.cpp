@@ -3,6 +3,7 @@
 #include "app/StartUp.h"
 #include "online/ui/LoginUI.h"
 #include "online/ui/RankUI.h"
+#include "outreach/ui/NoticeUI.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
@@ -94,9 +95,16 @@ bool OnlineViews::TitleActive() const {
   return title && title->TitleUIActivate();
 }
 
-// The notice screen comes with the push messages; until then the gift waits, stored.
-void OnlineViews::ShowPushNotice(const std::string&, int) {
-  engine::Log::Write("OnlineViews: no notice screen in this scene; the pushed reward stays stored");
+void OnlineViews::ShowPushNotice(const std::string& message, int coin) {
+  UIManager* ui = scene().Find<UIManager>();
+  NoticeUI* notice = scene().Find<NoticeUI>();
+  if (!ui || !notice || !ui->noticeUI) {
+    engine::Log::Write("OnlineViews: no notice screen in this scene; the pushed reward stays stored");
+    return;
+  }
+  UIExtension::DeactivateUI(ui->titleUI);
+  ui->Open(ScreenId::Notice);
+  notice->Init(message, coin);
 }
 
 }  // namespace app

@@ -45,6 +45,9 @@ constexpr float kWarningLineY = -200;
 
 // The launcher, at the bottom centre below the dead line.
 constexpr engine::Vec2 kLauncherPosition{0, -540};
+// The board, its walls, the dead line and the launcher all stand this much above the canvas's
+// centre line, so the launcher clears the banner's strip along the bottom edge (app/AdView.h).
+constexpr float kPlayAreaLift = 28;
 
 // Markers of the world measures: normal = 1 world unit, radius = half a block's height.
 constexpr float kNormalPointX = 128;

@@ -8,7 +8,7 @@
 
 namespace app {
 
-void StartUp::Start() {
+void StartUp::Login() {
   if (!startGame) return;
   scene().Get<BackendManager>().CheckLoginType();
 }

@@ -70,6 +70,7 @@ constexpr float kMinAspect = 4.0f / 3.0f, kMaxAspect = 2.4f;  // height / width 
 constexpr const char* kUsage =
     "usage: vorrel [--size WxH] [--lang en|ko] [--data-dir DIR] [--seed N] [--demo | --popup | --gallery PAGE]\n"
     "              [--shot-after SECONDS FILE.png] [--quit-after SECONDS] [--autoplay] [--frame-log FILE]\n"
+    "              [--ad-fill 0..1] [--ad-load SECONDS]\n"
     "       vorrel --screenshot FILE.png [--frames N] [--script STEPS|FILE] [--screen NAME] [--size WxH] ...\n"
     "folders: --data-dir DIR, --cache-dir DIR, --asset-dir DIR (each also written OPTION=DIR)\n"
     "online:  --server http://HOST:PORT (a vorrel-server; default: the backend in-process),\n"
@@ -184,6 +185,13 @@ struct Session {
       ao.vibration = &vibration;
       ao.serverUrl = o.server;
       if (!o.server.empty()) ao.platformKey = PlatformKeyFor(o);
+      if (o.screenshot.empty()) {
+        ao.ads = engine::ads::HouseAdSettings{};
+        ao.ads.fill = o.adFill;
+        ao.ads.loadSeconds = o.adLoadSeconds;
+        // A game that plays itself also sits through its ads.
+        if (o.autoplay) ao.ads.viewer = engine::ads::HouseAdSettings::Viewer::WatchToEnd;
+      }
       app::BuildScene(*scene, ao);
       if (HasImages(*scene)) return;
       scene.reset();
@@ -509,6 +517,12 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
       if (!ParseSeconds(v, o.quitAfter)) return refuse("a number of seconds");
     } else if (a == "--autoplay") {
       o.autoplay = true;
+    } else if (a == "--ad-fill") {
+      if (!next(v)) return false;
+      if (!ParseSeconds(v, o.adFill) || o.adFill > 1) return refuse("a share from 0 to 1");
+    } else if (a == "--ad-load") {
+      if (!next(v)) return false;
+      if (!ParseSeconds(v, o.adLoadSeconds)) return refuse("a number of seconds");
     } else if (a == "--frame-log") {
       if (!next(o.frameLog)) return false;
     } else if (a == "--demo") {

@@ -41,6 +41,10 @@ struct Options {
   std::string frameLog;         // window: each frame's times written here at the end
   std::string server;           // --server http://HOST:PORT: a vorrel-server instead of the local one
   std::string platformKeyFile;  // --platform-key-file: the key the server checks sign-in codes with
+  // Window: the house ads' share of filled loads and the time a load takes (--ad-fill,
+  // --ad-load). A screenshot's ads fill nothing unless its set-up shows one.
+  float adFill = 0.9f;
+  float adLoadSeconds = 1.5f;
   int populateTournament = 0;   // developer: fill the tournament with this many accounts, then stop
 };
 

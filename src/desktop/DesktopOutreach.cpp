@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "desktop/DesktopNotice.h"
 #include "desktop/Offscreen.h"
 #include "platform/Log.h"
 #include "platform/OpenLink.h"
@@ -36,12 +37,14 @@ DesktopOutreach::DesktopOutreach(SDL_Renderer* renderer, std::function<void()> d
   engine::OpenLink::SetHandler(OpenUrl);
   engine::ShareSheet::SetHandler(ShareToClipboard);
   engine::ScreenCapture::SetCapturer([this](const std::filesystem::path& file) { return Capture(file); });
+  InstallDesktopNotices();
 }
 
 DesktopOutreach::~DesktopOutreach() {
   engine::OpenLink::SetHandler(nullptr);
   engine::ShareSheet::SetHandler(nullptr);
   engine::ScreenCapture::SetCapturer(nullptr);
+  UninstallDesktopNotices();
 }
 
 bool DesktopOutreach::Capture(const std::filesystem::path& file) {

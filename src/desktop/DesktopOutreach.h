@@ -1,7 +1,7 @@
 #pragma once
 // The desktop's ways out of the game: links open in the desktop's browser or mail program, the
-// share sheet puts the shared text on the clipboard, and a screen capture draws the scene once
-// more and writes it as PNG. Installed while the window is open, removed when it closes.
+// share sheet puts the shared text on the clipboard, a screen capture draws the scene once
+// more and writes it as PNG, and a due local notification becomes a desktop notification. Installed while the window is open, removed when it closes.
 #include <SDL.h>
 
 #include <filesystem>

@@ -30,6 +30,7 @@
 #include "online/LoginStates.h"
 #include "platform/Backend.h"
 #include "platform/SingleInstance.h"
+#include "services/PushInbox.h"
 #include "services/PushTag.h"
 
 namespace engine::signin {
@@ -37,7 +38,7 @@ class PlatformSignIn;
 }
 class BackendViews;
 
-class BackendManager : public engine::SingleInstance<BackendManager, PushTag> {
+class BackendManager : public engine::SingleInstance<BackendManager, PushTag, PushInbox> {
  public:
   static constexpr const char* pf_id = "pfid";
   static constexpr const char* kGuestKey = "pfguest";
@@ -132,10 +133,10 @@ class BackendManager : public engine::SingleInstance<BackendManager, PushTag> {
   void GetUserData();
   void GetStatics();
   void GetStatics2();
-  void SetPushToken(const std::string& token);
+  void SetPushToken(const std::string& token) override;
   void RegisterForPush();
-  void PushNotificationCoin(int version, const std::string& message, int coin);
-  void ClearPush();
+  void PushNotificationCoin(int version, const std::string& message, int coin) override;
+  void ClearPush() override;
   // Brings the backend tag "NotAllow" in line with the push setting; skipped while offline.
   void ChangePushTag(bool bPushAllow) override;
   static bool OffData();
@@ -144,6 +145,14 @@ class BackendManager : public engine::SingleInstance<BackendManager, PushTag> {
   static int PushVersion();
   static std::string PushMessage();
   static int PushCoin();
+  static void SetPushType(const std::string& type);
+  // PushInbox, over the stored values above.
+  std::string StoredPushType() const override { return PushType(); }
+  int StoredPushVersion() const override { return PushVersion(); }
+  std::string StoredPushMessage() const override { return PushMessage(); }
+  int StoredPushCoin() const override { return PushCoin(); }
+  void StorePushType(const std::string& type) override { SetPushType(type); }
+  std::string BackendId() const override { return m_BackendId; }
 
   // --- ranks (BackendManager_rank.cpp) ---
   static std::string GetRankText(int rank);

@@ -206,6 +206,7 @@ std::string BackendManager::PushType() { return EncDec::GetString(kPushTypeKey);
 int BackendManager::PushVersion() { return EncDec::GetInt(kPushVersionKey, 0); }
 std::string BackendManager::PushMessage() { return EncDec::GetString(kPushMessageKey); }
 int BackendManager::PushCoin() { return EncDec::GetInt(kPushCoinKey, 0); }
+void BackendManager::SetPushType(const std::string& type) { EncDec::SetString(kPushTypeKey, type); }
 
 void BackendManager::SetPushToken(const std::string& token) {
   pushToken = token;

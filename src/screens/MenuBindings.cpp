@@ -5,7 +5,6 @@
 #include "platform/GameObject.h"
 #include "screens/ItemShopUI.h"
 #include "screens/ScreenLinks.h"
-#include "screens/TitleUI.h"
 
 namespace {
 
@@ -20,8 +19,5 @@ std::function<void()> On(void (Owner::*operation)()) {
 }  // namespace
 
 void BindMenuScreenLinks(ScreenLinks& links) {
-  links.titleUIActivate = [](bool value) {
-    if (TitleUI::Instance) TitleUI::Instance->SetTitleUIActivate(value);
-  };
   links.itemShopUIInit2 = On(&ItemShopUI::Init2);
 }

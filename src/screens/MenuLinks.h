@@ -1,5 +1,5 @@
 #pragma once
-// The operations of other screens and of the backend and notification managers that the title,
+// The operations of other screens and of the backend manager that the title,
 // settings and item screens call without owning them (the sound service and the HUD they reach
 // through the registry). The scene binds each one to its owner; an action that is not bound does nothing
 // and a query that is not bound reads false.
@@ -18,13 +18,8 @@ struct MenuLinks {
   Action checkWeekendReward;  // GameDataManager.CheckWeekendReward (may open the weekly screen)
   Query changeNick;           // BackendManager.ChangeNick: the avatar screen was offered here
   Action setChangeNick;       // BackendManager.ChangeNick = true
-  Query pushWaiting;          // a pushed coin gift or message is stored and not yet shown
-  Action pushNotificationCoin;  // BackendManager.PushNotificationCoin with the stored values
   Action linkGameServices;      // BackendManager.LinkGameServices
   Query linkOffered;            // the player is a guest whose account can be linked
-
-  // NotificationManager.CancelNotification.
-  Action cancelNotification;
 
   // The links of `scene`, which the app binds while it builds the scene; they end with it.
   static MenuLinks& Of(engine::Scene& scene);

@@ -7,8 +7,8 @@
 #include "online/RankText.h"
 #include "outreach/Share.h"
 #include "platform/GameObject.h"
-#include "screens/ScreenLinks.h"
 #include "screens/ScreenParts.h"
+#include "screens/TitleUI.h"
 #include "screens/UIExtension.h"
 #include "screens/UIManager.h"
 #include "services/Sounds.h"
@@ -40,7 +40,6 @@ void RecordUI::Init() {
 void RecordUI::ShareBtn() { scene().Get<Share>().ShareText(); }
 
 void RecordUI::Exit() {
-  const ScreenLinks& links = ScreenLinks::Of(scene());
   scene().Get<Sounds>().SfxPlay("Button Exit");
   UIExtension::DeactivateUI(gameObject());
   UIManager* ui = ScreenParts::Ui();
@@ -51,6 +50,6 @@ void RecordUI::Exit() {
   } else if (top.empty()) {
     // Opened from the title screen, which closed for it; it comes back without Init.
     ui->Open(ScreenId::Title);
-    links.TitleUIActivate(true);
+    if (TitleUI* title = scene().Find<TitleUI>()) title->SetTitleUIActivate(true);
   }
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The operations of the title, leaderboard, item-shop and tournament screens and the backend's
+// The operations of the leaderboard, item-shop and tournament screens and the backend's
 // rank request that the screens of a game's end call without owning them (the sound service, the
 // HUD and the share sheet they reach through the registry). The scene binds each one to its owner; one that is not bound does nothing.
 #include <functional>
@@ -11,9 +11,6 @@ class Scene;
 
 struct ScreenLinks {
   using Action = std::function<void()>;
-
-  // Title screen.
-  std::function<void(bool)> titleUIActivate;  // TitleUI.TitleUIActivate = value
 
   // Other screens.
   Action itemShopUIInit2;        // ItemShopUI.Init2
@@ -27,8 +24,5 @@ struct ScreenLinks {
 
   static void Run(const Action& action) {
     if (action) action();
-  }
-  void TitleUIActivate(bool value) const {
-    if (titleUIActivate) titleUIActivate(value);
   }
 };

@@ -1,12 +1,12 @@
 #include "screens/SettingUI.h"
 
 #include "outreach/AppLinks.h"
+#include "outreach/NotificationManager.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/OpenLink.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
-#include "screens/MenuLinks.h"
 #include "screens/TitleUI.h"
 #include "screens/UIExtension.h"
 #include "screens/UIManager.h"
@@ -54,12 +54,11 @@ void SettingUI::BgmImageChange() { ShowSwitch(bgmBtn, bgmImg, Setting(&GameSetti
 void SettingUI::VibImageChange() { ShowSwitch(vibBtn, vibImg, Setting(&GameSettingManager::vib), vibState); }
 
 void SettingUI::Push() {
-  const MenuLinks& links = MenuLinks::Of(scene());
   scene().Get<Sounds>().SfxPlay("Button Click");
   Flip(&GameSettingManager::SavePush);
   PushImageChange();
   // Either way the scheduled notices go; switching on schedules nothing here.
-  MenuLinks::Run(links.cancelNotification);
+  if (NotificationManager* notifications = scene().Find<NotificationManager>()) notifications->CancelNotification();
 }
 
 void SettingUI::Sfx() {

@@ -54,8 +54,12 @@ void TitleUI::OnDisable() { titleUIActivate = false; }
 
 void TitleUI::SetTitleUIActivate(bool value) {
   titleUIActivate = value;
-  const MenuLinks& links = MenuLinks::Of(scene());
-  if (value && MenuLinks::Ask(links.pushWaiting)) MenuLinks::Run(links.pushNotificationCoin);
+  BackendManager* backend = scene().Find<BackendManager>();
+  if (!value || !backend) return;
+  // A pushed gift or message that waited for the title (it came during a game, or before the
+  // login ended) is offered now; the manager shows it once the login has ended.
+  if (BackendManager::PushCoin() > 0 || !BackendManager::PushMessage().empty())
+    backend->PushNotificationCoin(BackendManager::PushVersion(), BackendManager::PushMessage(), BackendManager::PushCoin());
 }
 
 void TitleUI::Init() {

@@ -230,6 +230,17 @@ Step ParseStep(const json& j, size_t i) {
   } else if (name == "background") {
     s.kind = Step::Kind::Background;
     s.on = Bool(value, at);
+  } else if (name == "foreground") {
+    s.kind = Step::Kind::Background;
+    if (!Bool(value, at)) Fail(at, "must be true (the app back from the background)");
+    s.on = false;
+  } else if (name == "push") {
+    s.kind = Step::Kind::Push;
+    Object(value, at, {"type", "version", "message", "coin"});
+    for (const auto& [key, text] : value.items()) {
+      if (!text.is_string()) Fail(at + "." + key, "must be a text (push data pairs are texts)");
+      s.push.emplace_back(key, text.get<std::string>());
+    }
   } else if (name == "restart" || name == "kill") {
     s.kind = name == "restart" ? Step::Kind::Restart : Step::Kind::Kill;
     if (!Bool(value, at)) Fail(at, "must be true");
@@ -290,6 +301,19 @@ Step ParseStep(const json& j, size_t i) {
     Fail(where, "unknown step \"" + name + "\"");
   }
   return s;
+}
+
+AdsSetup ParseAds(const json& j) {
+  Object(j, "ads", {"fill", "loadSeconds", "watch"});
+  AdsSetup a;
+  if (j.contains("fill")) a.fill = Number(j["fill"], "ads.fill", 0, 1);
+  if (j.contains("loadSeconds")) a.loadSeconds = Number(j["loadSeconds"], "ads.loadSeconds", 0, kMaxAdLoadSeconds);
+  if (j.contains("watch")) {
+    if (!j["watch"].is_string() || (j["watch"] != "end" && j["watch"] != "close"))
+      Fail("ads.watch", "must be \"end\" or \"close\"");
+    a.watchToEnd = j["watch"] == "end";
+  }
+  return a;
 }
 
 void ParseTournament(const json& j, const std::string& where, ServerAccount& a) {
@@ -359,7 +383,7 @@ Scenario ParseScenario(const std::string& text) {
   }
   Object(j, "scenario",
          {"seed", "lang", "mode", "prefs", "start", "player", "board", "launcher", "steps", "backend", "server",
-          "clock"});
+          "clock", "ads"});
   Scenario s;
   if (j.contains("seed")) {
     if (!j["seed"].is_number_unsigned()) Fail("seed", "must be a whole number from 0 up");
@@ -388,6 +412,7 @@ Scenario ParseScenario(const std::string& text) {
     s.backend = j["backend"].get<std::string>();
   }
   if (j.contains("server")) s.server = ParseServer(j["server"]);
+  if (j.contains("ads")) s.ads = ParseAds(j["ads"]);
   if (j.contains("clock")) s.clock = ParseClock(j["clock"]);
   if (j.contains("steps")) {
     if (!j["steps"].is_array()) Fail("steps", "must be a list");

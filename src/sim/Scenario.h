@@ -76,11 +76,19 @@ struct ServerAccount {
   int copies = 1;
 };
 
+// The house ad services: the share of loads that fill, how long a load takes, and whether a shown
+// ad is watched to the end or closed as soon as it may be.
+struct AdsSetup {
+  float fill = 1;
+  float loadSeconds = 1;
+  bool watchToEnd = true;
+};
+
 struct Step {
   enum class Kind {
     Shoot, ShootAt, Aim, Release, Wait, Back, Launcher, Autoplay, Press, Background, Restart, Kill, RewardedAds, Board,
     TapCell, Item, ChangeNumber, TapContinue, Skip, TutorialStart, Login, Link, BackendFault, BackendDown,
-    MoveClock, Lobby, PlayRound, Score, Nickname
+    MoveClock, Lobby, PlayRound, Score, Push, Nickname
   };
   Kind kind = Kind::Wait;
   float degrees = 90;   // Shoot, Aim
@@ -102,6 +110,9 @@ struct Step {
   int round = 1;             // PlayRound: the tournament round started
   std::string text;          // Nickname: what is typed into the avatar screen's nickname input
   int score = 0;             // Score: the game's score from now on
+  // Push: the message's data pairs as the push service delivers them (any of "type", "version",
+  // "message", "coin"; none at all is a message without data).
+  std::vector<std::pair<std::string, std::string>> push;
 };
 
 struct Scenario {
@@ -120,6 +131,8 @@ struct Scenario {
   // "none": no backend at all.
   std::string backend = "embedded";
   std::vector<ServerAccount> server;
+  // Absent: the services initialise at once and fill nothing, as a run without an ad network.
+  std::optional<AdsSetup> ads;
   std::optional<ClockSetup> clock;
 };
 
@@ -128,6 +141,7 @@ struct Scenario {
 constexpr size_t kMaxScenarioBytes = 1u << 20;
 constexpr int kMaxAutoplayShots = 100000;
 constexpr float kMaxWaitSeconds = 3600;
+constexpr float kMaxAdLoadSeconds = 600;
 // The furthest one clock step moves the wall clock either way: ten years.
 constexpr int64_t kMaxClockMove = 10LL * 366 * 86400;
 // The most accounts one server entry makes, and the highest ended tournament version a scenario

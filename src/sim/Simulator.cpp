@@ -16,8 +16,11 @@
 #include "online/ui/AvatarUI.h"
 #include "platform/ui/InputField.h"
 #include "data/EncDec.h"
+#include "outreach/AdLog.h"
 #include "data/Extentions.h"
 #include "outreach/AdManager.h"
+#include "outreach/NativeAdManager.h"
+#include "platform/OpenLink.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
@@ -43,6 +46,7 @@
 #include "platform/store/FilePreferenceStore.h"
 #include "services/SoundManager.h"
 #include "sim/JournalStore.h"
+#include "sim/SimOutreach.h"
 
 namespace sim {
 
@@ -83,6 +87,7 @@ class Simulation {
     OpenStore();
     engine::PreferenceStore& prefs = Prefs();
     engine::ShareSheet::Clear();
+    engine::OpenLink::Clear();
     for (const PrefSetup& p : s.prefs) {
       if (p.text)
         prefs.SetString(p.key, *p.text);
@@ -172,12 +177,24 @@ class Simulation {
     out["storedKeys"] = keys;
     out["events"] = m_Events;
     out["quit"] = m_Runner->scene().quitRequested();
+    out["adLog"] = AdLogOutput();
+    json native = json::array();
+    if (const NativeAdManager* manager = NativeAdManager::Instance)
+      for (int place = 0; place < NativeAdManager::kPlaces; ++place) native.push_back(manager->Shows(place));
+    out["native"] = native;
+    json startUp = json::array();
+    if (const AdManager* ads = AdManager::Instance)
+      for (const AdManager::StepRun& step : ads->startUpRan)
+        startUp.push_back({{"step", step.name}, {"at", std::round(step.at * 1000) / 1000}});
+    out["startUp"] = startUp;
+    out["links"] = engine::OpenLink::Opened();
     out["round"] = m_Gm->round;
     out["trophy"] = GameDataManager::Instance ? GameDataManager::Instance->pfData.trophy : 0;
     m_Backend.Output(m_Runner->scene(), out);
     out["daily"] = Daily();
     out["weekly"] = Weekly();
     out["counters"] = WeeklyUI::Instance ? WeeklyUI::Instance->countsShown : std::vector<std::string>{};
+    OutreachOutput(m_Runner->scene(), out);
     TournamentOutput(m_Runner->scene(), out);
     return out;
   }
@@ -212,6 +229,29 @@ class Simulation {
   }
 
  private:
+  static json AdLogOutput() {
+    json log = json::array();
+    if (const AdLog* ads = AdLog::Instance)
+      for (const AdLog::Entry& e : ads->entries()) {
+        json entry = {{"unit", e.unit}, {"event", e.event}, {"at", e.at}};
+        if (e.retryIn) entry["retryIn"] = *e.retryIn;
+        log.push_back(entry);
+      }
+    return log;
+  }
+
+  // The house ad services as the scenario sets them.
+  engine::ads::HouseAdSettings AdSettings() const {
+    if (!m_Scenario.ads) return app::AppOptions::NoFill();
+    engine::ads::HouseAdSettings ads;
+    ads.fill = m_Scenario.ads->fill;
+    ads.loadSeconds = m_Scenario.ads->loadSeconds;
+    ads.viewer = m_Scenario.ads->watchToEnd ? engine::ads::HouseAdSettings::Viewer::WatchToEnd
+                                            : engine::ads::HouseAdSettings::Viewer::CloseEarly;
+    ads.seed = m_Scenario.seed;
+    return ads;
+  }
+
   // Written into the player data and saved before the game starts.
   void StorePlayer(const PlayerSetup& p) {
     if (p.weekly) {
@@ -295,6 +335,7 @@ class Simulation {
     m_Backend.Prepare(options);
     options.language = m_Scenario.lang;
     options.seed = m_Scenario.seed;
+    options.ads = AdSettings();
     app::BuildScene(Runner().scene(), options);
     Runner().scene().random().Seed(m_Scenario.seed);
     Runner().Boot();
@@ -734,6 +775,10 @@ class Simulation {
         break;
       case Step::Kind::Score:
         m_Gm->score.SetInt(step.score);
+        Runner().Tick();
+        break;
+      case Step::Kind::Push:
+        DeliverPush(Runner().scene(), step.push);
         Runner().Tick();
         break;
       case Step::Kind::RewardedAds:

@@ -65,10 +65,12 @@ TEST(ScreenTable, OpenAndCloseByIdKeepTheListAndRefuseAScreenTheSceneLacks) {
   EXPECT_FALSE(ui->IsOpen(ScreenId::Setting));
   EXPECT_FALSE(ui->Screen(ScreenId::Setting)->activeSelf());
 
-  // No notice screen in this scene: nothing opens and the list stays as it is.
-  EXPECT_EQ(ui->Screen(ScreenId::Notice), nullptr);
+  // A screen the scene lacks: nothing opens and the list stays as it is.
+  engine::GameObject* notice = ui->Screen(ScreenId::Notice);
+  ui->SetScreen(ScreenId::Notice, nullptr);
   EXPECT_FALSE(ui->Open(ScreenId::Notice));
   EXPECT_TRUE(ui->uiList.empty());
+  ui->SetScreen(ScreenId::Notice, notice);
 }
 
 class ScreenShotSetUp : public ::testing::TestWithParam<std::string> {};
@@ -110,7 +112,7 @@ TEST(ScreenShotSetUp, AFirstLaunchIsTakenPastTheLessonToItsScreen) {
 TEST(ScreenShotSetUp, UnknownNamesOpenNothing) {
   Scene s(true);
   s.runner.RunSeconds(0.6f);
-  EXPECT_FALSE(app::OpenScreenForShot(s.runner.scene(), "NoticeUI"));
+  EXPECT_FALSE(app::OpenScreenForShot(s.runner.scene(), "NoSuchUI"));
   EXPECT_FALSE(app::OpenScreenForShot(s.runner.scene(), "PauseUI.nothing"));
 }
 

@@ -29,11 +29,11 @@ foreach(i RANGE ${last})
   if(missing)
     message(FATAL_ERROR "output has no member ${key}\n${out}")
   endif()
-  # GET gives a text member without its quotes and a flag as ON/OFF, which EQUAL cannot read as
-  # JSON.
+  # GET gives a text member without its quotes, a flag as ON/OFF and null as no text at all,
+  # which EQUAL cannot read as JSON.
   string(JSON want_type TYPE "${expect}" ${key})
   string(JSON got_type TYPE "${out}" ${path})
-  if(want_type MATCHES "^(STRING|BOOLEAN)$" OR got_type MATCHES "^(STRING|BOOLEAN)$")
+  if(want_type MATCHES "^(STRING|BOOLEAN|NULL)$" OR got_type MATCHES "^(STRING|BOOLEAN|NULL)$")
     if(want_type STREQUAL got_type AND want STREQUAL got)
       set(same TRUE)
     else()

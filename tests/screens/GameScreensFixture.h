@@ -28,6 +28,7 @@
 #include "screens/ReviveUI.h"
 #include "screens/RewardUI.h"
 #include "screens/ScreenParts.h"
+#include "screens/TitleUI.h"
 #include "screens/UIExtension.h"
 #include "screens/UIManager.h"
 #include "services/GameSettingManager.h"
@@ -190,6 +191,8 @@ struct GameScreens : ::testing::Test {
     auto* titleInit = ui->titleUI->AddComponent<FakeScreenInit>();
     titleInit->calls = &calls;
     titleInit->name = "TitleUI.Init";
+    // Behind the recorded Init: the records' return sets its activation.
+    title = ui->titleUI->AddComponent<TitleUI>();
 
     runner.Boot();
     runner.Tick();
@@ -234,6 +237,7 @@ struct GameScreens : ::testing::Test {
   engine::Scene& scene() { return runner.scene(); }
   engine::GameObject* canvas = nullptr;
   UIManager* ui = nullptr;
+  TitleUI* title = nullptr;
   GameDataManager* data = nullptr;
   GameProgressManager* progress = nullptr;
   AdManager* ads = nullptr;

@@ -11,6 +11,7 @@
 #include "data/GameDataManager.h"
 #include "online/BackendManager.h"
 #include "outreach/AdManager.h"
+#include "outreach/NotificationManager.h"
 #include "fakes/FakeBackend.h"
 #include "platform/HeadlessRunner.h"
 #include "platform/Log.h"
@@ -38,6 +39,15 @@ namespace menu_test {
 
 using Names = std::vector<std::string>;
 
+// The notification service: what is cancelled.
+struct RecordedNotifications : engine::LocalNotifications {
+  Names* calls = nullptr;
+  void RegisterChannel(const engine::NotificationChannel&) override {}
+  void Schedule(const engine::Notification&, const std::string&) override { calls->push_back("notifications: schedule"); }
+  void CancelAllScheduled() override { calls->push_back("notifications: cancel scheduled"); }
+  void CancelAllDisplayed() override { calls->push_back("notifications: cancel displayed"); }
+};
+
 // Records the controller calls; item state as the tests set it.
 struct FakeGame : MenuGameControl {
   Names* calls = nullptr;
@@ -63,6 +73,7 @@ struct MenuFixture : ::testing::Test {
   FakeSounds soundService;
   FakeHud hud;
   engine::FakeBackend backend;
+  RecordedNotifications notifications;
   std::unique_ptr<engine::HeadlessRunner> runner = std::make_unique<engine::HeadlessRunner>(&prefs);
   engine::GameObject* canvas = nullptr;
   UIManager* ui = nullptr;
@@ -97,6 +108,8 @@ struct MenuFixture : ::testing::Test {
     ads = managers->AddComponent<AdManager>();
     managers->AddComponent<SequenceManager>();
     managers->AddComponent<LanguageManager>();
+    notifications.calls = &calls;
+    managers->AddComponent<NotificationManager>()->notifications = &notifications;
 
     canvas = scene().CreateObject("Canvas");
     ui = scene().CreateObject("UIManager")->AddComponent<UIManager>();
@@ -152,9 +165,6 @@ struct MenuFixture : ::testing::Test {
     links.checkWeekendReward = Record("GameDataManager.CheckWeekendReward");
     links.changeNick = [this] { return changeNick; };
     links.setChangeNick = [this] { changeNick = true; };
-    links.pushWaiting = [this] { return pushWaiting; };
-    links.pushNotificationCoin = Record("BackendManager.PushNotificationCoin");
-    links.cancelNotification = Record("NotificationManager.CancelNotification");
     AddScreens();
     runner->Boot();
     runner->Tick();
@@ -180,7 +190,6 @@ struct MenuFixture : ::testing::Test {
     return [this, call] { calls.push_back(call); };
   }
   bool changeNick = false;
-  bool pushWaiting = false;
 };
 
 }  // namespace menu_test

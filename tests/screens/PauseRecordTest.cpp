@@ -1,7 +1,6 @@
 // The pause screen's ways out and switches, and where the records screen returns to.
 #include "app/screens/ScreenTable.h"
 #include "screens/GameScreensFixture.h"
-#include "screens/ScreenLinks.h"
 
 namespace {
 
@@ -87,14 +86,13 @@ TEST_F(PauseAndRecords, RecordsShowTheStoredRecordsAndReturnWhereTheyCameFrom) {
   };
   for (const auto& c : cases) {
     ui->uiList.clear();
-    bool activated = false;
-    ScreenLinks::Of(scene()).titleUIActivate = [&](bool on) { activated = on; };
+    title->SetTitleUIActivate(false);
     if (std::string(c.under) == "GameUI") Open(ui->gameUI);
     if (std::string(c.under) == "ResultUI") Open(ui->resultUI);
     Open(ui->recordUI);
     record->Exit();
     EXPECT_EQ(ui->uiList, c.after) << "over " << c.under;
-    EXPECT_EQ(activated, c.titleActivated);
+    EXPECT_EQ(title->TitleUIActivate(), c.titleActivated) << "over " << c.under;
     EXPECT_FALSE(Called("TitleUI.Init"));
   }
 }

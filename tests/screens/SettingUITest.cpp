@@ -32,7 +32,7 @@ TEST_F(Settings, EachSwitchFlipsStoresAndShowsItsSetting) {
     Names calls;
   } cases[] = {
       {&SettingUI::Push, &SettingUI::pushBtn, &GameSettingManager::push, "push", "push",
-       {"NotificationManager.CancelNotification"}},
+       {"notifications: cancel scheduled"}},
       {&SettingUI::Sfx, &SettingUI::sfxBtn, &GameSettingManager::sfx, "sfx", "sfx", {"SoundManager.SfxOnOff"}},
       {&SettingUI::Bgm, &SettingUI::bgmBtn, &GameSettingManager::bgm, "bgm", "bgm", {"SoundManager.BgmOnOff"}},
       {&SettingUI::Vib, &SettingUI::vibBtn, &GameSettingManager::vib, "vib", "vib", {}},

@@ -2,6 +2,9 @@
 // the support mail.
 #include <gtest/gtest.h>
 
+#include "data/EncDec.h"
+#include "online/BackendViews.h"
+
 #include <functional>
 
 #include "app/screens/ScreenTable.h"
@@ -220,9 +223,23 @@ TEST_F(Title, SettingsTakeTheNativeAdPanelAndReturnToAnInitialisedTitle) {
 }
 
 TEST_F(Title, WaitingPushGiftIsOfferedWhenTheTitleBecomesFree) {
-  pushWaiting = true;
+  // The notice screen as the backend manager opens it.
+  struct Notice : BackendViews {
+    TitleUI* title = nullptr;
+    Names* calls = nullptr;
+    bool TitleActive() const override { return title->TitleUIActivate(); }
+    void ShowPushNotice(const std::string& message, int coin) override {
+      calls->push_back("notice " + message + " " + std::to_string(coin));
+    }
+  } notice;
+  notice.title = title;
+  notice.calls = &calls;
+  scene().Provide<BackendViews>(notice);
+  backendManager->endLogin = true;
+  EncDec::SetString(BackendManager::kPushMessageKey, "Hello");
+  EncDec::SetInt(BackendManager::kPushCoinKey, 300);
   title->Init();
-  EXPECT_EQ(calls, (Names{"GameDataManager.CheckWeekendReward", "BackendManager.PushNotificationCoin"}));
+  EXPECT_EQ(calls, (Names{"GameDataManager.CheckWeekendReward", "notice Hello 300"}));
 
   // Not while the login screen is open over the start-up.
   calls.clear();
@@ -231,6 +248,7 @@ TEST_F(Title, WaitingPushGiftIsOfferedWhenTheTitleBecomesFree) {
   title->Init();
   EXPECT_EQ(calls, (Names{"GameDataManager.CheckWeekendReward"}));
   EXPECT_FALSE(title->TitleUIActivate());
+  scene().registry().Withdraw<BackendViews>(notice);
 }
 
 TEST_F(Title, LinkWithoutAnAccountLinkLeavesNoLoadingCoverBehind) {

@@ -4,27 +4,22 @@
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
-#include "platform/ui/Sprites.h"
 #include "screens/ExitUI.h"
 #include "screens/UIManager.h"
-#include "services/BlockPalette.h"
 
 namespace app {
 
 using engine::Color;
 using namespace kit;
 
-// The quit confirmation. Back on the title moves the native-ad panel into it at (0, 148), so
-// the question and the buttons sit in the lower half of the panel.
+// The quit confirmation. Back on the title moves the native-ad panel (its house panels until an
+// ad arrives) into it at (0, 148), so the question and the buttons sit in the lower half of the
+// panel.
 engine::GameObject* BuildExitUI(engine::Scene& scene, engine::GameObject* parent) {
   GameObject* o = ScreenObject(scene, parent, UIManager::kExitUI);
   auto* ui = o->AddComponent<ExitUI>();
   GameObject* panel = Popup(o, "exitTitle", {0, 40}, {600, 720});
-  // Under the native-ad panel's place: the game's top block, so the panel is never bare.
-  GameObject* art = Make(panel, "Art", {0, 130}, {230, 200});
-  Picture(art, engine::sprites::Hex(10));
-  Label(art, "Num", {0, 0}, {190, 90}, 64, palette::BlockTextColor(10), 0)->SetText("2048");
-  Caption(panel, "Info", "exitInfo", {0, -80}, {540, 90}, 30, Color::Hex(colors::kInk))->autoSize = false;
+  Caption(panel, "Info", "exitInfo", {0, -100}, {540, 90}, 30, Color::Hex(colors::kInk))->autoSize = false;
   CaptionButton(panel, "Stay", "button/green", {-146, -240}, buttons::kPair, "cancel", "ExitUI.Stay", [ui] { ui->Stay(); });
   CaptionButton(panel, "Quit", "button/red", {146, -240}, buttons::kPair, "quit", "ExitUI.Exit", [ui] { ui->Exit(); });
   return o;

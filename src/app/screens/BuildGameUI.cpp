@@ -130,8 +130,9 @@ void BuildItems(GameObject* hud, GameUI* ui) {
     void (GameUI::*press)();
   };
   const Item items[] = {
-      {"Hammer", "hammer", kBottomLeft, {40, 40}, "GameUI.Hammer", &ui->HammerTxt, &GameUI::Hammer},
-      {"Number", "changer", kBottomRight, {-40, 40}, "GameUI.Number", &ui->NumberTxt, &GameUI::Number},
+      // Above the banner's strip (app/AdView.h) and below the dead line, where a press aims.
+      {"Hammer", "hammer", kBottomLeft, {40, 72}, "GameUI.Hammer", &ui->HammerTxt, &GameUI::Hammer},
+      {"Number", "changer", kBottomRight, {-40, 72}, "GameUI.Number", &ui->NumberTxt, &GameUI::Number},
   };
   for (const Item& it : items) {
     GameObject* o = Anchored(hud, it.name, it.anchor, it.pos, kItemSize);

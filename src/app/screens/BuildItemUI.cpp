@@ -81,14 +81,14 @@ void BuildShopRow(GameObject* panel, ItemShopUI* shop, const ShopRow& r) {
 
 GameObject* BuildItemInfoUI(engine::Scene& scene, GameObject* parent) {
   // Over the HUD's top strip, clear of the board's top row: the player picks a block on it.
-  GameObject* screen = Panel(scene, parent, UIManager::kItemInfoUI, {0, 548}, {660, 184});
+  GameObject* screen = Panel(scene, parent, UIManager::kItemInfoUI, {0, 562}, {660, 156});
   auto* info = screen->AddComponent<ItemInfoUI>();
-  PanelPicture(Make(screen, "Panel", {}, {660, 184}));
-  info->iconImg = PictureNode(screen, "Icon", sp::Icon("hammer"), {-248, 0}, {112, 112});
+  PanelPicture(Make(screen, "Panel", {}, {660, 156}));
+  info->iconImg = PictureNode(screen, "Icon", sp::Icon("hammer"), {-248, 0}, {104, 104});
   info->iconImgs = {sp::Icon("hammer"), sp::Icon("changer")};
-  info->nameTmp = LocalisationOf(Caption(screen, "Name", "colorHammer", {40, 44}, {440, 52}, 36, kMenuInk));
+  info->nameTmp = LocalisationOf(Caption(screen, "Name", "colorHammer", {40, 38}, {440, 48}, 34, kMenuInk));
   info->nameTmp->change = true;
-  info->infoTmp = LocalisationOf(Caption(screen, "Info", "hammerInfo", {40, -28}, {460, 80}, 26, kMenuInk));
+  info->infoTmp = LocalisationOf(Caption(screen, "Info", "hammerInfo", {40, -26}, {460, 72}, 24, kMenuInk));
   info->infoTmp->change = true;
   CloseButton(screen, "ItemInfoUI.Exit", On<ItemInfoUI, &ItemInfoUI::Exit>());
   return screen;

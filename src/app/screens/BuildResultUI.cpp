@@ -17,7 +17,7 @@ namespace {
 
 // The house cross-promotion card: its parts are filled (and shown) by the native-ad service.
 void BuildNativeAd(GameObject* panel, ResultUI* ui) {
-  GameObject* card = Make(panel, "NativeAd", {0, -420}, {520, 110});
+  GameObject* card = Make(panel, "NativeAd", {0, -425}, {520, 110});
   Picture(card, "panel/small", Color::Hex(colors::kInset));
   ui->adIcon = PictureNode(card, "AdIcon", engine::sprites::Icon("gift"), {-205, 0}, {84, 84});
   ui->adChoiceIcon = PictureNode(card, "AdChoice", engine::sprites::Icon("ad"), {238, 36}, {30, 24});
@@ -38,36 +38,37 @@ void BuildNativeAd(GameObject* panel, ResultUI* ui) {
 engine::GameObject* BuildResultUI(engine::Scene& scene, engine::GameObject* parent) {
   GameObject* o = ScreenObject(scene, parent, UIManager::kResultUI);
   auto* ui = o->AddComponent<ResultUI>();
-  GameObject* panel = Popup(o, "gameOver", {0, 30}, {600, 880});
+  // Taller than its content by the native-ad card at its foot; its foot stays clear of the banner.
+  GameObject* panel = Popup(o, "gameOver", {0, -30}, {600, 1000});
   const Color ink = Color::Hex(colors::kInk);
 
   // The score group: its layout is relative to the panel's centre (Init places it at 0, 0).
   GameObject* score = Make(panel, "ScoreParent", {0, 0}, {600, 880});
   ui->scoreParent = &score->transform();
-  Caption(score, "Caption", "score", {0, 330}, {400, 44}, 30, ink);
-  ui->scoreTxt = Label(score, "Score", {0, 262}, {500, 96}, 84, Color::Hex(colors::kRibbon), 2);
+  Caption(score, "Caption", "score", {0, 390}, {400, 44}, 30, ink);
+  ui->scoreTxt = Label(score, "Score", {0, 322}, {500, 96}, 84, Color::Hex(colors::kRibbon), 2);
   ui->scoreTxt->SetText("0");
 
-  GameObject* rank = Make(panel, "Rank", {0, 160}, {500, 64});
+  GameObject* rank = Make(panel, "Rank", {0, 220}, {500, 64});
   ui->rankObj = rank;
   ui->rankTxt = StatRow(rank, "Row", "myRank", {}, 500, "trophy");
-  ui->bestScoreTxt = StatRow(panel, "BestScore", "bestScore", {0, 86}, 500, "crown");
-  ui->coinTxt = StatRow(panel, "Coin", "coin", {0, 12}, 500, "coin");
+  ui->bestScoreTxt = StatRow(panel, "BestScore", "bestScore", {0, 146}, 500, "crown");
+  ui->coinTxt = StatRow(panel, "Coin", "coin", {0, 72}, 500, "coin");
 
-  ui->adBtn = CaptionButton(panel, "AdCoin", "button/purple", {0, -90}, {500, 96}, "resultAdCoin", "ResultUI.Adbtn",
+  ui->adBtn = CaptionButton(panel, "AdCoin", "button/purple", {0, -30}, {500, 96}, "resultAdCoin", "ResultUI.Adbtn",
                             [ui] { ui->Adbtn(); }, "ad")
                   ->gameObject();
 
-  IconButton(panel, "Record", "records", {-150, -210}, {96, 96}, "ResultUI.Record", [ui] { ui->Record(); });
-  IconButton(panel, "Rank", "rank", {0, -210}, {96, 96}, "ResultUI.Rank", [ui] { ui->Rank(); });
-  IconButton(panel, "Share", "share", {150, -210}, {96, 96}, "ResultUI.ShareBtn", [ui] { ui->ShareBtn(); });
-  Caption(panel, "RecordCaption", "records", {-150, -272}, {150, 34}, 22, ink);
-  Caption(panel, "RankCaption", "ranking", {0, -272}, {150, 34}, 22, ink);
-  Caption(panel, "ShareCaption", "share", {150, -272}, {150, 34}, 22, ink);
+  IconButton(panel, "Record", "records", {-150, -150}, {96, 96}, "ResultUI.Record", [ui] { ui->Record(); });
+  IconButton(panel, "Rank", "rank", {0, -150}, {96, 96}, "ResultUI.Rank", [ui] { ui->Rank(); });
+  IconButton(panel, "Share", "share", {150, -150}, {96, 96}, "ResultUI.ShareBtn", [ui] { ui->ShareBtn(); });
+  Caption(panel, "RecordCaption", "records", {-150, -212}, {150, 34}, 22, ink);
+  Caption(panel, "RankCaption", "ranking", {0, -212}, {150, 34}, 22, ink);
+  Caption(panel, "ShareCaption", "share", {150, -212}, {150, 34}, 22, ink);
 
-  CaptionButton(panel, "Home", "button/orange", {-146, -355}, buttons::kPair, "home", "ResultUI.Exit", [ui] { ui->Exit(); },
+  CaptionButton(panel, "Home", "button/orange", {-146, -295}, buttons::kPair, "home", "ResultUI.Exit", [ui] { ui->Exit(); },
                 "home");
-  CaptionButton(panel, "Replay", "button/green", {146, -355}, buttons::kPair, "replay", "ResultUI.Replay",
+  CaptionButton(panel, "Replay", "button/green", {146, -295}, buttons::kPair, "replay", "ResultUI.Replay",
                 [ui] { ui->Replay(); }, "replay");
   BuildNativeAd(panel, ui);
   return o;

@@ -18,7 +18,8 @@ using colors::kMenuInk;
 GameObject* BuildSettingUI(engine::Scene& scene, GameObject* parent) {
   GameObject* screen = ScreenObject(scene, parent, UIManager::kSettingUI);
   auto* setting = screen->AddComponent<SettingUI>();
-  GameObject* panel = MenuPopup(screen, {600, 880}, "settings", "SettingUI.Exit", On<SettingUI, &SettingUI::Exit>());
+  // The upper part is the native-ad place's (TitleUI::kSettingNativeAdPosition, 520 x 340).
+  GameObject* panel = MenuPopup(screen, {600, 1040}, "settings", "SettingUI.Exit", On<SettingUI, &SettingUI::Exit>());
   const struct {
     const char* name;
     const char* key;
@@ -37,7 +38,7 @@ GameObject* BuildSettingUI(engine::Scene& scene, GameObject* parent) {
       {"Vib", "vibration", "vibrate", "SettingUI.Vib", On<SettingUI, &SettingUI::Vib>(), &SettingUI::vibBtn,
        &SettingUI::vibImg},
   };
-  float y = 250;
+  float y = -90;
   for (const auto& row : rows) {
     PictureNode(panel, std::string(row.name) + "Icon", sp::Icon(row.icon), {-220, y}, {70, 70});
     Caption(panel, std::string(row.name) + "Caption", row.key, {-40, y}, {260, 60}, 34, kMenuInk)->alignment =
@@ -49,21 +50,21 @@ GameObject* BuildSettingUI(engine::Scene& scene, GameObject* parent) {
     // A switch with its knob right and green when on, left and grey when off; it sinks while held.
     setting->*row.pictures = {sp::Icon("switch_on"), sp::Icon("switch_on"), sp::Icon("switch_off"),
                               sp::Icon("switch_off")};
-    y -= 125;
+    y -= 95;
   }
   const struct {
     const char* name;
-    float y;
+    float x;
     const char* key;
     const char* handler;
     Action press;
   } pages[] = {
-      {"PrivacyBtn", -280, "privacy", "SettingUI.Privacy", On<SettingUI, &SettingUI::Privacy>()},
-      {"EulaBtn", -380, "terms", "SettingUI.Eula", On<SettingUI, &SettingUI::Eula>()},
+      {"PrivacyBtn", -141, "privacy", "SettingUI.Privacy", On<SettingUI, &SettingUI::Privacy>()},
+      {"EulaBtn", 141, "terms", "SettingUI.Eula", On<SettingUI, &SettingUI::Eula>()},
   };
   for (const auto& page : pages) {
-    engine::Button* b = ButtonNode(panel, page.name, "button/blue", {0, page.y}, {440, 84}, page.handler, page.press);
-    Caption(b->gameObject(), "Caption", page.key, {}, {400, 60}, 34, Color::White(), 2);
+    engine::Button* b = ButtonNode(panel, page.name, "button/blue", {page.x, -465}, {270, 80}, page.handler, page.press);
+    Caption(b->gameObject(), "Caption", page.key, {}, {240, 56}, 26, Color::White(), 2);
   }
   return screen;
 }

@@ -53,7 +53,7 @@ GameObject* MenuButton(GameObject* parent, const std::string& name, Vec2 pos, co
                        const std::string& icon, const std::string& key, const std::string& handler, Action action) {
   GameObject* button = ButtonNode(parent, name, sprite, pos, {150, 150}, handler, std::move(action))->gameObject();
   PictureNode(button, "Icon", sp::Icon(icon), {0, 6}, {86, 86});
-  Caption(parent, name + "Caption", key, pos + Vec2{0, -104}, {200, 44}, 28, kWhite, 1);
+  Caption(parent, name + "Caption", key, pos + Vec2{0, -100}, {200, 44}, 28, kWhite, 1);
   return button;
 }
 
@@ -79,9 +79,11 @@ GameObject* BuildTitleUI(engine::Scene& scene, GameObject* parent) {
   title->bestScoreTxt = Counter(screen, "BestScoreObj", {200, 570}, "star", &title->bestScoreObj);
   title->bestScoreObj->SetActive(false);
 
-  Logo(screen, {0, 300});
+  Logo(screen, {0, 330});
 
-  GameObject* play = ButtonNode(screen, "PlayBtn", "button/green", {0, -20}, {440, 150}, "TitleUI.Play",
+  // Under the play button lies the third native-ad place (app/NativePlaces.h); the bottom edge
+  // is the banner's.
+  GameObject* play = ButtonNode(screen, "PlayBtn", "button/green", {0, 50}, {440, 150}, "TitleUI.Play",
                                 On<TitleUI, &TitleUI::Play>())
                          ->gameObject();
   PictureNode(play, "Icon", sp::Icon("play"), {-140, 4}, {70, 70});
@@ -112,12 +114,12 @@ GameObject* BuildTitleUI(engine::Scene& scene, GameObject* parent) {
   MenuButton(screen, "SettingBtn", {200, -420}, "button/grey", "gear", "settings", "TitleUI.Setting",
              On<TitleUI, &TitleUI::Setting>());
 
-  GameObject* support = ButtonNode(screen, "SupportBtn", "panel/pill", {-220, -595}, {230, 70}, "TitleUI.CS",
+  GameObject* support = ButtonNode(screen, "SupportBtn", "panel/pill", {-220, 495}, {230, 60}, "TitleUI.CS",
                                    On<TitleUI, &TitleUI::CS>())
                             ->gameObject();
   support->GetComponent<engine::Image>()->color = kMenuPill;
   Caption(support, "Caption", "support", {}, {200, 50}, 28, kWhite);
-  GameObject* link = ButtonNode(screen, "LinkBtn", "button/blue", {220, -595}, {230, 70}, "TitleUI.Link",
+  GameObject* link = ButtonNode(screen, "LinkBtn", "button/blue", {220, 495}, {230, 60}, "TitleUI.Link",
                                 On<TitleUI, &TitleUI::Link>())
                          ->gameObject();
   Caption(link, "Caption", "link", {}, {200, 50}, 28, kWhite);

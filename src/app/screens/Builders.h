@@ -39,5 +39,6 @@ engine::GameObject* BuildDailyUI(engine::Scene& scene, engine::GameObject* paren
 engine::GameObject* BuildDailyGetUI(engine::Scene& scene, engine::GameObject* parent);
 engine::GameObject* BuildOneMoreUI(engine::Scene& scene, engine::GameObject* parent);
 engine::GameObject* BuildWeeklyUI(engine::Scene& scene, engine::GameObject* parent);
+engine::GameObject* BuildNoticeUI(engine::Scene& scene, engine::GameObject* parent);
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include "board/Hexagon.h"
 #include "board/MapPoint.h"
 #include "data/GameDataManager.h"
+#include "outreach/PluginManager.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Graphic.h"
 #include "screens/BoostUI.h"
@@ -17,6 +18,7 @@
 #include "screens/RewardUI.h"
 #include "screens/TitleUI.h"
 #include "screens/UIManager.h"
+#include "services/LanguageManager.h"
 
 namespace app {
 namespace {
@@ -179,6 +181,19 @@ bool Rate() {
   if (OnTop(ScreenId::Rate)) return true;
   if (ResultUI::Instance) ResultUI::Instance->RayCastOff();
   return Open(ScreenId::Rate);
+}
+
+bool Notice(bool gift) {
+  PluginManager* plugins = PluginManager::Instance;
+  const LanguageManager* language = LanguageManager::Instance;
+  if (!plugins || !language) return false;
+  const Lang* row = language->Find(gift ? "giftArrived" : "weeklyInfo");
+  const std::string text =
+      row ? LanguageManager::ExpandLineBreaks(LanguageManager::IsKorean() ? row->Korean : row->English) : "";
+  engine::PushData message{{"type", "reward"}, {"message", text}};
+  if (gift) message["coin"] = "500";
+  plugins->OnMessageReceived(message);
+  return OnTop(ScreenId::Notice);
 }
 
 bool ItemInfo() {

@@ -47,6 +47,8 @@ bool Revive();
 bool Reward(bool collection);
 bool Result();
 bool Rate();
+// A pushed reward on the title: `gift` with 500 coins, else a longer message alone.
+bool Notice(bool gift);
 bool ItemInfo();
 bool ItemShop();
 bool NumberSelect();
@@ -78,6 +80,14 @@ bool OneMore();
 bool Weekly(bool counting);
 // Closes the weekly attendance that the title opened, for the pictures of the other screens.
 void CloseWeekly();
+
+// The ads (AdShots.cpp): the interstitial over the result, the rewarded ad's countdown from the
+// revive offer, the banner under a game, and a native ad in the place of `screen` (Title,
+// Setting or Result).
+bool Interstitial();
+bool RewardedCountdown();
+bool Banner();
+bool NativeAd(ScreenId screen);
 
 }  // namespace shots
 }  // namespace app

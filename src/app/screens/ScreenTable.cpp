@@ -9,6 +9,7 @@
 #include "online/ui/RankUI.h"
 #include "online/ui/TournamentResult.h"
 #include "online/ui/TournamentUI.h"
+#include "outreach/ui/NoticeUI.h"
 #include "outreach/ui/RateUI.h"
 #include "rewards/ui/DailyUI.h"
 #include "platform/GameObject.h"
@@ -42,9 +43,11 @@ bool FromTitle(void (TitleUI::*press)(), ScreenId id) {
 std::vector<ScreenEntry> MakeTable() {
   using namespace shots;
   return {
-      {ScreenId::Title, BuildTitleUI, nullptr, {{"", [] { return true; }}}},
+      {ScreenId::Title, BuildTitleUI, nullptr,
+       {{"", [] { return true; }}, {"native", [] { return NativeAd(ScreenId::Title); }}}},
       {ScreenId::Setting, BuildSettingUI, Exit<SettingUI>(),
-       {{"", [] { return FromTitle(&TitleUI::Setting, ScreenId::Setting); }}}},
+       {{"", [] { return FromTitle(&TitleUI::Setting, ScreenId::Setting); }},
+        {"native", [] { return NativeAd(ScreenId::Setting); }}}},
       {ScreenId::ItemInfo, BuildItemInfoUI, Exit<ItemInfoUI>(), {{"", ItemInfo}}},
       {ScreenId::NumberSelect, BuildNumberSelectUI, Exit<NumberSelectUI>(), {{"", NumberSelect}}},
       {ScreenId::ItemShop, BuildItemShopUI, Exit<ItemShopUI>(), {{"", ItemShop}}},
@@ -55,12 +58,13 @@ std::vector<ScreenEntry> MakeTable() {
       // The HUD is the board's object; it opens with a game.
       {ScreenId::Game, nullptr, nullptr,
        {{"", InGame}, {"tournament", TournamentCountdown}, {"preview", PreviewFlight}, {"lesson", Lesson, true},
-        {"praise", LessonPraise, true}}},
+        {"praise", LessonPraise, true}, {"banner", Banner}}},
       {ScreenId::Boost, BuildBoostUI, nullptr, {{"", NewGame}}},
       {ScreenId::Continue, BuildContinueUI, nullptr, {{"", Continue}}},
       {ScreenId::Pause, BuildPauseUI, Exit<PauseUI>(), {{"", [] { return FromHud(ScreenId::Pause); }}}},
-      {ScreenId::Revive, BuildReviveUI, Exit<ReviveUI>(), {{"", Revive}}},
-      {ScreenId::Result, BuildResultUI, Exit<ResultUI>(), {{"", Result}}},
+      {ScreenId::Revive, BuildReviveUI, Exit<ReviveUI>(), {{"", Revive}, {"rewarded", RewardedCountdown}}},
+      {ScreenId::Result, BuildResultUI, Exit<ResultUI>(),
+       {{"", Result}, {"interstitial", Interstitial}, {"native", [] { return NativeAd(ScreenId::Result); }}}},
       {ScreenId::Reward, BuildRewardUI, nullptr,
        {{"", [] { return Reward(false); }}, {"collect", [] { return Reward(true); }}}},
       {ScreenId::Record, BuildRecordUI, Exit<RecordUI>(), {{"", [] { return FromHud(ScreenId::Record); }}}},
@@ -90,6 +94,9 @@ std::vector<ScreenEntry> MakeTable() {
       // No Back: only its close button closes it.
       {ScreenId::Weekly, BuildWeeklyUI, nullptr, {{"", [] { return Weekly(false); }}, {"count", [] { return Weekly(true); }}}},
       {ScreenId::Exit, BuildExitUI, nullptr, {{"", QuitConfirmation}}},
+      // A pushed notice over the title: a coin gift, or a message alone.
+      {ScreenId::Notice, BuildNoticeUI, Exit<NoticeUI>(),
+       {{"", [] { return Notice(true); }}, {"text", [] { return Notice(false); }}}},
   };
 }
 
