@@ -20,6 +20,8 @@ EmbeddedTransport::EmbeddedTransport(const std::string& folder, const std::strin
   vorrel::server::ServerSettings settings;
   settings.platformKey = platformKey;
   settings.rateLimitPerSecond = 0;  // one player on this device
+  // This device cannot replay its own rounds for itself: totals count as sent, as offline.
+  settings.verifiedTm = false;
   m_Core = std::make_unique<vorrel::server::ServerCore>(
       settings, std::make_unique<vorrel::server::SqliteStorage>(folder + "/vorrel.db"));
 }

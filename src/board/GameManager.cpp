@@ -43,6 +43,7 @@ GameScreens& GameManager::Screens() const { return scene().Get<GameScreens>(); }
 ItemScreens& GameManager::Items() const { return scene().Get<ItemScreens>(); }
 
 void GameManager::Update() {
+  recorder.Capture(scene());
   RefreshMeasures();
   const float dt = scene().clock().deltaTime();
   if (!tutorialPlay) {
@@ -51,6 +52,7 @@ void GameManager::Update() {
     const bool clockRuns = m_State == GameState::FIRSTSHOOT || m_State == GameState::SHOOT ||
                            m_State == GameState::CHECK;
     if (m_Mode == GameMode::TOURNAMENT && clockRuns) {
+      recorder.CountClockTick();
       time -= dt;
       if (time > 0) {
         Screens().HudTimer(time);

@@ -8,16 +8,20 @@
 // The board container `mapParent` drifts down while the game waits for a shot (state SHOOT) at
 // `downSpeed` canvas units per second; every landing lifts it by `firstUp` and every merge by
 // `mergeUp` (MapUp). An offset of -724 or lower in SHOOT ends the game.
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "board/BoardBlock.h"
 #include "board/BoardServices.h"
+#include "board/RoundRecorder.h"
 #include "data/Y2DataEncrypt.h"
 #include "data/GameProgressData.h"
 #include "data/GameTypes.h"
 #include "board/Vec3.h"
 #include "platform/SingleInstance.h"
 #include "platform/Math.h"
+#include "platform/Random.h"
 
 namespace engine {
 class RectTransform;
@@ -32,15 +36,6 @@ class Hexagon;
 class ItemScreens;
 class Recycler;
 class Shooter;
-
-// A resting block as the simulator and the tests see the board.
-struct BoardBlock {
-  int index = 0;
-  int num = 0;
-  bool hasCoin = false;
-  HexagonState state = HexagonState::NONE;
-  bool operator==(const BoardBlock&) const = default;
-};
 
 class GameManager : public engine::SingleInstance<GameManager> {
  public:
@@ -97,6 +92,13 @@ class GameManager : public engine::SingleInstance<GameManager> {
   int settledTurns = 0;
   int lastTurnCombo = 0;
   std::vector<int> turnCombos;
+
+  // A tournament round is its seed and its inputs: the recorder takes them down from the
+  // round's first frame of play to its end. `roundSetUp` (a replay's record) gives the round
+  // about to begin its ticket, seed and version; without it the round plays the backend's ticket
+  // when one has arrived, else a local seed (and cannot be verified).
+  RoundRecorder recorder;
+  std::optional<RoundRecord> roundSetUp;
 
   // Scene references.
   Shooter* m_Shooter = nullptr;
@@ -290,6 +292,15 @@ class GameManager : public engine::SingleInstance<GameManager> {
   Recycler* TakeEffect(Recycler* tmpl, engine::RectTransform* parent, engine::RectTransform* at);
   void ShowBestScore();
   void StoreRoundBest();
+  // The round's first frame of play: its seed deals the pair from here on, the effects' and
+  // shakes' sources restart from it, and the recorder begins.
+  void BeginRound();
+  // The round has ended: the record is closed on the board as it rests (StoreRoundBest sends it).
+  void EndRound();
+  bool m_RoundClosed = false;
+  // The round is being set up: the backend asks for its ticket (it may arrive by its first frame of play, or not).
+  void RequestRoundTicket();
+  engine::Random m_RoundRandom;
   void HammerBlow(Hexagon* block, const std::vector<Hexagon*>& collected);
   void ChangeFlash(Hexagon* block);
   void DelayNumberItem();

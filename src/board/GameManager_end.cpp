@@ -13,23 +13,37 @@
 
 // A round's score that beats the round's best becomes it, is sent as that round's best and then
 // as part of the tournament's total; a score of 0 or one that does not beat the best writes nothing.
+// A round played on a ticket is submitted first, and the total follows the server's answer: the
+// server takes a total only up to the rounds it has verified.
 void GameManager::StoreRoundBest() {
   BackendManager* backend = BackendManager::Instance;
+  const bool closed = m_RoundClosed;
+  m_RoundClosed = false;
   const int value = score.GetInt();
   if (!backend || value == 0 || round < 1 || round > 3) return;
   Y2DataEncrypt& best = round == 1 ? backend->round1 : round == 2 ? backend->round2 : backend->round3;
-  if (value <= best.GetInt()) return;
-  best.SetInt(value);
-  if (round == 1) backend->SetRound1(value);
-  if (round == 2) backend->SetRound2(value);
-  if (round == 3) backend->SetRound3(value);
-  backend->SetTmScore();
+  const bool raised = value > best.GetInt();
+  if (raised) {
+    best.SetInt(value);
+    if (round == 1) backend->SetRound1(value);
+    if (round == 2) backend->SetRound2(value);
+    if (round == 3) backend->SetRound3(value);
+  }
+  const std::optional<RoundRecord>& record = recorder.Finished();
+  if (closed && record && !record->ticket.empty())
+    backend->SubmitRound(*record, [backend, raised](const engine::BackendReply&) {
+      if (raised) backend->SetTmScore();
+    });
+  else if (raised)
+    backend->SetTmScore();
 }
 
 void GameManager::ClearGame() {
   // The delayed steps of the game being cleared (its end screens, a revive's settling) belong to
   // it: run later they would act on the next game.
   for (const char* step : {"GoRevive", "GoResult", "GoTournamentResult", "CheckMove"}) CancelInvoke(step);
+  // A round cleared before its end (a restart) leaves no record.
+  recorder.Abandon();
   ClearItems();
   if (m_Map) m_Map->Clear();
   if (m_Shooter) m_Shooter->Clear();
@@ -77,6 +91,7 @@ void GameManager::EndGame() {
     if (touchImage) touchImage->gameObject()->SetActive(false);
     if (m_Shooter) m_Shooter->uiTouch = true;
     Enter(GameState::GAMEOVER);
+    EndRound();
     for (int y = 0; y <= 7; ++y) BreakLine(y);
     StoreRoundBest();
     Invoke("GoTournamentResult", 0.5f, [this] { GoTournamentResult(); });

@@ -59,7 +59,10 @@ void GameManager::Enter(GameState state, GameState previous) {
   previousState = previous;
 }
 
-void GameManager::Play() { Enter(GameState::FIRSTSHOOT); }
+void GameManager::Play() {
+  Enter(GameState::FIRSTSHOOT);
+  if (m_Mode == GameMode::TOURNAMENT && !tutorialPlay && !recorder.Recording()) BeginRound();
+}
 void GameManager::PauseFor(GameState state) { Enter(state, m_State); }
 void GameManager::PauseInstead(GameState state) { Enter(state); }
 void GameManager::Resume() { Enter(previousState); }
@@ -83,6 +86,7 @@ void GameManager::GameStart() {
     ShowHudGroups(false);
     if (g_timer) g_timer->transform().SetAnchoredPosition(kTimerStartPosition);
     ClearGame();
+    RequestRoundTicket();
     time = kTournamentSeconds;
     Screens().HudInit();
     if (m_Shooter) {

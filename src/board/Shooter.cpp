@@ -56,7 +56,7 @@ void Shooter::SetHexagon() {
     currentNum = nextNum = level;
     hasCoin = false;
   } else {
-    engine::Random& random = scene().random();
+    engine::Random& random = deal ? *deal : scene().random();
     if (nextNum == -1) nextNum = random.Range(0, numRange);
     currentNum = nextNum;
     nextNum = random.Range(0, numRange);
@@ -82,6 +82,7 @@ void Shooter::ShowPair() {
 }
 
 void Shooter::Clear() {
+  deal = nullptr;
   nextNum = -1;
   numRange = kStartNumRange;
   if (currentBlockRectTran) {
@@ -201,6 +202,7 @@ void Shooter::TouchUp() {
   GameManager* gm = GameManager::Instance;
   if (!gm) return;
   BoardServices::Of(scene()).Sfx("Shoot");
+  gm->recorder.NoteShot(scene(), currentMapPoint->index, currentNum, direction);
   gm->CreateHexagon(currentMapPoint, currentNum, direction * (power * gm->normal), movePoint, hasCoin);
   SetHexagon();
 }

@@ -13,6 +13,7 @@
 #include "board/Vec3.h"
 #include "platform/SingleInstance.h"
 #include "platform/Math.h"
+#include "platform/Random.h"
 #include "platform/Scene.h"
 
 namespace engine {
@@ -72,6 +73,9 @@ class Shooter : public engine::SingleInstance<Shooter> {
   int lineCount = 0;
   float power = 20;
   bool uiTouch = false;
+  // Where the pair is drawn from: a tournament round's own source (seeded by its ticket), so
+  // that nothing else drawing random numbers changes the deal; the scene's when null.
+  engine::Random* deal = nullptr;
 
   ~Shooter() override;
   void Awake() override;

@@ -23,9 +23,11 @@
 // ignored with one log line. Tickets and sign-in codes are never logged.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "data/RoundRecord.h"
 #include "data/Y2DataEncrypt.h"
 #include "online/LoginStates.h"
 #include "platform/Backend.h"
@@ -159,6 +161,25 @@ class BackendManager : public engine::SingleInstance<BackendManager, PushTag, Pu
   void GetMyRank();
   void GetLeaderboard();
 
+  // --- tournament rounds the server verifies (BackendManager_round.cpp) ---
+  // What the server's round ticket names; the seed is the round's random source.
+  struct RoundTicket {
+    std::string id;
+    uint64_t seed = 0;
+    int round = 0;
+    int64_t version = 0;
+  };
+  // A tournament round is being set up: asks for its ticket (skipped offline; a ticket of an
+  // earlier request still unused is dropped).
+  void RequestRoundTicket(int round);
+  // The ticket for `round` if it has arrived; handed out once.
+  std::optional<RoundTicket> TakeRoundTicket(int round);
+  bool HoldsRoundTicket(int round) const { return m_RoundTicket && m_RoundTicket->round == round; }
+  // The round has ended: sends its record with its ticket. `done` (optional) runs with the
+  // server's answer: ok with the verified `best` of that round, or its refusal. A "TM" total sent
+  // after a round must wait for this answer: the server takes totals only up to the verified sum.
+  void SubmitRound(const RoundRecord& record, std::function<void(const engine::BackendReply&)> done = nullptr);
+
   // --- tournament (BackendManager_tournament.cpp) ---
   // Write "Round1".."Round3" = score (decimal text); skipped offline, replies ignored. The game
   // controller raises the round's holder first and then calls these.
@@ -243,4 +264,6 @@ class BackendManager : public engine::SingleInstance<BackendManager, PushTag, Pu
   static constexpr int kGuestRetries = 3;
   int m_GuestRetries = 0;
   uint64_t m_CallSeq = 0;
+  std::optional<RoundTicket> m_RoundTicket;
+  uint64_t m_TicketAsk = 0;  // the latest ticket request: an older one's answer is dropped
 };

@@ -17,6 +17,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool e) {
   if (m_Enabled == e) return;
   m_Enabled = e;
+  GameObject::HierarchyChanged();  // a component switched on may be due to start
   if (m_GameObject) m_GameObject->RefreshActive();
 }
 

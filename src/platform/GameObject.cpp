@@ -12,14 +12,18 @@ GameObject::GameObject(Scene* scene, std::string name)
 GameObject::~GameObject() = default;
 
 bool GameObject::activeInHierarchy() const {
-  for (const GameObject* o = this; o; o = o->m_Parent)
-    if (!o->m_Active) return false;
-  return true;
+  if (m_ActiveStamp == s_HierarchyStamp) return m_ActiveCache;
+  bool active = true;
+  for (const GameObject* o = this; o && active; o = o->m_Parent) active = o->m_Active;
+  m_ActiveCache = active;
+  m_ActiveStamp = s_HierarchyStamp;
+  return active;
 }
 
 void GameObject::SetActive(bool active) {
   if (m_Active == active) return;
   m_Active = active;
+  HierarchyChanged();
   RectTransform::MarkChanged();
   RefreshActive();
 }
@@ -67,6 +71,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     m_Scene->RemoveRoot(this);
   }
   m_Parent = parent;
+  HierarchyChanged();
   if (parent) parent->m_Children.push_back(this);
   else m_Scene->AddRoot(this);
   if (worldPositionStays) m_Transform.SetCanvasPosition(canvas);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 // A scene object: a name, an active flag, a parent, ordered children (the last child is drawn on
 // top), a rectangle transform and components.
 #include <memory>
@@ -89,6 +90,13 @@ class GameObject {
     for (auto* child : m_Children)
       if (includeInactive || child->activeSelf()) child->CollectInChildren(out, includeInactive);
   }
+
+  // Every change of an object's own switch or parent, in any scene, moves the stamp on; until it
+  // moves, activeInHierarchy answers from its cache (the frame loop asks it of every component).
+  static void HierarchyChanged() { ++s_HierarchyStamp; }
+  static inline uint64_t s_HierarchyStamp = 1;
+  mutable uint64_t m_ActiveStamp = 0;
+  mutable bool m_ActiveCache = false;
 
   Scene* m_Scene;
   std::string m_Name;

@@ -5,6 +5,7 @@ namespace engine {
 void Input::BeginFrame() {
   m_Keys.fill(false);
   m_InputString.clear();
+  m_Taken.clear();
   // A touch that ended last frame is gone now.
   if (m_Active && (m_Touch.phase == TouchPhase::Ended || m_Touch.phase == TouchPhase::Canceled))
     m_Active = false;
@@ -13,6 +14,7 @@ void Input::BeginFrame() {
   if (m_Active) m_Touch.phase = TouchPhase::Stationary;
   while (!m_Events.empty() && !phaseSet) {
     const Event& e = m_Events.front();
+    if (e.kind != EventKind::Text) m_Taken.push_back({static_cast<InputEvent::Kind>(e.kind), e.position, e.key});
     switch (e.kind) {
       case EventKind::Key:
         m_Keys[static_cast<size_t>(e.key)] = true;

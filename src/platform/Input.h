@@ -6,8 +6,10 @@
 // release that arrive in the same frame still give one frame of Began and one of Ended; key and
 // text events queued behind a press or release wait for the next frame, so their order holds.
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "platform/Math.h"
 
@@ -20,10 +22,20 @@ struct Touch {
   Vec2 deltaPosition;
   TouchPhase phase = TouchPhase::Began;
   int fingerId = 0;
+  bool operator==(const Touch&) const = default;
 };
 
 // Back is Escape and Android's back key; Backspace and Enter edit the focused text input.
 enum class Key { Back, R, Backspace, Enter };
+
+// One pointer or key event as BeginFrame took it (typed text is not kept).
+struct InputEvent {
+  enum class Kind : uint8_t { Down, Move, Up, Cancel, Key };
+  Kind kind = Kind::Down;
+  Vec2 position;  // Down, Move, Up: screen pixels
+  Key key = Key::Back;
+  bool operator==(const InputEvent&) const = default;
+};
 
 class Input {
  public:
@@ -52,7 +64,20 @@ class Input {
   Vec2 mousePosition() const { return m_Touch.position; }
   bool multiTouchEnabled = false;
 
+  // The pointer and key events the last BeginFrame took, in order: pushed again before the
+  // same frame of a fresh scene they give the same touch and keys.
+  const std::vector<InputEvent>& taken() const { return m_Taken; }
+  // The touch as it stands (active or not), and putting one back: a replay starts from the
+  // finger the recorded game had down at that moment.
+  bool touchActive() const { return m_Active; }
+  void RestoreTouch(bool active, const Touch& touch) {
+    m_Active = active;
+    m_Touch = touch;
+  }
+  void Push(const InputEvent& e) { m_Events.push_back({static_cast<EventKind>(e.kind), e.position, e.key, {}}); }
+
  private:
+  // The first five in InputEvent::Kind's order.
   enum class EventKind { Down, Move, Up, Cancel, Key, Text };
   struct Event {
     EventKind kind;
@@ -66,6 +91,7 @@ class Input {
   bool m_Active = false;
   std::array<bool, kKeyCount> m_Keys{};
   std::string m_InputString;
+  std::vector<InputEvent> m_Taken;
 };
 
 }  // namespace engine

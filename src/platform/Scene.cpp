@@ -15,10 +15,14 @@ int g_live = 0;  // scenes constructed and not yet destroyed
 }
 
 float ScreenInfo::scaleFactor() const {
+  if (m_Scale.width == width && m_Scale.height == height && m_Scale.reference == referenceResolution &&
+      m_Scale.match == matchWidthOrHeight)
+    return m_Scale.factor;
   // The width-or-height rule: a logarithmic blend of the two ratios.
   const float lw = std::log2(width / referenceResolution.x);
   const float lh = std::log2(height / referenceResolution.y);
-  return std::pow(2.0f, lw + (lh - lw) * matchWidthOrHeight);
+  m_Scale = {width, height, referenceResolution, matchWidthOrHeight, std::pow(2.0f, lw + (lh - lw) * matchWidthOrHeight)};
+  return m_Scale.factor;
 }
 Vec2 ScreenInfo::canvasSize() const {
   const float s = scaleFactor();
@@ -63,6 +67,7 @@ Scene& Scene::Live(const char* user) {
 GameObject* Scene::CreateObject(const std::string& name, GameObject* parent) {
   m_Objects.push_back(std::make_unique<GameObject>(this, name));
   GameObject* o = m_Objects.back().get();
+  GameObject::HierarchyChanged();
   if (parent) {
     o->m_Parent = parent;
     parent->m_Children.push_back(o);
@@ -75,6 +80,7 @@ GameObject* Scene::CreateObject(const std::string& name, GameObject* parent) {
 
 void Scene::Destroy(GameObject* object) {
   if (!object) return;
+  GameObject::HierarchyChanged();
   while (!object->m_Children.empty()) Destroy(object->m_Children.back());
   m_Tweens->KillLinked(object);
   m_Events->Forget(object);
@@ -111,8 +117,15 @@ GameObject* Scene::FindObject(const std::string& name) const {
   return nullptr;
 }
 
-void Scene::Register(Component* c) { m_Components.push_back(c); }
-void Scene::Unregister(Component* c) { std::replace(m_Components.begin(), m_Components.end(), c, static_cast<Component*>(nullptr)); }
+void Scene::Register(Component* c) {
+  m_Components.push_back(c);
+  m_Unstarted.push_back(c);
+  m_UnstartedScanned = 0;
+}
+void Scene::Unregister(Component* c) {
+  std::replace(m_Components.begin(), m_Components.end(), c, static_cast<Component*>(nullptr));
+  std::replace(m_Unstarted.begin(), m_Unstarted.end(), c, static_cast<Component*>(nullptr));
+}
 void Scene::AddRoot(GameObject* o) { m_Roots.push_back(o); }
 void Scene::RemoveRoot(GameObject* o) { m_Roots.erase(std::remove(m_Roots.begin(), m_Roots.end(), o), m_Roots.end()); }
 
@@ -135,13 +148,25 @@ void Scene::Boot() {
   StartPending();
 }
 
+// The components not started yet, in creation order (those a Start creates join the same pass).
 void Scene::StartPending() {
-  for (size_t i = 0; i < m_Components.size(); ++i) {
-    Component* c = m_Components[i];
+  // Nothing switched on, moved or was added since the last pass found nothing to start: none is due.
+  const uint64_t stamp = GameObject::s_HierarchyStamp;
+  if (m_UnstartedScanned == stamp) return;
+  bool started = false;
+  for (size_t i = 0; i < m_Unstarted.size(); ++i) {
+    Component* c = m_Unstarted[i];
     if (!c || c->m_Started || !c->isActiveAndEnabled()) continue;
     c->m_Started = true;
+    started = true;
     c->Start();
   }
+  if (started || m_Clock->frameCount() % 600 == 0)
+    m_Unstarted.erase(std::remove_if(m_Unstarted.begin(), m_Unstarted.end(),
+                                     [](const Component* c) { return !c || c->m_Started; }),
+                      m_Unstarted.end());
+  // A Start that changed anything may have made another component due: the next pass looks.
+  m_UnstartedScanned = started || GameObject::s_HierarchyStamp != stamp ? 0 : stamp;
 }
 
 void Scene::Tick(float dt) {

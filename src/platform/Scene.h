@@ -58,6 +58,15 @@ struct ScreenInfo {
   // World units per canvas unit.
   float canvasToWorld() const;
   static constexpr float kCameraHeight = 10;  // world units shown vertically
+
+  // The factor for the inputs it was last worked out for (it is asked for many times a frame);
+  // last, so that the members above still take brace initialisation.
+  mutable struct {
+    int width = -1, height = -1;
+    Vec2 reference;
+    float match = 0;
+    float factor = 1;
+  } m_Scale;
 };
 
 class Scene {
@@ -149,6 +158,8 @@ class Scene {
   std::vector<std::unique_ptr<GameObject>> m_Objects;
   std::vector<GameObject*> m_Roots;
   std::vector<Component*> m_Components;  // creation order; destroyed ones become nullptr
+  std::vector<Component*> m_Unstarted;   // the same order, only those not started yet
+  uint64_t m_UnstartedScanned = 0;       // the hierarchy stamp of the last pass that started none
   Registry m_Registry;
   bool m_Booted = false;
   bool m_QuitRequested = false;

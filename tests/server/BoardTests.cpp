@@ -8,7 +8,8 @@ using namespace servertest;
 
 namespace {
 
-const std::vector<std::string> kTestServer = {"--rate-limit", "0", "--test-clock"};
+// "TM" totals as sent: these boards are about ranks and versions, not about replayed rounds.
+const std::vector<std::string> kTestServer = {"--rate-limit", "0", "--test-clock", "--unverified-tm"};
 
 HttpReply Send(ServerProcess& server, const Player& p, const Json& statistics) {
   return server.Call("/v1/statistics/update", {{"statistics", statistics}}, p.ticket);

@@ -18,7 +18,8 @@ using namespace servertest;
 
 namespace {
 
-const std::vector<std::string> kArgs = {"--rate-limit", "0", "--test-clock"};
+// "TM" totals as sent: these cases are about instances sharing ranks, not about replayed rounds.
+const std::vector<std::string> kArgs = {"--rate-limit", "0", "--test-clock", "--unverified-tm"};
 
 bool OnSharedStorage() {
   const char* redis = std::getenv("VORREL_TEST_REDIS_URL");

@@ -8,7 +8,10 @@ int HttpStatusOf(ErrorCode code) {
     case ErrorCode::UnknownRoute: return 404;
     case ErrorCode::PlatformAccountTaken:
     case ErrorCode::AccountAlreadyLinked:
-    case ErrorCode::StaleTournamentVersion: return 409;
+    case ErrorCode::StaleTournamentVersion:
+    case ErrorCode::RoundTicketUsed: return 409;
+    case ErrorCode::RoundTicketNotYours: return 403;
+    case ErrorCode::ReplayBusy: return 503;
     case ErrorCode::AccountDeleted: return 410;
     case ErrorCode::NotSignedIn:
     case ErrorCode::InvalidSignInCode: return 401;

@@ -21,6 +21,16 @@ enum class ErrorCode : int {
   StaleTournamentVersion = 1106, // a "TM" write for a version that is not the current one
   TooManyRequests = 1107,        // the account's rate limit
   UnknownRoute = 1108,
+  // Tournament rounds the server replays.
+  RoundTicketUnknown = 1110,     // no such round ticket, or it has expired
+  RoundTicketNotYours = 1111,    // the ticket was issued to another account
+  RoundTicketUsed = 1112,        // the ticket's one submission has been made
+  RoundRecordInvalid = 1113,     // not a record, too large, or it names another seed, round or version
+  RoundRecordTooLong = 1114,     // the record goes on past the round (its clock, its end, the frame limit)
+  RoundNotReplayed = 1115,       // the record does not replay to its claimed score and end
+  TmAboveVerified = 1116,        // a "TM" total above the sum of the verified round bests
+  ReplayBusy = 1117,             // every replay worker busy and the queue full: try again later
+  ReplayOverLimit = 1118,        // the replay went over its CPU time (or its worker failed)
   UnknownScript = 1109,
   Internal = 1200,
   RanksUnavailable = 1201,       // the shared leaderboards are being rebuilt or cannot be reached

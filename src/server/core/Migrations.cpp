@@ -29,6 +29,13 @@ const std::vector<Migration>& Migrations() {
         " delivered_at BIGINT, PRIMARY KEY (campaign_id, device_token))"}},
       {3, {"CREATE INDEX player_statistics_board ON player_statistics (name, version)"}},
       {4, {"ALTER TABLE tournament ADD COLUMN current_version BIGINT NOT NULL DEFAULT 0"}},
+      {5,
+       {"CREATE TABLE round_tickets (id TEXT PRIMARY KEY, account_id BIGINT NOT NULL, round BIGINT NOT NULL,"
+        " version BIGINT NOT NULL, seed BIGINT NOT NULL, expires_at BIGINT NOT NULL, used_at BIGINT)",
+        "CREATE INDEX round_tickets_account ON round_tickets (account_id)",
+        "CREATE TABLE round_bests (account_id BIGINT NOT NULL, version BIGINT NOT NULL, round BIGINT NOT NULL,"
+        " score BIGINT NOT NULL, record TEXT NOT NULL, verified_at BIGINT NOT NULL,"
+        " PRIMARY KEY (account_id, version, round))"}},
   };
   return migrations;
 }

@@ -73,6 +73,8 @@ const std::unordered_map<std::string, ServerCore::Route>& ServerCore::Routes() {
       {"/v1/push/register", {&ServerCore::RegisterPush, true}},
       {"/v1/push/poll", {&ServerCore::PollPush, true}},
       {"/v1/test/clock", {&ServerCore::SetTestClock, false}},
+      {"/v1/tournament/ticket", {&ServerCore::RoundTicket, true}},
+      {"/v1/tournament/submit", {&ServerCore::SubmitRound, true}},
   };
   return routes;
 }
@@ -85,9 +87,9 @@ Reply ServerCore::Handle(const std::string& route, const std::string& body, cons
                   !(m_Settings.testClock && context.loopback);
     if (it == Routes().end() || hidden) throw ServiceError(ErrorCode::UnknownRoute, "no such route: " + route);
     NoteMidnight();
-    if (body.size() > m_Settings.maxBodyBytes)
-      throw ServiceError(ErrorCode::BodyTooLarge,
-                         "the body is larger than " + std::to_string(m_Settings.maxBodyBytes) + " bytes");
+    const size_t limit = it->second.handler == &ServerCore::SubmitRound ? m_Settings.MaxRequestBytes() : m_Settings.maxBodyBytes;
+    if (body.size() > limit)
+      throw ServiceError(ErrorCode::BodyTooLarge, "the body is larger than " + std::to_string(limit) + " bytes");
     Json request = body.empty() ? Json::object() : Json::parse(body, nullptr, false);
     if (request.is_discarded()) throw ServiceError(ErrorCode::BadRequest, "the body is not valid JSON");
     if (!request.is_object()) throw ServiceError(ErrorCode::BadRequest, "the body must be a JSON object");

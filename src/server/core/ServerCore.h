@@ -13,6 +13,8 @@
 #include "server/core/Boards.h"
 #include "server/core/RateLimiter.h"
 #include "server/core/RedisBoards.h"
+#include "server/core/ReplayPool.h"
+#include "server/core/RoundCheck.h"
 #include "server/core/ServerClock.h"
 #include "server/core/Settings.h"
 #include "server/core/Storage.h"
@@ -41,6 +43,9 @@ class ServerCore {
   // One call: `route` like "/v1/login/custom-id", `body` the request's JSON text.
   Reply Handle(const std::string& route, const std::string& body, const RequestContext& context);
   Json Health() const;
+  // The replay of submitted rounds (kept by the caller; set before serving). Without one a
+  // submission is refused and, with `verifiedTm`, no "TM" total above 0 is taken.
+  void SetRoundChecker(RoundChecker* checker);
 
   ServerClock& Clock() { return m_Clock; }
   const ServerSettings& Settings() const { return m_Settings; }
@@ -102,6 +107,11 @@ class ServerCore {
   Json RegisterPush(const Json&, const Caller*, const RequestContext&);
   Json PollPush(const Json&, const Caller*, const RequestContext&);
   Json SetTestClock(const Json&, const Caller*, const RequestContext&);
+  Json RoundTicket(const Json&, const Caller*, const RequestContext&);
+  Json SubmitRound(const Json&, const Caller*, const RequestContext&);
+  // Refuses a "TM" total of `list` above the caller's verified round sum (with `verifiedTm`).
+  void CheckTmVerified(StorageTransaction& tx, int64_t account, const Json& list);
+  RoundVerdict ReplayRecord(const std::string& record);
 
   Json ChangeTag(int64_t account, const Json& argument, bool add);
   Json DeleteGuestPlayer(const Caller& caller, const Json& argument);
@@ -126,6 +136,9 @@ class ServerCore {
   std::atomic<int64_t> m_KnownVersion{0};  // the "TM" version the resident boards were trimmed for
   std::atomic<int64_t> m_Seq{0};  // last statistic write sequence (used alone: in the write turn)
   std::atomic<int64_t> m_LastCleanup{0};  // logins may run side by side (BeginFor)
+
+  RoundChecker* m_Checker = nullptr;
+  std::unique_ptr<ReplayPool> m_Replays;
 
   std::mutex m_SessionMutex;
   std::unordered_map<std::string, Session> m_Sessions;  // by ticket hash

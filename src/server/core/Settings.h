@@ -19,7 +19,22 @@ struct ServerSettings {
   double rateLimitPerSecond = 20;  // per account; 0 switches the limit off
   double rateLimitBurst = 60;
   bool testClock = false;
-  bool cacheSessions = true;  // keep sessions in memory (one instance only: another cannot end them)  // accept /v1/test/clock (loopback servers only)
+  // Tournament rounds replayed before they count (see core/Rounds.cpp): a "TM" total is taken
+  // only up to the sum of the caller's verified round bests of its version (off: as sent).
+  bool verifiedTm = true;
+  int64_t roundTicketSeconds = 3600;       // a round ticket's lifetime
+  size_t maxRecordBytes = 192 * 1024;      // a round record's size limit (decoded)
+  double replayCpuSeconds = 2.0;           // CPU time one replay may use
+  int replayWorkers = 2;                   // replays run at once
+  int replayQueue = 32;                    // replays waiting for a worker; more are refused
+  int64_t recordKeepSeconds = 7 * 86400;   // round records of ended tournaments are kept this long
+  bool cacheSessions = true;
+
+  // The largest request of any route: a round submission carries its record in base64.
+  size_t MaxRequestBytes() const {
+    const size_t submission = (maxRecordBytes + 2) / 3 * 4 + 1024;
+    return submission > maxBodyBytes ? submission : maxBodyBytes;
+  }  // keep sessions in memory (one instance only: another cannot end them)  // accept /v1/test/clock (loopback servers only)
 };
 
 }  // namespace vorrel::server

@@ -80,6 +80,8 @@ class SqlTransaction : public StorageTransaction {
         .BindAll(id)
         .Run();
     m_Db.Prepare("DELETE FROM push_devices WHERE account_id = ?").BindAll(id).Run();
+    m_Db.Prepare("DELETE FROM round_tickets WHERE account_id = ?").BindAll(id).Run();
+    m_Db.Prepare("DELETE FROM round_bests WHERE account_id = ?").BindAll(id).Run();
     m_Db.Prepare("DELETE FROM link_conflicts WHERE guest_id = ?").BindAll(id).Run();
   }
   void ForEachProfile(const std::function<void(int64_t, const std::string&, const std::string&)>& fn) override {
@@ -124,6 +126,50 @@ class SqlTransaction : public StorageTransaction {
     s.BindAll(guestId, platformId);
     if (!s.Step()) return std::nullopt;
     return s.Int(0);
+  }
+
+  void InsertRoundTicket(const RoundTicketRow& t) override {
+    m_Db.Prepare("INSERT INTO round_tickets (id, account_id, round, version, seed, expires_at, used_at)"
+                 " VALUES (?, ?, ?, ?, ?, ?, ?)")
+        .BindAll(t.id, t.accountId, t.round, t.version, static_cast<int64_t>(t.seed), t.expiresAt, t.usedAt)
+        .Run();
+  }
+  std::optional<RoundTicketRow> FindRoundTicket(const std::string& id) override {
+    auto s = m_Db.Prepare("SELECT account_id, round, version, seed, expires_at, used_at FROM round_tickets WHERE id = ?");
+    s.BindAll(id);
+    if (!s.Step()) return std::nullopt;
+    return RoundTicketRow{id, s.Int(0), s.Int(1), s.Int(2), static_cast<uint64_t>(s.Int(3)), s.Int(4), s.OptInt(5)};
+  }
+  bool UseRoundTicket(const std::string& id, int64_t now) override {
+    return m_Db.Prepare("UPDATE round_tickets SET used_at = ? WHERE id = ? AND used_at IS NULL").BindAll(now, id).Run() == 1;
+  }
+  std::optional<RoundBestRow> FindRoundBest(int64_t accountId, int64_t version, int64_t round) override {
+    auto s = m_Db.Prepare("SELECT score, record, verified_at FROM round_bests"
+                          " WHERE account_id = ? AND version = ? AND round = ?");
+    s.BindAll(accountId, version, round);
+    if (!s.Step()) return std::nullopt;
+    return RoundBestRow{accountId, version, round, s.Int(0), s.Text(1), s.Int(2)};
+  }
+  void PutRoundBest(const RoundBestRow& b) override {
+    if (m_Db.Prepare("UPDATE round_bests SET score = ?, record = ?, verified_at = ?"
+                     " WHERE account_id = ? AND version = ? AND round = ?")
+            .BindAll(b.score, b.record, b.verifiedAt, b.accountId, b.version, b.round)
+            .Run() == 0)
+      m_Db.Prepare("INSERT INTO round_bests (account_id, version, round, score, record, verified_at)"
+                   " VALUES (?, ?, ?, ?, ?, ?)")
+          .BindAll(b.accountId, b.version, b.round, b.score, b.record, b.verifiedAt)
+          .Run();
+  }
+  int64_t VerifiedRoundSum(int64_t accountId, int64_t version) override {
+    auto s = m_Db.Prepare("SELECT score FROM round_bests WHERE account_id = ? AND version = ?");
+    s.BindAll(accountId, version);
+    int64_t sum = 0;
+    while (s.Step()) sum += s.Int(0);
+    return sum;
+  }
+  void DeleteOldRounds(int64_t version, int64_t before, int64_t now) override {
+    m_Db.Prepare("DELETE FROM round_bests WHERE version < ? AND verified_at < ?").BindAll(version, before).Run();
+    m_Db.Prepare("DELETE FROM round_tickets WHERE expires_at < ?").BindAll(now).Run();
   }
 
   std::optional<StatisticRow> FindStatistic(int64_t accountId, const std::string& name, int64_t version) override {

@@ -57,6 +57,7 @@ Json ServerCore::UpdateStatistics(const Json& body, const Caller* caller, const 
   int64_t seq = m_Seq;
   std::vector<StatisticRow> rows;
   try {
+    CheckTmVerified(*tx, caller->account, *it);
     rows = WriteStatistics(*tx, caller->account, *it);
     tx->Commit();
   } catch (...) {

@@ -50,6 +50,27 @@ struct PushCampaign {
   int64_t createdAt = 0;
 };
 
+// A tournament round ticket: the seed and round it names, for one account and version.
+struct RoundTicketRow {
+  std::string id;
+  int64_t accountId = 0;
+  int64_t round = 0;
+  int64_t version = 0;
+  uint64_t seed = 0;
+  int64_t expiresAt = 0;
+  std::optional<int64_t> usedAt;
+};
+
+// The verified best of one round of one tournament, with the record that proved it (base64).
+struct RoundBestRow {
+  int64_t accountId = 0;
+  int64_t version = 0;
+  int64_t round = 0;
+  int64_t score = 0;
+  std::string record;
+  int64_t verifiedAt = 0;
+};
+
 class StorageTransaction {
  public:
   virtual ~StorageTransaction() = default;  // rolls back unless committed
@@ -106,6 +127,18 @@ class StorageTransaction {
   virtual int64_t QueueCampaign(PushCampaign& campaign) = 0;
   // Queued campaigns of the device not yet delivered; marks them delivered.
   virtual std::vector<PushCampaign> TakeDeliveries(const std::string& token, int64_t now) = 0;
+
+  virtual void InsertRoundTicket(const RoundTicketRow& ticket) = 0;
+  virtual std::optional<RoundTicketRow> FindRoundTicket(const std::string& id) = 0;
+  // Marks the ticket used; false when it had been used already (its one submission is taken).
+  virtual bool UseRoundTicket(const std::string& id, int64_t now) = 0;
+  virtual std::optional<RoundBestRow> FindRoundBest(int64_t accountId, int64_t version, int64_t round) = 0;
+  virtual void PutRoundBest(const RoundBestRow& best) = 0;
+  // The sum of the account's verified round bests of `version`.
+  virtual int64_t VerifiedRoundSum(int64_t accountId, int64_t version) = 0;
+  // Drops the round bests (and records) of versions before `version` verified before `before`,
+  // and tickets that expired before `now`.
+  virtual void DeleteOldRounds(int64_t version, int64_t before, int64_t now) = 0;
 
   virtual std::optional<int64_t> TournamentFirstDay() = 0;
   virtual void SetTournamentFirstDay(int64_t day) = 0;

@@ -29,7 +29,8 @@ HttpFront::HttpFront(ServerCore& core, HttpOptions options)
   auto& svr = *m_Server;
   int threads = m_Options.threads;
   svr.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<size_t>(threads)); };
-  svr.set_payload_max_length(m_Core.Settings().maxBodyBytes);
+  // A round submission may be larger than other bodies; the core holds each route to its own limit.
+  svr.set_payload_max_length(m_Core.Settings().MaxRequestBytes());
   svr.set_keep_alive_max_count(100000);
   svr.set_tcp_nodelay(true);
   svr.set_read_timeout(10, 0);
@@ -54,7 +55,7 @@ HttpFront::HttpFront(ServerCore& core, HttpOptions options)
     if (!res.body.empty()) return;  // a reply of the service itself
     if (res.status == 413)
       ErrorBody(res, ErrorCode::BodyTooLarge,
-                "the body is larger than " + std::to_string(m_Core.Settings().maxBodyBytes) + " bytes");
+                "the body is larger than " + std::to_string(m_Core.Settings().MaxRequestBytes()) + " bytes");
     else if (res.status == 404 || res.status == 405)
       ErrorBody(res, ErrorCode::UnknownRoute, "no such route: " + req.method + " " + req.path.substr(0, 200));
     else if (res.status >= 500)

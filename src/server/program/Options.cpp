@@ -16,6 +16,7 @@ const char* Usage() {
   return "usage: vorrel-server [--listen HOST:PORT] [--data-dir DIR] [options]\n"
          "       vorrel-server populate N [--data-dir DIR]\n"
          "       vorrel-server tournament [--data-dir DIR]\n"
+         "       vorrel-server replay FILE (a round record, raw or base64: its replayed score and end board)\n"
          "       vorrel-server push --type reward|comeback --message TEXT [--coin N] [--version N]\n"
          "                          [--to ACCOUNT] [--data-dir DIR]\n"
          "storage: --db postgresql://... (shared by several instances) [--db-connections N];\n"
@@ -23,7 +24,9 @@ const char* Usage() {
          "ranks:   --redis redis://HOST:PORT[/NAMESPACE] (with --db: ranks shared by every instance);\n"
          "         default: in this process's memory (one instance per database)\n"
          "options: --title-id ID  --platform-key-file FILE  --rate-limit PER_SECOND  --threads N\n"
-         "         --max-body BYTES  --quiet (no request log)  --test-clock (loopback only)\n";
+         "         --max-body BYTES  --quiet (no request log)  --test-clock (loopback only)\n"
+         "rounds:  --replay-workers N  --replay-cpu-ms N  --record-keep-days N\n"
+         "         --unverified-tm (take \"TM\" totals as sent, without replayed rounds)\n";
 }
 
 std::string DefaultDataDir() {
@@ -58,8 +61,25 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
   };
   if (i < args.size() && args[i].rfind("--", 0) != 0) {
     o.command = args[i++];
-    if (o.command != "populate" && o.command != "tournament" && o.command != "push")
+    if (o.command != "populate" && o.command != "tournament" && o.command != "push" && o.command != "replay" &&
+        o.command != "replay-worker")
       return fail("unknown command " + o.command);
+    if (o.command == "replay") {
+      if (i >= args.size()) return fail("replay needs a FILE");
+      o.replayFile = args[i++];
+    }
+    if (o.command == "replay-worker") {
+      // Started by the server itself: CPU seconds and the record's size.
+      long long bytes = 0;
+      if (i + 1 >= args.size()) return fail("replay-worker needs its limits");
+      try {
+        o.settings.replayCpuSeconds = std::stod(args[i++]);
+      } catch (...) {
+        return fail("replay-worker needs its CPU seconds");
+      }
+      if (!ParseInt(args[i++], 0, 1 << 30, &bytes)) return fail("replay-worker needs the record's size");
+      o.settings.maxRecordBytes = static_cast<size_t>(bytes);
+    }
     if (o.command == "populate") {
       long long n = 0;
       if (i >= args.size() || !ParseInt(args[i++], 1, 100000000, &n)) return fail("populate needs a count N >= 1");
@@ -76,6 +96,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     long long n = 0;
     if (a == "--test-clock") { o.settings.testClock = true; continue; }
     if (a == "--quiet") { o.http.requestLog = false; continue; }
+    if (a == "--unverified-tm") { o.settings.verifiedTm = false; continue; }
     auto v = value();
     if (!v) return fail(a + " needs a value");
     if (a == "--listen") {
@@ -109,6 +130,15 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     } else if (a == "--max-body") {
       if (!ParseInt(*v, 1024, 16 * 1024 * 1024, &n)) return fail("--max-body takes 1024 to 16777216 bytes");
       o.settings.maxBodyBytes = static_cast<size_t>(n);
+    } else if (a == "--replay-workers") {
+      if (!ParseInt(*v, 1, 256, &n)) return fail("--replay-workers takes 1 to 256");
+      o.settings.replayWorkers = static_cast<int>(n);
+    } else if (a == "--replay-cpu-ms") {
+      if (!ParseInt(*v, 10, 60000, &n)) return fail("--replay-cpu-ms takes 10 to 60000");
+      o.settings.replayCpuSeconds = static_cast<double>(n) / 1000;
+    } else if (a == "--record-keep-days") {
+      if (!ParseInt(*v, 0, 3650, &n)) return fail("--record-keep-days takes 0 to 3650");
+      o.settings.recordKeepSeconds = n * 86400;
     } else if (a == "--type") { o.campaign.type = *v; sawType = true; }
     else if (a == "--message") { o.campaign.message = *v; sawMessage = true; }
     else if (a == "--coin") {

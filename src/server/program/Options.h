@@ -11,7 +11,8 @@
 namespace vorrel::server {
 
 struct Options {
-  std::string command = "serve";  // serve, populate, tournament, push
+  std::string command = "serve";  // serve, populate, tournament, push, replay (replay-worker: the server's own)
+  std::string replayFile;
   std::string dataDir;
   std::string db;          // a postgresql:// URL; empty: SQLite in the data folder
   int dbConnections = 8;   // PostgreSQL connections of this instance

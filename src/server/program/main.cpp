@@ -17,6 +17,8 @@
 #include "server/core/SqliteStorage.h"
 #include "server/http/HttpFront.h"
 #include "server/program/Options.h"
+#include "server/program/ReplayCommand.h"
+#include "server/replay/ReplayChecker.h"
 
 using namespace vorrel::server;
 
@@ -65,6 +67,9 @@ int Serve(const Options& options, ServerSettings settings, std::unique_ptr<Stora
   std::signal(SIGPIPE, SIG_IGN);
 
   ServerCore core(std::move(settings), std::move(storage), SharedRanks(options));
+  // Each submitted round is replayed in a worker process of this same program.
+  vorrel::replay::WorkerProcessChecker checker("/proc/self/exe");
+  core.SetRoundChecker(&checker);
   HttpFront front(core, options.http);
   int port = front.Bind();
   if (port < 0) {
@@ -99,6 +104,9 @@ int main(int argc, char** argv) {
     std::cerr << "vorrel-server: " << error << "\n" << Usage();
     return 2;
   }
+  if (options->command == "replay-worker")
+    return vorrel::replay::RunReplayWorker(options->settings.replayCpuSeconds, options->settings.maxRecordBytes);
+  if (options->command == "replay") return ReplayCommand(options->replayFile, std::cout, std::cerr);
   umask(077);  // the database, its journal and the key file hold player data and secrets
   std::error_code ec;
   // A folder made here is the owner's alone; an existing one keeps its mode (it may be shared).

@@ -1,0 +1,43 @@
+#pragma once
+// What the service asks of a round replay, owned here so that the core stays on the platform
+// layer: the checker (server/replay, which links the game) decodes a record, replays it and
+// answers with what the record claims and what the replay came to. The service decides.
+#include <cstdint>
+#include <string>
+
+namespace vorrel::server {
+
+struct RoundVerdict {
+  enum class Outcome {
+    Replayed,   // the replay ran to the round's end: see `matches`
+    Malformed,  // not a round record
+    TooLong,    // the record goes on past the end of its replayed round
+    OverLimit,  // the replay went over its CPU time, or the worker failed
+  };
+  Outcome outcome = Outcome::Malformed;
+  std::string message;  // for the log and the refusal
+  // What the record names.
+  std::string ticket;
+  uint64_t seed = 0;
+  int round = 0;
+  int64_t version = 0;
+  int claimedScore = 0;
+  uint32_t endTick = 0;
+  uint32_t claimedClockTicks = 0;  // the frames its round's clock ran
+  // What the replay came to (Replayed only): its score, the frames its clock ran, whether score,
+  // end frame and clock frames are the record's, and the end board as text.
+  int score = 0;
+  uint32_t clockTicks = 0;
+  bool matches = false;
+  std::string board;
+};
+
+class RoundChecker {
+ public:
+  virtual ~RoundChecker() = default;
+  // `record` is the record's bytes; the replay stops after `cpuSeconds` of CPU time. Called from
+  // the replay pool's threads, one call per thread at a time.
+  virtual RoundVerdict Check(const std::string& record, double cpuSeconds) = 0;
+};
+
+}  // namespace vorrel::server

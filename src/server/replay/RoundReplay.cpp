@@ -1,0 +1,120 @@
+#include "server/replay/RoundReplay.h"
+
+#include <ctime>
+#include <memory>
+
+#include "app/App.h"
+#include "board/GameManager.h"
+#include "board/GameScreens.h"
+#include "data/GameDataManager.h"
+#include "platform/HeadlessRunner.h"
+#include "screens/BoostUI.h"
+#include "screens/GameControl.h"
+
+namespace vorrel::replay {
+
+namespace {
+
+// The round's first frame of play comes after the boost screen's play and the countdown (with
+// the next block's flight, about 4 s).
+constexpr float kStartLimit = 10;
+constexpr int kCpuCheckEvery = 64;
+
+double ThreadCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// The round set up as the game sets it up: the start screens closed, the round started, the
+// boost screen's play taken, then the countdown run until the round's first frame of play.
+bool StartRound(engine::HeadlessRunner& runner, GameManager& gm, const RoundRecord& record) {
+  engine::Scene& scene = runner.scene();
+  GameData& data = GameDataManager::Instance->gameData;
+  data.hammer.SetInt(record.hammer);
+  data.changer.SetInt(record.changer);
+  scene.Get<GameScreens>().CloseStartScreens();
+  RoundRecord setUp;
+  setUp.ticket = record.ticket;
+  setUp.seed = record.seed;
+  setUp.tournamentVersion = record.tournamentVersion;
+  gm.roundSetUp = setUp;
+  gm.ClearGame();
+  gm.m_Mode = GameMode::TOURNAMENT;
+  gm.round = record.round;
+  gm.GameStart();
+  scene.Get<GameControl>().SetNextBlock(record.nextBlock);
+  if (!BoostUI::Instance) return false;
+  BoostUI::Instance->Play();
+  return runner.RunUntil([&] { return gm.recorder.Recording(); }, kStartLimit);
+}
+
+}  // namespace
+
+ReplayResult Replay(const RoundRecord& record, double cpuSeconds) {
+  ReplayResult result;
+  const double cpuStart = ThreadCpuSeconds();
+  engine::HeadlessRunner runner(nullptr, record.width, record.height);
+  runner.prefs().SetString(GameDataManager::kTutorialKey, "True");
+  app::AppOptions options;
+  options.offline = true;
+  options.language = "en";
+  app::BuildScene(runner.scene(), options);
+  runner.Boot();
+  GameManager* gm = GameManager::Instance;
+  if (!gm || !GameDataManager::Instance) {
+    result.error = "the scene has no game";
+    return result;
+  }
+  if (!StartRound(runner, *gm, record)) {
+    result.error = "the round did not begin";
+    return result;
+  }
+  engine::Input& input = runner.scene().input();
+  input.RestoreTouch(record.touchActive, record.touch);
+  const int64_t start = runner.scene().clock().frameCount();
+  size_t next = 0;
+  while (gm->recorder.Recording()) {
+    const auto tick = static_cast<uint32_t>(runner.scene().clock().frameCount() + 1 - start);
+    if (tick > record.endTick) {
+      result.error = "the round goes on past the record's end";
+      break;
+    }
+    while (next < record.inputs.size() && record.inputs[next].tick == tick) input.Push(record.inputs[next++].event);
+    runner.Tick();
+    if (cpuSeconds > 0 && tick % kCpuCheckEvery == 0 && ThreadCpuSeconds() - cpuStart > cpuSeconds) {
+      result.error = "over the replay's CPU-time limit";
+      result.outOfCpu = true;
+      break;
+    }
+  }
+  if (gm->recorder.Recording()) return result;
+  const RoundRecord& done = *gm->recorder.Finished();
+  result.score = done.score;
+  result.endTick = done.endTick;
+  result.clockTicks = done.clockTicks;
+  result.board = gm->recorder.EndBoard();
+  result.replayed = done;
+  if (next < record.inputs.size() || record.endTick > done.endTick) {
+    result.error = "the record goes on past the round's end";
+    result.tooLong = true;
+  }
+  return result;
+}
+
+bool Matches(const RoundRecord& record, const ReplayResult& result) {
+  return result.error.empty() && result.score == record.score && result.endTick == record.endTick &&
+         result.clockTicks == record.clockTicks && result.replayed.shotDigest == record.shotDigest &&
+         result.replayed.shots == record.shots;
+}
+
+std::string BoardText(const std::vector<BoardBlock>& board) {
+  std::string text;
+  for (const BoardBlock& b : board) {
+    if (!text.empty()) text += ' ';
+    text += std::to_string(b.index) + ":" + std::to_string(b.num) + (b.hasCoin ? "c" : "");
+  }
+  return text;
+}
+
+}  // namespace vorrel::replay
