@@ -16,7 +16,11 @@ command -v montage >/dev/null || { echo "contact-sheets: needs ImageMagick's mon
 # The screen table's shot names, in its order (src/app/screens/ScreenTable.cpp).
 screens=(TitleUI SettingUI ItemInfoUI NumberSelectUI ItemShopUI LoginUI IntroUI
          GameUI GameUI.tournament GameUI.preview GameUI.lesson GameUI.praise BoostUI ContinueUI PauseUI ReviveUI ResultUI
-         RewardUI RewardUI.collect RecordUI CoinShopUI RateUI ExitUI)
+         RewardUI RewardUI.collect RecordUI CoinShopUI RateUI ExitUI
+         TournamentUI TournamentUI.retry TournamentUI.new AvatarUI HelpUI TournamentResult
+         TournamentRewardUI TournamentRewardUI.top3 TournamentRewardUI.nocoin
+         DailyUI DailyGetUI OneMoreUI WeeklyUI WeeklyUI.count NoticeUI
+         TitleUI.native SettingUI.native ResultUI.native ResultUI.interstitial ReviveUI.rewarded GameUI.banner)
 
 work=${SHOTS_KEEP:-$(mktemp -d)}
 mkdir -p "$work"

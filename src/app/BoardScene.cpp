@@ -315,6 +315,8 @@ void BuildBoardScene(engine::Scene& s, GameObject* canvas) {
     gm->blockSprites.push_back(engine::sprites::Hex(level));
     gm->effectColor.push_back(palette::BlockColor(level));
   }
+  for (int i = 0; i < engine::sprites::kAvatars; ++i) gm->avatarSprites.push_back(engine::sprites::Avatar(i));
+  for (int i = 0; i < engine::sprites::kLevelIcons; ++i) gm->levelSprites.push_back(engine::sprites::LevelIcon(i));
   gm->firstUp = v::kFirstUp;
   gm->mergeUp = v::kMergeUp;
   gm->downSpeed = v::kDownSpeed;

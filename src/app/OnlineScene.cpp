@@ -89,6 +89,9 @@ void BuildOnline(engine::Scene& scene, const AppOptions& options, BackendManager
   MenuLinks& menu = MenuLinks::Of(scene);
   menu.linkGameServices = [&manager] { manager.LinkGameServices(); };
   menu.linkOffered = [&manager] { return manager.loginType == LoginType::Guest; };
+  // The lobby's first visit on this device offers the avatar screen ("pfChangeNick").
+  menu.changeNick = [&manager] { return manager.ChangeNick(); };
+  menu.setChangeNick = [&manager] { manager.SetChangeNick(true); };
   ScreenLinks& screens = ScreenLinks::Of(scene);
   screens.backendGetMyRank = [&manager] { manager.GetMyRank(); };
 }

@@ -33,6 +33,18 @@ class OnlineViews : public engine::Component, public BackendViews {
   void PlayerDataChanged() override;
   bool TitleActive() const override;
   void ShowPushNotice(const std::string& message, int coin) override;
+
+  // The tournament's lobby and reward screen (OnlineViews_tournament.cpp).
+  void TmLeaderboardRows(const std::vector<TmRow>& rows) override;
+  void TmMyRankSet() override;
+  void TmRoundScoreReset() override;
+  void TmCoinChanged() override;
+  void TmLevelChanged() override;
+  void TmRewardShow() override;
+  void TmRewardTop3(int index, const std::string& name, int avatar) override;
+  void TmRewardMyRank(int rank, const std::string& rankText, int value) override;
+  void TmRewardMyCoin(int coin) override;
+  void TmRewardMyTrophy(int trophy) override;
 };
 
 }  // namespace app

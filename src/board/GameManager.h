@@ -138,6 +138,10 @@ class GameManager : public engine::SingleInstance<GameManager> {
   std::string mapSprite;
   std::vector<std::string> blockSprites;
   std::vector<engine::Color> effectColor;
+  // The tournament screens' pictures: one per avatar index, and the 15 level icons (index 0 to
+  // 14, by trophy total).
+  std::vector<std::string> avatarSprites;
+  std::vector<std::string> levelSprites;
   // Scene values (see app/SceneValues.h for what they are set to and why).
   float firstUp = 0;
   float mergeUp = 0;

@@ -76,9 +76,13 @@ void WindowEvents::Handle(const SDL_Event& e) {
       }
       break;
     }
+    // Typing reaches the focused text input (the nickname); Backspace repeats while held.
+    case SDL_TEXTINPUT: input.TextInput(e.text.text); break;
     case SDL_KEYDOWN:
+      if (e.key.keysym.sym == SDLK_BACKSPACE) input.KeyDown(engine::Key::Backspace);
       if (e.key.repeat) break;
-      if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) input.KeyDown(engine::Key::Back);
+      if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) input.KeyDown(engine::Key::Enter);
+      else if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) input.KeyDown(engine::Key::Back);
       else if (e.key.keysym.sym == SDLK_r) input.KeyDown(engine::Key::R);
       break;
     default:

@@ -62,8 +62,11 @@ void GameScreensOnStack::OpenResult() {
   scene().Get<ResultUI>().Init();
 }
 
-// The round result screen comes with the tournament; until then the stack logs its absence.
-void GameScreensOnStack::OpenTournamentResult() { Stack(*this).Open(ScreenId::TournamentResult); }
+// Its Init reads the round's score, before the game controller clears the game.
+void GameScreensOnStack::OpenTournamentResult() {
+  Stack(*this).Open(ScreenId::TournamentResult);
+  Stack(*this).InitOpened(ScreenId::TournamentResult);
+}
 
 void GameScreensOnStack::OpenRewardBestScore() {
   Stack(*this).Open(ScreenId::Reward);

@@ -58,3 +58,16 @@ void ScreenParts::PopIn(engine::RectTransform* rect, engine::Vec2 size, float fr
     if (auto done = weak.lock()) DeleteSequence(done);
   });
 }
+
+void ScreenParts::FitList(engine::GameObject* content, float rowHeight, engine::GameObject* emptyTxt) {
+  int last = -1;
+  if (content) {
+    const std::vector<engine::GameObject*>& rows = content->children();
+    for (size_t i = 0; i < rows.size(); ++i)
+      if (rows[i]->activeSelf()) last = static_cast<int>(i);
+  }
+  Show(emptyTxt, last < 0);
+  if (!content) return;
+  engine::RectTransform& list = content->transform();
+  list.SetSizeDelta({list.sizeDelta().x, rowHeight * static_cast<float>(last + 1)});
+}

@@ -27,6 +27,10 @@ class ScreenParts {
   // BackendManager.AddCoin(amount, true); without a backend manager nothing changes.
   static void AddCoin(int amount);
 
+  // A scrolled list of rows under `content`, `rowHeight` apart: it ends with its last shown row
+  // (an empty list does not scroll) and `emptyTxt` shows while no row is shown.
+  static void FitList(engine::GameObject* content, float rowHeight, engine::GameObject* emptyTxt);
+
   // The screen stack's scene reference to a screen, or nullptr without a stack.
   static UIManager* Ui();
   // Opens the tap-to-continue overlay, whose tap restores the state saved before the interruption.

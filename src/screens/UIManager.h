@@ -41,6 +41,7 @@ class UIManager : public engine::SingleInstance<UIManager> {
   static constexpr const char* kTournamentUI = "TournamentUI";
   static constexpr const char* kHelpUI = "HelpUI";
   static constexpr const char* kTournamentResult = "TournamentResult";
+  static constexpr const char* kTournamentRewardUI = "TournamentRewardUI";
   static constexpr const char* kDailyUI = "DailyUI";
   static constexpr const char* kDailyGetUI = "DailyGetUI";
   static constexpr const char* kOneMoreUI = "OneMoreUI";

@@ -290,6 +290,10 @@ Step ParseStep(const json& j, size_t i) {
   } else if (name == "playRound") {
     s.kind = Step::Kind::PlayRound;
     s.round = Int(value, at, 1, 3);
+  } else if (name == "nickname") {
+    s.kind = Step::Kind::Nickname;
+    if (!value.is_string()) Fail(at, "must be a text");
+    s.text = value.get<std::string>();
   } else if (name == "score") {
     s.kind = Step::Kind::Score;
     s.score = Int(value, at, 0, 2000000000);

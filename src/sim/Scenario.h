@@ -88,7 +88,7 @@ struct Step {
   enum class Kind {
     Shoot, ShootAt, Aim, Release, Wait, Back, Launcher, Autoplay, Press, Background, Restart, Kill, RewardedAds, Board,
     TapCell, Item, ChangeNumber, TapContinue, Skip, TutorialStart, Login, Link, BackendFault, BackendDown,
-    MoveClock, Lobby, PlayRound, Score, Push
+    MoveClock, Lobby, PlayRound, Score, Push, Nickname
   };
   Kind kind = Kind::Wait;
   float degrees = 90;   // Shoot, Aim
@@ -108,6 +108,7 @@ struct Step {
   int times = 1;             // BackendFault: how many calls answer it
   int64_t clockSeconds = 0;  // MoveClock: how far the wall clock moves (back when negative)
   int round = 1;             // PlayRound: the tournament round started
+  std::string text;          // Nickname: what is typed into the avatar screen's nickname input
   int score = 0;             // Score: the game's score from now on
   // Push: the message's data pairs as the push service delivers them (any of "type", "version",
   // "message", "coin"; none at all is a message without data).

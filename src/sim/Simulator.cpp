@@ -2,6 +2,7 @@
 
 #include "online/BackendManager.h"
 #include "sim/SimBackend.h"
+#include "sim/TournamentOutput.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +13,8 @@
 
 #include "app/App.h"
 #include "app/Controls.h"
+#include "online/ui/AvatarUI.h"
+#include "platform/ui/InputField.h"
 #include "data/EncDec.h"
 #include "outreach/AdLog.h"
 #include "data/Extentions.h"
@@ -192,6 +195,7 @@ class Simulation {
     out["weekly"] = Weekly();
     out["counters"] = WeeklyUI::Instance ? WeeklyUI::Instance->countsShown : std::vector<std::string>{};
     OutreachOutput(m_Runner->scene(), out);
+    TournamentOutput(m_Runner->scene(), out);
     return out;
   }
 
@@ -390,6 +394,21 @@ class Simulation {
     const bool done = Runner().RunUntil(
         [&] { return manager->EndLogin() && !(ui && ui->introUI && ui->introUI->activeSelf()); }, kStartUpLimit);
     if (!done) m_Events.push_back(what + ": the login never ended");
+  }
+
+  // The avatar screen's nickname input emptied, focused and `text` typed into it through the
+  // ordinary text input (its character limit applies).
+  void TypeNickname(const std::string& text) {
+    AvatarUI* avatar = AvatarUI::Instance;
+    engine::InputField* field = avatar ? avatar->nicknameIntput : nullptr;
+    if (!field || !field->gameObject()->activeInHierarchy()) {
+      m_Events.push_back("nickname: the avatar screen is not shown");
+      return;
+    }
+    field->SetText("");
+    field->ActivateInputField();
+    Runner().scene().input().TextInput(text);
+    Runner().Tick();
   }
 
   // Taps the control bound to `handler` through the ordinary touch input. A control that is
@@ -750,6 +769,9 @@ class Simulation {
         break;
       case Step::Kind::PlayRound:
         PlayRound(step.round);
+        break;
+      case Step::Kind::Nickname:
+        TypeNickname(step.text);
         break;
       case Step::Kind::Score:
         m_Gm->score.SetInt(step.score);

@@ -276,7 +276,7 @@ TEST_P(ScreenLooks, LabelsStayInsideTheirRectanglesApartAndReadable) {
   const std::vector<Cover> covers = Covers(layer, *scene);
   for (size_t i = 0; i < layer.size(); ++i) {
     GameObject* o = layer[i];
-    if (const auto* text = o->GetComponent<engine::Text>()) {
+    if (const auto* text = o->GetComponent<engine::Text>(); text && text->enabled()) {
       Drawn d;
       if (Layout(o, *text, d) && ClipToMask(*scene, d) && !Hidden(i, d.ink, covers)) labels.push_back(std::move(d));
     }

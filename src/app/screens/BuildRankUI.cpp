@@ -7,7 +7,6 @@
 #include "online/ui/RankUI.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Graphic.h"
-#include "platform/ui/RectMask.h"
 #include "platform/ui/ScrollRect.h"
 #include "screens/UIManager.h"
 
@@ -89,20 +88,12 @@ GameObject* BuildRankUI(engine::Scene& scene, GameObject* parent) {
   for (const auto& c : columns)
     Caption(heading, c.key, c.key, {c.x, 0}, {c.w, 36}, 24, kMenuInk)->alignment = c.align;
 
-  // The list: a well that clips its rows and scrolls them.
-  GameObject* list = Make(panel, "List", {0, kListY}, kListSize);
-  Picture(list, "panel/small", Color::Hex(colors::kInset), true);
-  list->AddComponent<engine::RectMask>();
-  rank->scroll = list->AddComponent<engine::ScrollRect>();
-  GameObject* content = scene.CreateObject("Content", list);
-  content->transform().SetAnchors({0, 1}, {1, 1});
-  content->transform().SetPivot({0.5f, 1});
-  content->transform().SetSizeDelta({0, 0});
-  rank->scroll->content = &content->transform();
-  rank->content = content;
+  const ScrollList list = MakeScrollList(panel, {0, kListY}, kListSize);
+  rank->scroll = list.scroll;
+  rank->content = list.content;
   rank->rowHeight = kRowHeight;
-  for (int i = 0; i < kRows; ++i) Row(content, i);
-  rank->emptyTxt = Caption(list, "Empty", "noRank", {}, {520, 60}, 32, kMenuInk)->gameObject();
+  for (int i = 0; i < kRows; ++i) Row(list.content, i);
+  rank->emptyTxt = Caption(list.well, "Empty", "noRank", {}, {520, 60}, 32, kMenuInk)->gameObject();
 
   MyRow(panel, rank);
   CaptionButton(panel, "Close", "button/grey", {0, -490}, {260, 76}, "close", "RankUI.Exit",

@@ -30,6 +30,11 @@ engine::GameObject* BuildCoinShopUI(engine::Scene& scene, engine::GameObject* pa
 engine::GameObject* BuildRateUI(engine::Scene& scene, engine::GameObject* parent);
 engine::GameObject* BuildExitUI(engine::Scene& scene, engine::GameObject* parent);
 engine::GameObject* BuildRankUI(engine::Scene& scene, engine::GameObject* parent);
+engine::GameObject* BuildTournamentUI(engine::Scene& scene, engine::GameObject* parent);
+engine::GameObject* BuildHelpUI(engine::Scene& scene, engine::GameObject* parent);
+engine::GameObject* BuildAvatarUI(engine::Scene& scene, engine::GameObject* parent);
+engine::GameObject* BuildTournamentResult(engine::Scene& scene, engine::GameObject* parent);
+engine::GameObject* BuildTournamentRewardUI(engine::Scene& scene, engine::GameObject* parent);
 engine::GameObject* BuildDailyUI(engine::Scene& scene, engine::GameObject* parent);
 engine::GameObject* BuildDailyGetUI(engine::Scene& scene, engine::GameObject* parent);
 engine::GameObject* BuildOneMoreUI(engine::Scene& scene, engine::GameObject* parent);

@@ -5,6 +5,8 @@
 #include "platform/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/RectMask.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Sprites.h"
 #include "services/ButtonEventControl.h"
 #include "services/TmpLocalization.h"
@@ -154,6 +156,20 @@ engine::Text* CoinAmount(GameObject* parent, const std::string& name, Vec2 pos, 
   engine::Text* t = Label(row, "Amount", {height * 0.6f, 0}, {height * 2.6f, height}, fontSize, color, 1);
   t->alignment = engine::TextAlign::Left;
   return t;
+}
+
+ScrollList MakeScrollList(GameObject* parent, Vec2 pos, Vec2 size) {
+  ScrollList list;
+  list.well = Make(parent, "List", pos, size);
+  Picture(list.well, "panel/small", Color::Hex(colors::kInset), true);
+  list.well->AddComponent<engine::RectMask>();
+  list.scroll = list.well->AddComponent<engine::ScrollRect>();
+  list.content = parent->scene().CreateObject("Content", list.well);
+  list.content->transform().SetAnchors({0, 1}, {1, 1});
+  list.content->transform().SetPivot({0.5f, 1});
+  list.content->transform().SetSizeDelta({0, 0});
+  list.scroll->content = &list.content->transform();
+  return list;
 }
 
 engine::Text* StatRow(GameObject* parent, const std::string& name, const std::string& key, Vec2 pos, float width,

@@ -14,6 +14,7 @@
 
 namespace engine {
 class Button;
+class ScrollRect;
 class GameObject;
 class Image;
 class Scene;
@@ -109,6 +110,15 @@ engine::Button* IconButton(GameObject* parent, const std::string& name, const st
 // label.
 engine::Text* CoinAmount(GameObject* parent, const std::string& name, Vec2 pos, float height, float fontSize,
                          Color color);
+// A scrolled list: a well "List" of `size` at `pos` that clips its rows and scrolls its
+// "Content", whose rows hang from its top edge.
+struct ScrollList {
+  GameObject* well = nullptr;
+  GameObject* content = nullptr;
+  engine::ScrollRect* scroll = nullptr;
+};
+ScrollList MakeScrollList(GameObject* parent, Vec2 pos, Vec2 size);
+
 // A stat row inside a panel: the caption `key` on the left, the value label on the right.
 engine::Text* StatRow(GameObject* parent, const std::string& name, const std::string& key, Vec2 pos, float width,
                       const std::string& icon = "");

@@ -60,6 +60,16 @@ bool RankFromHud();
 // The login screen from the title's ranking button, offline; `loading` with the guest login
 // pressed (its loading panel up).
 bool Login(bool loading);
+// The tournament's lobby from the title, online, with 100 sample rows and `rounds` of the three
+// rounds played (3: the retry of the weakest).
+bool Tournament(int rounds);
+// The lobby's first visit on this device: the help panel over the avatar screen (`top` Help),
+// or the avatar screen once the help is closed (`top` Avatar).
+bool TournamentFirstVisit(ScreenId top);
+// A round's result, as the game controller opens it after the round ended.
+bool TournamentRoundResult();
+// The ended tournament's reward over the lobby for a player placed `rank`.
+bool TournamentReward(int rank);
 // The daily bonus from the title after `rewards` of the day's rewards (the offers declined); its
 // reward pop-up after the first reward; its offer pop-up after the first reward's pop-up.
 bool Daily(int rewards);

@@ -5,7 +5,10 @@
 #include "board/GameManager.h"
 #include "board/Shooter.h"
 #include "online/ui/LoginUI.h"
+#include "online/ui/AvatarUI.h"
 #include "online/ui/RankUI.h"
+#include "online/ui/TournamentResult.h"
+#include "online/ui/TournamentUI.h"
 #include "outreach/ui/NoticeUI.h"
 #include "outreach/ui/RateUI.h"
 #include "rewards/ui/DailyUI.h"
@@ -69,6 +72,21 @@ std::vector<ScreenEntry> MakeTable() {
       {ScreenId::Rate, BuildRateUI, Exit<RateUI>(), {{"", Rate}}},
       {ScreenId::Rank, BuildRankUI, Exit<RankUI>(),
        {{"", [] { return Rank(true); }}, {"empty", [] { return Rank(false); }}, {"hud", RankFromHud}}},
+      // The lobby from the title, online; its help and avatar screens above it; a round's result
+      // and the ended tournament's reward.
+      {ScreenId::Tournament, BuildTournamentUI, kit::On<TournamentUI, &TournamentUI::Home>(),
+       {{"", [] { return Tournament(2); }},
+        {"retry", [] { return Tournament(3); }},
+        {"new", [] { return Tournament(0); }}}},
+      {ScreenId::Avatar, BuildAvatarUI, kit::On<AvatarUI, &AvatarUI::ClickChange>(),
+       {{"", [] { return TournamentFirstVisit(ScreenId::Avatar); }}}},
+      {ScreenId::Help, BuildHelpUI, kit::On<TournamentUI, &TournamentUI::HelpOk>(),
+       {{"", [] { return TournamentFirstVisit(ScreenId::Help); }}}},
+      {ScreenId::TournamentResult, BuildTournamentResult, kit::On<TournamentResult, &TournamentResult::Ok>(),
+       {{"", TournamentRoundResult}}},
+      {ScreenId::TournamentReward, BuildTournamentRewardUI, nullptr,
+       {{"", [] { return TournamentReward(7); }}, {"top3", [] { return TournamentReward(3); }},
+        {"nocoin", [] { return TournamentReward(1500); }}}},
       {ScreenId::Daily, BuildDailyUI, Exit<DailyUI>(),
        {{"", [] { return Daily(0); }}, {"second", [] { return Daily(1); }}, {"done", [] { return Daily(3); }}}},
       {ScreenId::DailyGet, BuildDailyGetUI, kit::On<DailyUI, &DailyUI::NextBtn>(), {{"", DailyGet}}},

@@ -78,14 +78,4 @@ std::vector<RankUI::ShownRow> RankUI::ShownRows() const {
   return shown;
 }
 
-void RankUI::FitContent() {
-  int last = -1;
-  const std::vector<RankNode*> rows = Rows();
-  for (size_t i = 0; i < rows.size(); ++i)
-    if (rows[i]->gameObject()->activeSelf()) last = static_cast<int>(i);
-  ScreenParts::Show(emptyTxt, last < 0);
-  if (!content) return;
-  // The list ends with its last shown row, so an empty list does not scroll.
-  engine::RectTransform& list = content->transform();
-  list.SetSizeDelta({list.sizeDelta().x, rowHeight * static_cast<float>(last + 1)});
-}
+void RankUI::FitContent() { ScreenParts::FitList(content, rowHeight, emptyTxt); }

@@ -14,6 +14,7 @@
 #include "online/ui/LoginUI.h"
 #include "online/ui/RankNode.h"
 #include "online/ui/RankUI.h"
+#include "online/ui/WholeSceneFixture.h"
 #include "platform/GameObject.h"
 #include "fakes/WeeklyCollected.h"
 #include "platform/HeadlessRunner.h"
@@ -31,43 +32,24 @@ namespace {
 using Names = std::vector<std::string>;
 using Shown = RankUI::ShownRow;
 
-class OnlineScreens : public ::testing::Test {
+class OnlineScreens : public WholeSceneFixture {
  protected:
-  // A service that holds every reply: a login stays running until the test reports its outcome.
-  engine::FakeBackend service;
-  engine::HeadlessRunner runner;
-  UIManager* ui = nullptr;
-  BackendManager* backend = nullptr;
+  // The service holds every reply: a login stays running until the test reports its outcome.
   BackendViews* views = nullptr;
   RankUI* rank = nullptr;
   LoginUI* login = nullptr;
   TitleUI* title = nullptr;
-  GameManager* gm = nullptr;
 
   void SetUp() override {
-    engine::Log::SetQuiet(true);
-    runner.prefs().SetString(GameDataManager::kTutorialKey, "True");
-    StoreWeeklyCollected(runner.prefs(), runner.clock());
-    app::AppOptions options;
-    options.seed = 3;
-    app::BuildScene(runner.scene(), options);
-    runner.Boot();
-    runner.RunSeconds(1);  // the offline start-up ends: the title is up
-    ui = UIManager::Instance;
-    backend = BackendManager::Instance;
+    BootToTitle();
     views = &runner.scene().Get<BackendViews>();
     rank = RankUI::Instance;
     login = LoginUI::Instance;
     title = TitleUI::Instance;
-    gm = GameManager::Instance;
-    ASSERT_TRUE(ui && backend && rank && login && title && gm);
-    backend->backend = &service;
-    ASSERT_EQ(ui->uiList, (Names{"TitleUI"}));
-    GameDataManager::Instance->pfData.name = "Mina";
-    GameDataManager::Instance->gameData.bestScore.SetInt(4096);
-    Sounds().clear();
+    ASSERT_TRUE(rank && login && title);
+    data->pfData.name = "Mina";
+    data->gameData.bestScore.SetInt(4096);
   }
-  std::vector<std::string>& Sounds() { return SoundManager::Instance->asked; }
   void Online() {
     backend->loginState = LoginStates::OnLine;
     backend->haveID = true;
