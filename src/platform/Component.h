@@ -4,8 +4,13 @@
 // Hook order (see Scene): Awake once when the scene boots (or at once for a component added
 // later), Start once before the component's first Update, Update every frame while it is enabled
 // and its object is active in the hierarchy. OnEnable/OnDisable follow that condition's changes.
+//
+// The frame loop visits only the components whose type overrides Update, and the start pass only
+// those that override Start or Update: AddComponent reads both off the added type when it is
+// compiled (UpdatesEachFrame below), so no type can be left out by forgetting to declare it.
 #include <functional>
 #include <string>
+#include <type_traits>
 
 #include "platform/Routine.h"
 
@@ -66,6 +71,17 @@ class Component {
   bool m_Awoken = false;
   bool m_Started = false;
   bool m_WasActive = false;  // last reported OnEnable/OnDisable condition
+  bool m_Updates = false;    // the type overrides Update: the frame loop visits it
+  bool m_Starts = false;     // the type overrides Start or Update: the start pass visits it
 };
+
+// What the scene's frame loop and start pass must visit for a component of type T. A hook that
+// T (or a class between T and Component) overrides names a member of that class, so its member
+// pointer is no longer Component's.
+template <class T>
+inline constexpr bool UpdatesEachFrame = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+template <class T>
+inline constexpr bool NeedsStart =
+    !std::is_same_v<decltype(&T::Start), void (Component::*)()> || UpdatesEachFrame<T>;
 
 }  // namespace engine

@@ -51,6 +51,8 @@ class GameObject {
     static_assert(std::is_base_of_v<Component, T>);
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = owned.get();
+    owned->m_Updates = UpdatesEachFrame<T>;
+    owned->m_Starts = NeedsStart<T>;
     Attach(std::move(owned));
     return raw;
   }

@@ -119,12 +119,19 @@ GameObject* Scene::FindObject(const std::string& name) const {
 
 void Scene::Register(Component* c) {
   m_Components.push_back(c);
-  m_Unstarted.push_back(c);
-  m_UnstartedScanned = 0;
+  if (c->m_Updates) m_Updaters.push_back(c);
+  if (c->m_Starts) {
+    m_Unstarted.push_back(c);
+    m_UnstartedScanned = 0;
+  } else {
+    c->m_Started = true;  // nothing to start: its Start and Update are the base's no-ops
+  }
 }
 void Scene::Unregister(Component* c) {
-  std::replace(m_Components.begin(), m_Components.end(), c, static_cast<Component*>(nullptr));
-  std::replace(m_Unstarted.begin(), m_Unstarted.end(), c, static_cast<Component*>(nullptr));
+  constexpr Component* kGone = nullptr;
+  std::replace(m_Components.begin(), m_Components.end(), c, kGone);
+  if (c->m_Starts) std::replace(m_Unstarted.begin(), m_Unstarted.end(), c, kGone);
+  if (c->m_Updates) std::replace(m_Updaters.begin(), m_Updaters.end(), c, kGone);
 }
 void Scene::AddRoot(GameObject* o) { m_Roots.push_back(o); }
 void Scene::RemoveRoot(GameObject* o) { m_Roots.erase(std::remove(m_Roots.begin(), m_Roots.end(), o), m_Roots.end()); }
@@ -178,9 +185,9 @@ void Scene::Tick(float dt) {
   m_Events->Process(*this);
   StartPending();
   // Components created during this loop first update next frame.
-  const size_t count = m_Components.size();
+  const size_t count = m_Updaters.size();
   for (size_t i = 0; i < count; ++i) {
-    Component* c = m_Components[i];
+    Component* c = m_Updaters[i];
     if (c && c->m_Started && c->isActiveAndEnabled()) c->Update();
   }
   const double now = m_Clock->time();
@@ -190,8 +197,10 @@ void Scene::Tick(float dt) {
   m_Audio->Update(dt);
   m_Scheduler.EndOfFrame(now);
   // Compact the registry now and then (destroyed components leave holes).
-  if (m_Clock->frameCount() % 600 == 0)
+  if (m_Clock->frameCount() % 600 == 0) {
     m_Components.erase(std::remove(m_Components.begin(), m_Components.end(), nullptr), m_Components.end());
+    m_Updaters.erase(std::remove(m_Updaters.begin(), m_Updaters.end(), nullptr), m_Updaters.end());
+  }
 }
 
 void Scene::SendApplicationPause(bool paused) {

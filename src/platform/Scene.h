@@ -159,6 +159,7 @@ class Scene {
   std::vector<GameObject*> m_Roots;
   std::vector<Component*> m_Components;  // creation order; destroyed ones become nullptr
   std::vector<Component*> m_Unstarted;   // the same order, only those not started yet
+  std::vector<Component*> m_Updaters;    // the same order, only those whose type has an Update
   uint64_t m_UnstartedScanned = 0;       // the hierarchy stamp of the last pass that started none
   Registry m_Registry;
   bool m_Booted = false;

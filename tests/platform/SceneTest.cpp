@@ -121,3 +121,64 @@ TEST_F(SceneFixture, TransformsComposeParentsScaleRotationAndAnchors) {
   // Stretched children take the parent's size.
   EXPECT_FLOAT_EQ(root->transform().size().x, 720);
 }
+
+// The frame loop visits only components whose type has an Update and the start pass only those
+// with a Start or an Update; both are read off the type, wherever in its bases the hook is.
+namespace {
+class UpdatesThroughItsBase : public Probe {
+ public:
+  using Probe::Probe;
+  void Awake() override { g_calls.push_back(m_Name + ".Awake"); }
+};
+class StartsOnly : public Component {
+ public:
+  void Start() override { g_calls.push_back("S.Start"); }
+};
+class Inert : public Component {
+ public:
+  void Awake() override { g_calls.push_back("I.Awake"); }
+};
+class UpdatesOnly : public Component {
+ public:
+  void Update() override { g_calls.push_back("U.Update"); }
+};
+static_assert(UpdatesEachFrame<Probe> && NeedsStart<Probe>);
+static_assert(UpdatesEachFrame<UpdatesThroughItsBase> && NeedsStart<UpdatesThroughItsBase>);
+static_assert(!UpdatesEachFrame<StartsOnly> && NeedsStart<StartsOnly>);
+static_assert(!UpdatesEachFrame<Inert> && !NeedsStart<Inert>);
+static_assert(UpdatesEachFrame<UpdatesOnly> && NeedsStart<UpdatesOnly>);
+}  // namespace
+
+TEST_F(SceneFixture, OnlyComponentsWithAnUpdateAreVisitedInCreationOrderThroughSwitchesAndDestroys) {
+  auto* a = scene.CreateObject("a");
+  auto* b = scene.CreateObject("b");
+  a->AddComponent<Inert>();
+  a->AddComponent<UpdatesThroughItsBase>("A");
+  b->AddComponent<StartsOnly>();
+  auto* bu = b->AddComponent<UpdatesOnly>();
+  a->AddComponent<Probe>("P");
+  scene.Boot();
+  scene.Tick(1 / 60.f);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"I.Awake", "A.Awake", "P.Awake", "A.OnEnable", "P.OnEnable", "A.Start",
+                                               "S.Start", "P.Start", "A.Update", "U.Update", "P.Update"}));
+
+  // Switched off, back on, destroyed; one added after boot joins at the end.
+  g_calls.clear();
+  bu->SetEnabled(false);
+  scene.Tick(1 / 60.f);
+  bu->SetEnabled(true);
+  auto* late = scene.CreateObject("late");
+  late->AddComponent<UpdatesOnly>();
+  scene.Tick(1 / 60.f);
+  scene.Destroy(b);
+  scene.Tick(1 / 60.f);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"A.Update", "P.Update",                          //
+                                               "A.Update", "U.Update", "P.Update", "U.Update",  //
+                                               "A.Update", "P.Update", "U.Update"}));
+
+  // Past the registry's compaction (every 600 frames) the order and the set stay the same.
+  for (int i = 0; i < 600; ++i) scene.Tick(1 / 60.f);
+  g_calls.clear();
+  scene.Tick(1 / 60.f);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"A.Update", "P.Update", "U.Update"}));
+}
