@@ -32,7 +32,14 @@ Vec2 RectTransform::AnchorReference() const {
   return {ps.x * (a.x - pp.x), ps.y * (a.y - pp.y)};
 }
 
-Vec2 RectTransform::localPosition() const { return AnchorReference() + m_AnchoredPosition; }
+Vec2 RectTransform::localPosition() const {
+  if (s_Pass == 0) return AnchorReference() + m_AnchoredPosition;
+  if (m_LocalPass != s_Pass) {
+    m_LocalInPass = AnchorReference() + m_AnchoredPosition;
+    m_LocalPass = s_Pass;
+  }
+  return m_LocalInPass;
+}
 void RectTransform::SetLocalPosition(Vec2 p) { SetAnchoredPosition(p - AnchorReference()); }
 
 Vec2 RectTransform::lossyScale() const {

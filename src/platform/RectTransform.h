@@ -67,10 +67,24 @@ class RectTransform {
 
   // Goes up by one each time any transform anywhere changes; caches compare against it.
   static uint64_t Version() { return s_Version; }
-  static void MarkChanged() { ++s_Version; }
+  static void MarkChanged() {
+    ++s_Version;
+    if (s_Pass) s_Pass = ++s_Passes;  // a change all the same: what the pass kept is stale
+  }
+
+  // While one lives each transform's localPosition is worked out once and reused (many colliders
+  // share parents when the physics rebuilds its shapes); a transform change starts afresh. The
+  // screen must not change meanwhile. The answers are the same bits as without it.
+  class ReadOnlyPass {
+   public:
+    ReadOnlyPass() { s_Pass = ++s_Passes; }
+    ~ReadOnlyPass() { s_Pass = 0; }
+    ReadOnlyPass(const ReadOnlyPass&) = delete;
+    ReadOnlyPass& operator=(const ReadOnlyPass&) = delete;
+  };
 
  private:
-  void Touch() { ++s_Version; }
+  void Touch() { MarkChanged(); }
   Vec2 ParentSize() const;
   Vec2 AnchorReference() const;
 
@@ -81,6 +95,10 @@ class RectTransform {
   float m_Rotation = 0;
   Vec2 m_AnchorMin{0.5f, 0.5f}, m_AnchorMax{0.5f, 0.5f}, m_Pivot{0.5f, 0.5f};
   static inline uint64_t s_Version = 1;
+  static inline uint64_t s_Pass = 0;    // the live ReadOnlyPass, 0 for none
+  static inline uint64_t s_Passes = 0;
+  mutable uint64_t m_LocalPass = 0;     // the pass m_LocalInPass was worked out in
+  mutable Vec2 m_LocalInPass;
 };
 
 }  // namespace engine

@@ -145,6 +145,7 @@ void Physics2D::EnsureShapes() {
   im.canvasToWorld = screen.canvasToWorld();
   im.version = RectTransform::Version();
   ++im.rebuilds;
+  const RectTransform::ReadOnlyPass pass;
   for (auto& e : im.colliders) Build(e, im.canvasToWorld);
 }
 
