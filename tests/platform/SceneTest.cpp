@@ -122,6 +122,37 @@ TEST_F(SceneFixture, TransformsComposeParentsScaleRotationAndAnchors) {
   EXPECT_FLOAT_EQ(root->transform().size().x, 720);
 }
 
+// Inside a read-only pass positions are the same bits as outside, and a transform that moves
+// (or is re-parented) during the pass is seen at once by its children.
+TEST_F(SceneFixture, ReadOnlyPassGivesTheSameBitsAndSeesChangesMadeDuringIt) {
+  scene.screen() = ScreenInfo{540, 960};
+  auto* root = scene.CreateObject("canvas");
+  root->transform().StretchToParent();
+  auto* board = scene.CreateObject("board", root);
+  board->transform().SetAnchors({0.1f, 0.2f}, {0.9f, 0.7f});
+  board->transform().SetPivot({0.3f, 0.6f});
+  board->transform().SetLocalRotation(17.5f);
+  auto* other = scene.CreateObject("other", root);
+  other->transform().SetAnchoredPosition({-33.3f, 12.1f});
+  auto* cell = scene.CreateObject("cell", board);
+  cell->transform().SetAnchor({0.25f, 0.75f});
+  cell->transform().SetAnchoredPosition({10.7f, -3.1f});
+  const auto read = [&] { return cell->transform().LocalToCanvas({1.3f, 2.9f}); };
+  const Vec2 before = read();
+
+  const RectTransform::ReadOnlyPass pass;
+  EXPECT_EQ(read(), before);
+  EXPECT_EQ(read(), before);  // from what the pass kept
+  board->transform().SetAnchoredPosition({5, 5});
+  const Vec2 moved = read();
+  EXPECT_NE(moved, before);
+  cell->SetParent(other);
+  const Vec2 reparented = read();
+  EXPECT_NE(reparented, moved);
+  cell->SetParent(board);
+  EXPECT_EQ(read(), moved);
+}
+
 // The frame loop visits only components whose type has an Update and the start pass only those
 // with a Start or an Update; both are read off the type, wherever in its bases the hook is.
 namespace {
