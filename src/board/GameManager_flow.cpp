@@ -75,6 +75,8 @@ void GameManager::SetUpState(GameState state, GameState previous) { Enter(state,
 
 void GameManager::GameStart() {
   endGame = false;
+  // A round left on its boost screen stops waiting for its seed: a late ticket deals nothing.
+  m_RoundSeedPending = false;
   Screens().OpenHud();
   if (line1) {
     line1->Stop();

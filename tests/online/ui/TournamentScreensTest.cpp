@@ -431,3 +431,21 @@ TEST_F(TournamentScreens, TheOpeningPairIsDealtOnceFromTheRoundsSeedAndKeptThrou
     ui->Open(ScreenId::Title);
   }
 }
+
+// A round left on its boost screen before its ticket came: the ticket coming in during the game
+// that follows deals nothing into that game's launcher.
+TEST_F(TournamentScreens, ATicketForARoundLeftBeforeItCameDealsNothingIntoTheNextGame) {
+  Enter();
+  lobby->Play();
+  ASSERT_TRUE(gm->RoundSeedPending());
+  gm->StartNormalGame();
+  ASSERT_EQ(gm->m_Mode, GameMode::NORMAL);
+  const int current = gm->m_Shooter->currentNum, next = gm->m_Shooter->nextNum;
+  service.Answer(service.Last("/v1/tournament/ticket"),
+                 engine::BackendReply{true, 0, "", {{"ticket", "t"}, {"seed", "77"}, {"round", gm->round}, {"version", 1}}});
+  runner.Tick(2);
+  EXPECT_FALSE(gm->RoundSeedPending());
+  EXPECT_EQ(gm->m_Shooter->currentNum, current);
+  EXPECT_EQ(gm->m_Shooter->nextNum, next);
+  EXPECT_EQ(gm->m_Shooter->deal, nullptr);
+}
