@@ -44,6 +44,7 @@ ItemScreens& GameManager::Items() const { return scene().Get<ItemScreens>(); }
 
 void GameManager::Update() {
   recorder.Capture(scene());
+  if (m_RoundSeedPending && m_Mode == GameMode::TOURNAMENT) FixRoundSeed(false);
   RefreshMeasures();
   const float dt = scene().clock().deltaTime();
   if (!tutorialPlay) {

@@ -57,6 +57,8 @@ class GameManager : public engine::SingleInstance<GameManager> {
   void Resume();
   // A tournament round waits in PAUSE for the HUD's countdown, which ends in Play.
   void HoldForCountdown();
+  // A tournament round set up and not yet holding its seed (its launcher shows no pair).
+  bool RoundSeedPending() const { return m_RoundSeedPending; }
   // The revive offer is declined: GAMEOVER, and the result follows.
   void GiveUp();
   // A situation laid out by hand (tests, vorrel-sim, the screenshots): the state as given, and
@@ -292,9 +294,16 @@ class GameManager : public engine::SingleInstance<GameManager> {
   Recycler* TakeEffect(Recycler* tmpl, engine::RectTransform* parent, engine::RectTransform* at);
   void ShowBestScore();
   void StoreRoundBest();
-  // The round's first frame of play: its seed deals the pair from here on, the effects' and
-  // shakes' sources restart from it, and the recorder begins.
+  // The round's first frame of play: the effects' and shakes' sources restart from its seed,
+  // and the recorder begins (the pair was dealt from the seed when it was fixed).
   void BeginRound();
+  // Fixes the round's seed and deals its opening pair from it: a replay's record or the arrived
+  // ticket, else (offline, or `now`: play begins) a local seed. False while the ticket may
+  // still come.
+  bool FixRoundSeed(bool now);
+  // Set at the round's set-up until its seed is fixed; `m_RoundSeed` holds ticket, seed, version.
+  bool m_RoundSeedPending = false;
+  std::optional<RoundRecord> m_RoundSeed;
   // The round has ended: the record is closed on the board as it rests (StoreRoundBest sends it).
   void EndRound();
   bool m_RoundClosed = false;

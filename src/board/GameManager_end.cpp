@@ -44,6 +44,8 @@ void GameManager::ClearGame() {
   for (const char* step : {"GoRevive", "GoResult", "GoTournamentResult", "CheckMove"}) CancelInvoke(step);
   // A round cleared before its end (a restart) leaves no record.
   recorder.Abandon();
+  m_RoundSeedPending = false;
+  m_RoundSeed.reset();
   ClearItems();
   if (m_Map) m_Map->Clear();
   if (m_Shooter) m_Shooter->Clear();

@@ -75,6 +75,8 @@ void GameManager::SetUpState(GameState state, GameState previous) { Enter(state,
 
 void GameManager::GameStart() {
   endGame = false;
+  // A round left on its boost screen stops waiting for its seed: a late ticket deals nothing.
+  m_RoundSeedPending = false;
   Screens().OpenHud();
   if (line1) {
     line1->Stop();
@@ -86,14 +88,17 @@ void GameManager::GameStart() {
     ShowHudGroups(false);
     if (g_timer) g_timer->transform().SetAnchoredPosition(kTimerStartPosition);
     ClearGame();
-    RequestRoundTicket();
     time = kTournamentSeconds;
     Screens().HudInit();
     if (m_Shooter) {
       m_Shooter->nextNum = -1;
       m_Shooter->numRange = 7;
-      m_Shooter->Init();
+      m_Shooter->HidePair();
     }
+    // The pair waits, unseen, for the round's seed: dealt at once from a replay's record or
+    // offline, else when the ticket arrives, at the latest at the end of the countdown.
+    RequestRoundTicket();
+    FixRoundSeed(false);
     // The boost screen's play sets PAUSE and the HUD's countdown FIRSTSHOOT.
     Screens().OpenBoost();
     return;

@@ -1,5 +1,6 @@
 // A tournament round as a seed and its inputs: its ticket asked for when it is set up, its
-// seed applied at its first frame of play, its record closed and handed over at its end.
+// seed fixed before its opening pair is first shown (the pair is dealt from it and never dealt
+// again), its record begun at its first frame of play, closed and handed over at its end.
 #include <climits>
 
 #include "board/GameManager.h"
@@ -15,39 +16,55 @@ constexpr uint64_t kShakeSalt = 0x2545f4914f6cdd1dull;
 }  // namespace
 
 void GameManager::RequestRoundTicket() {
+  m_RoundSeed.reset();
+  m_RoundSeedPending = true;
   if (roundSetUp) return;
   if (BackendManager* backend = BackendManager::Instance) backend->RequestRoundTicket(round);
 }
 
-void GameManager::BeginRound() {
-  RoundRecord header;
+bool GameManager::FixRoundSeed(bool now) {
+  if (!m_RoundSeedPending) return true;
+  RoundRecord seed;
+  BackendManager* backend = BackendManager::Instance;
   if (roundSetUp) {
-    header = *roundSetUp;
+    seed = *roundSetUp;
     roundSetUp.reset();
-  } else if (BackendManager* backend = BackendManager::Instance; auto ticket = backend ? backend->TakeRoundTicket(round) : std::nullopt) {
-    header.ticket = ticket->id;
-    header.seed = ticket->seed;
-    header.tournamentVersion = ticket->version;
-  } else {
-    // Offline: a seed of our own; the round counts locally and cannot be verified.
+  } else if (auto ticket = backend ? backend->TakeRoundTicket(round) : std::nullopt) {
+    seed.ticket = ticket->id;
+    seed.seed = ticket->seed;
+    seed.tournamentVersion = ticket->version;
+  } else if (now || !backend || backend->loginState == LoginStates::OffLine) {
+    // A seed of our own; the round counts locally and cannot be verified.
     engine::Random& r = scene().random();
-    header.seed = static_cast<uint64_t>(r.Range(0, INT_MAX)) << 32 | static_cast<uint64_t>(r.Range(0, INT_MAX));
+    seed.seed = static_cast<uint64_t>(r.Range(0, INT_MAX)) << 32 | static_cast<uint64_t>(r.Range(0, INT_MAX));
+  } else {
+    return false;
   }
+  m_RoundSeedPending = false;
+  m_RoundRandom.Seed(seed.seed);
+  m_RoundSeed = std::move(seed);
+  if (m_Shooter) {
+    m_Shooter->deal = &m_RoundRandom;
+    m_Shooter->nextNum = -1;
+    m_Shooter->Init();
+  }
+  return true;
+}
+
+void GameManager::BeginRound() {
+  // A round played without its set-up (no GameStart) gets its seed here.
+  if (!m_RoundSeed) m_RoundSeedPending = true;
+  FixRoundSeed(true);
+  RoundRecord header = m_RoundSeed ? std::move(*m_RoundSeed) : RoundRecord{};
+  m_RoundSeed.reset();
   header.round = round;
   header.width = scene().screen().width;
   header.height = scene().screen().height;
   header.hammer = HammerCount();
   header.changer = ChangerCount();
   header.nextBlock = nextBlock;
-  m_RoundRandom.Seed(header.seed);
   scene().random().Seed(header.seed ^ kEffectsSalt);
   scene().tweens().random().Seed(header.seed ^ kShakeSalt);
-  if (m_Shooter) {
-    // The pair shown during the countdown came from the scene's source: the round deals anew.
-    m_Shooter->deal = &m_RoundRandom;
-    m_Shooter->nextNum = -1;
-    m_Shooter->Init();
-  }
   recorder.Begin(scene(), std::move(header));
 }
 

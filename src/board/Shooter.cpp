@@ -66,6 +66,14 @@ void Shooter::SetHexagon() {
   ShowPair();
 }
 
+void Shooter::HidePair() {
+  if (coinImg) coinImg->SetActive(false);
+  if (currentBlockImg) currentBlockImg->sprite = kNoSprite;
+  if (currentBlockTxtTmp) currentBlockTxtTmp->text.clear();
+  if (nextBlockImg) nextBlockImg->sprite = kNoSprite;
+  if (nextBlockTxtTmp) nextBlockTxtTmp->text.clear();
+}
+
 void Shooter::ShowPair() {
   currentShowNum = ShowNum(currentNum);
   nextShowNum = nextNum < 0 ? 0 : ShowNum(nextNum);

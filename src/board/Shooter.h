@@ -85,6 +85,8 @@ class Shooter : public engine::SingleInstance<Shooter> {
   void Init();
   // Loads the next block and draws a new next one.
   void SetHexagon();
+  // The launcher shows no pair (blank blocks) until one is dealt: a round waiting for its seed.
+  void HidePair();
   void Clear();
   void PrepareDot();
 

@@ -135,7 +135,7 @@ PlayedRound RoundPlayer::PlayRound(int round, const RoundRecord* ticket, bool id
   gm.round = round;
   if (ticket) gm.roundSetUp = *ticket;
   gm.GameStart();
-  if (!ticket && !RunPaced([&] { return BackendManager::Instance->HoldsRoundTicket(round); }, 10, 1))
+  if (!ticket && !RunPaced([&] { return !gm.RoundSeedPending(); }, 10, 1))
     throw std::runtime_error("no round ticket came");
   scene.Get<GameControl>().SetNextBlock(m_Random.Range(0, 4) == 0);
   const std::vector<engine::Button*> play = app::FindControls(scene, "BoostUI.Play", std::nullopt);

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/App.h"
 #include "board/GameManager.h"
+#include "board/Shooter.h"
 #include "data/GameDataManager.h"
 #include "fakes/FakeBackend.h"
 #include "online/BackendManager.h"
@@ -22,6 +24,7 @@
 #include "platform/GameObject.h"
 #include "platform/HeadlessRunner.h"
 #include "platform/Log.h"
+#include "platform/Random.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/InputField.h"
 #include "screens/BoostUI.h"
@@ -342,3 +345,107 @@ TEST_F(TournamentScreens, TheRewardRowWearsThePlaceBackgroundAndShowsCoinsOnlyWh
 }
 
 }  // namespace
+
+// The pair a round opens with is dealt once, from the round's seed, and shown unchanged from
+// then on through the countdown into the first frame of play. Until the seed is fixed the
+// launcher shows no pair: the ticket's seed deals it when the ticket comes in (before the boost
+// screen's play, or during the countdown), a local seed at the end of the countdown when no
+// ticket came (one coming later changes nothing), and offline a local seed at once.
+TEST_F(TournamentScreens, TheOpeningPairIsDealtOnceFromTheRoundsSeedAndKeptThroughTheCountdown) {
+  enum class Ticket { BeforePlay, InCountdown, Late, Offline };
+  const struct {
+    const char* name;
+    Ticket ticket;
+  } cases[] = {{"ticket before the play", Ticket::BeforePlay},
+               {"ticket during the countdown", Ticket::InCountdown},
+               {"ticket after the countdown", Ticket::Late},
+               {"offline", Ticket::Offline}};
+  constexpr uint64_t kSeed = 9876543210123ull;
+  struct Pair {
+    int current, next;
+    std::string currentText, nextText;
+    bool operator==(const Pair&) const = default;
+  };
+  auto shown = [&] {
+    const Shooter& s = *gm->m_Shooter;
+    return Pair{s.currentNum, s.nextNum, s.currentBlockTxtTmp->text, s.nextBlockTxtTmp->text};
+  };
+  auto blank = [&] { return shown().currentText.empty() && shown().nextText.empty(); };
+  auto answerTicket = [&] {
+    const int call = service.Last("/v1/tournament/ticket");
+    ASSERT_GE(call, 0);
+    service.Answer(call, engine::BackendReply{true, 0, "",
+                                      {{"ticket", "t-" + std::to_string(gm->round)}, {"seed", std::to_string(kSeed)},
+                                       {"round", gm->round}, {"version", 1}}});
+  };
+  engine::Random deal(kSeed);
+  const int seededCurrent = deal.Range(0, 7);
+  const int seededNext = deal.Range(0, 7);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Rounds(0, 0, 0);
+    backend->loginState = c.ticket == Ticket::Offline ? LoginStates::OffLine : LoginStates::OnLine;
+    Enter();
+    lobby->Play();
+    ASSERT_EQ(ui->uiList, (Names{"GameUI", "BoostUI"}));
+    runner.Tick(3);
+    EXPECT_EQ(gm->RoundSeedPending(), c.ticket != Ticket::Offline);
+    EXPECT_EQ(blank(), c.ticket != Ticket::Offline);
+    if (c.ticket == Ticket::BeforePlay) answerTicket();
+    runner.Tick();
+    BoostUI::Instance->Play();
+    // Each frame of the countdown shows no pair or the one dealt, and once dealt it stays.
+    std::optional<Pair> dealt;
+    if (!blank()) dealt = shown();
+    int frames = 0;
+    ASSERT_TRUE(runner.RunUntil(
+        [&] {
+          if (c.ticket == Ticket::InCountdown && ++frames == 60) answerTicket();
+          if (gm->recorder.Recording()) return true;
+          if (dealt)
+            EXPECT_EQ(shown(), *dealt);
+          else if (!blank())
+            dealt = shown();
+          return false;
+        },
+        10));
+    EXPECT_EQ(gm->State(), GameState::FIRSTSHOOT);
+    EXPECT_FALSE(blank());
+    EXPECT_FALSE(gm->RoundSeedPending());
+    if (c.ticket == Ticket::Late) {
+      EXPECT_FALSE(dealt);  // dealt at the first frame of play
+      answerTicket();
+    } else {
+      ASSERT_TRUE(dealt);
+      EXPECT_EQ(shown(), *dealt);  // the first frame of play
+    }
+    if (c.ticket == Ticket::BeforePlay || c.ticket == Ticket::InCountdown) {
+      EXPECT_EQ(shown().current, seededCurrent);
+      EXPECT_EQ(shown().next, seededNext);
+    }
+    const Pair atPlay = shown();
+    runner.Tick(2);
+    EXPECT_EQ(shown(), atPlay);
+    gm->ClearGame();
+    ui->Close(ScreenId::Game);
+    ui->Open(ScreenId::Title);
+  }
+}
+
+// A round left on its boost screen before its ticket came: the ticket coming in during the game
+// that follows deals nothing into that game's launcher.
+TEST_F(TournamentScreens, ATicketForARoundLeftBeforeItCameDealsNothingIntoTheNextGame) {
+  Enter();
+  lobby->Play();
+  ASSERT_TRUE(gm->RoundSeedPending());
+  gm->StartNormalGame();
+  ASSERT_EQ(gm->m_Mode, GameMode::NORMAL);
+  const int current = gm->m_Shooter->currentNum, next = gm->m_Shooter->nextNum;
+  service.Answer(service.Last("/v1/tournament/ticket"),
+                 engine::BackendReply{true, 0, "", {{"ticket", "t"}, {"seed", "77"}, {"round", gm->round}, {"version", 1}}});
+  runner.Tick(2);
+  EXPECT_FALSE(gm->RoundSeedPending());
+  EXPECT_EQ(gm->m_Shooter->currentNum, current);
+  EXPECT_EQ(gm->m_Shooter->nextNum, next);
+  EXPECT_EQ(gm->m_Shooter->deal, nullptr);
+}
