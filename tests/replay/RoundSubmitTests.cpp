@@ -88,6 +88,13 @@ size_t FirstRelease(const RoundRecord& r) {
   return r.inputs.size();
 }
 
+// The aim moved sideways: every position the record holds, 25 points to the right. (One input
+// alone is not enough: the aim follows the latest position, and the player's first release may
+// fire nothing, e.g. when it comes while the last turn still settles.)
+void AimElsewhere(RoundRecord& r) {
+  for (RoundInput& input : r.inputs) input.event.position.x += 25;
+}
+
 void SortByTick(RoundRecord& r) {
   std::stable_sort(r.inputs.begin(), r.inputs.end(),
                    [](const RoundInput& a, const RoundInput& b) { return a.tick < b.tick; });
@@ -128,7 +135,7 @@ TEST(RoundSubmit, RecordsThatDoNotFitTheirTicketOrTheirReplayAreRefusedAndTheBes
          SortByTick(r);
        },
        ErrorCode::RoundNotReplayed},
-      {"angle", [](RoundRecord& r) { r.inputs[FirstRelease(r) - 1].event.position.x += 25; }, ErrorCode::RoundNotReplayed},
+      {"angle", AimElsewhere, ErrorCode::RoundNotReplayed},
       {"higher", [](RoundRecord& r) { ++r.score; }, ErrorCode::RoundNotReplayed},
       // Two seconds past the round's 180 s, with a touch there.
       {"longer",
