@@ -277,13 +277,6 @@ Step ParseStep(const json& j, size_t i) {
   } else if (name == "rewardedAds") {
     s.kind = Step::Kind::RewardedAds;
     s.on = Bool(value, at);
-  } else if (name == "seconds" || name == "days") {
-    s.kind = Step::Kind::MoveClock;
-    const int64_t unit = name == "days" ? 86400 : 1;
-    if (!value.is_number_integer()) Fail(at, "must be a whole number");
-    const int64_t v = value.get<int64_t>();
-    if (v < -kMaxClockMove / unit || v > kMaxClockMove / unit) Fail(at, "moves the clock more than ten years");
-    s.clockSeconds = v * unit;
   } else if (name == "lobby") {
     s.kind = Step::Kind::Lobby;
     if (!Bool(value, at)) Fail(at, "must be true");
