@@ -50,6 +50,7 @@ HttpFront::HttpFront(ServerCore& core, HttpOptions options)
   svr.Get("/health", [this](const httplib::Request&, httplib::Response& res) {
     res.set_content(m_Core.Health().dump(), "application/json");
   });
+  if (!m_Options.webDir.empty()) ServeSite(svr);
   // Unknown routes, other methods and bodies over the limit, which never reach a handler.
   svr.set_error_handler([this](const httplib::Request& req, httplib::Response& res) {
     if (!res.body.empty()) return;  // a reply of the service itself
@@ -67,6 +68,32 @@ HttpFront::HttpFront(ServerCore& core, HttpOptions options)
   svr.set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
     ErrorBody(res, ErrorCode::Internal, "internal error");
   });
+}
+
+void HttpFront::ServeSite(httplib::Server& svr) {
+  m_Site = std::make_unique<StaticSite>(m_Options.webDir);
+  auto serve = [this](const httplib::Request& req, httplib::Response& res) {
+    StaticRequest request;
+    // httplib routes HEAD to the GET handlers and leaves the body out itself, so it needs the
+    // body to tell its length.
+    request.method = req.method == "HEAD" ? "GET" : req.method;
+    request.path = req.path;
+    request.acceptEncoding = req.get_header_value("Accept-Encoding");
+    request.ifNoneMatch = req.get_header_value("If-None-Match");
+    Reply reply = m_Site->Serve(request);
+    res.status = reply.status;
+    for (const auto& [name, value] : reply.headers) res.set_header(name, value);
+    if (reply.raw) res.set_content(std::move(*reply.raw), reply.contentType.c_str());
+    if (reply.status >= 400) Log(req.method, req.path, reply.status, 0, 0);
+  };
+  // Every path but the routes'; other methods get the site's 405, not "no such route".
+  const char* pattern = R"(/(?!v1/|health$).*)";
+  svr.Get(pattern, serve);
+  svr.Post(pattern, serve);
+  svr.Put(pattern, serve);
+  svr.Patch(pattern, serve);
+  svr.Delete(pattern, serve);
+  svr.Options(pattern, serve);
 }
 
 HttpFront::~HttpFront() = default;

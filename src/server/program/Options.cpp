@@ -25,6 +25,7 @@ const char* Usage() {
          "         default: in this process's memory (one instance per database)\n"
          "options: --title-id ID  --platform-key-file FILE  --rate-limit PER_SECOND  --threads N\n"
          "         --max-body BYTES  --quiet (no request log)  --test-clock (loopback only)\n"
+         "web:     --web DIR (the built web page, served at / beside the routes)\n"
          "rounds:  --replay-workers N  --replay-cpu-ms N  --record-keep-days N\n"
          "         --unverified-tm (take \"TM\" totals as sent, without replayed rounds)\n";
 }
@@ -108,6 +109,11 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         o.http.host = o.http.host.substr(1, o.http.host.size() - 2);
       o.http.port = static_cast<int>(n);
     } else if (a == "--data-dir") o.dataDir = *v;
+    else if (a == "--web") {
+      std::error_code ec;
+      if (!std::filesystem::is_directory(*v, ec)) return fail("--web takes a folder (the built web page)");
+      o.http.webDir = *v;
+    }
     else if (a == "--db") {
       if (!IsPostgresUrl(*v)) return fail("--db takes a postgresql:// URL");
       o.db = *v;
