@@ -188,7 +188,8 @@ struct Session {
                                 std::chrono::system_clock::now().time_since_epoch().count()));
       ao.vibration = &vibration;
       ao.serverUrl = o.server;
-      if (!o.server.empty()) ao.platformKey = PlatformKeyFor(o);
+      ao.backend = o.backend;
+      if (!o.server.empty() && !o.backend) ao.platformKey = PlatformKeyFor(o);
       if (o.screenshot.empty()) {
         ao.ads = engine::ads::HouseAdSettings{};
         ao.ads.fill = o.adFill;
@@ -289,6 +290,7 @@ class WindowLoop {
     m_Session.Build(m_Options);
     Stage("scene built");
     m_Outreach = std::make_unique<DesktopOutreach>(m_Sdl, [this] { m_Renderer->Draw(*m_Session.scene, Layout()); });
+    if (m_Options.outreach) m_Options.outreach();
     m_Events = std::make_unique<WindowEvents>(*m_Session.scene, &m_Session.mixer);
     m_Session.scene->Boot();
     Stage("scene booted");
@@ -607,8 +609,11 @@ static int RunPopulate(const Options& o) {
   return 0;
 }
 
-int RunMain(int argc, char** argv) {
+int RunMain(int argc, char** argv, const FrontEnd& front) {
   Options o;
+  o.backend = front.backend;
+  o.server = front.serverOrigin;
+  o.outreach = front.outreach;
   std::string error;
   std::vector<std::string> args(argv + 1, argv + argc);
   for (const auto& a : args) o.explicitDataDir = o.explicitDataDir || a.rfind("--data-dir", 0) == 0;

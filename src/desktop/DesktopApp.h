@@ -17,7 +17,12 @@
 // a stall does not snowball) -> sound -> draw -> present with vsync (or a sleep to 60 fps).
 #include <SDL.h>
 
+#include <functional>
 #include <string>
+
+namespace engine {
+class BackendService;
+}
 
 namespace desktop {
 
@@ -46,6 +51,8 @@ struct Options {
   float adFill = 0.9f;
   float adLoadSeconds = 1.5f;
   int populateTournament = 0;   // developer: fill the tournament with this many accounts, then stop
+  engine::BackendService* backend = nullptr;  // a front end's own (see FrontEnd)
+  std::function<void()> outreach;
 };
 
 // The key the platform sign-in signs with for a vorrel-server: --platform-key-file, else
@@ -68,6 +75,15 @@ unsigned long long GameSeed(const Options& options, unsigned long long clockTick
 // wider than 3:4 or taller than 9:21.6, where bars fill the rest.
 SDL_Rect LetterboxViewport(int w, int h);
 
-int RunMain(int argc, char** argv);
+// `backend`: a front end's own service (the page's fetch), kept by the caller; it stands in for
+// the in-process one, with `serverOrigin` as the server the sign-in speaks to.
+// `outreach` installs the front end's own ways out (links, share, notices) over the desktop's,
+// once the window is open.
+struct FrontEnd {
+  engine::BackendService* backend = nullptr;
+  std::string serverOrigin;
+  std::function<void()> outreach;
+};
+int RunMain(int argc, char** argv, const FrontEnd& front = FrontEnd{});
 
 }  // namespace desktop

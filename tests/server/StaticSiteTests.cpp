@@ -89,6 +89,8 @@ TEST(StaticSite, ServesFilesWithTheirTypesAndRefusesEveryWayOut) {
     EXPECT_EQ(r.contentType, c.type);
     EXPECT_EQ(*r.raw, c.body);
     EXPECT_EQ(HeaderOf(r, "Cache-Control"), "no-cache");
+    EXPECT_EQ(HeaderOf(r, "Cross-Origin-Embedder-Policy"), "require-corp");  // the page's threads need both
+    EXPECT_EQ(HeaderOf(r, "Cross-Origin-Opener-Policy"), "same-origin");
   }
 }
 

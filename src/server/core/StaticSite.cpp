@@ -158,6 +158,9 @@ Reply StaticSite::Serve(const StaticRequest& request) const {
   r.headers.emplace_back("ETag", etag);
   r.headers.emplace_back("Vary", "Accept-Encoding");
   r.headers.emplace_back("X-Content-Type-Options", "nosniff");
+  // The page's threads share its memory, which browsers allow only to an isolated page.
+  r.headers.emplace_back("Cross-Origin-Opener-Policy", "same-origin");
+  r.headers.emplace_back("Cross-Origin-Embedder-Policy", "require-corp");
   if (gzipped) r.headers.emplace_back("Content-Encoding", "gzip");
   if (!request.ifNoneMatch.empty() && request.ifNoneMatch.find(etag) != std::string::npos) {
     r.status = 304;
