@@ -40,3 +40,7 @@ add_library(Threads::Threads INTERFACE IMPORTED GLOBAL)
 # Threads are Web Workers sharing the memory: every object is built with atomics.
 add_compile_options(-pthread)
 add_link_options(-pthread)
+# The game reports bad input (a corrupt save, a malformed reply) by exceptions it catches; by
+# default emscripten turns every throw into an abort.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)

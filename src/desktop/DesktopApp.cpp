@@ -290,10 +290,10 @@ class WindowLoop {
     m_Session.Build(m_Options);
     Stage("scene built");
     m_Outreach = std::make_unique<DesktopOutreach>(m_Sdl, [this] { m_Renderer->Draw(*m_Session.scene, Layout()); });
-    if (m_Options.outreach) m_Options.outreach();
     m_Events = std::make_unique<WindowEvents>(*m_Session.scene, &m_Session.mixer);
     m_Session.scene->Boot();
     Stage("scene booted");
+    if (m_Options.ready) m_Options.ready(*m_Session.scene);
     Loop();
     m_Outreach.reset();
     return 0;
@@ -613,7 +613,7 @@ int RunMain(int argc, char** argv, const FrontEnd& front) {
   Options o;
   o.backend = front.backend;
   o.server = front.serverOrigin;
-  o.outreach = front.outreach;
+  o.ready = front.ready;
   std::string error;
   std::vector<std::string> args(argv + 1, argv + argc);
   for (const auto& a : args) o.explicitDataDir = o.explicitDataDir || a.rfind("--data-dir", 0) == 0;

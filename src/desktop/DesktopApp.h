@@ -22,6 +22,7 @@
 
 namespace engine {
 class BackendService;
+class Scene;
 }
 
 namespace desktop {
@@ -52,7 +53,7 @@ struct Options {
   float adLoadSeconds = 1.5f;
   int populateTournament = 0;   // developer: fill the tournament with this many accounts, then stop
   engine::BackendService* backend = nullptr;  // a front end's own (see FrontEnd)
-  std::function<void()> outreach;
+  std::function<void(engine::Scene&)> ready;  // see FrontEnd
 };
 
 // The key the platform sign-in signs with for a vorrel-server: --platform-key-file, else
@@ -77,12 +78,12 @@ SDL_Rect LetterboxViewport(int w, int h);
 
 // `backend`: a front end's own service (the page's fetch), kept by the caller; it stands in for
 // the in-process one, with `serverOrigin` as the server the sign-in speaks to.
-// `outreach` installs the front end's own ways out (links, share, notices) over the desktop's,
-// once the window is open.
+// `ready` runs once the window is open and the scene has booted: the front end installs its
+// own ways out (links, share, notices) over the desktop's and watches the scene.
 struct FrontEnd {
   engine::BackendService* backend = nullptr;
   std::string serverOrigin;
-  std::function<void()> outreach;
+  std::function<void(engine::Scene&)> ready;
 };
 int RunMain(int argc, char** argv, const FrontEnd& front = FrontEnd{});
 

@@ -9,6 +9,7 @@
 #include "desktop/DesktopApp.h"
 #include "platform/backend/BackendClient.h"
 #include "web/FetchTransport.h"
+#include "web/PageState.h"
 #include "web/PageStorage.h"
 #include "web/WebOutreach.h"
 
@@ -30,7 +31,10 @@ int main() {
   desktop::FrontEnd front;
   front.backend = &client;
   front.serverOrigin = server;
-  front.outreach = web::InstallPageOutreach;
+  front.ready = [](engine::Scene& scene) {
+    web::InstallPageOutreach();
+    web::WatchScene(&scene);
+  };
   std::string dataArg = std::string("--data-dir=") + web::kDataFolder;
   std::vector<std::string> args = {"vorrel", dataArg};
   web::AddPageArguments(args);
