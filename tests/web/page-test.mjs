@@ -21,6 +21,7 @@ const browserPath = process.env.VORREL_CHROMIUM || '/usr/bin/chromium';
 const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const problems = [];  // console errors and unhandled rejections of the whole run
 let failed = 0;
+let page;  // the phone's page of the cases that play in one tab
 
 function check(cond, why) { if (!cond) throw new Error(why); }
 async function runCase(name, body) {
@@ -30,6 +31,7 @@ async function runCase(name, body) {
   } catch (e) {
     failed++;
     console.log(`FAIL ${name}: ${e.message}`);
+    if (page) await page.screenshot({ path: join(out, `failed-${name.replace(/\W+/g, '-')}.png`) }).catch(() => {});
   }
 }
 
@@ -122,7 +124,6 @@ const browser = await chromium.launch({
 });
 try {
   const context = await browser.newContext(phone);
-  let page;
   const seed = 7;
 
   await runCase('first frame', async () => {
@@ -170,8 +171,17 @@ try {
     await page.waitForFunction(() => typeof Module !== 'undefined' && Module.vorrelState, null, { timeout: 20000 });
     await waitFor(page, 'the title', (x) => x.screens && x.screens.includes('TitleUI'), 20000);
     await page.waitForTimeout(1500);
-    await page.screenshot({ path: join(out, 'reload-1.png') });
-    const s = await waitFor(page, 'the resumed game', (x) => settled(x) && x.board && x.board.length > 0, 20000);
+    // The week's reward comes first on a new day's start; then the title's Play.
+    // "Get Reward", then "Close" in the same place.
+    for (let i = 0; i < 4 && (await state(page)).screens.includes('WeeklyUI'); i++) {
+      await tapByTouch(page, 195, 659);
+      await page.waitForTimeout(1500);
+    }
+    await page.screenshot({ path: join(out, 'title.png') });
+    await tapByTouch(page, 195, 393);  // "Play": the unfinished game comes back, paused
+    const s = await waitFor(page, 'the resumed game', (x) => x.board && x.board.length > 0, 20000);
+    await page.waitForTimeout(800);
+    await page.screenshot({ path: join(out, 'resumed.png') });
     check(JSON.stringify(s.board) === JSON.stringify(afterShot.board), `resumed ${JSON.stringify(s.board)}`);
     check(s.score === afterShot.score, `resumed score ${s.score} != ${afterShot.score}`);
   });
