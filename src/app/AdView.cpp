@@ -72,7 +72,7 @@ void AdView::Update() {
       if (countdownDone) countdownDone->SetActive(s.rewardGranted);
     }
   }
-  if (banner && banner->activeSelf() != sdk->bannerShown()) banner->SetActive(sdk->bannerShown());
+  if (banner && banner->activeSelf() != sdk->bannerVisible()) banner->SetActive(sdk->bannerVisible());
 }
 
 void AdView::Close() {

@@ -239,9 +239,12 @@ bool Hidden(size_t order, const Rect& r, const std::vector<Cover>& covers) {
   return false;
 }
 
-bool OnBlock(const GameObject* o) {
+// A block of the board: its number takes its colour from the block palette, which is checked
+// with the palette itself. Every other number on a block (the launcher's, the number choice's,
+// the menus') is checked as drawn, like any label.
+bool OnBoardBlock(const GameObject* o) {
   for (const GameObject* p = o; p; p = p->parent())
-    if (const auto* img = p->GetComponent<engine::Image>(); img && img->sprite.rfind("hex/", 0) == 0) return true;
+    if (p->tag == "Hexagon") return true;
   return false;
 }
 
@@ -314,8 +317,7 @@ TEST_P(ScreenLooks, LabelsStayInsideTheirRectanglesApartAndReadable) {
   out->Draw(*scene);
   for (auto& [t, a] : hidden) t->color.a = a;
   for (const Drawn& d : labels) {
-    // A block's number takes its colour from the block palette, checked with the palette.
-    if (d.fill.empty() || OnBlock(d.object)) continue;
+    if (d.fill.empty() || OnBoardBlock(d.object)) continue;
     double r = 0, g = 0, b = 0;
     int n = 0;
     for (const auto& [x, y] : d.fill) {

@@ -12,6 +12,7 @@
 #include "screens/ItemShopUI.h"
 #include "screens/NumberSelectUI.h"
 #include "screens/UIManager.h"
+#include "services/BlockPalette.h"
 #include "services/TmpLocalization.h"
 
 namespace app {
@@ -112,7 +113,7 @@ GameObject* BuildNumberSelectUI(engine::Scene& scene, GameObject* parent) {
                                     {106, 92}, "NumberSelectUI.SelectNumber",
                                     On<NumberSelectUI, &NumberSelectUI::SelectNumber>(i), i)
                              ->gameObject();
-    Label(button, "Value", {}, {96, 56}, 32, kWhite, 1)->SetText(std::to_string(2 << i));
+    Label(button, "Value", {}, {96, 56}, 32, palette::BlockTextColor(i), 1)->SetText(std::to_string(2 << i));
     choice->changeBtn[static_cast<size_t>(i)] = button;
   }
   return screen;
