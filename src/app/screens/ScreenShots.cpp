@@ -12,6 +12,7 @@
 #include "screens/GameUI.h"
 #include "screens/ItemInfoUI.h"
 #include "screens/ItemShopUI.h"
+#include "screens/CoinShopUI.h"
 #include "screens/NumberSelectUI.h"
 #include "screens/ResultUI.h"
 #include "screens/ReviveUI.h"
@@ -148,6 +149,12 @@ bool FromHud(ScreenId id) {
   else if (id == ScreenId::CoinShop) GameUI::Instance->Coin();
   else if (id == ScreenId::Record) GameUI::Instance->Record();
   return OnTop(id);
+}
+
+bool CoinShopCollected() {
+  if (!FromHud(ScreenId::CoinShop) || !CoinShopUI::Instance) return false;
+  CoinShopUI::Instance->FreeCoinEvent();
+  return true;
 }
 
 bool Revive() {

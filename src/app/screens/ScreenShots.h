@@ -43,6 +43,7 @@ bool PreviewFlight();
 bool QuitConfirmation();
 bool Continue();
 bool FromHud(ScreenId id);  // the HUD's pause, coin or records button
+bool CoinShopCollected();  // the coin shop from the HUD, its free coins just taken
 bool Revive();
 bool Reward(bool collection);
 bool Result();
