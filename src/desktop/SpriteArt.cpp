@@ -479,11 +479,23 @@ void Back(Pixmap& pm) {
           Color::White());
 }
 
+// The ranking's podium: three joined steps, the winner's in the middle under a star. Records
+// keep the bar chart; a podium stands on one base and reads as places, not as figures.
+Sdf PodiumSteps(float k) {
+  Sdf steps = s::Box({0, -0.2f * k}, {0.2f * k, 0.34f * k}, 0.03f);
+  steps = s::Union(steps, s::Box({-0.4f * k, -0.3f * k}, {0.2f * k, 0.24f * k}, 0.03f));
+  return s::Union(steps, s::Box({0.4f * k, -0.38f * k}, {0.2f * k, 0.16f * k}, 0.03f));
+}
+
 void Rank(Pixmap& pm) {
   Badge(pm, 0xFFE98A, 0xFFC82E, 0xE09410, 0x6A4000);
-  pm.Draw(s::Box({-0.32f, -0.2f}, {0.12f, 0.2f}, 0.03f), Color::White());
-  pm.Draw(s::Box({0, -0.06f}, {0.12f, 0.34f}, 0.03f), Color::White());
-  pm.Draw(s::Box({0.32f, -0.26f}, {0.12f, 0.14f}, 0.03f), Color::White());
+  pm.Draw(PodiumSteps(1), Color::White());
+  pm.Draw(s::Star({0, 0.36f}, 0.2f, 0.09f, 5), Color::White());
+}
+
+void Podium(Pixmap& pm) {
+  Outlined(pm, PodiumSteps(1.6f), ThreeStop(Hex(0xFFF3A0), Hex(0xFFC82E), Hex(0xE0900C), 0.9f), Hex(0x7A4A00), 0.08f);
+  Outlined(pm, s::Star({0, 0.58f}, 0.3f, 0.13f, 5), Hex(0xFFF8D0), Hex(0x7A4A00), 0.07f);
 }
 
 void Calendar(Pixmap& pm) {
@@ -525,7 +537,7 @@ void PaintIcon(Pixmap& pm, const std::string& name) {
       {"trophy", Trophy}, {"gear", Gear},   {"lock", Lock},       {"plus", Plus},     {"heart", Heart},
       {"gift", Gift},   {"ad", AdIcon},     {"music", Music},     {"sound", Sound},   {"vibrate", Vibrate},
       {"bell", Bell},   {"home", Home},     {"retry", Retry},     {"share", Share},   {"info", Info},
-      {"back", Back},   {"rank", Rank},     {"calendar", Calendar}, {"clock", Clock}, {"switch_on", SwitchOn},
+      {"back", Back},   {"rank", Rank},     {"podium", Podium},     {"calendar", Calendar}, {"clock", Clock}, {"switch_on", SwitchOn},
       {"switch_off", SwitchOff}, {"off", Off},
   };
   const auto it = icons.find(name);

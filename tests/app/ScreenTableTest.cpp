@@ -15,6 +15,7 @@
 #include "platform/HeadlessRunner.h"
 #include "platform/Log.h"
 #include "platform/ui/Button.h"
+#include "screens/TitleUI.h"
 #include "screens/UIManager.h"
 
 namespace {
@@ -125,22 +126,57 @@ bool MenuBackgroundShown(ScreenId id) {
   return bg && bg->activeSelf();
 }
 
-// Pop-ups the title closes for lie on the menu's background, not on the board of the last game;
+// Pop-ups the title closes for lie over the title's likeness, not on the board of the last game;
 // the same pop-up opened over a game shows the game dimmed behind it.
 TEST(MenuBackground, ShowsOnlyWhenNoScreenLiesUnderThePopUp) {
   const struct {
     const char* shot;
     bool shown;
   } cases[] = {
-      {"SettingUI", true}, {"ExitUI", true}, {"LoginUI", true}, {"RankUI", true},
+      {"SettingUI", true}, {"ExitUI", true}, {"LoginUI", true}, {"RankUI", true}, {"DailyUI", true},
+      {"DailyUI.done", true}, {"NoticeUI", true}, {"NoticeUI.text", true},
       {"RecordUI", false},  // from the HUD, over a game
+      {"RankUI.hud", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.shot);
     Scene s(true);
     s.runner.RunSeconds(0.6f);
     ASSERT_TRUE(app::OpenScreenForShot(s.runner.scene(), c.shot));
-    EXPECT_EQ(MenuBackgroundShown(*ScreenIdOf(c.shot)), c.shown);
+    const std::string shot = c.shot;
+    const ScreenId id = *ScreenIdOf(shot.substr(0, shot.find('.')));
+    EXPECT_EQ(MenuBackgroundShown(id), c.shown);
+    if (c.shown) {
+      const engine::GameObject* logo = UIManager::Instance->Screen(id)->Find("MenuBackground")->Find("TitleLikeness");
+      ASSERT_NE(logo, nullptr);
+      EXPECT_TRUE(logo->Find("Logo") && logo->Find("Logo")->activeInHierarchy()) << "the dimmed title, not a bare backdrop";
+    }
+  }
+}
+
+// Every pop-up the title's own buttons open lies over the title, open or in likeness: never over
+// the bare board.
+TEST(MenuBackground, EveryPopUpFromTheTitleLiesOverTheTitle) {
+  const struct {
+    const char* what;
+    void (TitleUI::*press)();
+  } cases[] = {{"settings", &TitleUI::Setting}, {"records", &TitleUI::Record}, {"coins", &TitleUI::Coin},
+               {"daily", &TitleUI::Daily},      {"ranking", &TitleUI::Rank},   {"tournament", &TitleUI::Tournament}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scene s(true);
+    s.runner.RunSeconds(0.6f);
+    app::shots::CloseWeekly();  // the first launch's weekly reward lies over the title
+    ASSERT_TRUE(TitleUI::Instance && TitleUI::Instance->TitleUIActivate());
+    ASSERT_EQ(UIManager::Instance->Peek(), UIManager::kTitleUI);
+    (TitleUI::Instance->*c.press)();
+    s.runner.RunSeconds(0.5f);
+    UIManager* ui = UIManager::Instance;
+    const engine::GameObject* top = ui->Screen(*ScreenIdOf(ui->Peek()));
+    ASSERT_NE(top, nullptr);
+    const engine::GameObject* bg = top->Find("MenuBackground");
+    const bool overTitle = ui->IsOpen(ScreenId::Title) || (bg && bg->activeSelf());
+    EXPECT_TRUE(overTitle) << ui->Peek() << " lies over the bare board";
   }
 }
 

@@ -1,5 +1,6 @@
 #include "app/screens/Builders.h"
 
+#include "app/screens/MenuBackground.h"
 #include "app/screens/ScreenKit.h"
 #include "board/effects/ItemMoving.h"
 #include "board/effects/MyBezierSpline.h"
@@ -26,6 +27,7 @@ constexpr float kFlightSeconds = 0.6f;
 
 engine::GameObject* BuildNoticeUI(engine::Scene& scene, engine::GameObject* parent) {
   GameObject* o = ScreenObject(scene, parent, UIManager::kNoticeUI);
+  AddMenuBackground(o);
   auto* ui = o->AddComponent<NoticeUI>();
   GameObject* panel = Popup(o, "notice", {0, 0}, {600, 620});
 
