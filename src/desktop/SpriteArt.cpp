@@ -641,6 +641,15 @@ void PaintParticle(Pixmap& pm, const std::string& name) {
     pm.Draw(s::Box({}, {0.8f, 0.8f}, 0.15f), Color::White());
   } else if (name == "ring") {
     pm.Draw(s::Ring(s::Circle({}, 0.8f), 0.12f), Color::White());
+  } else if (name == "spinner") {
+    // Three quarters of a ring, its tail fading out: turned, it reads as busy.
+    const Sdf arc = s::Subtract(s::Ring(s::Circle({}, 0.78f), 0.14f), s::Polygon({{0, 0}, {1, 0}, {1, 1}, {0, 1}}));
+    pm.Draw(arc, [](Vec2 p) {
+      const float turn = std::atan2(p.y, p.x) / 6.2831853f;  // -0.5 .. 0.5, gap from 0 to 0.25
+      const float along = turn < 0 ? turn + 1 : turn;       // 0.25 .. 1 across the arc
+      return WithAlpha(Color::White(), 0.25f + 0.75f * (along - 0.25f) / 0.75f);
+    });
+    pm.Draw(s::Circle({0.78f, 0}, 0.14f), Color::White());
   } else if (name == "hex") {
     pm.Draw(s::Hexagon({1, 0.866f}, 0.1f), Color::White());
   } else {  // dot
