@@ -79,6 +79,7 @@ bool OneMore();
 // The weekly attendance as the title opens it with today's reward due; `counting`: collected
 // and held in the middle of the counter's count-up.
 bool Weekly(bool counting);
+bool WeeklyChest();  // the day's chest opening over the screen
 // Closes the weekly attendance that the title opened, for the pictures of the other screens.
 void CloseWeekly();
 

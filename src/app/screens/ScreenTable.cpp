@@ -93,7 +93,8 @@ std::vector<ScreenEntry> MakeTable() {
       {ScreenId::DailyGet, BuildDailyGetUI, kit::On<DailyUI, &DailyUI::NextBtn>(), {{"", DailyGet}}},
       {ScreenId::OneMore, BuildOneMoreUI, kit::On<DailyUI, &DailyUI::NoBtn>(), {{"", OneMore}}},
       // No Back: only its close button closes it.
-      {ScreenId::Weekly, BuildWeeklyUI, nullptr, {{"", [] { return Weekly(false); }}, {"count", [] { return Weekly(true); }}}},
+      {ScreenId::Weekly, BuildWeeklyUI, nullptr,
+       {{"", [] { return Weekly(false); }}, {"chest", WeeklyChest}, {"count", [] { return Weekly(true); }}}},
       {ScreenId::Exit, BuildExitUI, nullptr, {{"", QuitConfirmation}}},
       // A pushed notice over the title: a coin gift, or a message alone.
       {ScreenId::Notice, BuildNoticeUI, Exit<NoticeUI>(),
