@@ -18,7 +18,7 @@ command -v montage >/dev/null || { echo "contact-sheets: needs ImageMagick's mon
 screens=(TitleUI SettingUI ItemInfoUI NumberSelectUI ItemShopUI LoginUI LoginUI.loading IntroUI
          GameUI GameUI.tournament GameUI.preview GameUI.lesson GameUI.praise BoostUI ContinueUI PauseUI ReviveUI ResultUI
          RewardUI RewardUI.collect RecordUI CoinShopUI CoinShopUI.collected RateUI RankUI RankUI.empty RankUI.hud ExitUI
-         TournamentUI TournamentUI.retry TournamentUI.new AvatarUI HelpUI TournamentResult
+         TournamentUI TournamentUI.retry TournamentUI.new TournamentUI.banner AvatarUI HelpUI TournamentResult
          TournamentRewardUI TournamentRewardUI.top3 TournamentRewardUI.nocoin
          DailyUI DailyUI.second DailyUI.done DailyGetUI OneMoreUI WeeklyUI WeeklyUI.chest WeeklyUI.count NoticeUI NoticeUI.text
          TitleUI.native SettingUI.native ResultUI.native ResultUI.interstitial ReviveUI.rewarded GameUI.banner)

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/AdView.h"
 #include "app/App.h"
 #include "app/Controls.h"
 #include "app/screens/ScreenShots.h"
@@ -91,6 +92,17 @@ TEST_P(ScreenShotSetUp, OpensItsScreen) {
   ASSERT_TRUE(app::OpenScreenForShot(s.runner.scene(), GetParam()));
   const std::string screen = GetParam().substr(0, GetParam().find('.'));
   EXPECT_TRUE(UIManager::Instance->IsOpen(*ScreenIdOf(screen))) << UIManager::Instance->Peek();
+
+  // Every pop-up's panel stays clear of the banner's strip along the bottom edge: the banner
+  // lies over the screens and would hide the panel's foot.
+  s.runner.RunSeconds(1);  // the panel's rise ends
+  const engine::GameObject* top = UIManager::Instance->Screen(*ScreenIdOf(screen));
+  const engine::GameObject* panel = top ? top->Find("Panel") : nullptr;
+  if (!panel || !panel->activeInHierarchy()) return;
+  const engine::RectTransform& t = panel->transform();
+  const float foot = t.LocalToCanvas({0, -t.pivot().y * t.size().y}).y;
+  const float strip = -s.runner.scene().screen().canvasSize().y / 2 + app::AdView::kBannerHeight;
+  EXPECT_GE(foot, strip - 0.5f) << screen << "'s panel reaches under the banner";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shots, ScreenShotSetUp, ::testing::ValuesIn(app::ShotScreens()),
@@ -178,6 +190,30 @@ TEST(MenuBackground, EveryPopUpFromTheTitleLiesOverTheTitle) {
     const bool overTitle = ui->IsOpen(ScreenId::Title) || (bg && bg->activeSelf());
     EXPECT_TRUE(overTitle) << ui->Peek() << " lies over the bare board";
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The lobby's first visit stacks the avatar screen and the help over it: the player sees one
+// pop-up at a time, the help first, then the avatar screen as the help closes.
+TEST(FirstLobbyVisit, ShowsOnePopUpAtATime) {
+  Scene s(true);
+  s.runner.RunSeconds(0.6f);
+  ASSERT_TRUE(app::OpenScreenForShot(s.runner.scene(), "HelpUI"));
+  s.runner.Tick(2);
+  UIManager* ui = UIManager::Instance;
+  ASSERT_EQ(ui->Peek(), UIManager::kHelpUI);
+  ASSERT_TRUE(ui->IsOpen(ScreenId::Avatar)) << "the avatar screen stays open beneath";
+  const engine::GameObject* avatar = ui->Screen(ScreenId::Avatar);
+  EXPECT_FALSE(avatar->Find("Panel")->activeInHierarchy());
+  EXPECT_FALSE(avatar->Find("Dim")->activeInHierarchy());
+  ui->Close(ScreenId::Help);
+  s.runner.Tick(2);
+  EXPECT_EQ(ui->Peek(), UIManager::kAvatarUI);
+  EXPECT_TRUE(avatar->Find("Panel")->activeInHierarchy());
+  EXPECT_TRUE(avatar->Find("Dim")->activeInHierarchy());
 }
 
 }  // namespace

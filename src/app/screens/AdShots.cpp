@@ -43,6 +43,12 @@ bool Banner() {
   return engine::ads::HouseMediation::Instance && engine::ads::HouseMediation::Instance->bannerShown();
 }
 
+bool BannerOver() {
+  if (!AdManager::Instance) return false;
+  AdManager::Instance->ShowBannerAd();
+  return engine::ads::HouseMediation::Instance && engine::ads::HouseMediation::Instance->bannerShown();
+}
+
 bool NativeAd(ScreenId screen) {
   engine::ads::HouseMediation* sdk = engine::ads::HouseMediation::Instance;
   NativeAdManager* native = NativeAdManager::Instance;

@@ -24,7 +24,8 @@ using colors::kMenuPill;
 
 // One row per place of the lobby's read (its top 100).
 constexpr int kRows = 100;
-constexpr Vec2 kPanelSize{680, 1200};
+constexpr Vec2 kPanelSize{680, 1172};
+constexpr float kPanelY = 16;
 constexpr Vec2 kListSize{610, 470};
 constexpr float kListY = -170;
 constexpr float kRowHeight = 80;
@@ -162,6 +163,8 @@ GameObject* BuildTournamentUI(engine::Scene& scene, GameObject* parent) {
   auto* lobby = screen->AddComponent<TournamentUI>();
   GameObject* panel =
       MenuPopup(screen, kPanelSize, "tournament", "TournamentUI.Home", On<TournamentUI, &TournamentUI::Home>());
+  // Its foot stays clear of the banner's strip along the bottom edge (app/AdView.h).
+  panel->transform().SetAnchoredPosition({0, kPanelY});
   Profile(panel, lobby);
   Countdown(panel, lobby);
   Rounds(panel, lobby);

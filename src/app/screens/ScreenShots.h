@@ -89,6 +89,7 @@ void CloseWeekly();
 bool Interstitial();
 bool RewardedCountdown();
 bool Banner();
+bool BannerOver();  // the banner shown over whatever screen is open
 bool NativeAd(ScreenId screen);
 
 }  // namespace shots
