@@ -344,7 +344,8 @@ TEST_P(ScreenLooks, SiblingCaptionButtonsWriteOneSize) {
   // Caption buttons of one size under one parent: their captions' painted sizes.
   std::map<std::string, std::vector<std::pair<std::string, int>>> groups;
   for (GameObject* o : TopLayer(out->renderer().drawn(), *scene)) {
-    if (o->name() != "Text" || !o->parent() || !o->parent()->GetComponent<engine::Button>()) continue;
+    if ((o->name() != "Text" && o->name() != "Caption") || !o->parent() || !o->parent()->GetComponent<engine::Button>())
+      continue;
     const auto* text = o->GetComponent<engine::Text>();
     Drawn d;
     if (!text || !Layout(o, *text, d)) continue;
