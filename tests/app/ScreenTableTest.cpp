@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "app/AdView.h"
@@ -15,9 +16,13 @@
 #include "platform/GameObject.h"
 #include "platform/HeadlessRunner.h"
 #include "platform/Log.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/ParticleSystem.h"
 #include "screens/TitleUI.h"
 #include "screens/UIManager.h"
+#include "services/SoundManager.h"
 
 namespace {
 
@@ -214,6 +219,28 @@ TEST(FirstLobbyVisit, ShowsOnePopUpAtATime) {
   EXPECT_EQ(ui->Peek(), UIManager::kAvatarUI);
   EXPECT_TRUE(avatar->Find("Panel")->activeInHierarchy());
   EXPECT_TRUE(avatar->Find("Dim")->activeInHierarchy());
+}
+
+}  // namespace
+
+namespace {
+
+// A board hanging below the warning line raises the warning a player must notice: the band
+// pulses, the sparks rise and the music plays faster.
+TEST(DeadLineWarning, IsRaisedAndMoves) {
+  Scene s(true);
+  s.runner.RunSeconds(0.6f);
+  ASSERT_TRUE(app::OpenScreenForShot(s.runner.scene(), "GameUI.warning"));
+  s.runner.RunSeconds(0.5f);
+  GameManager* gm = GameManager::Instance;
+  ASSERT_TRUE(gm->warning);
+  ASSERT_TRUE(gm->waringObj && gm->waringObj->activeInHierarchy());
+  EXPECT_GT(gm->line1->particleCount(), 0);
+  EXPECT_FLOAT_EQ(SoundManager::Instance->bgmSource->pitch, 1.5f);
+  const auto* band = gm->waringObj->GetComponent<engine::Image>();
+  const float before = band->color.a;
+  s.runner.RunSeconds(0.3f);
+  EXPECT_GT(std::abs(band->color.a - before), 0.05f) << "the band stands still";
 }
 
 }  // namespace

@@ -102,6 +102,16 @@ bool InGame() {
   return true;
 }
 
+bool DeadLineWarning() {
+  if (!InGame()) return false;
+  // Column 1 hangs down to the second row, below the warning line.
+  std::vector<BoardBlock> low = kBoard;
+  for (const auto& [index, level] : {std::pair{16, 3}, {11, 5}, {6, 2}})
+    low.push_back({index, level, false, HexagonState::NONE});
+  Game()->SetUpBoard(low);
+  return true;
+}
+
 bool Open(ScreenId id) { return Ui() && Ui()->Open(id); }
 
 bool OnTop(ScreenId id) { return Ui() && Ui()->Peek() == ScreenName(id); }

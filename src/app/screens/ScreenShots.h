@@ -30,6 +30,7 @@ bool NewGame();
 // NewGame, then the offer's play pressed and a board, score and best laid out, the game waiting
 // for a shot and the HUD initialised.
 bool InGame();
+bool DeadLineWarning();  // a game whose board hangs below the warning line
 // Opens `id` through the screen stack.
 bool Open(ScreenId id);
 // The screen stack's top is `id`.

@@ -58,7 +58,7 @@ std::vector<ScreenEntry> MakeTable() {
       // The HUD is the board's object; it opens with a game.
       {ScreenId::Game, nullptr, nullptr,
        {{"", InGame}, {"tournament", TournamentCountdown}, {"preview", PreviewFlight}, {"lesson", Lesson, true},
-        {"praise", LessonPraise, true}, {"banner", Banner}}},
+        {"praise", LessonPraise, true}, {"banner", Banner}, {"warning", DeadLineWarning}}},
       {ScreenId::Boost, BuildBoostUI, nullptr, {{"", NewGame}}},
       {ScreenId::Continue, BuildContinueUI, nullptr, {{"", Continue}}},
       {ScreenId::Pause, BuildPauseUI, Exit<PauseUI>(), {{"", [] { return FromHud(ScreenId::Pause); }}}},
