@@ -24,7 +24,7 @@ class TitleUI : public engine::SingleInstance<TitleUI>, public ScreenInit {
   static constexpr const char* PPKEY_DAILYCOUNT = "dailycount";
   static constexpr const char* PPKEY_DAY = "day";
   // Where the native-ad panel sits inside the settings screen.
-  static constexpr engine::Vec2 kSettingNativeAdPosition{0, 221};
+  static constexpr engine::Vec2 kSettingNativeAdPosition{0, 148};
 
   // Set in the scene.
   engine::Text* rankTxt = nullptr;

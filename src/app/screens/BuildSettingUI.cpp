@@ -16,13 +16,19 @@ using namespace kit;
 namespace sp = engine::sprites;
 using colors::kMenuInk;
 
+namespace {
+constexpr float kPanelY = -73;
+}  // namespace
+
 GameObject* BuildSettingUI(engine::Scene& scene, GameObject* parent) {
   GameObject* screen = ScreenObject(scene, parent, UIManager::kSettingUI);
   auto* setting = screen->AddComponent<SettingUI>();
   AddMenuBackground(screen);
-  // The upper part, right under the ribbon, is the native-ad place's
-  // (TitleUI::kSettingNativeAdPosition, 520 x 340).
+  // The upper part, right under the ribbon, is the native-ad place's: 520 x 340 at
+  // TitleUI::kSettingNativeAdPosition of the screen, so the panel sits low enough for its ribbon
+  // to lie just above that place.
   GameObject* panel = MenuPopup(screen, {600, 930}, "settings", "SettingUI.Exit", On<SettingUI, &SettingUI::Exit>());
+  panel->transform().SetAnchoredPosition({0, kPanelY});
   const struct {
     const char* name;
     const char* key;

@@ -180,8 +180,9 @@ GameObject* BuildHelpUI(engine::Scene& scene, GameObject* parent) {
   GameObject* screen = ScreenObject(scene, parent, UIManager::kHelpUI);
   GameObject* panel = MenuPopup(screen, {660, 720}, "help", "TournamentUI.HelpOk", On<TournamentUI, &TournamentUI::HelpOk>());
   PictureNode(panel, "Icon", sp::Icon("trophy"), {0, 220}, {110, 110});
-  Caption(panel, "Info", "tournamentHelp", {0, 10}, {570, 280}, 30, kMenuInk);
-  CaptionButton(panel, "OkBtn", "button/green", {0, -250}, buttons::kQuiet, "ok", "TournamentUI.HelpOk",
+  // Wrapped at a size that reads rather than shrunk to fit on one line.
+  Caption(panel, "Info", "tournamentHelp", {0, 10}, {570, 280}, 32, kMenuInk)->fontSizeMin = 28;
+  CaptionButton(panel, "OkBtn", "button/green", {0, -250}, buttons::kPrimary, "ok", "TournamentUI.HelpOk",
                 On<TournamentUI, &TournamentUI::HelpOk>());
   return screen;
 }

@@ -107,7 +107,8 @@ GameObject* BuildWeeklyUI(engine::Scene& scene, GameObject* parent) {
     box->closeSprite[i] = closed[i];
     box->openSprite[i] = open[i];
   }
-  box->weeklyItem = Item(show, "Reward", {0, 170}, 120, 40);
+  // Above the open lid, its amount clear of the chest.
+  box->weeklyItem = Item(show, "Reward", {0, 200}, 120, 40);
   box->weeklyItem->m_txt->color = Color::Hex(colors::kGold);
   box->weeklyItem->m_txt->materialStyle = 1;
   box->weeklyItem->gameObject()->SetActive(false);
