@@ -17,7 +17,8 @@ static void BM_SynthesiseEffects(benchmark::State& state) {
 }
 BENCHMARK(BM_SynthesiseEffects)->Unit(benchmark::kMillisecond);
 
-// One second of music, in the mixer's 512-frame blocks; the counter is the share of one core.
+// One second of music, in the mixer's 512-frame blocks: the time per second is the share of one
+// core it takes (10 ms: 1 %).
 static void BM_MusicSecond(benchmark::State& state) {
   const desktop::Clip c = desktop::MusicClip(state.range(0) ? desktop::kGameMusicClip : desktop::kMusicClip);
   std::vector<float> block(2 * 512);
@@ -26,7 +27,6 @@ static void BM_MusicSecond(benchmark::State& state) {
     for (int i = 0; i < 44100 / 512; ++i, at += 512) c.stream->Render(at, 512, block.data());
     benchmark::DoNotOptimize(block.data());
   }
-  state.counters["core_share"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_MusicSecond)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

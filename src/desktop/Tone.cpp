@@ -110,12 +110,13 @@ double ToneAt(const Timbre& timbre, double hz, double hz1, double held, double t
     turns = t < held ? hz * std::expm1(r * t) / r : hz * std::expm1(r * held) / r + hz1 * (t - held);
   }
   const double f = hz1 == hz || t >= held ? hz1 : hz * std::exp(std::log(hz1 / hz) * t / held);
-  double sum = 0;
-  for (size_t k = 0; k < timbre.partials.size(); ++k) {
+  // Partial k fades by step^k: one exponential a sample, not one a partial.
+  const double step = timbre.brightDecay < 1e6 ? std::exp(-t / timbre.brightDecay) : 1.0;
+  double sum = 0, fade = 1;
+  for (size_t k = 0; k < timbre.partials.size(); ++k, fade *= step) {
     const double ratio = timbre.Ratio(k);
-    if (f * ratio >= 0.45 * rate || timbre.partials[k] == 0) continue;
-    const double fade = k == 0 ? 1.0 : std::exp(-t * static_cast<double>(k) / timbre.brightDecay);
-    sum += timbre.partials[k] * fade * Sine(turns * ratio);
+    if (f * ratio >= 0.45 * rate) break;  // the ratios rise: every later partial is higher still
+    if (timbre.partials[k] != 0) sum += timbre.partials[k] * fade * Sine(turns * ratio);
   }
   return sum;
 }
