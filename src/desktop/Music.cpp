@@ -63,6 +63,13 @@ int Nearest(int near, const std::vector<int>& pcs) {
   return near;
 }
 
+// The next note of the scale above (`direction` 1) or below (-1) `note`.
+int NextInScale(int note, int direction, const std::vector<int>& pcs) {
+  do note += direction;
+  while (std::find(pcs.begin(), pcs.end(), ((note % 12) + 12) % 12) == pcs.end());
+  return note;
+}
+
 std::vector<int> Tones(const Chord& c) { return {c.root, (c.root + (c.minor ? 3 : 4)) % 12, (c.root + 7) % 12}; }
 
 uint32_t Hash(uint32_t a, uint32_t b) {
@@ -149,18 +156,21 @@ std::vector<Event> Compose(const Piece& p) {
           ev.push_back({at + q * beat + eighth, 0.1, 0, kHat, 0.05, 0.3});
         }
       }
-      // Melody: chord tones on the strong eighths, steps of the scale between; the last bar of
-      // each four ends on a long chord tone, closing the phrase.
+      // Melody: phrases of four bars that rise through their first half and fall through the
+      // second, mostly by steps of the scale with an occasional leap; chord tones on the strong
+      // eighths, and the last bar of each four ends on a long chord tone, closing the phrase.
       const uint32_t seed = p.seeds[s];
       const bool closing = b % 4 == 3;
+      const int arc = b % 4 < 2 ? 1 : -1;
       const auto& rhythm = closing ? Rhythms()[3] : Rhythms()[Hash(seed, static_cast<uint32_t>(b)) % Rhythms().size()];
       for (size_t k = 0; k < rhythm.size(); ++k) {
         const auto [pos, len] = rhythm[k];
         const uint32_t h = Hash(seed, static_cast<uint32_t>(b * 16 + k));
-        int target = melody + static_cast<int>(h % 7) - 3;
-        if (melody > p.leadHigh - 3) target -= 3;
-        if (melody < p.leadLow + 3) target += 3;
-        melody = pos % 4 == 0 || (closing && k + 1 == rhythm.size()) ? Nearest(target, tones) : Nearest(target, scale);
+        static constexpr int kSteps[] = {1, 1, 2, 1, 3, 2, 1, 0};
+        int steps = kSteps[h % 8] * ((h >> 8) % 3 == 0 ? -arc : arc);
+        if (melody + 2 * steps > p.leadHigh || melody + 2 * steps < p.leadLow) steps = -steps;
+        for (int i = 0; i < std::abs(steps); ++i) melody = NextInScale(melody, steps > 0 ? 1 : -1, scale);
+        if (pos % 4 == 0 || (closing && k + 1 == rhythm.size())) melody = Nearest(melody, tones);
         melody = std::clamp(melody, p.leadLow, p.leadHigh);
         const Instrument lead = (s % 2 == 1) ? kBellLead : kLead;
         ev.push_back({at + pos * eighth, len * eighth, static_cast<double>(melody), lead, lead == kBellLead ? 0.16 : 0.22, 0.3});

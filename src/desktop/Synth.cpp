@@ -38,21 +38,25 @@ struct Track {
     Tone(at, held, Midi(midi), Midi(midi), timbre, env, vol);
   }
 
-  // Centred white noise through a band-pass (a state-variable filter) whose centre glides from
-  // hz to hz1; `q` its sharpness.
+  // Centred white noise through a band-pass whose centre glides from hz to hz1; `q` its
+  // sharpness. Two state-variable filters in a row, so the skirts fall 12 dB an octave and a
+  // whoosh does not hiss up to the top of the spectrum.
   void Noise(double at, double held, const Envelope& env, double vol, double hz, double hz1, double q, uint32_t seed) {
     const size_t a = static_cast<size_t>(at * rate);
     const size_t n = static_cast<size_t>(env.Length(held) * rate);
-    double ic1 = 0, ic2 = 0;
+    double state[2][2] = {{0, 0}, {0, 0}};
     const double k = 1 / q;
     for (size_t i = 0; i < n && a + i < s.size(); ++i) {
       const double t = static_cast<double>(i) / rate;
       const double fc = std::min(hz * std::pow(hz1 / hz, std::min(1.0, t / std::max(held, 1e-6))), 0.45 * rate);
       const double g = std::tan(M_PI * fc / rate), a1 = 1 / (1 + g * (g + k)), a2 = g * a1, a3 = g * a2;
-      const double v0 = tone::Noise(i, seed);
-      const double v3 = v0 - ic2, v1 = a1 * ic1 + a2 * v3, v2 = ic2 + a2 * ic1 + a3 * v3;
-      ic1 = 2 * v1 - ic1, ic2 = 2 * v2 - ic2;
-      s[a + i] += vol * env.At(t, held) * v1 * k;  // k x band: unity gain at the centre
+      double x = tone::Noise(i, seed);
+      for (auto& [ic1, ic2] : state) {
+        const double v3 = x - ic2, v1 = a1 * ic1 + a2 * v3, v2 = ic2 + a2 * ic1 + a3 * v3;
+        ic1 = 2 * v1 - ic1, ic2 = 2 * v2 - ic2;
+        x = v1 * k;  // k x band: unity gain at the centre
+      }
+      s[a + i] += vol * env.At(t, held) * x;
     }
   }
 
@@ -173,7 +177,7 @@ const std::map<std::string, Recipe>& Recipes() {
          t.Note(0, 0.3, 66, tone::Brass(), Envelope{0.01, 0.2, 0.4, 0.15}, 0.15);
        }, 0.75}},
       {"5Comb", {SoundClass::Big, 1, [](Track& t) {
-         Run(t, 0, {93, 97, 100, 105, 109}, 0.055, tone::Glock(), 0.28, 0.4);
+         Run(t, 0, {93, 97, 100, 105, 109}, 0.055, tone::Glock(), 0.28, 0.3);
          Run(t, 0, {81, 85, 88, 93, 97}, 0.055, tone::Marimba(), 0.15, 0.35);
          t.Note(0, 0.45, 57, tone::Brass(), Envelope{0.005, 0.25, 0.4, 0.2}, 0.25);
          t.Note(0, 0.45, 69, tone::Brass(), Envelope{0.005, 0.25, 0.4, 0.2}, 0.15);
