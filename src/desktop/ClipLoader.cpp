@@ -20,8 +20,9 @@ ClipLoader::ClipLoader(Mixer& mixer) : m_Mixer(mixer) {
   m_Effects = std::thread([this, rate] {
     YieldToTheGame();
     for (const auto& name : EffectNames()) {
+      Clip clip = SynthesiseEffect(name, rate, &m_Stop);
       if (m_Stop) return;
-      Made(name, SynthesiseEffect(name, rate));
+      Made(name, std::move(clip));
     }
   });
 }

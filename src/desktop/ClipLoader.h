@@ -17,8 +17,8 @@ namespace desktop {
 class ClipLoader {
  public:
   explicit ClipLoader(Mixer& mixer);
-  // Stops at the next clip: the wait is for one effect at most (a few milliseconds), never for
-  // the clips nobody will hear.
+  // Stops the making where it is (within a few thousand samples) and waits for that: quitting
+  // does not wait for clips nobody will hear.
   ~ClipLoader();
   ClipLoader(const ClipLoader&) = delete;
   ClipLoader& operator=(const ClipLoader&) = delete;

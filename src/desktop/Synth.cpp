@@ -23,13 +23,17 @@ constexpr double kCeiling = 0.88;  // -1.1 dBFS: every clip peaks below -1 dBFS
 struct Track {
   int rate;
   std::vector<double> s;
+  const std::atomic<bool>* cancel = nullptr;
   Track(int r, double seconds) : rate(r), s(static_cast<size_t>(seconds * r), 0.0) {}
+
+  // Asked every few thousand samples: nobody wants the clip any more (the game is quitting).
+  bool Cancelled(size_t i) const { return (i & 4095) == 0 && cancel && *cancel; }
 
   // A tone from `at`, held `held` seconds (then released), gliding from hz to hz1.
   void Tone(double at, double held, double hz, double hz1, const Timbre& timbre, const Envelope& env, double vol) {
     const size_t a = static_cast<size_t>(at * rate);
     const size_t n = static_cast<size_t>(env.Length(held) * rate);
-    for (size_t i = 0; i < n && a + i < s.size(); ++i) {
+    for (size_t i = 0; i < n && a + i < s.size() && !Cancelled(i); ++i) {
       const double t = static_cast<double>(i) / rate;
       s[a + i] += vol * env.At(t, held) * tone::ToneAt(timbre, hz, hz1, held, t, rate);
     }
@@ -46,7 +50,7 @@ struct Track {
     const size_t n = static_cast<size_t>(env.Length(held) * rate);
     double state[2][2] = {{0, 0}, {0, 0}};
     const double k = 1 / q;
-    for (size_t i = 0; i < n && a + i < s.size(); ++i) {
+    for (size_t i = 0; i < n && a + i < s.size() && !Cancelled(i); ++i) {
       const double t = static_cast<double>(i) / rate;
       const double fc = std::min(hz * std::pow(hz1 / hz, std::min(1.0, t / std::max(held, 1e-6))), 0.45 * rate);
       const double g = std::tan(M_PI * fc / rate), a1 = 1 / (1 + g * (g + k)), a2 = g * a1, a3 = g * a2;
@@ -255,12 +259,14 @@ const std::vector<std::string>& EffectNames() {
   return names;
 }
 
-Clip SynthesiseEffect(const std::string& name, int rate) {
+Clip SynthesiseEffect(const std::string& name, int rate, const std::atomic<bool>* cancel) {
   const auto it = Recipes().find(name);
   if (it == Recipes().end()) return Clip{{}, rate};
   const Recipe& r = it->second;
   Track t(rate, r.seconds);
+  t.cancel = cancel;
   r.make(t);
+  if (cancel && *cancel) return Clip{{}, rate};
   return t.Done(ClassLoudness(r.cls) + r.offset);
 }
 

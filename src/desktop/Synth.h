@@ -3,6 +3,7 @@
 // effect name the game plays, and the music (see Music.h). Each effect belongs to a loudness
 // class and is levelled to that class's EBU R128 target, so a coin is never louder than a
 // combo however its waveform peaks.
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,9 @@ double ClassLoudness(SoundClass c);
 
 // Every effect name the game plays ("Button Click", "Block", "Merge", "2Comb", ...).
 const std::vector<std::string>& EffectNames();
-// The clip of an effect name, or an empty clip for a name it does not know.
-Clip SynthesiseEffect(const std::string& name, int rate = 44100);
+// The clip of an effect name, or an empty clip for a name it does not know. When `cancel`
+// turns true the making stops within a few thousand samples and the clip comes back empty.
+Clip SynthesiseEffect(const std::string& name, int rate = 44100, const std::atomic<bool>* cancel = nullptr);
 // The title's music, one whole loop rendered (stereo).
 Clip SynthesiseMusic(int rate = 44100);
 // Adds every effect and both musics to the mixer.

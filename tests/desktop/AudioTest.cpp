@@ -1,6 +1,7 @@
 // The mixer and the synthesised sounds.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <vector>
 
@@ -228,4 +229,13 @@ TEST(Mixer, StereoAndStreamedClips) {
   EXPECT_NEAR(buf[2 * 100], 0.2f, 1e-6);
   EXPECT_NEAR(buf[2 * 550 + 1], 0.1f, 1e-6) << "on into the next repeat";
   EXPECT_TRUE(m.IsPlaying(v));
+}
+
+// A game that quits while its effects are still being made stops the making at once instead
+// of waiting for clips nobody will hear; without a cancel the same recipe makes its clip.
+TEST(Synth, ACancelledEffectStopsAndComesBackEmpty) {
+  std::atomic<bool> quit{true};
+  EXPECT_TRUE(desktop::SynthesiseEffect("Game Over", 44100, &quit).samples.empty());
+  quit = false;
+  EXPECT_FALSE(desktop::SynthesiseEffect("Game Over", 44100, &quit).samples.empty());
 }
