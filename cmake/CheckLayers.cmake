@@ -1,6 +1,7 @@
 # The include check of the folder layers (see VorrelLayers.cmake): resolves every #include "..."
-# of src/ to its file, as the compiler does (beside the file, then from src/, ".." included), and fails, naming both files, when one reaches a folder that is not below the
-# including folder or that the including folder does not link.
+# of src/ to its file as the compiler does (beside the file, then from src/, ".." included) and
+# fails, naming both files, when one reaches a folder that is not below the including folder or
+# that the including folder does not link.
 #   cmake -DSOURCE_DIR=<src> -DTABLE=<build>/layers.cmake -P CheckLayers.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${TABLE})
