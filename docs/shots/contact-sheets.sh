@@ -34,6 +34,6 @@ for lang in en ko; do
     files+=(-label "$s" "$f")
   done
   out="$here/contact${tag:+-$tag}-$lang.png"
-  montage "${files[@]}" -tile 7x -geometry 360x640+6+6 -font DejaVu-Sans -pointsize 18 -background '#202020' -fill white "$out"
+  montage "${files[@]}" -tile 7x -geometry 360x640+6+6 -font DejaVu-Sans -pointsize 18 -background '#202020' -fill white -depth 8 "$out"
   echo "contact-sheets: wrote $out"
 done
