@@ -18,6 +18,10 @@ struct ServerSettings {
   size_t maxTags = 20;
   double rateLimitPerSecond = 20;  // per account; 0 switches the limit off
   double rateLimitBurst = 60;
+  // Logins (and so account creation) per client address, loopback included; 0 switches it off.
+  // In-process calls carry no address and are not counted.
+  double loginRatePerSecond = 5;
+  double loginRateBurst = 30;
   bool testClock = false;
   // Tournament rounds replayed before they count (see core/Rounds.cpp): a "TM" total is taken
   // only up to the sum of the caller's verified round bests of its version (off: as sent).
