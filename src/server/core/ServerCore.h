@@ -116,7 +116,7 @@ class ServerCore {
   Json SubmitRound(const Json&, const Caller*, const RequestContext&);
   // Refuses a "TM" total of `list` above the caller's verified round sum (with `verifiedTm`).
   void CheckTmVerified(StorageTransaction& tx, int64_t account, const Json& list);
-  RoundVerdict ReplayRecord(const std::string& record);
+  RoundVerdict ReplayRecord(int64_t account, const std::string& record);
 
   Json ChangeTag(int64_t account, const Json& argument, bool add);
   Json DeleteGuestPlayer(const Caller& caller, const Json& argument);

@@ -31,6 +31,7 @@ struct ServerSettings {
   double replayCpuSeconds = 2.0;           // CPU time one replay may use
   int replayWorkers = 2;                   // replays run at once
   int replayQueue = 32;                    // replays waiting for a worker; more are refused
+  int replayAccountQueue = 3;              // of them one account's (it runs one replay at a time)
   int64_t recordKeepSeconds = 7 * 86400;   // round records of ended tournaments are kept this long
   bool cacheSessions = true;
 
