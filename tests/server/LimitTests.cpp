@@ -10,6 +10,7 @@
 #include <map>
 #include <sstream>
 
+#include "RunCommand.h"
 #include "server/Players.h"
 
 using namespace servertest;
@@ -169,5 +170,39 @@ TEST(ServerLimits, TrophySumsSaturateAtThe32BitRange) {
     const Json around =
         server.Call("/v1/leaderboard/around", {{"statisticName", "Trophy"}, {"maxResultsCount", 1}}, p.ticket).body;
     EXPECT_EQ(around["entries"][0]["value"].get<int64_t>(), c.expected) << c.who;
+  }
+}
+
+// Files of outside bytes are read up to a bound: a key file without end (or a huge one) and a
+// record file of any size are refused with a message instead of read into memory.
+TEST(ServerLimits, KeyAndRecordFilesAreReadUpToABound) {
+  ServerProcess server({"--rate-limit", "0"});  // for its folder
+  const std::string big = server.DataDir() + "/big.rec";
+  {
+    std::FILE* f = std::fopen(big.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fseek(f, 8L << 20, SEEK_SET);  // 8 MiB, sparse
+    std::fputc('x', f);
+    std::fclose(f);
+  }
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{"--listen", "127.0.0.1:0", "--data-dir", server.DataDir() + "/k", "--platform-key-file", "/dev/zero"},
+       1,
+       "larger than 4096 bytes"},
+      {{"replay", "/dev/zero"}, 2, "larger than 1048576 bytes"},
+      {{"replay", big}, 2, "larger than 1048576 bytes"},
+  };
+  for (const Case& c : cases) {
+    // Held to 4 GB of address space and 60 s: an unbounded read fails here, not on the machine.
+    std::string command = "ulimit -v 4000000; timeout 60 '" + ServerBinary() + "'";
+    for (const std::string& a : c.args) command += " '" + a + "'";
+    std::string out;
+    EXPECT_EQ(RunCommand(command + " 2>&1", out), c.status) << out;
+    EXPECT_NE(out.find(c.message), std::string::npos) << out;
   }
 }

@@ -108,4 +108,18 @@ TEST_F(SimProgram, DataFoldersThatCannotHoldTheStore) {
   EXPECT_EQ(Sim("--data-dir /proc " + play.string()), 2);
 }
 
+// A key file that never ends (here /dev/zero) is refused after its first few kilobytes: the run
+// stops with a message, as for any key it cannot read (the window game plays offline). The run is held to 4 GB of address space, so that a reader without
+// a bound fails here instead of taking the machine's memory.
+TEST_F(SimProgram, AKeyFileWithoutEndIsRefusedNotRead) {
+  const fs::path play = Scenario("play.json", R"({"steps": [{"shoot": 90}]})");
+  fs::create_directories(folder / "data" / "server");
+  fs::create_symlink("/dev/zero", folder / "data" / "server" / "platform.key");
+  const std::string command = "ulimit -v 4000000; timeout 60 " + kSim + " --data-dir " + (folder / "data").string() +
+                              " " + play.string() + " 2>&1 >/dev/null";
+  EXPECT_EQ(RunCommand(command, out), 1) << out;
+  EXPECT_NE(out.find("platform.key: it is larger than 4096 bytes"), std::string::npos) << out;
+  EXPECT_NE(out.find("cannot make the backend's key"), std::string::npos) << out;
+}
+
 }  // namespace
