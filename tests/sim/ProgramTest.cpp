@@ -121,13 +121,17 @@ TEST_F(SimProgram, PlayerDataThatCannotBeOpenedStopsTheRunAndIsLeftAsItIs) {
   EXPECT_EQ(entries, 1u);
 }
 
-// A corrupt store is moved aside, and the ids that find the player's account stay in the new one.
+// A corrupt store is moved aside, the ids that find the player's account stay in the new one,
+// and the title's notice says so once.
 TEST_F(SimProgram, ACorruptStoreKeepsTheIdsOfThePlayersAccount) {
-  const fs::path title = Scenario("title.json", R"({"backend": "none", "start": "title"})");
+  const fs::path title = Scenario("title.json", R"({"backend": "none", "start": "title", "steps": [{"wait": 2}]})");
   fs::create_directories(folder / "data");
   const std::string broken = "{\"pfid\": \"00000000000000ab\", \"pfguest\": \"c2VjcmV0\", \"coin\": 12";
   std::ofstream(folder / "data" / "prefs.json") << broken;
   ASSERT_EQ(Sim("--data-dir " + (folder / "data").string() + " " + title.string()), 0);
+  EXPECT_NE(Output()["notice"].value("message", "").find("could not be read"), std::string::npos) << out;
+  ASSERT_EQ(Sim("--data-dir " + (folder / "data").string() + " " + title.string()), 0);
+  EXPECT_TRUE(Output()["notice"].is_null()) << out;
   std::ifstream stored(folder / "data" / "prefs.json");
   const nlohmann::json prefs = nlohmann::json::parse(stored, nullptr, false);
   ASSERT_TRUE(prefs.is_object());
