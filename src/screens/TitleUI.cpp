@@ -19,6 +19,7 @@
 #include "screens/UIExtension.h"
 #include "screens/UIManager.h"
 #include "services/LanguageManager.h"
+#include "services/SoundNames.h"
 #include "services/Sounds.h"
 
 namespace {
@@ -83,6 +84,7 @@ void TitleUI::SetTitleUIActivate(bool value) {
 }
 
 void TitleUI::Init() {
+  scene().Get<Sounds>().BgmTheme(sounds::kMusic);
   const MenuLinks& links = MenuLinks::Of(scene());
   // Nothing in the game shows the tournament button again: Tournament() is bound elsewhere.
   Show(tournamentBtn, false);
