@@ -67,11 +67,15 @@ TEST_F(Rendered, EveryEffectIsCleanAndAtItsClassLoudness) {
     ASSERT_GT(a.frames(), 0u);
     EXPECT_LE(PeakDb(a), -1.0);
     EXPECT_LE(Dc(a), 0.001);
-    if (e.tonal) EXPECT_LE(MaxJump(a), 0.3);
+    if (e.tonal) {
+      EXPECT_LE(MaxJump(a), 0.3);
+    }
     loudness[e.name] = MaxMomentary(a);
     EXPECT_NEAR(loudness[e.name], kTarget[e.cls], kTolerance);
     // Through a phone speaker the sounds of every shot stand over the music.
-    if (e.cls == kCore) EXPECT_GE(MaxMomentary(HighPass(a, 400)), musicPhone + 3);
+    if (e.cls == kCore) {
+      EXPECT_GE(MaxMomentary(HighPass(a, 400)), musicPhone + 3);
+    }
   }
   // The order a player expects: no reward louder than a five-combo, the combos climbing, and
   // Game Over not the loudest sound.
