@@ -20,7 +20,7 @@ screens=(TitleUI SettingUI ItemInfoUI NumberSelectUI ItemShopUI LoginUI LoginUI.
          RewardUI RewardUI.collect RecordUI CoinShopUI CoinShopUI.collected RateUI RankUI RankUI.empty RankUI.hud ExitUI
          TournamentUI TournamentUI.retry TournamentUI.new TournamentUI.banner AvatarUI HelpUI TournamentResult
          TournamentRewardUI TournamentRewardUI.top3 TournamentRewardUI.nocoin
-         DailyUI DailyUI.second DailyUI.done DailyGetUI OneMoreUI WeeklyUI WeeklyUI.chest WeeklyUI.count NoticeUI NoticeUI.text
+         DailyUI DailyUI.second DailyUI.done DailyGetUI OneMoreUI WeeklyUI WeeklyUI.chest WeeklyUI.count NoticeUI NoticeUI.text NoticeUI.setAside
          TitleUI.native SettingUI.native ResultUI.native ResultUI.interstitial ReviveUI.rewarded GameUI.banner)
 
 work=${SHOTS_KEEP:-$(mktemp -d)}

@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <sstream>
 #include <cmath>
 #include <string>
 
@@ -241,6 +245,25 @@ TEST(DeadLineWarning, IsRaisedAndMoves) {
   const float before = band->color.a;
   s.runner.RunSeconds(0.3f);
   EXPECT_GT(std::abs(band->color.a - before), 0.05f) << "the band stands still";
+}
+
+}  // namespace
+
+namespace {
+
+// The contact sheets draw every entry of the screen table, and nothing the table lacks.
+TEST(ContactSheets, ListEveryShotOfTheScreenTable) {
+  std::ifstream in(VORREL_CONTACT_SHEETS);
+  ASSERT_TRUE(in) << VORREL_CONTACT_SHEETS;
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const size_t from = text.find("screens=(");
+  ASSERT_NE(from, std::string::npos);
+  const size_t to = text.find(')', from);
+  std::istringstream names(text.substr(from + 9, to - from - 9));
+  std::set<std::string> listed;
+  for (std::string name; names >> name;) listed.insert(name);
+  const std::vector<std::string> shots = app::ShotScreens();
+  EXPECT_EQ(listed, std::set<std::string>(shots.begin(), shots.end()));
 }
 
 }  // namespace
