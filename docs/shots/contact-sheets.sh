@@ -17,7 +17,7 @@ command -v montage >/dev/null || { echo "contact-sheets: needs ImageMagick's mon
 # The screen table's shot names, in its order (src/app/screens/ScreenTable.cpp).
 screens=(TitleUI SettingUI ItemInfoUI NumberSelectUI ItemShopUI LoginUI LoginUI.loading IntroUI
          GameUI GameUI.tournament GameUI.preview GameUI.lesson GameUI.praise GameUI.warning BoostUI ContinueUI PauseUI ReviveUI ResultUI
-         RewardUI RewardUI.collect RecordUI CoinShopUI CoinShopUI.collected RateUI RankUI RankUI.empty RankUI.hud ExitUI
+         RewardUI RewardUI.collect RecordUI CoinShopUI CoinShopUI.collected CoinShopUI.noAd RateUI RankUI RankUI.empty RankUI.hud ExitUI
          TournamentUI TournamentUI.retry TournamentUI.new TournamentUI.banner AvatarUI HelpUI TournamentResult
          TournamentRewardUI TournamentRewardUI.top3 TournamentRewardUI.nocoin
          DailyUI DailyUI.second DailyUI.done DailyGetUI OneMoreUI WeeklyUI WeeklyUI.chest WeeklyUI.count NoticeUI NoticeUI.text NoticeUI.setAside

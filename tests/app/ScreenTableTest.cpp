@@ -267,3 +267,25 @@ TEST(ContactSheets, ListEveryShotOfTheScreenTable) {
 }
 
 }  // namespace
+
+namespace {
+
+// A "watch an ad" button pressed while no ad is ready says so for a moment, rather than doing
+// nothing; the note goes by itself.
+TEST(NoAdReady, AnAdButtonSaysSoAndTheNoteGoes) {
+  Scene s(true);
+  s.runner.RunSeconds(0.6f);
+  ASSERT_TRUE(app::OpenScreenForShot(s.runner.scene(), "CoinShopUI"));
+  const engine::GameObject* note = s.runner.scene().FindObject("AdNotReady");
+  ASSERT_NE(note, nullptr);
+  EXPECT_FALSE(note->activeInHierarchy());
+  const std::vector<engine::Button*> get = app::FindControls(s.runner.scene(), "CoinShopUI.PurchaseFreeCoin");
+  ASSERT_EQ(get.size(), 1u);
+  get.front()->Click();
+  s.runner.Tick();
+  EXPECT_TRUE(note->activeInHierarchy());
+  s.runner.RunSeconds(3);
+  EXPECT_FALSE(note->activeInHierarchy());
+}
+
+}  // namespace

@@ -167,6 +167,12 @@ bool CoinShopCollected() {
   return true;
 }
 
+bool CoinShopNoAd() {
+  if (!FromHud(ScreenId::CoinShop) || !CoinShopUI::Instance) return false;
+  CoinShopUI::Instance->PurchaseFreeCoin();
+  return true;
+}
+
 bool Revive() {
   if (!InGame()) return false;
   Game()->SetUpState(GameState::REVIVE);

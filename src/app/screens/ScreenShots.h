@@ -45,6 +45,7 @@ bool QuitConfirmation();
 bool Continue();
 bool FromHud(ScreenId id);  // the HUD's pause, coin or records button
 bool CoinShopCollected();  // the coin shop from the HUD, its free coins just taken
+bool CoinShopNoAd();       // ... its free coins asked for while no ad is ready
 bool Revive();
 bool Reward(bool collection);
 bool Result();

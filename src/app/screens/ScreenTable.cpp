@@ -69,7 +69,7 @@ std::vector<ScreenEntry> MakeTable() {
        {{"", [] { return Reward(false); }}, {"collect", [] { return Reward(true); }}}},
       {ScreenId::Record, BuildRecordUI, Exit<RecordUI>(), {{"", [] { return FromHud(ScreenId::Record); }}}},
       {ScreenId::CoinShop, BuildCoinShopUI, Exit<CoinShopUI>(),
-       {{"", [] { return FromHud(ScreenId::CoinShop); }}, {"collected", CoinShopCollected}}},
+       {{"", [] { return FromHud(ScreenId::CoinShop); }}, {"collected", CoinShopCollected}, {"noAd", CoinShopNoAd}}},
       {ScreenId::Rate, BuildRateUI, Exit<RateUI>(), {{"", Rate}}},
       {ScreenId::Rank, BuildRankUI, Exit<RankUI>(),
        {{"", [] { return Rank(true); }}, {"empty", [] { return Rank(false); }}, {"hud", RankFromHud}}},
