@@ -76,7 +76,7 @@ void BuildHammer(engine::Scene& s, GameObject* canvas) {
   // columns; the head (at 0.65 of the picture from the pivot) still strikes the block's middle.
   GameObject* head = kit::Make(view, "Head", {-100, -8}, {120, 120});
   head->transform().SetPivot({0.1f, 0.1f});
-  kit::PictureNode(head, "Picture", "icon/hammer", {}, {120, 120});
+  kit::PictureNode(head, "Picture", "icon/hammer", {}, {120, 120})->smoothTurn = true;
   swing->hammer = view;
   swing->head = &head->transform();
   view->SetActive(false);

@@ -40,6 +40,7 @@ GameObject* BuildLoginUI(engine::Scene& scene, GameObject* parent) {
   engine::Image* arc = PictureNode(loading->gameObject(), "Spinner", "particle/spinner", {0, 40}, {110, 110},
                                    Color::Hex(colors::kRibbon));
   arc->gameObject()->AddComponent<Spin>();
+  arc->smoothTurn = true;
   Caption(loading->gameObject(), "Caption", "loggingIn", {0, -70}, {480, 60}, 34, kMenuInk);
   loading->gameObject()->SetActive(false);
   login->loadingPanel = loading->gameObject();
