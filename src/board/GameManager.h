@@ -59,6 +59,11 @@ class GameManager : public engine::SingleInstance<GameManager> {
   void HoldForCountdown();
   // A tournament round set up and not yet holding its seed (its launcher shows no pair).
   bool RoundSeedPending() const { return m_RoundSeedPending; }
+  // The ticket of the round set up or being played ("" without one, or before it has come).
+  std::string RoundTicketInPlay() const {
+    if (recorder.Recording()) return recorder.Ticket();
+    return m_RoundSeed ? m_RoundSeed->ticket : std::string();
+  }
   // The revive offer is declined: GAMEOVER, and the result follows.
   void GiveUp();
   // A situation laid out by hand (tests, vorrel-sim, the screenshots): the state as given, and

@@ -34,7 +34,8 @@ bool GameManager::FixRoundSeed(bool now) {
     seed.seed = ticket->seed;
     seed.tournamentVersion = ticket->version;
   } else if (now || !backend || backend->loginState == LoginStates::OffLine) {
-    // A seed of our own; the round counts locally and cannot be verified.
+    // A seed of our own: a practice round, which the server cannot verify and which counts nowhere.
+    if (backend) backend->DropRoundTicket();
     engine::Random& r = scene().random();
     seed.seed = static_cast<uint64_t>(r.Range(0, INT_MAX)) << 32 | static_cast<uint64_t>(r.Range(0, INT_MAX));
   } else {

@@ -31,6 +31,11 @@ class RoundRecorder {
   // The round was cleared before its end: no record.
   void Abandon() { m_Recording = false; }
   bool Recording() const { return m_Recording; }
+  // The ticket of the round being recorded ("" when none is, or the round has none).
+  const std::string& Ticket() const {
+    static const std::string kNone;
+    return m_Recording ? m_Record.ticket : kNone;
+  }
   // The last round's record and board once it has ended.
   const std::optional<RoundRecord>& Finished() const { return m_Finished; }
   const std::vector<BoardBlock>& EndBoard() const { return m_EndBoard; }

@@ -94,12 +94,12 @@ void BackendManager::SetTmRewwardVersion(int version) {
   WriteTmKey("TmRewardVersion", version, [this, version] { rewardTmVersion = version; });
 }
 
-// The version is the one the lobby read last: a round finished after midnight sends the ended
-// tournament's, which the server refuses; the scores then stay in memory for a later total.
-void BackendManager::SetTmScore() {
+void BackendManager::SetTmScore() { SetTmScore(round1.GetInt() + round2.GetInt() + round3.GetInt(), currentTmVersion); }
+
+// After a verified round the total is the server's verified sum of the ticket's version, which
+// the server takes as long as that tournament lasts.
+void BackendManager::SetTmScore(int total, int version) {
   if (loginState == LoginStates::OffLine || !backend) return;
-  const int version = currentTmVersion;
-  const int total = round1.GetInt() + round2.GetInt() + round3.GetInt();
   backend->UpdateStatistics({{kTm, total, version}}, Answer([this, version](const BackendReply& reply) {
     if (!reply.ok) {
       engine::Log::Write("BackendManager: tournament total not stored (" + std::to_string(reply.errorCode) + ")");
@@ -121,6 +121,7 @@ void BackendManager::ResetTmData() {
   round2.SetInt(0);
   round3.SetInt(0);
   prevRank.SetInt(-1);
+  SetRoundsVersion(currentTmVersion);
   SetRound1(0);
   SetRound2(0);
   SetRound3(0);
@@ -149,6 +150,9 @@ void BackendManager::GetTmLeaderboard() {
     }
     currentTmVersion = *version;
     CheckTmReward();
+    // Bests of an ended tournament never count in this one, whether or not its total (and so
+    // "TmVersion") ever reached the server.
+    DropOlderRounds(currentTmVersion);
     std::vector<TmRow> rows;
     for (const nlohmann::json& e : Entries(reply)) {
       if (rows.size() >= static_cast<size_t>(kLeaderboardSize)) break;

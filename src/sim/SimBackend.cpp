@@ -1,5 +1,7 @@
 #include "sim/SimBackend.h"
 
+#include "sim/SimRoundChecker.h"
+
 #include <algorithm>
 #include <ctime>
 
@@ -26,7 +28,8 @@ SimBackend::SimBackend(const Scenario& scenario, const std::string& dataDir) {
   const std::string folder = dataDir + "/server";
   const std::string key = app::EmbeddedTransport::LoadOrMakeKey(folder);
   if (key.empty()) throw std::runtime_error("cannot make the backend's key in " + folder);
-  m_Server = std::make_shared<app::EmbeddedTransport>(folder, key);
+  m_Checker = std::make_unique<SimRoundChecker>("/proc/self/exe");
+  m_Server = std::make_shared<app::EmbeddedTransport>(folder, key, m_Checker.get());
   m_Faulty = std::make_shared<engine::FaultyTransport>(m_Server);
   m_SignIn = std::make_unique<engine::signin::LocalPlatformSignIn>(dataDir + "/platform", key, "Sim Player");
   // The run's device dates its sign-in codes by the run's time, as the server reads it.
@@ -68,6 +71,14 @@ void SimBackend::Fail(const std::string& call, int error, int times) {
 
 void SimBackend::SetDown(bool down) {
   if (m_Faulty) m_Faulty->SetDown(down);
+}
+
+void SimBackend::ScriptScore(const std::string& ticket) {
+  if (m_Checker) m_Checker->Script(ticket);
+}
+
+void SimBackend::ForgetScript() {
+  if (m_Checker) m_Checker->ForgetWaiting();
 }
 
 // The server's day that the game's start day stands for: the tournament current then is one
@@ -207,6 +218,9 @@ void SimBackend::Output(engine::Scene& scene, json& out) const {
   out["currentTmVersion"] = manager->currentTmVersion;
   out["previousTmVersion"] = manager->previousTmVersion;
   out["rewardTmVersion"] = manager->rewardTmVersion;
+  static const char* const kOutcomes[] = {"none",         "checking",        "counted", "practice",
+                                          "noConnection", "tournamentEnded", "ticketExpired", "tooLong", "notVerified"};
+  out["roundOutcome"] = kOutcomes[static_cast<int>(manager->roundOutcome)];
 }
 
 }  // namespace sim

@@ -32,6 +32,8 @@ class LocalPlatformSignIn;
 
 namespace sim {
 
+class SimRoundChecker;
+
 class SimBackend {
  public:
   // Nothing at all for `backend` "none".
@@ -44,6 +46,10 @@ class SimBackend {
   void Settle();
   void Fail(const std::string& call, int error, int times);
   void SetDown(bool down);
+  // The scenario set the score of the round of `ticket` ("" : of the round in play, whose ticket
+  // has not come yet) by hand; ForgetScript: a new round is set up.
+  void ScriptScore(const std::string& ticket);
+  void ForgetScript();
 
   // The backend members of the output: loginState ... rankRows, server, the tournament's fields.
   void Output(engine::Scene& scene, nlohmann::json& out) const;
@@ -67,6 +73,7 @@ class SimBackend {
                                         std::vector<vorrel::server::StatisticRow>& rows);
   nlohmann::json Account(const std::string& backendId) const;
 
+  std::unique_ptr<SimRoundChecker> m_Checker;  // outlives the in-process service
   std::shared_ptr<app::EmbeddedTransport> m_Server;
   std::shared_ptr<engine::FaultyTransport> m_Faulty;
   std::unique_ptr<engine::BackendClient> m_Client;

@@ -414,6 +414,7 @@ class Simulation {
   // Taps the control bound to `handler` through the ordinary touch input. A control that is
   // missing, hidden, not interactable or covered by another takes nothing; the event says so.
   void Press(const std::string& handler, std::optional<int> arg) {
+    if (handler == "TournamentUI.Play" || handler == "TournamentUI.Retry") m_Backend.ForgetScript();
     const std::vector<engine::Button*> controls = app::FindControls(Runner().scene(), handler, arg);
     std::string what = handler + (arg ? "(" + std::to_string(*arg) + ")" : "");
     engine::Button* shown = nullptr;
@@ -775,6 +776,7 @@ class Simulation {
         break;
       case Step::Kind::Score:
         m_Gm->score.SetInt(step.score);
+        if (m_Gm->m_Mode == GameMode::TOURNAMENT) m_Backend.ScriptScore(m_Gm->RoundTicketInPlay());
         Runner().Tick();
         break;
       case Step::Kind::Push:
@@ -809,6 +811,7 @@ class Simulation {
 
   // The lobby's play for round `round`: a TOURNAMENT game, the boost offer's play taken.
   void PlayRound(int round) {
+    m_Backend.ForgetScript();
     m_Gm->ClearGame();
     m_Gm->m_Mode = GameMode::TOURNAMENT;
     m_Gm->round = round;

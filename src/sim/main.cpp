@@ -19,6 +19,7 @@
 #include <string>
 
 #include "platform/store/Files.h"
+#include "server/replay/ReplayChecker.h"
 #include "platform/store/Paths.h"
 #include "sim/Scenario.h"
 #include "sim/Simulator.h"
@@ -58,6 +59,13 @@ std::optional<std::string> Option(int argc, char** argv, int& i, const std::stri
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The in-process backend's round replays run in worker processes of this program.
+  if (argc == 4 && std::string(argv[1]) == "replay-worker") {
+    char* end = nullptr;
+    const double cpu = std::strtod(argv[2], &end);
+    const unsigned long long bytes = std::strtoull(argv[3], nullptr, 10);
+    return vorrel::replay::RunReplayWorker(cpu, static_cast<size_t>(bytes));
+  }
   std::string dataDir, journal, scenarioPath;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];

@@ -294,7 +294,10 @@ TEST_F(TournamentScreens, TheRoundResultCountsUpAndGoesBackToTheLobbyWithAnInter
     const int shown = ads.interstitialShown;
     result->Ok();
     EXPECT_EQ(ui->uiList, (Names{"TournamentUI"}));
-    EXPECT_EQ(Scores(), (Texts{"700", "1234", "-"}));  // the lobby initialised again
+    // The lobby initialised again; a round played without a ticket is practice and counts nowhere.
+    EXPECT_EQ(Scores(), (Texts{"700", "-", "-"}));
+    EXPECT_EQ(result->NoteKey(), "TmPractice");
+    EXPECT_EQ(lobby->NoteKey(), "TmPractice");
     // The first time an interstitial; within the next 180 s none.
     EXPECT_EQ(ads.interstitialShown, shown + (pass == 0 ? 1 : 0));
     Rounds(700, 0, 0);
