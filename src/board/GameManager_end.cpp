@@ -24,6 +24,10 @@ void GameManager::StoreRoundBest() {
     backend->roundOutcome = BackendManager::RoundOutcome::None;
     return;
   }
+  if (record->endTick > RoundRecord::kMaxFrames) {
+    backend->roundOutcome = BackendManager::RoundOutcome::TooLong;
+    return;
+  }
   backend->SubmitRound(*record);
 }
 

@@ -241,7 +241,8 @@ class BackendManager : public engine::SingleInstance<BackendManager, PushTag, Pu
   void SetTmRewwardVersion(int version);
   void SetPrevRank(int rank);
   // After a reward: "TmRewardVersion" = currentTmVersion, "TmVersion" = -1, rounds 0 locally and
-  // online, "Rank" -1, then the lobby's RoundScoreReset (BackendViews::TmRoundScoreReset).
+  // online, "Rank" -1, then the lobby's RoundScoreReset (BackendViews::TmRoundScoreReset). Round
+  // bests already verified in the current tournament stay, with "TmVersion" = currentTmVersion.
   void ResetTmData();
   // The reward table by the rank reached in an ended tournament (any rank above 1000, 0 or
   // negative: 0 coins, 10 trophies).

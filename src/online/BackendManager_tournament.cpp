@@ -105,8 +105,14 @@ void BackendManager::SetTmScore(int total, int version) {
       engine::Log::Write("BackendManager: tournament total not stored (" + std::to_string(reply.errorCode) + ")");
       return;
     }
-    SetTmVersion(version);
-    SetTmRewwardVersion(version);
+    // The reward of an ended tournament the player took part in is still due (its lobby read has
+    // not come since): its versions stay until it is paid, and the reset then records this one.
+    const bool rewardDue =
+        rewardTmVersion != -1 && rewardTmVersion == previousTmVersion && rewardTmVersion < version;
+    if (!rewardDue) {
+      SetTmVersion(version);
+      SetTmRewwardVersion(version);
+    }
     if (OffData()) {
       UpdateOffLineData();
       EncDec::SetInt(kOffDataKey, 0);
@@ -114,18 +120,23 @@ void BackendManager::SetTmScore(int total, int version) {
   }));
 }
 
+// Bests the server verified in the current tournament (played before the ended one's reward was
+// paid) stay, and "TmVersion" then says that the player takes part in it.
 void BackendManager::ResetTmData() {
+  const bool playing = currentTmVersion >= 0 && roundsTmVersion == currentTmVersion &&
+                       round1.GetInt() + round2.GetInt() + round3.GetInt() > 0;
   SetTmRewwardVersion(currentTmVersion);
-  SetTmVersion(-1);
+  SetTmVersion(playing ? currentTmVersion : -1);
+  prevRank.SetInt(-1);
+  SetPrevRank(-1);
+  if (playing) return;
   round1.SetInt(0);
   round2.SetInt(0);
   round3.SetInt(0);
-  prevRank.SetInt(-1);
   SetRoundsVersion(currentTmVersion);
   SetRound1(0);
   SetRound2(0);
   SetRound3(0);
-  SetPrevRank(-1);
   Views().TmRoundScoreReset();
 }
 
