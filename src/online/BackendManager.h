@@ -270,6 +270,8 @@ class BackendManager : public engine::SingleInstance<BackendManager, PushTag, Pu
   // Told after each account of that run: its index and whether its writes went through (false:
   // the run stops there).
   std::function<void(int playerIndex, bool ok)> onPopulated;
+  // The error code that stopped the run (0: none yet).
+  int populateError = 0;
   // Trophy credit: "Trophy" += trophies online, profile trophy += trophies, saved.
   void CreditTrophy(int trophies);
 

@@ -323,7 +323,10 @@ void BackendManager::PopulateOne(int playerIndex, int version) {
                                                    {"Round3", "0"},
                                                    {"Rank", "-1"}};
   backend->UpdateStatistics({{kTm, playerIndex + 1000, version}}, Answer([this, playerIndex, data](const BackendReply& r) {
-    if (!r.ok) return Populated(playerIndex, false);
+    if (!r.ok) {
+      populateError = r.errorCode;
+      return Populated(playerIndex, false);
+    }
     backend->UpdateUserData(data, Answer([this, playerIndex](const BackendReply&) {
       backend->UpdateAvatarUrl("0", Answer([this, playerIndex](const BackendReply&) {
         backend->UpdateStatistics({{"Trophy", 0, -1}}, Answer([this, playerIndex](const BackendReply&) {
