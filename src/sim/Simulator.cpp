@@ -74,11 +74,11 @@ class Simulation {
   // New games in a row without a shot before autoplay gives up.
   static constexpr int kIdleGames = 3;
 
-  Simulation(const Scenario& s, const std::string& dataDir, const std::string& journal)
+  Simulation(const Scenario& s, const std::string& dataDir, const std::string& journal, const RemoteServer* remote)
       : m_Scenario(s),
         m_DataDir(dataDir),
         m_JournalPath(journal),
-        m_Backend(s, dataDir),
+        m_Backend(s, dataDir, remote),
         m_Random(s.seed ^ 0x9e3779b97f4a7c15ull) {
     if (s.clock) {
       m_WallUtc = s.clock->start;
@@ -795,6 +795,7 @@ class Simulation {
   void MoveClock(int64_t seconds) {
     Runner().clock().SetUtc(Runner().clock().UtcNow() + seconds);
     m_Backend.SyncClock(Runner().clock().UtcNow());
+    m_Backend.MoveClock(seconds);
     Runner().Tick();
   }
 
@@ -846,8 +847,9 @@ class Simulation {
 
 }  // namespace
 
-std::string Run(const Scenario& scenario, const std::string& dataDir, const std::string& journal) {
-  Simulation simulation(scenario, dataDir, journal);
+std::string Run(const Scenario& scenario, const std::string& dataDir, const std::string& journal,
+                const RemoteServer* remote) {
+  Simulation simulation(scenario, dataDir, journal, remote);
   simulation.Play();
   return simulation.Output().dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
 }

@@ -6,7 +6,12 @@
 #include <fstream>
 
 #include "RunCommand.h"
+#include "online/BackendManager.h"
+#include "platform/backend/BackendClient.h"
+#include "platform/backend/FaultyTransport.h"
+#include "platform/backend/HttpTransport.h"
 #include "platform/codec/Codec.h"
+#include "platform/store/PreferenceStore.h"
 #include "replay/RoundPlayer.h"
 #include "server/ServerProcess.h"
 #include "server/core/Errors.h"
@@ -89,6 +94,41 @@ TEST(ServerRounds, TheGamePlaysOnItsTicketAndItsTotalCounts) {
   ASSERT_EQ(top.body.at("entries").size(), 1u) << server.Log();
   EXPECT_EQ(top.body.at("entries")[0].at("value"), played.record.score);
   EXPECT_EQ(server.Log().find("refused"), std::string::npos) << server.Log();
+}
+
+// A busy server (1117) on the first submission: the record is kept on the device and sent again;
+// a restart in between still sends it, and the round then counts.
+TEST(ServerRounds, ABusyAnswerIsSubmittedAgainEvenAfterARestart) {
+  ServerProcess server({"--rate-limit", "0"});
+  const std::string url = "http://127.0.0.1:" + std::to_string(server.Port());
+  engine::MemoryPreferenceStore device;
+  replaytest::PlayedRound played;
+  {
+    auto faulty = std::make_shared<engine::FaultyTransport>(std::make_shared<engine::HttpTransport>(url));
+    engine::BackendClient client(faulty);
+    replaytest::RoundPlayer player(12, client, device);
+    faulty->Fail("submit", 1117, 1);
+    for (int i = 0; i < 5 && played.record.score == 0; ++i) played = player.PlayOnline(1, 0.5f);
+    ASSERT_GT(played.record.score, 0);
+    BackendManager& backend = *BackendManager::Instance;
+    EXPECT_EQ(backend.roundOutcome, BackendManager::RoundOutcome::Checking);
+    EXPECT_EQ(backend.round1.GetInt(), 0);  // nothing counts before the verdict
+    EXPECT_TRUE(backend.HasPendingRound());
+  }  // the app ends before its retry
+  auto http = std::make_shared<engine::HttpTransport>(url);
+  engine::BackendClient client(http);
+  replaytest::RoundPlayer again(13, client, device);
+  BackendManager& backend = *BackendManager::Instance;
+  ASSERT_TRUE(again.RunFor([&] { return backend.roundOutcome == BackendManager::RoundOutcome::Counted; }, 20))
+      << server.Log();
+  EXPECT_EQ(backend.round1.GetInt(), played.record.score);
+  EXPECT_FALSE(backend.HasPendingRound());
+  again.RunFor([&] { return backend.previousTmVersion == backend.currentTmVersion; }, 10);
+  const Json login = server.Call("/v1/login/custom-id", {{"customId", "observer"}, {"createAccount", true}}).body;
+  const HttpReply top =
+      server.Call("/v1/leaderboard/top", {{"statisticName", "TM"}}, login.at("sessionTicket").get<std::string>());
+  ASSERT_EQ(top.body.at("entries").size(), 1u) << server.Log();
+  EXPECT_EQ(top.body.at("entries")[0].at("value"), played.record.score);
 }
 
 }  // namespace
