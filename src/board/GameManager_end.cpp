@@ -38,6 +38,7 @@ void GameManager::ClearGame() {
   // A round cleared before its end (a restart) leaves no record.
   recorder.Abandon();
   m_RoundSeedPending = false;
+  m_PracticeRound = false;
   m_RoundSeed.reset();
   ClearItems();
   if (m_Map) m_Map->Clear();

@@ -26,6 +26,7 @@ bool GameManager::FixRoundSeed(bool now) {
   if (!m_RoundSeedPending) return true;
   RoundRecord seed;
   BackendManager* backend = BackendManager::Instance;
+  m_PracticeRound = false;
   if (roundSetUp) {
     seed = *roundSetUp;
     roundSetUp.reset();
@@ -36,6 +37,7 @@ bool GameManager::FixRoundSeed(bool now) {
   } else if (now || !backend || backend->loginState == LoginStates::OffLine) {
     // A seed of our own: a practice round, which the server cannot verify and which counts nowhere.
     if (backend) backend->DropRoundTicket();
+    m_PracticeRound = true;
     engine::Random& r = scene().random();
     seed.seed = static_cast<uint64_t>(r.Range(0, INT_MAX)) << 32 | static_cast<uint64_t>(r.Range(0, INT_MAX));
   } else {

@@ -29,6 +29,7 @@
 #include "platform/ui/InputField.h"
 #include "screens/BoostUI.h"
 #include "screens/TitleUI.h"
+#include "screens/GameUI.h"
 #include "screens/UIManager.h"
 #include "services/SoundManager.h"
 #include "services/TmpLocalization.h"
@@ -281,6 +282,7 @@ TEST_F(TournamentScreens, TheRoundResultCountsUpAndGoesBackToTheLobbyWithAnInter
     BoostUI::Instance->Play();
     runner.RunSeconds(4);  // the HUD's countdown starts the round
     ASSERT_EQ(gm->State(), GameState::FIRSTSHOOT);
+    EXPECT_EQ(GameUI::Instance->roundTmp->key, "TmPracticeRound");  // no ticket without a backend
     gm->score.SetInt(1234);
     gm->EndGame();
     runner.RunSeconds(0.6f);
