@@ -2,10 +2,13 @@
 // `vorrel-server replay FILE` prints what a stored record replays to.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
 #include "RunCommand.h"
+#include "app/EmbeddedTransport.h"
 #include "online/BackendManager.h"
 #include "platform/backend/BackendClient.h"
 #include "platform/backend/FaultyTransport.h"
@@ -15,6 +18,8 @@
 #include "replay/RoundPlayer.h"
 #include "server/ServerProcess.h"
 #include "server/core/Errors.h"
+#include "server/core/ServerCore.h"
+#include "server/replay/ReplayChecker.h"
 
 namespace {
 
@@ -129,6 +134,38 @@ TEST(ServerRounds, ABusyAnswerIsSubmittedAgainEvenAfterARestart) {
       server.Call("/v1/leaderboard/top", {{"statisticName", "TM"}}, login.at("sessionTicket").get<std::string>());
   ASSERT_EQ(top.body.at("entries").size(), 1u) << server.Log();
   EXPECT_EQ(top.body.at("entries")[0].at("value"), played.record.score);
+}
+
+// The default install: the backend in-process replays a played round as the server does (here in
+// worker processes of vorrel-server), and takes no total above what it verified.
+TEST(ServerRounds, TheInProcessBackendVerifiesRoundsAsAServerDoes) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("vorrel-embedded-" + std::to_string(getpid()));
+  std::filesystem::remove_all(dir);
+  vorrel::replay::WorkerProcessChecker checker(VORREL_SERVER_BIN);
+  {
+    auto embedded = std::make_shared<app::EmbeddedTransport>(dir.string(), "test-key", &checker);
+    engine::BackendClient client(embedded);
+    engine::MemoryPreferenceStore device;
+    replaytest::RoundPlayer player(21, client, device);
+    replaytest::PlayedRound played;
+    for (int i = 0; i < 5 && played.record.score == 0; ++i) played = player.PlayOnline(1, 1);
+    ASSERT_GT(played.record.score, 0);
+    BackendManager& backend = *BackendManager::Instance;
+    ASSERT_TRUE(player.RunFor([&] { return backend.roundOutcome == BackendManager::RoundOutcome::Counted; }, 10));
+    EXPECT_EQ(backend.round1.GetInt(), played.record.score);
+    ASSERT_TRUE(player.RunFor([&] { return backend.previousTmVersion == backend.currentTmVersion; }, 10));
+    vorrel::server::ServerCore& core = embedded->Core();
+    const auto page = core.Leaderboards().Top("TM", core.TournamentVersion(), 0, 10, false, core.TournamentVersion());
+    ASSERT_EQ(page.entries.size(), 1u);
+    EXPECT_EQ(page.entries[0].value, played.record.score);
+    // A total above the verified rounds is refused.
+    backend.round2.SetInt(5000);
+    backend.SetTmScore();
+    player.RunFor([] { return false; }, 1);
+    EXPECT_EQ(core.Leaderboards().Top("TM", core.TournamentVersion(), 0, 10, false, core.TournamentVersion()).entries[0].value,
+              played.record.score);
+  }
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
