@@ -11,6 +11,8 @@
 #include "screens/ScreenParts.h"
 #include "screens/UIExtension.h"
 #include "screens/UIManager.h"
+#include "services/SoundNames.h"
+#include "services/Sounds.h"
 #include "services/Sounds.h"
 #include "services/TmpLocalization.h"
 
@@ -57,6 +59,7 @@ void TournamentResult::ShowNote() {
 }
 
 void TournamentResult::Ok() {
+  scene().Get<Sounds>().BgmTheme(sounds::kMusic);  // back to the lobby's music
   scene().Get<Sounds>().BgmPlay();
   UIManager& ui = scene().Get<UIManager>();
   UIExtension::DeactivateUI(gameObject());
