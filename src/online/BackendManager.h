@@ -51,8 +51,8 @@ class BackendManager : public engine::SingleInstance<BackendManager, PushTag, Pu
   static constexpr const char* kPushVersionKey = "pfpushversion";
   static constexpr const char* kPushMessageKey = "pfpushmessage";
   static constexpr const char* kPushCoinKey = "pfpushcoin";
-  // A submitted round not yet answered (its ticket, record and expiry), kept until the server has
-  // answered it for good or its ticket has expired, so that a restart still submits it.
+  // Submitted rounds not yet answered (ticket, record, round, version), oldest first, kept until
+  // the server has answered each for good, so that a restart still submits them.
   static constexpr const char* kRoundPendingKey = "pfroundpending";
   static constexpr const char* kRoundVersionKey = "pfroundversion";  // "accountId:version"
   // A busy or unanswered submission is sent again after kSubmitRetryFirst s, doubling up to
@@ -61,6 +61,8 @@ class BackendManager : public engine::SingleInstance<BackendManager, PushTag, Pu
   static constexpr float kSubmitRetryFirst = 2.0f;
   static constexpr float kSubmitRetryMost = 60.0f;
   static constexpr int kSubmitTries = 12;
+  // Rounds kept unanswered at most (a longer wait drops the oldest).
+  static constexpr int kMaxKeptRounds = 8;
   // A ticket request that fails is asked again kTicketRetry s later, at most kTicketTries in all.
   static constexpr float kTicketRetry = 1.0f;
   static constexpr int kTicketTries = 3;
@@ -309,9 +311,12 @@ class BackendManager : public engine::SingleInstance<BackendManager, PushTag, Pu
   void DropOlderRounds(int version);
   void SetRoundsVersion(int version);
   void LoadRoundsVersion();
+  void AskRoundTicket(uint64_t ask, int round, int tries);
   void SendPendingRound();
-  void ApplyRoundVerdict(const engine::BackendReply& reply);
-  void RoundRefused(const engine::BackendReply& reply);
+  void SubmitAnswered(const std::string& ticket, const engine::BackendReply& reply);
+  // `latest`: the round played last, whose outcome the screens show.
+  void ApplyRoundVerdict(const engine::BackendReply& reply, bool latest);
+  void RoundRefused(const engine::BackendReply& reply, bool latest);
   void CheckTmReward();
   const nlohmann::json* OwnEntry(const engine::BackendReply& reply) const;
   void PopulateOne(int playerIndex, int version);
@@ -326,4 +331,5 @@ class BackendManager : public engine::SingleInstance<BackendManager, PushTag, Pu
   bool m_TicketAsking = false;
   int m_SubmitTry = 0;
   bool m_Submitting = false;  // a submission is on its way (or waits for its retry)
+  std::string m_LatestTicket;  // of the round submitted last in this run
 };

@@ -38,18 +38,36 @@ std::optional<uint64_t> SeedText(const nlohmann::json& body) {
   return seed;
 }
 
-// The pending submission as stored: {"ticket", "record" (base64), "round", "version"}.
-std::optional<nlohmann::json> ReadPending(engine::PreferenceStore& prefs) {
+// The submissions kept, oldest first, as stored: a list of {"ticket", "record" (base64), "round",
+// "version"}. Entries that do not read so are dropped with a log line.
+nlohmann::json ReadPending(engine::PreferenceStore& prefs) {
+  nlohmann::json kept = nlohmann::json::array();
   const std::string text = prefs.GetString(BackendManager::kRoundPendingKey, "");
-  if (text.empty()) return std::nullopt;
-  nlohmann::json pending = nlohmann::json::parse(text, nullptr, false);
-  if (!pending.is_object() || !reply_check::String(pending, "ticket") || !reply_check::String(pending, "record") ||
-      !reply_check::Int(pending, "round")) {
-    engine::Log::Write("BackendManager: the kept round submission is unreadable; it is dropped");
-    prefs.DeleteKey(BackendManager::kRoundPendingKey);
-    return std::nullopt;
+  if (text.empty()) return kept;
+  const nlohmann::json stored = nlohmann::json::parse(text, nullptr, false);
+  bool dropped = !stored.is_array();
+  if (stored.is_array())
+    for (const nlohmann::json& e : stored) {
+      const bool fits = e.is_object() && reply_check::String(e, "ticket") && reply_check::String(e, "record") &&
+                        reply_check::Int(e, "round");
+      if (fits) kept.push_back(e);
+      dropped = dropped || !fits;
+    }
+  if (dropped) {
+    engine::Log::Write("BackendManager: a kept round submission is unreadable; it is dropped");
+    if (kept.empty())
+      prefs.DeleteKey(BackendManager::kRoundPendingKey);
+    else
+      prefs.SetString(BackendManager::kRoundPendingKey, kept.dump());
   }
-  return pending;
+  return kept;
+}
+
+void WritePending(engine::PreferenceStore& prefs, const nlohmann::json& kept) {
+  if (kept.empty())
+    prefs.DeleteKey(BackendManager::kRoundPendingKey);
+  else
+    prefs.SetString(BackendManager::kRoundPendingKey, kept.dump());
 }
 
 }  // namespace
@@ -71,36 +89,39 @@ std::string BackendManager::RoundOutcomeKey(RoundOutcome outcome) {
 
 void BackendManager::RequestRoundTicket(int round) {
   m_RoundTicket.reset();
+  CancelInvoke("RoundTicket");
   const uint64_t ask = ++m_TicketAsk;
   m_TicketAsking = false;
   if (loginState == LoginStates::OffLine || !backend) return;
   m_TicketAsking = true;
-  auto ask_once = std::make_shared<std::function<void(int)>>();
-  *ask_once = [this, ask, round, ask_once](int tries) {
-    backend->Call("/v1/tournament/ticket", {{"round", round}}, Answer([this, ask, round, tries, ask_once](const BackendReply& reply) {
-      if (ask != m_TicketAsk) return;  // a later round asked since
-      if (!reply.ok) {
-        engine::Log::Write("BackendManager: no round ticket (" + std::to_string(reply.errorCode) + ")");
-        if (tries + 1 < kTicketTries && loginState == LoginStates::OnLine) {
-          Invoke("RoundTicket", kTicketRetry, [ask_once, tries] { (*ask_once)(tries + 1); });
-          return;
-        }
-        m_TicketAsking = false;
+  AskRoundTicket(ask, round, 1);
+}
+
+void BackendManager::AskRoundTicket(uint64_t ask, int round, int tries) {
+  backend->Call("/v1/tournament/ticket", {{"round", round}}, Answer([this, ask, round, tries](const BackendReply& reply) {
+    if (ask != m_TicketAsk) return;  // a later round asked since
+    if (!reply.ok) {
+      engine::Log::Write("BackendManager: no round ticket (" + std::to_string(reply.errorCode) + ")");
+      if (tries < kTicketTries && loginState == LoginStates::OnLine && backend) {
+        Invoke("RoundTicket", kTicketRetry, [this, ask, round, tries] {
+          if (ask == m_TicketAsk) AskRoundTicket(ask, round, tries + 1);
+        });
         return;
       }
       m_TicketAsking = false;
-      const std::optional<std::string> id = reply_check::String(reply.body, "ticket");
-      const std::optional<uint64_t> seed = SeedText(reply.body);
-      const std::optional<int> version = reply_check::Int(reply.body, "version");
-      if (!id || id->empty() || id->size() > 256 || !seed || !version || reply_check::Int(reply.body, "round") != round) {
-        engine::Log::Write("BackendManager: a round ticket that does not fit");
-        return;
-      }
-      const int64_t expires = reply.body.value("expiresAt", int64_t{0});
-      m_RoundTicket = RoundTicket{*id, *seed, round, *version, expires};
-    }));
-  };
-  (*ask_once)(0);
+      return;
+    }
+    m_TicketAsking = false;
+    const std::optional<std::string> id = reply_check::String(reply.body, "ticket");
+    const std::optional<uint64_t> seed = SeedText(reply.body);
+    const std::optional<int> version = reply_check::Int(reply.body, "version");
+    if (!id || id->empty() || id->size() > 256 || !seed || !version || reply_check::Int(reply.body, "round") != round) {
+      engine::Log::Write("BackendManager: a round ticket that does not fit");
+      return;
+    }
+    const int64_t expires = reply.body.value("expiresAt", int64_t{0});
+    m_RoundTicket = RoundTicket{*id, *seed, round, *version, expires};
+  }));
 }
 
 std::optional<BackendManager::RoundTicket> BackendManager::TakeRoundTicket(int round) {
@@ -127,19 +148,25 @@ void BackendManager::SubmitRound(const RoundRecord& record) {
     return;
   }
   const std::string bytes = EncodeRoundRecord(record);
-  const nlohmann::json pending = {
-      {"ticket", record.ticket},
-      {"record", engine::codec::Base64Encode(engine::codec::Bytes(bytes.begin(), bytes.end()))},
-      {"round", record.round},
-      {"version", record.tournamentVersion}};
-  scene().prefs().SetString(kRoundPendingKey, pending.dump());
-  m_SubmitTry = 0;
-  CancelInvoke("SubmitRound");
+  nlohmann::json kept = ReadPending(scene().prefs());
+  kept.push_back({{"ticket", record.ticket},
+                  {"record", engine::codec::Base64Encode(engine::codec::Bytes(bytes.begin(), bytes.end()))},
+                  {"round", record.round},
+                  {"version", record.tournamentVersion}});
+  while (kept.size() > static_cast<size_t>(kMaxKeptRounds)) {
+    engine::Log::Write("BackendManager: too many rounds kept unanswered; the oldest is dropped");
+    kept.erase(kept.begin());
+  }
+  WritePending(scene().prefs(), kept);
+  m_LatestTicket = record.ticket;
   roundOutcome = RoundOutcome::Checking;
-  SendPendingRound();
+  if (!m_Submitting) {
+    m_SubmitTry = 0;
+    SendPendingRound();
+  }
 }
 
-bool BackendManager::HasPendingRound() { return !scene().prefs().GetString(kRoundPendingKey, "").empty(); }
+bool BackendManager::HasPendingRound() { return !ReadPending(scene().prefs()).empty(); }
 
 void BackendManager::ResumePendingRound() {
   if (m_Submitting || !HasPendingRound()) return;
@@ -147,60 +174,66 @@ void BackendManager::ResumePendingRound() {
   SendPendingRound();
 }
 
+// The oldest kept submission goes first; each answered for good makes way for the next.
 void BackendManager::SendPendingRound() {
-  std::optional<nlohmann::json> pending = ReadPending(scene().prefs());
-  if (!pending) return;
+  const nlohmann::json kept = ReadPending(scene().prefs());
+  m_Submitting = false;
+  if (kept.empty()) return;
   if (loginState == LoginStates::OffLine || !backend) {
     // Kept: the next login sends it.
-    m_Submitting = false;
     if (roundOutcome == RoundOutcome::Checking) roundOutcome = RoundOutcome::NoConnection;
     return;
   }
   m_Submitting = true;
-  const std::string ticket = (*pending)["ticket"];
-  backend->Call("/v1/tournament/submit", {{"ticket", ticket}, {"record", (*pending)["record"]}},
-                Answer([this, ticket](const BackendReply& reply) {
-                  const std::optional<nlohmann::json> now = ReadPending(scene().prefs());
-                  if (!now || (*now)["ticket"] != ticket) return;  // answered for good already
-                  if (reply.ok) {
-                    scene().prefs().DeleteKey(kRoundPendingKey);
-                    m_Submitting = false;
-                    ApplyRoundVerdict(reply);
-                    return;
-                  }
-                  if (WorthRetrying(reply.errorCode) && ++m_SubmitTry < kSubmitTries) {
-                    float delay = kSubmitRetryFirst;
-                    for (int i = 1; i < m_SubmitTry && delay < kSubmitRetryMost; ++i) delay *= 2;
-                    if (delay > kSubmitRetryMost) delay = kSubmitRetryMost;
-                    engine::Log::Write("BackendManager: round not answered (" + std::to_string(reply.errorCode) +
-                                       "); sent again in " + std::to_string(static_cast<int>(delay)) + " s");
-                    Invoke("SubmitRound", delay, [this] { SendPendingRound(); });
-                    return;
-                  }
-                  scene().prefs().DeleteKey(kRoundPendingKey);
-                  m_Submitting = false;
-                  RoundRefused(reply);
-                }));
+  const std::string ticket = kept[0]["ticket"];
+  backend->Call("/v1/tournament/submit", {{"ticket", ticket}, {"record", kept[0]["record"]}},
+                Answer([this, ticket](const BackendReply& reply) { SubmitAnswered(ticket, reply); }));
 }
 
-void BackendManager::RoundRefused(const BackendReply& reply) {
+void BackendManager::SubmitAnswered(const std::string& ticket, const BackendReply& reply) {
+  nlohmann::json kept = ReadPending(scene().prefs());
+  if (kept.empty() || kept[0]["ticket"] != ticket) {  // no longer kept: nothing more to do for it
+    SendPendingRound();
+    return;
+  }
+  if (!reply.ok && WorthRetrying(reply.errorCode) && ++m_SubmitTry < kSubmitTries) {
+    float delay = kSubmitRetryFirst;
+    for (int i = 1; i < m_SubmitTry && delay < kSubmitRetryMost; ++i) delay *= 2;
+    if (delay > kSubmitRetryMost) delay = kSubmitRetryMost;
+    engine::Log::Write("BackendManager: round not answered (" + std::to_string(reply.errorCode) + "); sent again in " +
+                       std::to_string(static_cast<int>(delay)) + " s");
+    Invoke("SubmitRound", delay, [this] { SendPendingRound(); });
+    return;
+  }
+  kept.erase(kept.begin());
+  WritePending(scene().prefs(), kept);
+  const bool latest = ticket == m_LatestTicket || m_LatestTicket.empty();
+  if (reply.ok)
+    ApplyRoundVerdict(reply, latest);
+  else
+    RoundRefused(reply, latest);
+  m_SubmitTry = 0;
+  SendPendingRound();
+}
+
+void BackendManager::RoundRefused(const BackendReply& reply, bool latest) {
   engine::Log::Write("BackendManager: round not counted (" + std::to_string(reply.errorCode) + ")");
-  roundOutcome = OutcomeOf(reply.errorCode);
+  if (latest) roundOutcome = OutcomeOf(reply.errorCode);
 }
 
 // The verdict names its round and version; the round's best and the verified sum are the
 // server's, so the round cells and the total sent are exactly what the server counts.
-void BackendManager::ApplyRoundVerdict(const BackendReply& reply) {
+void BackendManager::ApplyRoundVerdict(const BackendReply& reply, bool latest) {
   const std::optional<int> round = reply_check::Int(reply.body, "round");
   const std::optional<int> version = reply_check::Int(reply.body, "version");
   const std::optional<int> best = reply_check::Int(reply.body, "best");
   const std::optional<int> sum = reply_check::Int(reply.body, "verifiedSum");
   if (!round || *round < 1 || *round > 3 || !version || *version < 0 || !best || *best < 0 || !sum || *sum < 0) {
     engine::Log::Write("BackendManager: a round verdict that does not fit");
-    roundOutcome = RoundOutcome::NotVerified;
+    if (latest) roundOutcome = RoundOutcome::NotVerified;
     return;
   }
-  roundOutcome = RoundOutcome::Counted;
+  if (latest) roundOutcome = RoundOutcome::Counted;
   // A late verdict of an ended tournament counts there only: the bests shown are the newer one's.
   if (*version < RoundsVersion()) return;
   DropOlderRounds(*version);

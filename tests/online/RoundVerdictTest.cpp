@@ -134,6 +134,27 @@ TEST_F(RoundVerdict, ABusyOrUnansweredSubmissionIsSentAgainWithBackoff) {
   EXPECT_FALSE(manager->HasPendingRound());
 }
 
+// A round ended while an earlier one still waits for the server is kept behind it, not over it.
+TEST_F(RoundVerdict, RoundsWaitingForTheServerAreSentOneAfterAnother) {
+  Submit(1, 0);
+  Refuse(1117);
+  Submit(2, 0);
+  EXPECT_EQ(Submits(), 1);  // the second waits its turn
+  runner.RunSeconds(2.1f);
+  ASSERT_EQ(Submits(), 2);
+  EXPECT_EQ(backend.calls[static_cast<size_t>(backend.Last(kSubmit))].body["ticket"], "ticket-1-0");
+  Verdict(1, 0, 100, 100);
+  ASSERT_EQ(Submits(), 3);
+  EXPECT_EQ(backend.calls[static_cast<size_t>(backend.Last(kSubmit))].body["ticket"], "ticket-2-0");
+  EXPECT_EQ(manager->roundOutcome, Outcome::Checking);  // the round played last is not in yet
+  Verdict(2, 0, 50, 150);
+  EXPECT_EQ(manager->round1.GetInt(), 100);
+  EXPECT_EQ(manager->round2.GetInt(), 50);
+  EXPECT_EQ((*LastTotal())["value"], 150);
+  EXPECT_EQ(manager->roundOutcome, Outcome::Counted);
+  EXPECT_FALSE(manager->HasPendingRound());
+}
+
 namespace {
 
 // One run of the app on `prefs`, with the manager alone.
@@ -168,7 +189,7 @@ TEST(RoundSubmission, AKeptSubmissionIsSentByTheNextRunAndAnUnreadableOneIsDropp
     kept = prefs.GetString(BackendManager::kRoundPendingKey);
   }  // ended before any answer
   ASSERT_FALSE(kept.empty());
-  for (const std::string& stored : {kept, std::string("{not json")}) {
+  for (const std::string& stored : {kept, std::string("{not json"), std::string(R"([{"ticket": 7}])")}) {
     SCOPED_TRACE(stored);
     Log::Clear();
     MemoryPreferenceStore device;
