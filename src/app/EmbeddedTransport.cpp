@@ -23,6 +23,7 @@ EmbeddedTransport::EmbeddedTransport(const std::string& folder, const std::strin
     vorrel::server::ServerSettings settings;
     settings.platformKey = platformKey;
     settings.rateLimitPerSecond = 0;  // one player on this device
+    settings.loginRatePerSecond = 0;
     settings.verifiedTm = checker != nullptr;
     try {
       m_Core = std::make_unique<vorrel::server::ServerCore>(

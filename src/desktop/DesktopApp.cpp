@@ -35,6 +35,7 @@
 #include "desktop/Synth.h"
 #include "desktop/WindowEvents.h"
 #include "platform/GameObject.h"
+#include "online/BackendManager.h"
 #include "platform/backend/HttpTransport.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
@@ -223,7 +224,9 @@ struct Session {
   void NewScene(const Options& o) {
     if (!prefs) {
       if (StoresPreferences(o))
-        prefs = std::make_unique<engine::FilePreferenceStore>(engine::paths::DataDir());
+        prefs = std::make_unique<engine::FilePreferenceStore>(engine::paths::DataDir(),
+                                                              engine::FilePreferenceStore::kDefaultFileName,
+                                                              BackendManager::IdentityKeys());
       else
         prefs = std::make_unique<engine::MemoryPreferenceStore>();
     }
@@ -655,6 +658,12 @@ int RunMain(int argc, char** argv) {
     std::string why = "it is not a folder";
     if (!engine::paths::EnsureDir(folder) || !engine::files::CanWriteIn(folder, &why)) {
       std::fprintf(stderr, "vorrel: cannot use the data folder %s: %s\n", folder.c_str(), why.c_str());
+      return 2;
+    }
+    // A store that is there but cannot be read holds the player's data all the same: starting
+    // over would hide it behind a new player. Nothing is touched; the player can mend the rights.
+    if (!engine::FilePreferenceStore::CheckReadable(folder, &why)) {
+      std::fprintf(stderr, "vorrel: cannot read the player data %s; it is left as it is\n", why.c_str());
       return 2;
     }
   }

@@ -22,9 +22,10 @@
 
 #include "platform/backend/HttpTransport.h"
 #include "platform/signin/ServerAuthCode.h"
+#include "platform/store/FilePreferenceStore.h"
 #include "platform/store/Files.h"
-#include "server/replay/ReplayChecker.h"
 #include "platform/store/Paths.h"
+#include "server/replay/ReplayChecker.h"
 #include "sim/Scenario.h"
 #include "sim/Simulator.h"
 
@@ -137,6 +138,9 @@ int main(int argc, char** argv) {
   // Every save would fail without a word: refuse the folder before anything is played.
   if (std::string why; !engine::files::CanWriteIn(dataDir, &why))
     return Refuse("cannot write in the data folder " + dataDir + ": " + why);
+  // There but unreadable is not corrupt: nothing is touched, and nothing is played over it.
+  if (std::string why; !engine::FilePreferenceStore::CheckReadable(dataDir, &why))
+    return Refuse("cannot read the player data " + why + "; it is left as it is");
 
   std::string output;
   try {
