@@ -202,6 +202,7 @@ TEST(ServerRounds, TheInProcessBackendVerifiesRoundsAsAServerDoes) {
               played.record.score);
   }
   std::filesystem::remove_all(dir);
+}
 
 // One account floods the replay queue, within the default rate limit, with records that pause
 // at their first frame and claim to go on for ever (or for the longest round there may be):
