@@ -111,6 +111,7 @@ class GameUI : public engine::SingleInstance<GameUI, Hud> {
   void TapContinue();
 
  private:
+  int m_Caption = -1, m_CaptionRound = 0;  // what the round's caption was last made for
   void StartFlight(bool tournament);
   bool PauseFor(engine::GameObject* screen);
   void RunDownRing(float seconds);
