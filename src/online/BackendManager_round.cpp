@@ -3,7 +3,6 @@
 // verdict, which is the round's truth on this device.
 #include <charconv>
 
-#include "data/GameDataManager.h"
 #include "online/BackendManager.h"
 #include "online/BackendViews.h"
 #include "online/ReplyCheck.h"
