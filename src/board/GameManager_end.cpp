@@ -21,11 +21,11 @@ void GameManager::StoreRoundBest() {
   if (!backend || round < 1 || round > 3) return;
   const std::optional<RoundRecord>& record = recorder.Finished();
   if (score.GetInt() == 0 || !closed || !record) {
-    backend->roundOutcome = BackendManager::RoundOutcome::None;
+    backend->SetRoundOutcome(BackendManager::RoundOutcome::None);
     return;
   }
   if (record->endTick > RoundRecord::kMaxFrames) {
-    backend->roundOutcome = BackendManager::RoundOutcome::TooLong;
+    backend->SetRoundOutcome(BackendManager::RoundOutcome::TooLong);
     return;
   }
   backend->SubmitRound(*record);

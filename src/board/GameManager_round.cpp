@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "board/GameManager.h"
+#include "board/GameScreens.h"
 #include "board/Shooter.h"
 #include "online/BackendManager.h"
 #include "platform/Scene.h"
@@ -20,6 +21,7 @@ void GameManager::RequestRoundTicket() {
   m_RoundSeedPending = true;
   if (roundSetUp) return;
   if (BackendManager* backend = BackendManager::Instance) backend->RequestRoundTicket(round);
+  Screens().HudRoundCaption();
 }
 
 bool GameManager::FixRoundSeed(bool now) {
@@ -46,6 +48,7 @@ bool GameManager::FixRoundSeed(bool now) {
   m_RoundSeedPending = false;
   m_RoundRandom.Seed(seed.seed);
   m_RoundSeed = std::move(seed);
+  Screens().HudRoundCaption();
   if (m_Shooter) {
     m_Shooter->deal = &m_RoundRandom;
     m_Shooter->nextNum = -1;

@@ -134,6 +134,8 @@ class BackendManager : public engine::SingleInstance<BackendManager, PushTag, Pu
     NotVerified,      // the server could not verify it
   };
   RoundOutcome roundOutcome = RoundOutcome::None;
+  // Sets it and tells the views (BackendViews::TmRoundOutcome).
+  void SetRoundOutcome(RoundOutcome outcome);
   // The localisation key of an outcome's note ("" for none: counted or nothing played).
   static std::string RoundOutcomeKey(RoundOutcome outcome);
 

@@ -71,6 +71,12 @@ void WritePending(engine::PreferenceStore& prefs, const nlohmann::json& kept) {
 
 }  // namespace
 
+void BackendManager::SetRoundOutcome(RoundOutcome outcome) {
+  if (outcome == roundOutcome) return;
+  roundOutcome = outcome;
+  Views().TmRoundOutcome();
+}
+
 std::string BackendManager::RoundOutcomeKey(RoundOutcome outcome) {
   switch (outcome) {
     case RoundOutcome::None:
@@ -139,11 +145,11 @@ void BackendManager::DropRoundTicket() {
 
 void BackendManager::SubmitRound(const RoundRecord& record) {
   if (record.ticket.empty()) {
-    roundOutcome = RoundOutcome::Practice;
+    SetRoundOutcome(RoundOutcome::Practice);
     return;
   }
   if (!backend) {
-    roundOutcome = RoundOutcome::NoConnection;
+    SetRoundOutcome(RoundOutcome::NoConnection);
     return;
   }
   const std::string bytes = EncodeRoundRecord(record);
@@ -158,7 +164,7 @@ void BackendManager::SubmitRound(const RoundRecord& record) {
   }
   WritePending(scene().prefs(), kept);
   m_LatestTicket = record.ticket;
-  roundOutcome = RoundOutcome::Checking;
+  SetRoundOutcome(RoundOutcome::Checking);
   if (!m_Submitting) {
     m_SubmitTry = 0;
     SendPendingRound();
@@ -180,7 +186,7 @@ void BackendManager::SendPendingRound() {
   if (kept.empty()) return;
   if (loginState == LoginStates::OffLine || !backend) {
     // Kept: the next login sends it.
-    if (roundOutcome == RoundOutcome::Checking) roundOutcome = RoundOutcome::NoConnection;
+    if (roundOutcome == RoundOutcome::Checking) SetRoundOutcome(RoundOutcome::NoConnection);
     return;
   }
   m_Submitting = true;
@@ -217,7 +223,7 @@ void BackendManager::SubmitAnswered(const std::string& ticket, const BackendRepl
 
 void BackendManager::RoundRefused(const BackendReply& reply, bool latest) {
   engine::Log::Write("BackendManager: round not counted (" + std::to_string(reply.errorCode) + ")");
-  if (latest) roundOutcome = OutcomeOf(reply.errorCode);
+  if (latest) SetRoundOutcome(OutcomeOf(reply.errorCode));
 }
 
 // The verdict names its round and version; the round's best and the verified sum are the
@@ -229,10 +235,10 @@ void BackendManager::ApplyRoundVerdict(const BackendReply& reply, bool latest) {
   const std::optional<int> sum = reply_check::Int(reply.body, "verifiedSum");
   if (!round || *round < 1 || *round > 3 || !version || *version < 0 || !best || *best < 0 || !sum || *sum < 0) {
     engine::Log::Write("BackendManager: a round verdict that does not fit");
-    if (latest) roundOutcome = RoundOutcome::NotVerified;
+    if (latest) SetRoundOutcome(RoundOutcome::NotVerified);
     return;
   }
-  if (latest) roundOutcome = RoundOutcome::Counted;
+  if (latest) SetRoundOutcome(RoundOutcome::Counted);
   // A late verdict of an ended tournament counts there only: the bests shown are the newer one's.
   if (*version < RoundsVersion()) return;
   DropOlderRounds(*version);

@@ -82,18 +82,9 @@ std::string GameUI::RoundCaptionKey() const {
   return round >= 1 && round <= 3 ? "Round" + std::to_string(round) : "";
 }
 
-// Every frame of a round (the server's replays too): only a change of the caption costs more
-// than two comparisons.
-void GameUI::Update() {
+void GameUI::ShowRoundCaption() {
   const GameManager* game = Game();
   if (!roundTmp || !game || game->m_Mode != GameMode::TOURNAMENT) return;
-  const BackendManager* backend = BackendManager::Instance;
-  const int caption = game->RoundSeedPending() && backend && backend->AskingRoundTicket() ? 1
-                      : game->PracticeRound()                                           ? 2
-                                                                                        : 0;
-  if (caption == m_Caption && game->round == m_CaptionRound) return;
-  m_Caption = caption;
-  m_CaptionRound = game->round;
   const std::string key = RoundCaptionKey();
   if (key.empty() || key == roundTmp->key) return;
   roundTmp->key = key;
@@ -114,7 +105,6 @@ void GameUI::Init() {
   const bool tournament = Game() && Game()->m_Mode == GameMode::TOURNAMENT;
   if (tournament) {
     if (roundTmp) {
-      m_Caption = -1;  // made afresh by the next frame as well
       if (const std::string key = RoundCaptionKey(); !key.empty()) roundTmp->key = key;
       roundTmp->Localize();
     }

@@ -82,7 +82,7 @@ class GameUI : public engine::SingleInstance<GameUI, Hud> {
   void timerTxtUpdate(float t);
   // A tournament round's caption: "connecting…" while its ticket is asked for, "practice" for a
   // round begun without one, else the round's name.
-  void Update() override;
+  void ShowRoundCaption();
   std::string RoundCaptionKey() const;
   // Counts the score label up from `previousScore`; with `best` the best-score label too.
   void ScoreUpdate(int previousScore, bool best);
@@ -111,7 +111,6 @@ class GameUI : public engine::SingleInstance<GameUI, Hud> {
   void TapContinue();
 
  private:
-  int m_Caption = -1, m_CaptionRound = 0;  // what the round's caption was last made for
   void StartFlight(bool tournament);
   bool PauseFor(engine::GameObject* screen);
   void RunDownRing(float seconds);

@@ -43,10 +43,6 @@ void TournamentResult::Init() {
   ShowNote();
 }
 
-void TournamentResult::Update() {
-  if (gameObject()->activeInHierarchy()) ShowNote();
-}
-
 void TournamentResult::ShowNote() {
   const BackendManager* backend = scene().Find<BackendManager>();
   const std::string key = backend ? BackendManager::RoundOutcomeKey(backend->roundOutcome) : "";

@@ -33,8 +33,8 @@ class TournamentResult : public engine::SingleInstance<TournamentResult>, public
   // Reads the game's score and round: call it before the game is cleared.
   void Init() override;
   void Ok();
-  // The note follows the round's outcome while the screen is shown.
-  void Update() override;
+  // The note as the round's outcome stands (the backend's views call it when it changes).
+  void ShowNote();
   // The localisation key the note shows ("" while hidden).
   const std::string& NoteKey() const { return m_NoteKey; }
 
@@ -46,5 +46,4 @@ class TournamentResult : public engine::SingleInstance<TournamentResult>, public
   int m_CountValue = 0;
   int m_Target = 0;
   std::string m_NoteKey;
-  void ShowNote();
 };

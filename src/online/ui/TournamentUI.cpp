@@ -134,10 +134,7 @@ void TournamentUI::ShowRounds(const BackendManager& backend) {
   ScreenParts::Show(retryBtn, true);
 }
 
-void TournamentUI::Update() {
-  ShowCountdown();
-  ShowNote();
-}
+void TournamentUI::Update() { ShowCountdown(); }
 
 std::string TournamentUI::NoteKeyOf(const BackendManager& backend) {
   if (backend.loginState == LoginStates::OffLine) return "TmPracticeOnly";

@@ -115,6 +115,8 @@ class TournamentUI : public engine::SingleInstance<TournamentUI>, public ScreenI
   // The localisation key the note shows ("" while hidden).
   const std::string& NoteKey() const { return m_NoteKey; }
   static std::string NoteKeyOf(const BackendManager& backend);
+  // The note as the round's outcome stands (the backend's views call it when it changes).
+  void ShowNote();
   // Init has run at least once.
   bool Initialised() const { return m_Initialised; }
   std::vector<TournamentNode*> Rows() const;
@@ -123,7 +125,6 @@ class TournamentUI : public engine::SingleInstance<TournamentUI>, public ScreenI
   void ShowCountdown();
   void ShowRounds(const BackendManager& backend);
   void FitContent();
-  void ShowNote();
   int m_Low = 0;
   std::string m_NoteKey;
   bool m_Initialised = false;
