@@ -52,6 +52,7 @@ struct Options {
   float adFill = 0.9f;
   float adLoadSeconds = 1.5f;
   int populateTournament = 0;   // developer: fill the tournament with this many accounts, then stop
+  std::string renderSounds;     // write every sound to WAV files in this folder, then stop
   engine::BackendService* backend = nullptr;  // a front end's own (see FrontEnd)
   std::function<void(engine::Scene&)> ready;  // see FrontEnd
 };

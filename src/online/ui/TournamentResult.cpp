@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/GameManager.h"
+#include "online/BackendManager.h"
 #include "outreach/AdManager.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
@@ -10,6 +11,8 @@
 #include "screens/ScreenParts.h"
 #include "screens/UIExtension.h"
 #include "screens/UIManager.h"
+#include "services/SoundNames.h"
+#include "services/Sounds.h"
 #include "services/Sounds.h"
 #include "services/TmpLocalization.h"
 
@@ -36,9 +39,23 @@ void TournamentResult::Init() {
       },
       m_Target, kCountUpSeconds);
   m_CountTween->SetLink(gameObject());
+  m_NoteKey = "-";  // shown afresh
+  ShowNote();
+}
+
+void TournamentResult::ShowNote() {
+  const BackendManager* backend = scene().Find<BackendManager>();
+  const std::string key = backend ? BackendManager::RoundOutcomeKey(backend->roundOutcome) : "";
+  if (key == m_NoteKey || !noteTmp) return;
+  m_NoteKey = key;
+  noteTmp->gameObject()->SetActive(!key.empty());
+  if (key.empty()) return;
+  noteTmp->key = key;
+  noteTmp->Localize();
 }
 
 void TournamentResult::Ok() {
+  scene().Get<Sounds>().BgmTheme(sounds::kMusic);  // back to the lobby's music
   scene().Get<Sounds>().BgmPlay();
   UIManager& ui = scene().Get<UIManager>();
   UIExtension::DeactivateUI(gameObject());
