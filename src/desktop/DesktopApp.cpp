@@ -200,12 +200,14 @@ struct Session {
       ao.serverUrl = o.server;
       ao.backend = o.backend;
       if (!o.server.empty() && !o.backend) ao.platformKey = PlatformKeyFor(o);
+#ifndef __EMSCRIPTEN__  // a page has no service in-process (its backend is the server's)
       if (!o.backend) {
         // The in-process backend replays each submitted round in a worker process of this
         // program, as a server does.
         static vorrel::replay::WorkerProcessChecker checker("/proc/self/exe");
         ao.roundChecker = &checker;
       }
+#endif
       if (o.screenshot.empty()) {
         ao.ads = engine::ads::HouseAdSettings{};
         ao.ads.fill = o.adFill;
@@ -630,9 +632,11 @@ static int RunPopulate(const Options& o) {
 }
 
 int RunMain(int argc, char** argv, const FrontEnd& front) {
+#ifndef __EMSCRIPTEN__
   if (argc == 4 && std::string(argv[1]) == "replay-worker")
     return vorrel::replay::RunReplayWorker(std::strtod(argv[2], nullptr),
                                            static_cast<size_t>(std::strtoull(argv[3], nullptr, 10)));
+#endif
   Options o;
   o.backend = front.backend;
   o.server = front.serverOrigin;
