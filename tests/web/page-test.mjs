@@ -164,7 +164,7 @@ try {
     check(afterShot.score === expected.score, `score ${afterShot.score} != sim ${expected.score}`);
   });
 
-  await runCase('a reload resumes the settled turn', async () => {
+  await runCase('a reload keeps the settled turn and opens the title', async () => {
     check(afterShot, 'no settled turn to resume');
     await page.waitForTimeout(1000);  // the copy to IndexedDB runs every quarter second
     await page.reload();
@@ -178,6 +178,19 @@ try {
       await page.waitForTimeout(1500);
     }
     await page.screenshot({ path: join(out, 'title.png') });
+  });
+
+  await runCase("the browser's Back is the game's Back", async () => {
+    // On the title Back asks whether to quit; Back again stays.
+    await page.evaluate(() => history.back());
+    await waitFor(page, 'the quit question', (x) => x.screens.includes('ExitUI'), 5000);
+    await page.waitForTimeout(500);
+    await page.evaluate(() => history.back());
+    await waitFor(page, 'the quit question to close', (x) => !x.screens.includes('ExitUI'), 5000);
+    await page.waitForTimeout(500);
+  });
+
+  await runCase('the unfinished game comes back from the title', async () => {
     await tapByTouch(page, 195, 393);  // "Play": the unfinished game comes back, paused
     const s = await waitFor(page, 'the resumed game', (x) => x.board && x.board.length > 0, 20000);
     await page.waitForTimeout(800);
