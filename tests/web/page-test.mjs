@@ -7,7 +7,7 @@
 // wait is bounded; the browser is closed on every path.
 import { chromium } from 'playwright-core';
 import { spawnSync } from 'node:child_process';
-import { mkdirSync, writeFileSync } from 'node:fs';
+import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { request } from 'node:http';
 
@@ -109,6 +109,35 @@ async function tapByTouch(page, x, y) {
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
 }
 
+// The share of pixels (in %) of the page's screenshot `file` that differ (any channel by more
+// than 24) from the desktop's offscreen shot of `screen` at the same size, compared in the
+// browser's own canvas (no image library needed).
+async function differingShare(page, file, screen, lang) {
+  const desk = join(out, `desktop-${screen}-${lang}.png`);
+  const r = spawnSync(args.vorrel, ['--screenshot', desk, '--size', '1170x2532', '--screen', screen, '--lang', lang],
+                      { encoding: 'utf8', timeout: 60000 });
+  check(r.status === 0, `desktop screenshot failed: ${r.stderr}`);
+  const url = (f) => `data:image/png;base64,${readFileSync(f).toString('base64')}`;
+  return page.evaluate(async ([a, b]) => {
+    const pixels = async (src) => {
+      const img = new Image();
+      img.src = src;
+      await img.decode();
+      const c = new OffscreenCanvas(img.width, img.height);
+      const g = c.getContext('2d');
+      g.drawImage(img, 0, 0);
+      return g.getImageData(0, 0, img.width, img.height);
+    };
+    const [x, y] = [await pixels(a), await pixels(b)];
+    if (x.width !== y.width || x.height !== y.height) return 100;
+    let differ = 0;
+    for (let i = 0; i < x.data.length; i += 4)
+      if (Math.abs(x.data[i] - y.data[i]) > 24 || Math.abs(x.data[i + 1] - y.data[i + 1]) > 24 ||
+          Math.abs(x.data[i + 2] - y.data[i + 2]) > 24) differ++;
+    return (100 * differ / (x.width * x.height)).toFixed(2);
+  }, [url(join(out, file)), url(desk)]);
+}
+
 function sim(scenario) {
   const r = spawnSync(args.sim, [], { input: JSON.stringify(scenario), encoding: 'utf8', timeout: 60000 });
   check(r.status === 0, `vorrel-sim failed: ${r.stderr}`);
@@ -178,6 +207,7 @@ try {
       await page.waitForTimeout(1500);
     }
     await page.screenshot({ path: join(out, 'title.png') });
+    if (args.vorrel) console.log(`  title against the desktop's offscreen shot: ${await differingShare(page, 'title.png', 'TitleUI', 'en')} % of pixels differ`);
   });
 
   await runCase("the browser's Back is the game's Back", async () => {
@@ -206,6 +236,7 @@ try {
       await waitFor(p, 'the first screen', settled);
       await p.waitForTimeout(1500);
       await p.screenshot({ path: join(out, `game-${lang}.png`) });
+      if (args.vorrel) console.log(`  game (${lang}) against the desktop's offscreen shot: ${await differingShare(p, `game-${lang}.png`, 'GameUI', lang)} % of pixels differ`);
       await c.close();
     });
   }
