@@ -217,7 +217,7 @@ int main(int argc, char** argv) {
 
   HttpOptions http;
   http.port = 0;
-  http.threads = 256;
+  http.workers = 256;
   http.requestLog = false;
   HttpFront front(*core, http);
   int port = front.Bind();
