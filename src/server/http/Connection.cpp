@@ -171,14 +171,16 @@ void Connection::Dispatch(const Request& request) {
   auto executor = m_Socket.get_executor();
   CallHandler& handler = m_Handler;
   // The worker hands its reference on with the reply: the connection only ever ends on its loop.
-  bool taken = m_Handler.Defer([self, executor, call, &handler, keepAlive, head]() mutable {
+  bool taken = m_Handler.Defer([self, executor, call, &handler, keepAlive, head]() mutable -> std::function<void()> {
     auto response = std::make_shared<Response>(handler.Answer(*call));
-    asio::post(executor, [self = std::move(self), response, keepAlive, head] {
-      self->m_Busy = false;
-      if (self->m_Closed) return;
-      self->Reply(*response, keepAlive && !self->m_Loop.stopping, head);
-      self->Process();
-    });
+    return [self = std::move(self), executor, response, keepAlive, head]() mutable {
+      asio::post(executor, [self = std::move(self), response, keepAlive, head] {
+        self->m_Busy = false;
+        if (self->m_Closed) return;
+        self->Reply(*response, keepAlive && !self->m_Loop.stopping, head);
+        self->Process();
+      });
+    };
   });
   if (!taken) {
     m_Busy = false;

@@ -33,7 +33,7 @@ class CallHandler {
   virtual bool AnswersAtOnce(const Call& call) = 0;
   virtual Response Answer(const Call& call) = 0;
   // Hands a task to the worker pool; false when the pool is full.
-  virtual bool Defer(std::function<void()> task) = 0;
+  virtual bool Defer(std::function<std::function<void()>()> task) = 0;
   // A request the front refused itself (never reached Answer), for the request log.
   virtual void Refused(std::string_view method, std::string_view path, int status) = 0;
 };

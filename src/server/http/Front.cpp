@@ -166,7 +166,7 @@ bool Front::AnswersAtOnce(const Call& call) {
   return m_Core.AnswersFromMemory(call.path);
 }
 
-bool Front::Defer(std::function<void()> task) { return m_Workers.TrySubmit(std::move(task)); }
+bool Front::Defer(std::function<std::function<void()>()> task) { return m_Workers.TrySubmit(std::move(task)); }
 
 Response Front::Answer(const Call& call) {
   Response response;

@@ -23,7 +23,7 @@ class Front : public CallHandler {
 
   bool AnswersAtOnce(const Call& call) override;
   Response Answer(const Call& call) override;
-  bool Defer(std::function<void()> task) override;
+  bool Defer(std::function<std::function<void()>()> task) override;
   void Refused(std::string_view method, std::string_view path, int status) override;
 
  private:

@@ -8,12 +8,11 @@ WorkerPool::WorkerPool(int threads, size_t queueLimit) : m_QueueLimit(queueLimit
 
 WorkerPool::~WorkerPool() { Stop(); }
 
-bool WorkerPool::TrySubmit(std::function<void()> task) {
+bool WorkerPool::TrySubmit(Task task) {
   {
     std::lock_guard lock(m_Mutex);
-    // A task waits only behind the ones already queued: idle workers take it at once.
-    size_t waiting = m_Queue.size() >= m_Idle ? m_Queue.size() - m_Idle : 0;
-    if (m_Stopping || waiting >= m_QueueLimit) return false;
+    if (m_Stopping || m_Taken >= m_Threads.size() + m_QueueLimit) return false;
+    ++m_Taken;
     m_Queue.push_back(std::move(task));
   }
   m_Ready.notify_one();
@@ -23,15 +22,18 @@ bool WorkerPool::TrySubmit(std::function<void()> task) {
 void WorkerPool::Work() {
   std::unique_lock lock(m_Mutex);
   for (;;) {
-    ++m_Idle;
     m_Ready.wait(lock, [this] { return m_Stopping || !m_Queue.empty(); });
-    --m_Idle;
     if (m_Queue.empty()) return;  // stopping, nothing left
     auto task = std::move(m_Queue.front());
     m_Queue.pop_front();
     lock.unlock();
-    task();
+    auto then = task();
     task = nullptr;  // whatever it holds goes before the next wait
+    lock.lock();
+    --m_Taken;
+    lock.unlock();
+    if (then) then();
+    then = nullptr;
     lock.lock();
   }
 }

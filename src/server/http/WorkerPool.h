@@ -17,8 +17,11 @@ class WorkerPool {
   WorkerPool(const WorkerPool&) = delete;
   WorkerPool& operator=(const WorkerPool&) = delete;
 
+  // A task's work, returning what to run once its place in the pool is free again (handing
+  // the result on): a caller answered by it can submit again at once.
+  using Task = std::function<std::function<void()>()>;
   // False when every worker is busy and `queueLimit` tasks already wait.
-  bool TrySubmit(std::function<void()> task);
+  bool TrySubmit(Task task);
   // Runs every task already taken, then joins the threads.
   void Stop();
 
@@ -26,10 +29,10 @@ class WorkerPool {
   void Work();
   std::mutex m_Mutex;
   std::condition_variable m_Ready;
-  std::deque<std::function<void()>> m_Queue;
+  std::deque<Task> m_Queue;
   std::vector<std::thread> m_Threads;
   size_t m_QueueLimit;
-  size_t m_Idle = 0;
+  size_t m_Taken = 0;  // queued or running
   bool m_Stopping = false;
 };
 
