@@ -1,5 +1,8 @@
 #include "server/http/Front.h"
 
+#include <pthread.h>
+#include <sched.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -94,10 +97,23 @@ void Front::Run() {
     Sweep(*loop, *sweeps.back());
   }
   std::vector<std::thread> threads;
-  for (size_t i = 1; i < m_Loops.size(); ++i) threads.emplace_back([this, i] { m_Loops[i]->context.run(); });
+  for (size_t i = 1; i < m_Loops.size(); ++i)
+    threads.emplace_back([this, i] {
+      PinToCpu(i);
+      m_Loops[i]->context.run();
+    });
+  PinToCpu(0);
   m_Loops[0]->context.run();
   for (auto& t : threads) t.join();
   m_Workers.Stop();
+}
+
+void Front::PinToCpu(size_t loop) {
+  if (m_Options.loopCpus.empty()) return;
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  CPU_SET(m_Options.loopCpus[loop % m_Options.loopCpus.size()], &set);
+  pthread_setaffinity_np(pthread_self(), sizeof set, &set);
 }
 
 void Front::Stop() {

@@ -30,6 +30,7 @@ class Front : public CallHandler {
   void Accept();
   void Sweep(Loop& loop, asio::steady_timer& timer);
   void StopLoop(Loop& loop);
+  void PinToCpu(size_t loop);
   void Log(std::string_view method, std::string_view path, int status, double ms, int64_t account);
 
   ServerCore& m_Core;

@@ -6,6 +6,7 @@
 // method, path, status, time and account, never a ticket, a code or a body.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "server/core/ServerCore.h"
 
@@ -20,6 +21,7 @@ struct HttpOptions {
   int headerMs = 5000;    // a request's headers must arrive within this, from its first byte
   int idleMs = 60000;     // a kept-alive connection may wait this long for its next request
   bool requestLog = true;
+  std::vector<int> loopCpus;  // loop i runs on CPU loopCpus[i % size] (benchmarks); empty: anywhere
 };
 
 bool IsLoopbackHost(const std::string& host);
