@@ -80,6 +80,10 @@ void Connection::Read() {
 void Connection::OnRead(const asio::error_code& error, size_t bytes) {
   m_Reading = false;
   if (m_Closed) return;
+  if (m_Lingering) {
+    if (error) return Close();
+    return Linger();
+  }
   if (error) {
     if (error != asio::error::eof) return Close();
     m_PeerDone = true;  // what it sent before is still answered
@@ -217,12 +221,36 @@ void Connection::OnWritten(const asio::error_code& error) {
   if (error) return Close();
   if (m_Sending.capacity() > 256 * 1024) std::string().swap(m_Sending);  // a large page does not stay
   if (!m_Out.empty()) return Flush();
-  if (m_CloseAfterWrite || (m_Loop.stopping && Idle())) return Close();
+  if (m_CloseAfterWrite && Buffered() == 0 && m_PeerDone) return Close();
+  if (m_CloseAfterWrite) return Linger();
+  if (m_Loop.stopping && Idle()) return Close();
   Read();
   UpdateDeadline();
 }
 
+// Closing with unread bytes in the kernel would reset the connection and could take the reply
+// with it: our side ends first, what the client still sends is read and dropped (a little while).
+void Connection::Linger() {
+  if (!m_Lingering) {
+    m_Lingering = true;
+    m_Deadline = SteadyClock::now() + std::chrono::seconds(2);
+    asio::error_code ec;
+    m_Socket.shutdown(asio::ip::tcp::socket::shutdown_send, ec);
+    m_Start = m_Length = 0;
+  }
+  if (m_Closed || m_Reading) return;
+  m_Reading = true;
+  m_Socket.async_read_some(asio::buffer(m_In.data(), m_In.size()),
+                           [self = shared_from_this()](const asio::error_code& error, size_t bytes) {
+                             self->m_Reading = false;
+                             self->m_Drained += bytes;
+                             if (error || self->m_Drained > (1u << 20)) return self->Close();
+                             self->Linger();
+                           });
+}
+
 void Connection::UpdateDeadline() {
+  if (m_Lingering) return;
   auto now = SteadyClock::now();
   if (m_Writing) m_Deadline = m_LastProgress + m_Limits.progress;
   else if (m_Busy) m_Deadline = SteadyClock::time_point::max();

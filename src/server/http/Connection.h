@@ -76,6 +76,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   void Refuse(int status, ErrorCode code, const std::string& message);
   void Flush();
   void OnWritten(const asio::error_code& error);
+  void Linger();
   void UpdateDeadline();
   size_t Buffered() const { return m_Length - m_Start; }
 
@@ -95,6 +96,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
   bool m_PeerDone = false;        // the client sent its last byte (EOF)
   bool m_CloseAfterWrite = false;
   bool m_Closed = false;
+  bool m_Lingering = false;
+  size_t m_Drained = 0;
   SteadyClock::time_point m_RequestBegan, m_LastProgress, m_Deadline;
 };
 
