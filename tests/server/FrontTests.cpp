@@ -5,6 +5,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -356,4 +357,35 @@ TEST(ServerFront, AFullWorkerPoolAnswers503AtOnceAndLosesNothingItTook) {
     }
   }
   EXPECT_GT(refused, 0) << "one worker and no queue took forty writes at once";
+}
+
+TEST(ServerFront, AStopAnswersTheRequestsAlreadySentThenEnds) {
+  ServerProcess server({"--rate-limit", "0", "--workers", "1"});
+  Player p = SignInGuest(server, "stopping");
+  int idle = Connect(server.Port());  // a kept-alive client with nothing to ask must not delay the stop
+  ASSERT_TRUE(SendAll(idle, "GET /health HTTP/1.1\r\n\r\n"));
+  ASSERT_EQ(ReadReplies(idle, 1).size(), 1u);
+  int fd = Connect(server.Port());
+  ASSERT_GE(fd, 0);
+  constexpr int kWrites = 20;
+  std::string batch;
+  for (int i = 1; i <= kWrites; ++i)
+    batch += Post("/v1/data/update", "{\"data\": {\"Coin\": \"" + std::to_string(i) + "\"}}", p.ticket);
+  ASSERT_TRUE(SendAll(fd, batch));
+  auto first = ReadReplies(fd, 1);  // the server is at work on them
+  ASSERT_EQ(first.size(), 1u);
+  auto stopAt = SteadyClock::now();
+  kill(server.Pid(), SIGTERM);
+  auto rest = ReadReplies(fd, kWrites);
+  close(fd);
+  ASSERT_EQ(rest.size(), static_cast<size_t>(kWrites - 1)) << "requests sent before the stop went unanswered";
+  for (const auto& r : rest) EXPECT_EQ(r.status, 200) << r.body;
+  EXPECT_NE(rest.back().headers.find("Connection: close"), std::string::npos);
+  EXPECT_TRUE(ClosedBy(idle, stopAt + 3s)) << "an idle connection held the stop";
+  close(idle);
+  server.Stop();
+  EXPECT_LT(SteadyClock::now() - stopAt, 5s);
+  server.Start();
+  EXPECT_EQ(server.Call("/v1/data/get", Json::object(), p.ticket).body["data"]["Coin"]["value"],
+            std::to_string(kWrites));
 }

@@ -30,7 +30,11 @@ void Connection::Start() {
   Read();
 }
 
-bool Connection::Idle() const { return !m_Busy && !m_Writing && m_Out.empty() && Buffered() == 0; }
+bool Connection::Idle() const {
+  if (m_Busy || m_Writing || !m_Out.empty() || Buffered() > 0) return false;
+  asio::error_code ec;
+  return m_Closed || m_Socket.available(ec) == 0;  // bytes the kernel holds are requests too
+}
 
 void Connection::Close() {
   if (m_Closed) return;
@@ -121,11 +125,13 @@ void Connection::Process() {
     }
     if (!m_HeadersChecked && !CheckHeaders(request)) break;
     if (result == ParseResult::HeadersReady) break;
-    Dispatch(request);
+    // Consumed before it is answered (its views stay valid: the buffer moves only in Read).
+    const Request complete = request;
     m_Start += m_Parser.Consumed();
     m_Parser.Reset();
     m_HeadersChecked = false;
     if (Buffered() > 0) m_RequestBegan = SteadyClock::now();
+    Dispatch(complete);
   }
   if (m_PeerDone && !m_Busy && !m_CloseAfterWrite) {
     // Nothing more will come: a partial request is dropped, the answers already made still go.
@@ -156,7 +162,7 @@ bool Connection::CheckHeaders(const Request& request) {
 }
 
 void Connection::Dispatch(const Request& request) {
-  const bool keepAlive = request.keepAlive && !m_Loop.stopping;
+  const bool keepAlive = request.keepAlive;
   const bool head = IsHead(request.method);
   auto call = std::make_shared<Call>();
   call->method.assign(request.method);
@@ -181,7 +187,7 @@ void Connection::Dispatch(const Request& request) {
       asio::post(executor, [self = std::move(self), response, keepAlive, head] {
         self->m_Busy = false;
         if (self->m_Closed) return;
-        self->Reply(*response, keepAlive && !self->m_Loop.stopping, head);
+        self->Reply(*response, keepAlive, head);
         self->Process();
       });
     };
@@ -195,7 +201,15 @@ void Connection::Dispatch(const Request& request) {
   }
 }
 
+// While the server stops, the requests already received are still answered; the last of them
+// closes the connection.
+bool Connection::CompleteRequestBuffered() const {
+  RequestParser parser;
+  return Buffered() > 0 && parser.Parse(std::string_view(m_In.data() + m_Start, Buffered())) == ParseResult::Complete;
+}
+
 void Connection::Reply(const Response& response, bool keepAlive, bool head) {
+  if (m_Loop.stopping && !CompleteRequestBuffered()) keepAlive = false;
   AppendResponse(m_Out, response, keepAlive, head);
   if (!keepAlive) m_CloseAfterWrite = true;
 }

@@ -73,6 +73,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   bool CheckHeaders(const Request& request);
   void Dispatch(const Request& request);
   void Reply(const Response& response, bool keepAlive, bool head);
+  bool CompleteRequestBuffered() const;
   void Refuse(int status, ErrorCode code, const std::string& message);
   void Flush();
   void OnWritten(const asio::error_code& error);
