@@ -164,18 +164,19 @@ bool Connection::CheckHeaders(const Request& request) {
 void Connection::Dispatch(const Request& request) {
   const bool keepAlive = request.keepAlive;
   const bool head = IsHead(request.method);
-  auto call = std::make_shared<Call>();
-  call->method.assign(request.method);
-  if (!DecodePath(request.path, &call->path)) {
+  Call local;
+  local.method.assign(request.method);
+  if (!DecodePath(request.path, &local.path)) {
     m_Handler.Refused(request.method, request.path, 400);
     return Reply(ErrorResponse(400, ErrorCode::BadRequest, "malformed path"), keepAlive, head);
   }
-  call->ticket.assign(request.ticket);
-  call->body.assign(request.body);
-  call->loopback = m_Loopback;
-  call->received = SteadyClock::now();
-  if (m_Handler.AnswersAtOnce(*call)) return Reply(m_Handler.Answer(*call), keepAlive, head);
+  local.ticket.assign(request.ticket);
+  local.body.assign(request.body);
+  local.loopback = m_Loopback;
+  local.received = SteadyClock::now();
+  if (m_Handler.AnswersAtOnce(local)) return Reply(m_Handler.Answer(local), keepAlive, head);
   // Pipelined requests behind this one wait in the buffer: answers leave in request order.
+  auto call = std::make_shared<Call>(std::move(local));
   m_Busy = true;
   auto self = shared_from_this();
   auto executor = m_Socket.get_executor();
