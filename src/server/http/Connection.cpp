@@ -59,7 +59,10 @@ void Connection::Expire() {
 
 void Connection::Read() {
   if (m_Reading || m_Closed || m_PeerDone || m_CloseAfterWrite) return;
-  if (m_Start == m_Length) m_Start = m_Length = 0;
+  if (m_Start == m_Length) {
+    m_Start = m_Length = 0;
+    if (m_In.size() > 4 * kReadChunk) std::vector<char>(kReadChunk).swap(m_In);  // a large body does not stay
+  }
   if (m_In.size() - m_Length < kReadChunk / 4) {
     // Moving or growing the buffer invalidates what the parser points at: it starts over.
     if (m_Start > 0) {
