@@ -176,8 +176,9 @@ TEST(ServerFront, TheFrontsOwnRefusalsAreJsonAndComeBeforeTheBody) {
   const std::string head = "POST /v1/data/update HTTP/1.1\r\nX-Session-Ticket: " + p.ticket + "\r\n";
   const Case cases[] = {
       {"body over the limit", head + "Content-Length: 99999999\r\n\r\n", 413, 1105},
-      {"compressed body", head + "Content-Encoding: gzip\r\nContent-Length: 40\r\n\r\n", 415, 1000},
-      {"deflated body", head + "Content-Encoding: deflate\r\nContent-Length: 40\r\n\r\n", 415, 1000},
+      {"compressed body", head + "Content-Encoding: gzip\r\nContent-Length: 40\r\n\r\n", 415, 1119},
+      {"a coding in a second header", head + "Content-Encoding: identity\r\nContent-Encoding: br\r\nContent-Length: 40\r\n\r\n",
+       415, 1119},
       {"chunked body", head + "Transfer-Encoding: chunked\r\n\r\n", 411, 1000},
       {"two lengths", head + "Content-Length: 2\r\nContent-Length: 3\r\n\r\n", 400, 1000},
       {"malformed request line", "POST\r\n\r\n", 400, 1000},
@@ -328,7 +329,7 @@ TEST(ServerFront, TenThousandIdleConnectionsDoNotStopANewClientsRankCall) {
 }
 
 TEST(ServerFront, AFullWorkerPoolAnswers503AtOnceAndLosesNothingItTook) {
-  ServerProcess server({"--rate-limit", "0", "--workers", "1", "--worker-queue", "0"});
+  ServerProcess server({"--rate-limit", "0", "--login-rate-limit", "0", "--workers", "1", "--worker-queue", "0"});
   constexpr int kClients = 40;
   std::vector<Player> players;
   for (int i = 0; i < kClients; ++i) players.push_back(SignInGuest(server, "crowd" + std::to_string(i)));

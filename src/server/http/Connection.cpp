@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "server/core/Validation.h"
 #include "server/http/HttpFront.h"
 
 namespace vorrel::server::http {
@@ -25,7 +26,8 @@ void Connection::Start() {
   m_Socket.set_option(asio::ip::tcp::no_delay(true), ec);
   auto remote = m_Socket.remote_endpoint(ec);
   if (ec) return Close();
-  m_Loopback = IsLoopbackHost(remote.address().to_string());
+  m_Address = remote.address().to_string();
+  m_Loopback = IsLoopbackHost(m_Address);
   UpdateDeadline();
   Read();
 }
@@ -149,14 +151,16 @@ void Connection::Process() {
 // Refusals made on the headers alone, before any byte of the body is read (and never inflated).
 bool Connection::CheckHeaders(const Request& request) {
   m_HeadersChecked = true;
+  // The size limit counts the bytes on the wire; what they would inflate to is never made.
+  if (RefusesBodyEncoding(std::string(request.contentEncoding))) {
+    m_Handler.Refused(request.method, request.path, HttpStatusOf(ErrorCode::EncodedBody));
+    Refuse(HttpStatusOf(ErrorCode::EncodedBody), ErrorCode::EncodedBody,
+           "request bodies are read without a Content-Encoding; send the JSON as it is");
+    return false;
+  }
   if (request.contentLength > m_Limits.maxBody) {
     m_Handler.Refused(request.method, request.path, 413);
     Refuse(413, ErrorCode::BodyTooLarge, "the body is larger than " + std::to_string(m_Limits.maxBody) + " bytes");
-    return false;
-  }
-  if (!request.contentEncoding.empty() && request.contentEncoding != "identity") {
-    m_Handler.Refused(request.method, request.path, 415);
-    Refuse(415, ErrorCode::BadRequest, "request bodies are taken without a Content-Encoding");
     return false;
   }
   if (request.expectContinue && request.contentLength > 0 && Buffered() < m_Parser.Consumed())
@@ -176,6 +180,7 @@ void Connection::Dispatch(const Request& request) {
   local.ticket.assign(request.ticket);
   local.body.assign(request.body);
   local.loopback = m_Loopback;
+  local.address = m_Address;
   local.received = SteadyClock::now();
   if (m_Handler.AnswersAtOnce(local)) return Reply(m_Handler.Answer(local), keepAlive, head);
   // Pipelined requests behind this one wait in the buffer: answers leave in request order.

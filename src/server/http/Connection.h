@@ -22,6 +22,7 @@ using SteadyClock = std::chrono::steady_clock;
 struct Call {
   std::string method, path, ticket, body;
   bool loopback = false;
+  std::string address;  // the client's, for the login limit
   SteadyClock::time_point received;
 };
 
@@ -86,6 +87,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   CallHandler& m_Handler;
   const ConnectionLimits& m_Limits;
   bool m_Loopback = false;
+  std::string m_Address;
 
   std::vector<char> m_In;
   size_t m_Start = 0, m_Length = 0;  // the unconsumed bytes: [m_Start, m_Length)

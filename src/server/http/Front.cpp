@@ -9,7 +9,7 @@
 #include <iostream>
 #include <thread>
 
-#include "server/core/Secrets.h"
+#include "server/core/RequestLog.h"
 
 namespace vorrel::server::http {
 
@@ -22,22 +22,6 @@ int LoopCount(int asked) {
   if (asked > 0) return asked;
   int cores = static_cast<int>(std::thread::hardware_concurrency());
   return std::clamp(cores, 1, 4);
-}
-
-// Control characters and backslashes as \xHH: a path cannot forge a line of the log.
-std::string Printable(std::string_view text, size_t most) {
-  std::string out;
-  for (char c : text.substr(0, most)) {
-    auto u = static_cast<unsigned char>(c);
-    if (u < 0x20 || u == 0x7f || c == '\\') {
-      char hex[8];
-      std::snprintf(hex, sizeof hex, "\\x%02x", u);
-      out += hex;
-    } else {
-      out += c;
-    }
-  }
-  return out;
 }
 
 double MillisSince(SteadyClock::time_point start) {
@@ -191,6 +175,7 @@ Response Front::Answer(const Call& call) {
       RequestContext context;
       context.ticket = call.ticket;
       context.loopback = call.loopback;
+      context.address = call.address;
       Reply reply = m_Core.Handle(call.path, call.body, context);
       response.status = reply.status;
       response.account = reply.account;
@@ -202,7 +187,7 @@ Response Front::Answer(const Call& call) {
       response = ErrorResponse(404, ErrorCode::UnknownRoute, "no such route: " + call.method + " " + call.path.substr(0, 200));
     }
   } catch (const std::exception& e) {
-    std::cerr << "vorrel-server: internal error on " << Printable(call.path, 100) << ": " << e.what() << "\n";
+    std::cerr << "vorrel-server: internal error on " << EscapeLogField(call.path.substr(0, 100)) << ": " << e.what() << "\n";
     response = ErrorResponse(500, ErrorCode::Internal, "internal error");
   }
   Log(call.method, call.path, response.status, MillisSince(call.received), response.account);
@@ -213,14 +198,9 @@ void Front::Refused(std::string_view method, std::string_view path, int status) 
 
 void Front::Log(std::string_view method, std::string_view path, int status, double ms, int64_t account) {
   if (!m_Options.requestLog) return;
-  std::time_t now = std::time(nullptr);
-  char stamp[32];
-  std::tm utc{};
-  gmtime_r(&now, &utc);
-  std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H:%M:%SZ", &utc);
   // The path only: a query string could carry anything.
-  std::fprintf(stderr, "%s %s %s %d %.2fms account=%s\n", stamp, Printable(method, 16).c_str(),
-               Printable(path, 100).c_str(), status, ms, account ? AccountIdText(account).c_str() : "-");
+  const std::string line = RequestLogLine(std::time(nullptr), std::string(method), std::string(path), status, ms, account);
+  std::fputs(line.c_str(), stderr);
 }
 
 }  // namespace vorrel::server::http

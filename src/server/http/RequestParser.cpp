@@ -119,7 +119,8 @@ ParseResult RequestParser::ParseHeaders(std::string_view head) {
     } else if (EqualsNoCase(name, "transfer-encoding")) {
       if (!EqualsNoCase(value, "identity")) return ParseResult::Chunked;
     } else if (EqualsNoCase(name, "content-encoding")) {
-      r.contentEncoding = value;
+      // Repeated headers are one list: a coding other than identity in any of them is kept.
+      if (r.contentEncoding.empty() || EqualsNoCase(Trim(r.contentEncoding), "identity")) r.contentEncoding = value;
     } else if (EqualsNoCase(name, "expect")) {
       r.expectContinue = EqualsNoCase(value, "100-continue");
     }

@@ -24,6 +24,7 @@ const char* Usage() {
          "ranks:   --redis redis://HOST:PORT[/NAMESPACE] (with --db: ranks shared by every instance);\n"
          "         default: in this process's memory (one instance per database)\n"
          "options: --title-id ID  --platform-key-file FILE  --rate-limit PER_SECOND\n"
+         "         --login-rate-limit PER_SECOND (logins per client address; 0: off, for load tests)\n"
          "         --max-body BYTES  --quiet (no request log)  --test-clock (loopback only)\n"
          "http:    --loops N (event-loop threads; default one per core, at most 4)\n"
          "         --workers N (threads for calls that wait on storage, default 64)\n"
@@ -140,6 +141,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     } else if (a == "--header-ms") {
       if (!ParseInt(*v, 100, 600000, &n)) return fail("--header-ms takes 100 to 600000");
       o.http.headerMs = static_cast<int>(n);
+    } else if (a == "--login-rate-limit") {
+      if (!ParseInt(*v, 0, 1000000, &n)) return fail("--login-rate-limit takes logins per second per address (0: off)");
+      o.settings.loginRatePerSecond = static_cast<double>(n);
+      o.settings.loginRateBurst = std::max(30.0, 3.0 * static_cast<double>(n));
     } else if (a == "--max-body") {
       if (!ParseInt(*v, 1024, 16 * 1024 * 1024, &n)) return fail("--max-body takes 1024 to 16777216 bytes");
       o.settings.maxBodyBytes = static_cast<size_t>(n);
