@@ -152,6 +152,16 @@ TEST(ServerFront, PipelinedRequestsAreAnsweredInOrder) {
   EXPECT_TRUE(ClosedBy(fd, SteadyClock::now() + 2s));
   close(fd);
 
+  // An HTTP/1.0 client keeps its connection only when it asks, and is told so.
+  fd = Connect(server.Port());
+  ASSERT_TRUE(SendAll(fd, "GET /health HTTP/1.0\r\nConnection: keep-alive\r\n\r\nGET /health HTTP/1.0\r\n\r\n"));
+  auto old = ReadReplies(fd, 2);
+  ASSERT_EQ(old.size(), 2u);
+  EXPECT_NE(old[0].headers.find("Connection: keep-alive"), std::string::npos);
+  EXPECT_NE(old[1].headers.find("Connection: close"), std::string::npos);
+  EXPECT_TRUE(ClosedBy(fd, SteadyClock::now() + 2s));
+  close(fd);
+
   // HEAD answers the headers of the GET, without its body; the next reply follows at once.
   fd = Connect(server.Port());
   ASSERT_TRUE(SendAll(fd, "HEAD /health HTTP/1.1\r\n\r\nGET /health HTTP/1.1\r\n\r\n"));

@@ -170,6 +170,7 @@ bool Connection::CheckHeaders(const Request& request) {
 
 void Connection::Dispatch(const Request& request) {
   const bool keepAlive = request.keepAlive;
+  m_Http10 = request.http10;  // replies leave in request order: this one's is the next
   const bool head = IsHead(request.method);
   Call local;
   local.method.assign(request.method);
@@ -219,7 +220,7 @@ bool Connection::CompleteRequestBuffered() const {
 
 void Connection::Reply(const Response& response, bool keepAlive, bool head) {
   if (m_Loop.stopping && !CompleteRequestBuffered()) keepAlive = false;
-  AppendResponse(m_Out, response, keepAlive, head);
+  AppendResponse(m_Out, response, keepAlive, head, m_Http10);
   if (!keepAlive) m_CloseAfterWrite = true;
 }
 

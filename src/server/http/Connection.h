@@ -87,6 +87,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   CallHandler& m_Handler;
   const ConnectionLimits& m_Limits;
   bool m_Loopback = false;
+  bool m_Http10 = false;  // the request being answered: a kept-alive 1.0 client is told so
   std::string m_Address;
 
   std::vector<char> m_In;

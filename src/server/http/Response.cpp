@@ -42,7 +42,7 @@ const char* StatusText(int status) {
   }
 }
 
-void AppendResponse(std::string& out, const Response& response, bool keepAlive, bool head) {
+void AppendResponse(std::string& out, const Response& response, bool keepAlive, bool head, bool http10) {
   out += "HTTP/1.1 ";
   out += std::to_string(response.status);
   out += ' ';
@@ -51,7 +51,7 @@ void AppendResponse(std::string& out, const Response& response, bool keepAlive, 
   out += response.contentType;
   out += "\r\nContent-Length: ";
   out += std::to_string(response.body.size());
-  out += keepAlive ? "\r\n" : "\r\nConnection: close\r\n";
+  out += !keepAlive ? "\r\nConnection: close\r\n" : http10 ? "\r\nConnection: keep-alive\r\n" : "\r\n";
   for (const auto& [name, value] : response.headers) {
     out += name;
     out += ": ";

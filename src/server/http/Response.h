@@ -21,7 +21,8 @@ struct Response {
 // {"error": code, "message": text} with the given HTTP status.
 Response ErrorResponse(int status, ErrorCode code, const std::string& message);
 // Appends the response to `out`; `head` leaves the body out (a HEAD request), keeping its length.
-void AppendResponse(std::string& out, const Response& response, bool keepAlive, bool head);
+// An HTTP/1.0 client (`http10`) is told when the connection stays open: it assumes it closes.
+void AppendResponse(std::string& out, const Response& response, bool keepAlive, bool head, bool http10 = false);
 const char* StatusText(int status);
 
 }  // namespace vorrel::server::http
