@@ -340,7 +340,7 @@ TEST(ServerFront, TenThousandIdleConnectionsDoNotStopANewClientsRankCall) {
 
 TEST(ServerFront, AFullWorkerPoolAnswers503AtOnceAndLosesNothingItTook) {
   ServerProcess server({"--rate-limit", "0", "--login-rate-limit", "0", "--workers", "1", "--worker-queue", "0"});
-  constexpr int kClients = 40;
+  constexpr int kClients = 100;
   std::vector<Player> players;
   for (int i = 0; i < kClients; ++i) players.push_back(SignInGuest(server, "crowd" + std::to_string(i)));
   Sockets clients;
@@ -367,7 +367,7 @@ TEST(ServerFront, AFullWorkerPoolAnswers503AtOnceAndLosesNothingItTook) {
       EXPECT_EQ(stored.body["data"]["Coin"]["value"], "9") << "an acknowledged write was lost";
     }
   }
-  EXPECT_GT(refused, 0) << "one worker and no queue took forty writes at once";
+  EXPECT_GT(refused, 0) << "one worker and no queue took a hundred writes at once";
 }
 
 TEST(ServerFront, AStopAnswersTheRequestsAlreadySentThenEnds) {
