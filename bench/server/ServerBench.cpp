@@ -279,8 +279,21 @@ int main(int argc, char** argv) {
     RawHttpClient raw(port);
     std::vector<double> httpRounds, redisRounds, httpP99, redisP99;
     for (int round = 0; round < 7; ++round) {
-      Stats h = TimeEach(10000, [&](size_t i) { raw.Post("/v1/leaderboard/around", tickets[1 + i % 100], aroundBody); });
-      Stats z = TimeEach(10000, [&](size_t i) { resp->Call({"ZREVRANK", "HighScore", members[(round * 10000 + i) % members.size()]}); });
+      // Blocks of 100 calls alternate, so that whatever else the machine runs falls on both alike.
+      std::vector<double> httpSamples, redisSamples;
+      for (size_t block = 0; block < 100; ++block) {
+        for (size_t i = block * 100; i < block * 100 + 100; ++i) {
+          auto t0 = Clock::now();
+          raw.Post("/v1/leaderboard/around", tickets[1 + i % 100], aroundBody);
+          httpSamples.push_back(Micros(Clock::now() - t0));
+        }
+        for (size_t i = block * 100; i < block * 100 + 100; ++i) {
+          auto t0 = Clock::now();
+          resp->Call({"ZREVRANK", "HighScore", members[(round * 10000 + i) % members.size()]});
+          redisSamples.push_back(Micros(Clock::now() - t0));
+        }
+      }
+      Stats h = Summarise(httpSamples), z = Summarise(redisSamples);
       if (round == 0) continue;  // warm-up
       httpRounds.push_back(h.mean);
       redisRounds.push_back(z.mean);
@@ -290,7 +303,7 @@ int main(int argc, char** argv) {
     Stats hs = Summarise(httpRounds), zs = Summarise(redisRounds);
     std::sort(httpRounds.begin(), httpRounds.end());
     std::sort(redisRounds.begin(), redisRounds.end());
-    std::printf("%d core(s) each (server/Redis on CPU %d-%d, client on CPU %d), 6 rounds of 10000 calls:\n", cores,
+    std::printf("%d core(s) each (server/Redis on CPU %d-%d, client on CPU %d), 6 rounds of 10000 calls each, in blocks of 100:\n", cores,
                 cpus.front(), cpus.back(), clientCpu);
     std::printf("  %-50s min %7.2f us  median %7.2f us  p99 (median round) %7.2f us\n", "rank of one player (HTTP, thin client)",
                 httpRounds.front(), hs.p50, Summarise(httpP99).p50);
