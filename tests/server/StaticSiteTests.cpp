@@ -124,6 +124,7 @@ TEST(StaticSite, ServedByTheProgramBesideTheRoutesForGetAndHeadOnly) {
   SiteFolder folder;
   ServerProcess server({"--web", folder.web.string()});
   httplib::Client client("127.0.0.1", server.Port());
+  client.set_decompress(false);  // the twin is a stand-in, not real gzip
 
   auto page = client.Get("/");
   ASSERT_TRUE(page);
