@@ -220,6 +220,28 @@ try {
     await page.waitForTimeout(500);
   });
 
+  await runCase('a guest login and the leaderboard rows from the server', async () => {
+    await tapByTouch(page, 303, 538);  // "Ranking": the login comes first
+    await waitFor(page, 'the login', (x) => x.screens.includes('LoginUI'));
+    await page.waitForTimeout(800);
+    await tapByTouch(page, 195, 529);  // "Play as Guest"
+    await waitFor(page, 'the login', (x) => x.loginState === 'OnLine' && x.screens.join() === 'TitleUI', 20000);
+    await page.waitForTimeout(800);
+    await tapByTouch(page, 303, 538);  // "Ranking" again, signed in now
+    const s = await waitFor(page, 'the leaderboard', (x) => x.rankRows.length > 0, 20000);
+    check(s.loginType === 'Guest', `login type ${s.loginType}`);
+    // The server was filled with players before the run (vorrel-server populate).
+    check(s.rankRows.length >= 10, `${s.rankRows.length} rows`);
+    await page.waitForTimeout(800);
+    await page.screenshot({ path: join(out, 'leaderboard.png') });
+    for (let i = 0; i < 4 && (await state(page)).screens.some((n) => n !== 'TitleUI'); i++) {
+      await page.evaluate(() => history.back());
+      await page.waitForTimeout(700);
+    }
+    const back = await state(page);
+    check(back.screens.join() === 'TitleUI', `screens after Back: ${back.screens}`);
+  });
+
   await runCase('the unfinished game comes back from the title', async () => {
     await tapByTouch(page, 195, 393);  // "Play": the unfinished game comes back, paused
     const s = await waitFor(page, 'the resumed game', (x) => x.board && x.board.length > 0, 20000);
