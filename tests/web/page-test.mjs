@@ -232,6 +232,7 @@ try {
     check(s.loginType === 'Guest', `login type ${s.loginType}`);
     // The server was filled with players before the run (vorrel-server populate).
     check(s.rankRows.length >= 10, `${s.rankRows.length} rows`);
+    check(s.rankRows[0].name === 'Test30' && s.rankRows[0].score === '300', `first row ${JSON.stringify(s.rankRows[0])}`);
     await page.waitForTimeout(800);
     await page.screenshot({ path: join(out, 'leaderboard.png') });
     for (let i = 0; i < 4 && (await state(page)).screens.some((n) => n !== 'TitleUI'); i++) {
@@ -240,6 +241,21 @@ try {
     }
     const back = await state(page);
     check(back.screens.join() === 'TitleUI', `screens after Back: ${back.screens}`);
+  });
+
+  await runCase("a push campaign reaches the page's notice", async () => {
+    check(args['server-bin'] && args['data-dir'], 'no server program to send the campaign with');
+    const r = spawnSync(args['server-bin'], ['push', '--type', 'reward', '--message', 'A gift for you', '--coin', '300',
+                                             '--data-dir', args['data-dir']], { encoding: 'utf8', timeout: 30000 });
+    check(r.status === 0, `vorrel-server push failed: ${r.stderr}`);
+    // The page asks the server every 5 s of game time once signed in.
+    await waitFor(page, 'the notice', (x) => x.screens.includes('NoticeUI'), 30000);
+    await page.waitForTimeout(800);
+    await page.screenshot({ path: join(out, 'push-notice.png') });
+    for (let i = 0; i < 4 && (await state(page)).screens.some((n) => n !== 'TitleUI'); i++) {
+      await page.evaluate(() => history.back());
+      await page.waitForTimeout(700);
+    }
   });
 
   await runCase('the unfinished game comes back from the title', async () => {
