@@ -56,7 +56,7 @@ async function openPage(context, query = '') {
     if (m.type() !== 'error') return;
     // A refused backend call is an answer the game handles (a poll before sign-in, an offline
     // server): the browser still logs it. Anything else counts.
-    if (/Failed to load resource: (the server responded with a status of 40[14]|net::ERR_CONNECTION_REFUSED)/.test(m.text())) return;
+    if (/Failed to load resource: (the server responded with a status of 40[14]|net::ERR_(CONNECTION_REFUSED|INTERNET_DISCONNECTED))/.test(m.text())) return;
     problems.push(`console: ${m.text()}`);
   });
   page.on('pageerror', (e) => problems.push(`page error (${query}): ${e.message} ${(e.stack || '').split('\n').slice(1, 4).join(' ')}`));
@@ -265,6 +265,19 @@ try {
     await page.screenshot({ path: join(out, 'resumed.png') });
     check(JSON.stringify(s.board) === JSON.stringify(afterShot.board), `resumed ${JSON.stringify(s.board)}`);
     check(s.score === afterShot.score, `resumed score ${s.score} != ${afterShot.score}`);
+  });
+
+  await runCase('offline the page still plays, and signs in again on the next visit', async () => {
+    await page.context().setOffline(true);
+    await tapByTouch(page, 195, 422);  // tap to continue
+    const before = await waitFor(page, 'the game to go on', (x) => settled(x) && !x.screens.includes('ContinueUI'));
+    await shootByTouch(page, null);
+    await waitFor(page, 'the offline shot to settle', (x) => settled(x) && JSON.stringify(x.board) !== JSON.stringify(before.board));
+    await page.waitForTimeout(1000);
+    await page.context().setOffline(false);
+    await page.reload();
+    await page.waitForFunction(() => typeof Module !== 'undefined' && Module.vorrelState, null, { timeout: 20000 });
+    await waitFor(page, 'the login of the next visit', (x) => x.loginState === 'OnLine' && x.loginType === 'Guest', 20000);
   });
 
   for (const lang of ['en', 'ko']) {
