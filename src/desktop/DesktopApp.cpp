@@ -33,6 +33,7 @@
 #include "desktop/Script.h"
 #include "desktop/Synth.h"
 #include "desktop/WindowEvents.h"
+#include "platform/CommandLine.h"
 #include "platform/GameObject.h"
 #include "platform/backend/HttpTransport.h"
 #include "platform/Log.h"
@@ -41,6 +42,7 @@
 #include "platform/store/FilePreferenceStore.h"
 #include "platform/store/Files.h"
 #include "platform/store/Paths.h"
+#include "platform/store/Resources.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/signin/ServerAuthCode.h"
 #include "platform/ui/Graphic.h"
@@ -70,32 +72,18 @@ constexpr const char* kSoftwareRendererFile = "renderer-software";
 constexpr float kMinAspect = 4.0f / 3.0f, kMaxAspect = 2.4f;  // height / width shown without bars
 
 constexpr const char* kUsage =
-    "usage: vorrel [--size WxH] [--lang en|ko] [--data-dir DIR] [--seed N] [--demo | --popup | --gallery PAGE]\n"
-    "              [--shot-after SECONDS FILE.png] [--quit-after SECONDS] [--autoplay] [--frame-log FILE]\n"
-    "              [--ad-fill 0..1] [--ad-load SECONDS]\n"
-    "       vorrel --screenshot FILE.png [--frames N] [--script STEPS|FILE] [--screen NAME] [--size WxH] ...\n"
-    "folders: --data-dir DIR, --cache-dir DIR, --asset-dir DIR (each also written OPTION=DIR)\n"
-    "online:  --server http://HOST:PORT (a vorrel-server; default: the backend in-process),\n"
-    "         --platform-key-file FILE (the key that server checks sign-in codes with)\n"
-    "developer: --populate-tournament N (accounts 1..N with \"TM\" 1001..N+1000 on that backend, then stop)\n";
+    "usage: vorrel [OPTIONS]                       the game in a window\n"
+    "       vorrel --screenshot FILE.png [OPTIONS]  one frame drawn offscreen (no display needed)\n"
+    "       vorrel --populate-tournament N          developer: fill the tournament, then stop";
 
-// The whole text as a decimal integer from `min` to `max`; "5x", "" and "1e3" are refused.
 bool ParseInt(const std::string& s, long long min, long long max, long long& out) {
-  if (s.empty()) return false;
-  char* end = nullptr;
-  errno = 0;
-  const long long v = std::strtoll(s.c_str(), &end, 10);
-  if (errno != 0 || *end != '\0' || v < min || v > max) return false;
-  out = v;
-  return true;
+  return engine::cli::WholeNumber(s, min, max, out);
 }
 
 // The whole text as a number of seconds from 0 to a day.
 bool ParseSeconds(const std::string& s, float& out) {
-  if (s.empty()) return false;
-  char* end = nullptr;
-  const double v = std::strtod(s.c_str(), &end);
-  if (*end != '\0' || !(v >= 0 && v <= 86400)) return false;
+  double v = 0;
+  if (!engine::cli::Decimal(s, 0, 86400, v)) return false;
   out = static_cast<float>(v);
   return true;
 }
@@ -492,86 +480,98 @@ std::string PlatformKeyFor(const Options& o) {
   return folder.empty() ? "" : readKey(folder / "vorrel-server" / "platform.key");
 }
 
-bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    auto next = [&](std::string& out) {
-      if (i + 1 >= argc) {
-        error = a + " needs a value";
-        return false;
-      }
-      out = argv[++i];
+namespace {
+
+// Every option of the program; `o` receives the values as they are read.
+std::unique_ptr<CLI::App> CommandLine(Options& o) {
+  using engine::cli::Checked;
+  using engine::cli::Number;
+  auto app = engine::cli::NewApp(
+      "vorrel", kUsage,
+      "Vorrel 2048: aim, shoot numbered blocks into the hexagonal board, merge equal numbers. The mouse is the "
+      "finger; Escape is Back.");
+  CLI::App& a = *app;
+  auto text = [&](const std::string& name, const std::string& value, const std::string& help, std::string& out) {
+    return Checked(a, name, value, help, "a value", [&out](const std::string& v) { return !(out = v).empty(); });
+  };
+  auto folder = [&](const std::string& name, const std::string& help, std::string& out) {
+    return Checked(a, name, "DIR", help, "a folder", [&out](const std::string& v) {
+      if (v.empty()) return false;
+      std::error_code ec;
+      const std::filesystem::path absolute = std::filesystem::absolute(v, ec);  // from the working folder now
+      out = ec ? v : absolute.string();
       return true;
-    };
-    auto refuse = [&](const std::string& what) {
-      error = a + " wants " + what;
-      return false;
-    };
-    std::string v;
-    long long n = 0;
-    if (a == "--help" || a == "-h") {
-      o.help = true;
-    } else if (a == "--screenshot") {
-      if (!next(o.screenshot)) return false;
-    } else if (a == "--frames") {
-      if (!next(v)) return false;
-      if (!ParseInt(v, 1, 100000, n)) return refuse("1 to 100000");
-      o.frames = static_cast<int>(n);
-    } else if (a == "--size") {
-      if (!next(v)) return false;
-      if (!ParseSize(v, o.width, o.height)) return refuse("WxH, each 64 to 8192");
-    } else if (a == "--shot-after") {
-      if (!next(v) || !next(o.shotFile)) return false;
-      if (!ParseSeconds(v, o.shotAfter)) return refuse("SECONDS FILE.png");
-    } else if (a == "--quit-after") {
-      if (!next(v)) return false;
-      if (!ParseSeconds(v, o.quitAfter)) return refuse("a number of seconds");
-    } else if (a == "--autoplay") {
-      o.autoplay = true;
-    } else if (a == "--ad-fill") {
-      if (!next(v)) return false;
-      if (!ParseSeconds(v, o.adFill) || o.adFill > 1) return refuse("a share from 0 to 1");
-    } else if (a == "--ad-load") {
-      if (!next(v)) return false;
-      if (!ParseSeconds(v, o.adLoadSeconds)) return refuse("a number of seconds");
-    } else if (a == "--frame-log") {
-      if (!next(o.frameLog)) return false;
-    } else if (a == "--demo") {
-      o.demo = true;
-    } else if (a == "--popup") {
-      o.demo = o.popup = true;
-    } else if (a == "--gallery") {
-      if (!next(v)) return false;
-      if (!ParseInt(v, 0, 2, n)) return refuse("a page from 0 to 2");
-      o.gallery = static_cast<int>(n);
-    } else if (a == "--lang") {
-      if (!next(o.language)) return false;
-      if (o.language != "en" && o.language != "ko") return refuse("en or ko");
-    } else if (a == "--screen") {
-      if (!next(o.screen)) return false;
-    } else if (a == "--script") {
-      if (!next(o.script)) return false;
-    } else if (a == "--seed") {
-      if (!next(v)) return false;
-      if (v.empty() || v[0] == '-') return refuse("a whole number from 0 up");
-      char* end = nullptr;
-      errno = 0;
-      o.seed = std::strtoull(v.c_str(), &end, 10);
-      if (errno != 0 || *end != '\0') return refuse("a whole number from 0 up");
-    } else if (a == "--server") {
-      if (!next(o.server)) return false;
-      if (!engine::HttpTransport::ParseBaseUrl(o.server, nullptr)) return error = "--server wants http://HOST:PORT", false;
-    } else if (a == "--platform-key-file") {
-      if (!next(o.platformKeyFile)) return false;
-    } else if (a == "--populate-tournament") {
-      if (!next(v)) return false;
-      if (!ParseInt(v, 1, 10000, n)) return refuse("1 to 10000");
-      o.populateTournament = static_cast<int>(n);
-    } else {
-      error = "unknown option " + a + " (vorrel --help lists them)";
-      return false;
-    }
-  }
+    });
+  };
+  auto seconds = [&](const std::string& name, const std::string& help, const std::string& wants, float& out,
+                     float max) {
+    return Checked(a, name, "SECONDS", help, wants, [&out, max](const std::string& v) {
+      float s = 0;
+      if (!ParseSeconds(v, s) || s > max) return false;
+      out = s;
+      return true;
+    });
+  };
+  Checked(a, "--size", "WxH", "the window's (or the picture's) size, default 540x960", "WxH, each 64 to 8192",
+          [&](const std::string& v) { return ParseSize(v, o.width, o.height); });
+  Checked(a, "--lang", "en|ko", "the language (default: the stored setting, else the system's)", "en or ko",
+          [&](const std::string& v) { return (o.language = v) == "en" || v == "ko"; });
+  Checked(a, "--seed", "N", "the random source (default: the launch time; a screenshot: fixed)",
+          "a whole number from 0 up", [&](const std::string& v) {
+            if (v.empty() || v[0] == '-' || v[0] == '+' || std::isspace(static_cast<unsigned char>(v[0]))) return false;
+            char* end = nullptr;
+            errno = 0;
+            o.seed = std::strtoull(v.c_str(), &end, 10);
+            return errno == 0 && *end == '\0';
+          });
+  folder("--data-dir", "the player's data (default $XDG_DATA_HOME/vorrel)", o.dataDir);
+  folder("--cache-dir", "what can be made again (default $XDG_CACHE_HOME/vorrel)", o.cacheDir);
+  folder("--asset-dir", "the game's resources (the localisation table)", o.assetDir);
+  a.add_flag_callback("--demo", [&] { o.demo = true; }, "the front end's demo board");
+  a.add_flag_callback("--popup", [&] { o.demo = o.popup = true; }, "the demo board with a pop-up over it");
+  Number(a, "--gallery", "a page of every sprite (0 to 2)", 0, 2, [&](long long n) { o.gallery = static_cast<int>(n); });
+  a.add_option_function<std::vector<std::string>>(
+       "--shot-after",
+       [&](const std::vector<std::string>& v) {
+         if (v.size() != 2 || !ParseSeconds(v[0], o.shotAfter)) throw CLI::ValidationError("--shot-after wants SECONDS FILE.png");
+         o.shotFile = v[1];
+       },
+       "save the window's picture once, after SECONDS")
+      ->expected(2)
+      ->type_name("SECONDS FILE.png");
+  seconds("--quit-after", "close the window after SECONDS", "a number of seconds", o.quitAfter, 86400);
+  a.add_flag_callback("--autoplay", [&] { o.autoplay = true; }, "the game plays itself");
+  text("--frame-log", "FILE", "write each frame's times to FILE at the end", o.frameLog);
+  seconds("--ad-fill", "the house ads' share of filled loads, 0 to 1 (default 0.9)", "a share from 0 to 1", o.adFill, 1)
+      ->type_name("SHARE");
+  seconds("--ad-load", "the time a house ad takes to load (default 1.5)", "a number of seconds", o.adLoadSeconds,
+          86400);
+  text("--screenshot", "FILE.png", "draw offscreen and write this picture, then stop", o.screenshot);
+  Number(a, "--frames", "ticks of 1/60 s before the picture (default 2)", 1, 100000,
+         [&](long long n) { o.frames = static_cast<int>(n); });
+  text("--screen", "NAME", "open this screen first, as the game opens it (an unknown NAME lists them)", o.screen);
+  text("--script", "STEPS|FILE", "steps played before the picture (tap X Y, wait SECONDS, ...)", o.script);
+  Checked(a, "--server", "URL", "play against this vorrel-server (default: the backend in-process)",
+          "http://HOST:PORT", [&](const std::string& v) {
+            o.server = v;
+            return engine::HttpTransport::ParseBaseUrl(v, nullptr);
+          });
+  text("--platform-key-file", "FILE", "the key that server checks sign-in codes with", o.platformKeyFile);
+  Number(a, "--populate-tournament", "accounts 1..N with \"TM\" 1001..N+1000 on that backend, then stop", 1, 10000,
+         [&](long long n) { o.populateTournament = static_cast<int>(n); });
+  return app;
+}
+
+}  // namespace
+
+bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
+  auto app = CommandLine(o);
+  std::string help;
+  error = engine::cli::Parse(*app, std::vector<std::string>(argv + 1, argv + argc), &help);
+  if (!error.empty()) return false;
+  o.help = !help.empty();
+  if (o.help) o.helpText = help;
+  o.explicitDataDir = !o.dataDir.empty();
   return true;
 }
 
@@ -610,22 +610,17 @@ static int RunPopulate(const Options& o) {
 int RunMain(int argc, char** argv) {
   Options o;
   std::string error;
-  std::vector<std::string> args(argv + 1, argv + argc);
-  for (const auto& a : args) o.explicitDataDir = o.explicitDataDir || a.rfind("--data-dir", 0) == 0;
-  if (!engine::paths::TakeFolderOptions(args, &error)) {
-    std::fprintf(stderr, "vorrel: %s\n", error.c_str());
-    return 2;
-  }
-  std::vector<char*> rest{argv[0]};
-  for (auto& a : args) rest.push_back(a.data());
-  if (!ParseOptions(static_cast<int>(rest.size()), rest.data(), o, error)) {
-    std::fprintf(stderr, "vorrel: %s\n", error.c_str());
+  if (!ParseOptions(argc, argv, o, error)) {
+    std::fprintf(stderr, "vorrel: %s (vorrel --help lists the options)\n", error.c_str());
     return 2;
   }
   if (o.help) {
-    std::fputs(kUsage, stdout);
+    std::fputs(o.helpText.c_str(), stdout);
     return 0;
   }
+  if (!o.dataDir.empty()) engine::paths::SetDataDir(o.dataDir);
+  if (!o.cacheDir.empty()) engine::paths::SetCacheDir(o.cacheDir);
+  if (!o.assetDir.empty()) engine::SetAssetDir(o.assetDir);
   // A game that could save nothing must not start as if it could.
   if (StoresPreferences(o)) {
     const std::string folder = engine::paths::DataDir().string();

@@ -17,7 +17,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "platform/CommandLine.h"
 #include "platform/store/Files.h"
 #include "platform/store/Paths.h"
 #include "sim/Scenario.h"
@@ -46,38 +48,26 @@ struct TempFolder {
   }
 };
 
-// "--name VALUE" or "--name=VALUE" at args[i] (moving i past VALUE); nothing for another
-// argument; an empty text when the value is missing.
-std::optional<std::string> Option(int argc, char** argv, int& i, const std::string& name) {
-  const std::string arg = argv[i];
-  if (arg == name) return i + 1 < argc ? std::string(argv[++i]) : std::string();
-  if (arg.rfind(name + "=", 0) == 0) return arg.substr(name.size() + 1);
-  return std::nullopt;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   std::string dataDir, journal, scenarioPath;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "--help" || arg == "-h") {
-      std::cout << kUsage << "\n";
-      return 0;
-    }
-    if (auto v = Option(argc, argv, i, "--data-dir")) {
-      if (v->empty()) return Refuse("--data-dir needs a folder");
-      dataDir = *v;
-    } else if (auto j = Option(argc, argv, i, "--journal")) {
-      if (j->empty()) return Refuse("--journal needs a file");
-      journal = *j;
-    } else if (arg.size() > 1 && arg[0] == '-' && arg != "-") {
-      return Refuse("unknown option " + arg + " (" + kUsage + ")");
-    } else if (!scenarioPath.empty()) {
-      return Refuse("only one scenario may be given");
-    } else {
-      scenarioPath = arg;
-    }
+  auto app = engine::cli::NewApp("vorrel-sim", kUsage,
+                                 "The game without a window: plays one scenario (JSON, from the file or stdin) with "
+                                 "a fixed step of 1/60 s on a fake clock and prints the state it ends in as one JSON "
+                                 "object. Exit status 2 for a bad scenario or command line, 1 when the game fails.");
+  engine::cli::Checked(*app, "--data-dir", "DIR", "keep the preferences in DIR (default: a temporary folder)",
+                       "a folder", [&](const std::string& v) { return !(dataDir = v).empty(); });
+  engine::cli::Checked(*app, "--journal", "FILE", "append what the run stores to FILE (the kill test reads it)",
+                       "a file", [&](const std::string& v) { return !(journal = v).empty(); });
+  app->add_option("SCENARIO", scenarioPath, "the scenario file; - or nothing: stdin");
+  std::string help;
+  if (const std::string error = engine::cli::Parse(*app, std::vector<std::string>(argv + 1, argv + argc), &help);
+      !error.empty())
+    return Refuse(error + " (vorrel-sim --help lists the options)");
+  if (!help.empty()) {
+    std::cout << help;
+    return 0;
   }
 
   std::string readError;

@@ -3,7 +3,6 @@
 // the cache folder holds what can be made again (a screenshot to share).
 #include <filesystem>
 #include <string>
-#include <vector>
 
 namespace engine::paths {
 
@@ -18,12 +17,6 @@ std::filesystem::path CacheDir();
 // Overrides (--data-dir); an empty path goes back to the default.
 void SetDataDir(const std::filesystem::path& folder);
 void SetCacheDir(const std::filesystem::path& folder);
-
-// Takes the folder options out of a program's arguments and applies them: --data-dir DIR,
-// --cache-dir DIR and --asset-dir DIR (each also as --name=DIR). A relative DIR is taken from
-// the working folder now. Other arguments stay in `args`, in order. False, with the reason in
-// `error`, when an option has no value; nothing is applied then.
-bool TakeFolderOptions(std::vector<std::string>& args, std::string* error = nullptr);
 
 // The defaults from the environment, without creating anything. An XDG variable that is unset,
 // empty or relative is ignored, as the XDG base-directory rules ask.

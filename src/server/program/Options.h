@@ -22,11 +22,11 @@ struct Options {
   HttpOptions http;
   int64_t populateCount = 0;
   CampaignRequest campaign;
+  std::string help;  // --help: the help text to print (nothing else is done)
 };
 
 // Parses argv; on a mistake returns nothing and fills `error`.
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string* error);
-const char* Usage();
 // $XDG_DATA_HOME/vorrel-server, else ~/.local/share/vorrel-server.
 std::string DefaultDataDir();
 // The sign-in key: --platform-key-file, else $VORREL_PLATFORM_KEY, else DIR/platform.key

@@ -92,17 +92,15 @@ int Serve(const Options& options, ServerSettings settings, std::unique_ptr<Stora
 }  // namespace
 
 int main(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    if (std::string(argv[i]) == "--help" || std::string(argv[i]) == "-h") {
-      std::cout << Usage();
-      return 0;
-    }
-  }
   std::string error;
   auto options = ParseOptions(std::vector<std::string>(argv + 1, argv + argc), &error);
   if (!options) {
-    std::cerr << "vorrel-server: " << error << "\n" << Usage();
+    std::cerr << "vorrel-server: " << error << " (vorrel-server --help lists the options)\n";
     return 2;
+  }
+  if (!options->help.empty()) {
+    std::cout << options->help;
+    return 0;
   }
   if (options->command == "replay-worker")
     return vorrel::replay::RunReplayWorker(options->settings.replayCpuSeconds, options->settings.maxRecordBytes);
