@@ -65,6 +65,8 @@ constexpr float kStep = 1.0f / 60.0f;
 // A screen shot of one screen: the start-up's end, then the screen's own animations.
 constexpr int kStartUpFrames = 45;
 constexpr int kScreenSettleFrames = 100;
+// A screenshot without --frames or --script: the intro cover has gone and the first screen settled.
+constexpr int kFirstScreenFrames = 200;
 constexpr int kMaxTicksPerFrame = 5;
 // In the data folder: this machine's GL driver draws on the CPU, so the window starts on SDL's
 // software renderer.
@@ -233,13 +235,18 @@ int RunScreenshot(const Options& o) {
     // count-ups) play out before the picture is taken.
     for (int i = 0; i < kStartUpFrames; ++i) tick();
     if (!app::OpenScreenForShot(*session.scene, o.screen)) {
-      std::fprintf(stderr, "vorrel: no screen %s\n", o.screen.c_str());
+      std::string names;
+      for (const std::string& name : app::ShotScreens()) names += (names.empty() ? "" : " ") + name;
+      std::fprintf(stderr, "vorrel: no screen %s; the screens: %s\n", o.screen.c_str(), names.c_str());
       return 2;
     }
-    const int settle = o.frames > Options{}.frames ? o.frames : kScreenSettleFrames;  // --frames wins when given
+    const int settle = o.framesGiven ? o.frames : kScreenSettleFrames;  // --frames wins when given
     for (int i = 0; i < settle; ++i) tick();
   } else {
-    for (int i = 0; i < std::max(o.frames, 1); ++i) tick();
+    // A bare screenshot shows what a first launch shows once it has loaded (the lesson's board),
+    // not the loading cover of its first frames; a script starts from those frames.
+    const bool bare = o.script.empty() && !o.framesGiven;
+    for (int i = 0; i < (bare ? kFirstScreenFrames : std::max(o.frames, 1)); ++i) tick();
   }
   if (!o.script.empty()) {
     ScriptHost host;
@@ -256,7 +263,9 @@ int RunScreenshot(const Options& o) {
   }
   out.Draw(*session.scene);
   LogFirstFrame("offscreen");
-  return out.SavePng(o.screenshot) ? 0 : 1;
+  if (!out.SavePng(o.screenshot)) return 1;
+  engine::Log::Write("screenshot: wrote " + o.screenshot);
+  return 0;
 }
 
 class WindowLoop {
@@ -547,8 +556,11 @@ std::unique_ptr<CLI::App> CommandLine(Options& o) {
   seconds("--ad-load", "the time a house ad takes to load (default 1.5)", "a number of seconds", o.adLoadSeconds,
           86400);
   text("--screenshot", "FILE.png", "draw offscreen and write this picture, then stop", o.screenshot);
-  Number(a, "--frames", "ticks of 1/60 s before the picture (default 2)", 1, 100000,
-         [&](long long n) { o.frames = static_cast<int>(n); });
+  Number(a, "--frames", "ticks of 1/60 s before the picture (default: the first screen shown, 2 before a --script)", 1, 100000,
+         [&](long long n) {
+           o.frames = static_cast<int>(n);
+           o.framesGiven = true;
+         });
   text("--screen", "NAME", "open this screen first, as the game opens it (an unknown NAME lists them)", o.screen);
   text("--script", "STEPS|FILE", "steps played before the picture (tap X Y, wait SECONDS, ...)", o.script);
   Checked(a, "--server", "URL", "play against this vorrel-server (default: the backend in-process)",
@@ -624,8 +636,9 @@ int RunMain(int argc, char** argv) {
   // A game that could save nothing must not start as if it could.
   if (StoresPreferences(o)) {
     const std::string folder = engine::paths::DataDir().string();
-    std::string why = "it is not a folder";
-    if (!engine::paths::EnsureDir(folder) || !engine::files::CanWriteIn(folder, &why)) {
+    std::string why;
+    if (!engine::paths::EnsureDir(folder)) why = engine::paths::WhyNoFolder(folder);
+    if (!why.empty() || !engine::files::CanWriteIn(folder, &why)) {
       std::fprintf(stderr, "vorrel: cannot use the data folder %s: %s\n", folder.c_str(), why.c_str());
       return 2;
     }

@@ -25,6 +25,7 @@ struct Options {
   int width = 540, height = 960;
   std::string screenshot;     // draw offscreen and write this PNG
   int frames = 2;             // ticks before the screenshot (and before the script)
+  bool framesGiven = false;   // --frames was given (else a bare screenshot waits for the first screen)
   std::string script;         // steps played before the screenshot (see Script.h)
   std::string screen;         // screenshot: the screen to open first
   std::string shotFile;       // window: save a screenshot after shotAfter seconds

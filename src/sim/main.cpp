@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
     if (temp->path.empty()) return Refuse("cannot make a temporary data folder");
     dataDir = temp->path.string();
   } else if (!engine::paths::EnsureDir(dataDir)) {
-    return Refuse("cannot use the data folder " + dataDir);
+    return Refuse("cannot use the data folder " + dataDir + ": " + engine::paths::WhyNoFolder(dataDir));
   }
   // Every save would fail without a word: refuse the folder before anything is played.
   if (std::string why; !engine::files::CanWriteIn(dataDir, &why))

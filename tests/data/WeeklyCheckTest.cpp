@@ -59,6 +59,6 @@ INSTANTIATE_TEST_SUITE_P(
                       WeeklyCase{"ClockBeforeTheLastCollection", -1, 3, false, 1, false},
                       WeeklyCase{"ClockBeforeTheStreakAfterCollecting", 2, 2, false, -2, false},
                       WeeklyCase{"ClockBackOnTheLastCollectionsDay", -2, 3, false, 2, false}),
-    [](const ::testing::TestParamInfo<WeeklyCase>& info) { return std::string(info.param.what); });
+    [](const ::testing::TestParamInfo<WeeklyCase>& param) { return std::string(param.param.what); });
 
 }  // namespace

@@ -54,4 +54,14 @@ bool EnsureDir(const fs::path& folder) {
   return false;
 }
 
+std::string WhyNoFolder(const fs::path& folder) {
+  std::error_code ec;
+  for (fs::path at = folder; !at.empty(); at = at.parent_path()) {
+    if (fs::exists(at, ec) && !fs::is_directory(at, ec))
+      return at == folder ? "it is not a folder" : at.string() + " is not a folder";
+    if (at == at.parent_path()) break;
+  }
+  return "it cannot be made";
+}
+
 }  // namespace engine::paths

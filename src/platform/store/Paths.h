@@ -26,5 +26,8 @@ std::filesystem::path DefaultCacheDir();
 // Creates `folder` and its parents when missing. False (with a log line) when that fails or
 // the path is taken by something that is not a folder.
 bool EnsureDir(const std::filesystem::path& folder);
+// Why `folder` cannot be made where EnsureDir failed, naming the path at fault: "it is not a
+// folder", or "/a/file is not a folder" when a parent is a file.
+std::string WhyNoFolder(const std::filesystem::path& folder);
 
 }  // namespace engine::paths
