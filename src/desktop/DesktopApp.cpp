@@ -25,6 +25,7 @@
 #include "desktop/ClipLoader.h"
 #include "desktop/DemoScene.h"
 #include "desktop/DesktopOutreach.h"
+#include "desktop/LibraryChatter.h"
 #include "desktop/Mixer.h"
 #include "desktop/Offscreen.h"
 #include "desktop/Renderer.h"
@@ -649,7 +650,12 @@ int RunMain(int argc, char** argv) {
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   const Uint32 systems = o.screenshot.empty() ? SDL_INIT_VIDEO | SDL_INIT_EVENTS : 0;
   Stage("options read");
-  if (SDL_Init(systems) != 0) {
+  int initialised = 0;
+  {
+    LibraryChatter chatter;  // display libraries' own complaints (a session without XDG_RUNTIME_DIR)
+    initialised = SDL_Init(systems);
+  }
+  if (initialised != 0) {
     std::fprintf(stderr, "vorrel: %s\n", SDL_GetError());
     return 1;
   }

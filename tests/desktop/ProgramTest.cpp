@@ -165,3 +165,19 @@ TEST_F(ProgramTest, MessagesSayWhatHappenedAndWhatToDo) {
     for (const std::string& line : c.notShown) EXPECT_EQ(err.find(line), std::string::npos) << c.args << "\n" << err;
   }
 }
+
+// A window where no sound card answers: the sound library's own lines stay out of the terminal,
+// and the game's one line says how to see them.
+TEST_F(ProgramTest, TheSoundLibrarysOwnMessagesStayOutOfThePlayersTerminal) {
+  if (RunCommand("command -v xvfb-run >/dev/null", out) != 0) GTEST_SKIP() << "no xvfb-run";
+  const std::string command = "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER -u XDG_RUNTIME_DIR "
+                              "-u VORREL_VERBOSE HOME=" + home.string() +
+                              " xvfb-run -a -s '-screen 0 600x1000x24' " + kProgram + " --data-dir " +
+                              (home / "data").string() + " --quit-after 0.3 2>&1";
+  ASSERT_EQ(RunCommand(command, out), 0) << out;
+  EXPECT_EQ(out.find("ALSA lib"), std::string::npos) << out;
+  EXPECT_EQ(out.find("XDG_RUNTIME_DIR"), std::string::npos) << out;
+  if (out.find("audio: no sound") != std::string::npos) {
+    EXPECT_NE(out.find("VORREL_VERBOSE=1"), std::string::npos) << out;
+  }
+}
