@@ -20,6 +20,7 @@ constexpr const char* kUsage =
     "       vorrel-server populate N [--data-dir DIR]\n"
     "       vorrel-server tournament [--data-dir DIR]\n"
     "       vorrel-server replay FILE\n"
+    "       vorrel-server export-round ACCOUNT ROUND [--version N] > FILE\n"
     "       vorrel-server push --type reward|comeback --message TEXT [--coin N] [--version N] [--to ACCOUNT]";
 
 // Every option of the program; `o` receives the values as they are read.
@@ -86,6 +87,14 @@ std::unique_ptr<CLI::App> CommandLine(Options& o) {
   CLI::App* replay = a.add_subcommand("replay", "a round record (raw, or the base64 the server keeps): its replayed "
                                                 "score and end board");
   replay->add_option("FILE", o.replayFile, "the record")->required();
+  CLI::App* exportRound = a.add_subcommand(
+      "export-round", "the record of an account's verified best of a round (base64 on stdout; replay reads it)");
+  Checked(*exportRound, "ACCOUNT", "ID", "the account id (16 hex digits)", "an account id (16 hex digits)",
+          [&](const std::string& v) { return ParseAccountId(o.exportAccount = v).has_value(); })
+      ->required();
+  Number(*exportRound, "ROUND", "the round, 1 to 3", 1, 3, [&](long long n) { o.exportRound = n; })->required();
+  Number(*exportRound, "--version", "the \"TM\" version (default: the current one)", 0, INT32_MAX,
+         [&](long long n) { o.exportVersion = n; });
   CLI::App* push = a.add_subcommand("push", "queue a push campaign for every registered device, or one account's");
   Checked(*push, "--type", "TYPE", "reward or comeback", "reward or comeback", [&](const std::string& v) {
     o.campaign.type = v;

@@ -11,8 +11,12 @@
 namespace vorrel::server {
 
 struct Options {
-  std::string command = "serve";  // serve, populate, tournament, push, replay (replay-worker: the server's own)
+  std::string command = "serve";  // serve, populate, tournament, push, replay, export-round (replay-worker: the server's own)
   std::string replayFile;
+  // export-round: whose verified round, which round (1 to 3), which "TM" version (default the current).
+  std::string exportAccount;
+  int64_t exportRound = 0;
+  std::optional<int64_t> exportVersion;
   std::string dataDir;
   std::string db;          // a postgresql:// URL; empty: SQLite in the data folder
   int dbConnections = 8;   // PostgreSQL connections of this instance

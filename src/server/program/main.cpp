@@ -14,6 +14,7 @@
 #include "server/core/Admin.h"
 #include "server/core/Errors.h"
 #include "server/core/PgStorage.h"
+#include "server/core/Secrets.h"
 #include "server/core/SqliteStorage.h"
 #include "server/http/HttpFront.h"
 #include "server/program/Options.h"
@@ -110,10 +111,22 @@ int main(int argc, char** argv) {
   // A folder made here is the owner's alone; an existing one keeps its mode (it may be shared).
   if (std::filesystem::create_directories(options->dataDir, ec)) chmod(options->dataDir.c_str(), 0700);
   try {
-    if (options->command == "tournament" || options->command == "push") {
+    if (options->command == "tournament" || options->command == "push" || options->command == "export-round") {
       auto opened = OpenStorage(*options);
       Storage& storage = *opened;
       int64_t now = ServerClock().Now();
+      if (options->command == "export-round") {
+        const int64_t version = options->exportVersion.value_or(CurrentTournament(storage, now).version);
+        const auto record = VerifiedRoundRecord(storage, *ParseAccountId(options->exportAccount), version,
+                                                options->exportRound);
+        if (!record) {
+          std::cerr << "vorrel-server: account " << options->exportAccount << " has no verified round "
+                    << options->exportRound << " in tournament version " << version << "\n";
+          return 1;
+        }
+        std::cout << *record << "\n";
+        return 0;
+      }
       if (options->command == "tournament") {
         TournamentInfo t = CurrentTournament(storage, now);
         std::cout << "tournament version " << t.version << ", ends " << UtcText(t.endsAt) << " (in "
