@@ -52,11 +52,29 @@ std::unique_ptr<RedisBoards> SharedRanks(const Options& options) {
   return std::make_unique<RedisBoards>(address, 4);
 }
 
-// Without Redis the leaderboards live in this process's memory: one process at a time may serve the storage.
-bool LockSoleInstance(const Options& options, Storage& storage) {
-  if (options.db.empty()) return LockDataDir(options.dataDir);
-  if (!options.redis.empty()) return true;  // ranks in Redis: any number of instances
-  return static_cast<PgStorage&>(storage).LockSoleInstance();
+// Without Redis the leaderboards live in this process's memory: one process at a time may serve
+// the storage, and never beside instances that share their ranks in Redis (it would not see
+// their writes, nor they its). False with the reason in `why`.
+bool LockInstance(const Options& options, Storage& storage, std::string* why) {
+  if (options.db.empty()) {
+    *why = "another vorrel-server uses " + options.dataDir + "; stop it first";
+    return LockDataDir(options.dataDir);
+  }
+  const bool shared = !options.redis.empty();
+  char host[256] = "";
+  gethostname(host, sizeof host - 1);
+  const std::string name = "vorrel-server " + options.command + (shared ? ", ranks in Redis" : ", ranks in memory") +
+                           ", " + options.http.host + ":" + std::to_string(options.http.port) + " on " + host +
+                           " pid " + std::to_string(getpid());
+  std::string holder;
+  if (static_cast<PgStorage&>(storage).LockInstance(shared ? PgStorage::Ranks::Shared : PgStorage::Ranks::InMemory,
+                                                    name, &holder))
+    return true;
+  *why = shared ? "an instance that keeps its ranks in memory uses this database (" + holder +
+                      "); instances with --redis cannot share it; stop it first"
+                : "another instance uses this database (" + holder +
+                      "); one that keeps its ranks in memory (no --redis) must be alone; stop it, or give --redis";
+  return false;
 }
 
 int Serve(const Options& options, ServerSettings settings, std::unique_ptr<Storage> storage) {
@@ -139,9 +157,8 @@ int main(int argc, char** argv) {
       return 0;
     }
     auto storage = OpenStorage(*options);
-    if (!LockSoleInstance(*options, *storage)) {
-      std::cerr << "vorrel-server: another vorrel-server uses "
-                << (options->db.empty() ? options->dataDir : std::string("this database")) << "; stop it first\n";
+    if (std::string why; !LockInstance(*options, *storage, &why)) {
+      std::cerr << "vorrel-server: " << why << "\n";
       return 1;
     }
     ServerSettings settings = options->settings;
