@@ -7,6 +7,7 @@
 #include <ctime>
 
 #include "server/core/Errors.h"
+#include "server/core/RequestLog.h"
 #include "server/core/Secrets.h"
 
 namespace vorrel::server {
@@ -47,8 +48,10 @@ HttpFront::HttpFront(ServerCore& core, HttpOptions options)
     Log("POST", req.path, reply.status,
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(), reply.account);
   });
-  svr.Get("/health", [this](const httplib::Request&, httplib::Response& res) {
+  svr.Get("/health", [this](const httplib::Request& req, httplib::Response& res) {
+    auto start = std::chrono::steady_clock::now();
     res.set_content(m_Core.Health().dump(), "application/json");
+    Log("GET", req.path, 200, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(), 0);
   });
   // Unknown routes, other methods and bodies over the limit, which never reach a handler.
   svr.set_error_handler([this](const httplib::Request& req, httplib::Response& res) {
@@ -82,15 +85,8 @@ void HttpFront::Stop() { m_Server->stop(); }
 
 void HttpFront::Log(const std::string& method, const std::string& path, int status, double ms, int64_t account) {
   if (!m_Options.requestLog) return;
-  std::time_t now = std::time(nullptr);
-  char stamp[32];
-  std::tm utc{};
-  gmtime_r(&now, &utc);
-  std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H:%M:%SZ", &utc);
-  // The path only: a query string could carry anything.
-  std::string shownPath = path.substr(0, 100);
-  std::fprintf(stderr, "%s %s %s %d %.2fms account=%s\n", stamp, method.c_str(), shownPath.c_str(), status, ms,
-               account ? AccountIdText(account).c_str() : "-");
+  const std::string line = RequestLogLine(std::time(nullptr), method, path, status, ms, account) + "\n";
+  std::fputs(line.c_str(), stderr);
 }
 
 }  // namespace vorrel::server
