@@ -132,14 +132,16 @@ TEST_F(ProgramTest, OptionsAndTheirValuesAreCheckedWhole) {
   EXPECT_TRUE(HomeIsEmpty());
 }
 
-// The README is where a new player looks first: every option the program knows is described
-// there (its script example is played in ScriptTest).
+// The README and the documents it links are where a new player looks first: every option the
+// program knows is described there (the README's script example is played in ScriptTest).
 TEST_F(ProgramTest, TheReadmeNamesEveryOption) {
   ASSERT_EQ(Run("--help"), 0);
-  const std::string readme = ReadFile(std::string(VORREL_SOURCE_DIR) + "/README.md");
+  std::string docs = ReadFile(std::string(VORREL_SOURCE_DIR) + "/README.md");
+  for (const auto& entry : fs::directory_iterator(std::string(VORREL_SOURCE_DIR) + "/docs"))
+    if (entry.path().extension() == ".md") docs += ReadFile(entry.path());
   const std::regex option("--[a-z][a-z-]+");
   for (auto it = std::sregex_iterator(out.begin(), out.end(), option); it != std::sregex_iterator(); ++it)
-    EXPECT_NE(readme.find(it->str()), std::string::npos) << it->str() << " is not in the README";
+    EXPECT_NE(docs.find(it->str()), std::string::npos) << it->str() << " is not in the README or docs/";
 }
 
 // What the terminal shows: the line of a picture written, the valid names after an unknown
