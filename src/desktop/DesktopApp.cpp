@@ -32,6 +32,7 @@
 #include "desktop/RendererChoice.h"
 #include "desktop/RumbleVibration.h"
 #include "desktop/Script.h"
+#include "desktop/SoundFiles.h"
 #include "desktop/Synth.h"
 #include "desktop/WindowEvents.h"
 #include "platform/CommandLine.h"
@@ -77,7 +78,8 @@ constexpr float kMinAspect = 4.0f / 3.0f, kMaxAspect = 2.4f;  // height / width 
 constexpr const char* kUsage =
     "usage: vorrel [OPTIONS]                       the game in a window\n"
     "       vorrel --screenshot FILE.png [OPTIONS]  one frame drawn offscreen (no display needed)\n"
-    "       vorrel --populate-tournament N          developer: fill the tournament, then stop";
+    "       vorrel --populate-tournament N          developer: fill the tournament, then stop\n"
+    "       vorrel --render-sounds DIR              developer: every sound as WAV files, then stop";
 
 bool ParseInt(const std::string& s, long long min, long long max, long long& out) {
   return engine::cli::WholeNumber(s, min, max, out);
@@ -147,7 +149,13 @@ class MixerLink : public engine::AudioBackend {
     return m_Mixer.Play(clip, volume, pitch, loop);
   }
   void Set(int voice, float volume, float pitch, bool paused) override { m_Mixer.Set(voice, volume, pitch, paused); }
-  void Stop(int voice) override { m_Mixer.Stop(voice); }
+  // The sources' changes reach the mixer here: the music fades and glides (a muted one goes
+  // silent at once, as the switch says), a stopped music fades out.
+  void Change(int voice, float volume, float pitch, bool mute, bool paused) override {
+    if (mute) m_Mixer.Set(voice, 0, pitch, paused);
+    else m_Mixer.Ease(voice, volume, pitch, paused);
+  }
+  void Stop(int voice) override { m_Mixer.Release(voice); }
   bool IsPlaying(int voice) const override { return m_Mixer.IsPlaying(voice); }
   float ClipLength(const std::string& clip) const override { return m_Mixer.ClipLength(clip); }
 
@@ -572,6 +580,8 @@ std::unique_ptr<CLI::App> CommandLine(Options& o) {
   text("--platform-key-file", "FILE", "the key that server checks sign-in codes with", o.platformKeyFile);
   Number(a, "--populate-tournament", "accounts 1..N with \"TM\" 1001..N+1000 on that backend, then stop", 1, 10000,
          [&](long long n) { o.populateTournament = static_cast<int>(n); });
+  text("--render-sounds", "DIR", "every effect and a minute of each music as WAV files in DIR, then stop",
+       o.renderSounds);
   return app;
 }
 
@@ -634,6 +644,11 @@ int RunMain(int argc, char** argv) {
   if (!o.dataDir.empty()) engine::paths::SetDataDir(o.dataDir);
   if (!o.cacheDir.empty()) engine::paths::SetCacheDir(o.cacheDir);
   if (!o.assetDir.empty()) engine::SetAssetDir(o.assetDir);
+  if (!o.renderSounds.empty()) {
+    if (RenderSounds(o.renderSounds, error)) return 0;
+    std::fprintf(stderr, "vorrel: --render-sounds: %s\n", error.c_str());
+    return 1;
+  }
   // A game that could save nothing must not start as if it could.
   if (StoresPreferences(o)) {
     const std::string folder = engine::paths::DataDir().string();

@@ -16,6 +16,7 @@
 #include "screens/SettingUI.h"
 #include "screens/UIExtension.h"
 #include "screens/UIManager.h"
+#include "services/SoundNames.h"
 #include "services/Sounds.h"
 
 namespace {
@@ -63,6 +64,7 @@ void TitleUI::SetTitleUIActivate(bool value) {
 }
 
 void TitleUI::Init() {
+  scene().Get<Sounds>().BgmTheme(sounds::kMusic);
   const MenuLinks& links = MenuLinks::Of(scene());
   // Nothing in the game shows the tournament button again: Tournament() is bound elsewhere.
   Show(tournamentBtn, false);

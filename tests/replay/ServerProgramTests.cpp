@@ -74,7 +74,8 @@ TEST(ServerRounds, ASubmittedRoundIsReplayedByTheServerAndByItsReplayCommand) {
 
   // The operator's way to the record: export-round prints what the service kept for the best.
   const std::string account = login.at("accountId").get<std::string>();
-  const std::string exportRound = std::string(VORREL_SERVER_BIN) + " export-round --data-dir " + dir.string() + " ";
+  std::string exportRound = std::string(VORREL_SERVER_BIN) + " export-round --data-dir " + dir.string() + " ";
+  for (const std::string& arg : server.StorageArgs()) exportRound += arg + " ";
   ASSERT_EQ(RunCommand(exportRound + account + " 2 2>/dev/null", out), 0) << out;
   EXPECT_EQ(out, Base64(record) + "\n");
   if (const char* sample = std::getenv("VORREL_SAMPLE_RECORD")) std::ofstream(sample) << out;  // tests/records/
