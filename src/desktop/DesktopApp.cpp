@@ -556,7 +556,7 @@ std::unique_ptr<CLI::App> CommandLine(Options& o) {
        },
        "save the window's picture once, after SECONDS")
       ->expected(2)
-      ->type_name("SECONDS FILE.png");
+      ->option_text("SECONDS FILE.png");
   seconds("--quit-after", "close the window after SECONDS", "a number of seconds", o.quitAfter, 86400);
   a.add_flag_callback("--autoplay", [&] { o.autoplay = true; }, "the game plays itself");
   text("--frame-log", "FILE", "write each frame's times to FILE at the end", o.frameLog);
