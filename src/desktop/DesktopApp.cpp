@@ -37,9 +37,11 @@
 #include "desktop/WindowEvents.h"
 #include "platform/CommandLine.h"
 #include "platform/GameObject.h"
+#include "online/BackendManager.h"
 #include "platform/backend/HttpTransport.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
+#include "server/replay/ReplayChecker.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/store/FilePreferenceStore.h"
 #include "platform/store/Files.h"
@@ -188,6 +190,10 @@ struct Session {
       ao.vibration = &vibration;
       ao.serverUrl = o.server;
       if (!o.server.empty()) ao.platformKey = PlatformKeyFor(o);
+      // The in-process backend replays each submitted round in a worker process of this program,
+      // as a server does.
+      static vorrel::replay::WorkerProcessChecker checker("/proc/self/exe");
+      ao.roundChecker = &checker;
       if (o.screenshot.empty()) {
         ao.ads = engine::ads::HouseAdSettings{};
         ao.ads.fill = o.adFill;
@@ -209,7 +215,9 @@ struct Session {
   void NewScene(const Options& o) {
     if (!prefs) {
       if (StoresPreferences(o))
-        prefs = std::make_unique<engine::FilePreferenceStore>(engine::paths::DataDir());
+        prefs = std::make_unique<engine::FilePreferenceStore>(engine::paths::DataDir(),
+                                                              engine::FilePreferenceStore::kDefaultFileName,
+                                                              BackendManager::IdentityKeys());
       else
         prefs = std::make_unique<engine::MemoryPreferenceStore>();
     }
@@ -631,6 +639,9 @@ static int RunPopulate(const Options& o) {
 }
 
 int RunMain(int argc, char** argv) {
+  if (argc == 4 && std::string(argv[1]) == "replay-worker")
+    return vorrel::replay::RunReplayWorker(std::strtod(argv[2], nullptr),
+                                           static_cast<size_t>(std::strtoull(argv[3], nullptr, 10)));
   Options o;
   std::string error;
   if (!ParseOptions(argc, argv, o, error)) {
@@ -656,6 +667,12 @@ int RunMain(int argc, char** argv) {
     if (!engine::paths::EnsureDir(folder)) why = engine::paths::WhyNoFolder(folder);
     if (!why.empty() || !engine::files::CanWriteIn(folder, &why)) {
       std::fprintf(stderr, "vorrel: cannot use the data folder %s: %s\n", folder.c_str(), why.c_str());
+      return 2;
+    }
+    // A store that is there but cannot be read holds the player's data all the same: starting
+    // over would hide it behind a new player. Nothing is touched; the player can mend the rights.
+    if (!engine::FilePreferenceStore::CheckReadable(folder, &why)) {
+      std::fprintf(stderr, "vorrel: cannot read the player data %s; it is left as it is\n", why.c_str());
       return 2;
     }
   }

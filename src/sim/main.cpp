@@ -1,8 +1,10 @@
 // vorrel-sim: the game without a window. Reads one scenario (JSON) from a file or stdin, plays it
 // with a fixed step of 1/60 s and a fake clock, and prints the resulting state as one JSON object.
 //
-//   vorrel-sim [--data-dir DIR] [--journal FILE] [SCENARIO.json | -]
+//   vorrel-sim [--data-dir DIR] [--journal FILE] [--server URL [--platform-key-file F]] [SCENARIO.json | -]
 //
+// --server plays against a running vorrel-server (http://127.0.0.1:PORT) instead of the
+// backend in-process; --platform-key-file is that server's platform key (for platform sign-ins).
 // Preferences live in a fresh temporary folder (removed afterwards), or in DIR, which then holds
 // the stored file. --journal appends what the run stores to FILE (see sim/JournalStore.h; the
 // kill test reads it). Exit status 0 with the output on stdout; 2 with a message on stderr and no
@@ -20,15 +22,20 @@
 #include <vector>
 
 #include "platform/CommandLine.h"
+#include "platform/backend/HttpTransport.h"
+#include "platform/signin/ServerAuthCode.h"
+#include "platform/store/FilePreferenceStore.h"
 #include "platform/store/Files.h"
 #include "platform/store/Paths.h"
+#include "server/replay/ReplayChecker.h"
 #include "sim/Scenario.h"
 #include "sim/Simulator.h"
 
 namespace {
 
 constexpr int kBadInput = 2;
-constexpr const char* kUsage = "usage: vorrel-sim [--data-dir DIR] [--journal FILE] [SCENARIO.json | -]";
+constexpr const char* kUsage =
+    "usage: vorrel-sim [--data-dir DIR] [--journal FILE] [--server URL [--platform-key-file F]] [SCENARIO.json | -]";
 
 int Refuse(const std::string& message) {
   std::cerr << "vorrel-sim: " << message << "\n";
@@ -51,7 +58,14 @@ struct TempFolder {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string dataDir, journal, scenarioPath;
+  // The in-process backend's round replays run in worker processes of this program.
+  if (argc == 4 && std::string(argv[1]) == "replay-worker") {
+    char* end = nullptr;
+    const double cpu = std::strtod(argv[2], &end);
+    const unsigned long long bytes = std::strtoull(argv[3], nullptr, 10);
+    return vorrel::replay::RunReplayWorker(cpu, static_cast<size_t>(bytes));
+  }
+  std::string dataDir, journal, scenarioPath, serverUrl, keyFile;
   auto app = engine::cli::NewApp("vorrel-sim", kUsage,
                                  "The game without a window: plays one scenario (JSON, from the file or stdin) with "
                                  "a fixed step of 1/60 s on a fake clock and prints the state it ends in as one JSON "
@@ -60,6 +74,13 @@ int main(int argc, char** argv) {
                        "a folder", [&](const std::string& v) { return !(dataDir = v).empty(); });
   engine::cli::Checked(*app, "--journal", "FILE", "append what the run stores to FILE (the kill test reads it)",
                        "a file", [&](const std::string& v) { return !(journal = v).empty(); });
+  engine::cli::Checked(*app, "--server", "URL", "play against this vorrel-server (default: the backend in-process)",
+                       "http://HOST:PORT", [&](const std::string& v) {
+                         serverUrl = v;
+                         return engine::HttpTransport::ParseBaseUrl(v, nullptr);
+                       });
+  engine::cli::Checked(*app, "--platform-key-file", "FILE", "the key that server checks sign-in codes with",
+                       "a file", [&](const std::string& v) { return !(keyFile = v).empty(); });
   app->add_option("SCENARIO", scenarioPath, "the scenario file; - or nothing: stdin");
   std::string help;
   if (const std::string error = engine::cli::Parse(*app, std::vector<std::string>(argv + 1, argv + argc), &help);
@@ -68,6 +89,16 @@ int main(int argc, char** argv) {
   if (!help.empty()) {
     std::cout << help;
     return 0;
+  }
+
+  if (!keyFile.empty() && serverUrl.empty()) return Refuse("--platform-key-file goes with --server");
+  std::optional<sim::RemoteServer> remote;
+  if (!serverUrl.empty()) {
+    remote = sim::RemoteServer{serverUrl, ""};
+    if (!keyFile.empty()) {
+      remote->platformKey = engine::signin::ReadKeyFile(keyFile);
+      if (remote->platformKey.empty()) return Refuse("cannot read a key from " + keyFile);
+    }
   }
 
   std::string readError;
@@ -98,10 +129,13 @@ int main(int argc, char** argv) {
   // Every save would fail without a word: refuse the folder before anything is played.
   if (std::string why; !engine::files::CanWriteIn(dataDir, &why))
     return Refuse("cannot write in the data folder " + dataDir + ": " + why);
+  // There but unreadable is not corrupt: nothing is touched, and nothing is played over it.
+  if (std::string why; !engine::FilePreferenceStore::CheckReadable(dataDir, &why))
+    return Refuse("cannot read the player data " + why + "; it is left as it is");
 
   std::string output;
   try {
-    output = sim::Run(scenario, dataDir, journal);
+    output = sim::Run(scenario, dataDir, journal, remote ? &*remote : nullptr);
   } catch (const sim::ScenarioError& e) {
     return Refuse(e.what());
   } catch (const std::exception& e) {

@@ -75,6 +75,10 @@ GameObject* BuildTournamentResult(engine::Scene& scene, GameObject* parent) {
   Picture(well, "panel/small", Color::Hex(colors::kInset));
   result->scoreTxt = Label(well, "Score", {0, 0}, {420, 100}, 80, Color::Hex(colors::kRibbon), 2);
   result->scoreTxt->SetText("0");
+  engine::Text* note = Caption(panel, "Note", "TmChecking", {0, -219}, {560, 34}, 22, kMenuInk);
+  result->noteTmp = LocalisationOf(note);
+  result->noteTmp->change = true;
+  note->gameObject()->SetActive(false);
   CaptionButton(panel, "OkBtn", "button/green", {0, -290}, buttons::kPrimary, "ok", "TournamentResult.Ok",
                 On<TournamentResult, &TournamentResult::Ok>());
   return screen;

@@ -13,6 +13,7 @@
 #include "platform/ui/Sprites.h"
 #include "screens/ScreenLinks.h"
 #include "screens/UIManager.h"
+#include "services/TmpLocalization.h"
 
 namespace app {
 namespace {
@@ -153,6 +154,10 @@ void Buttons(GameObject* panel, TournamentUI* lobby) {
   lobby->retryTxt->SetText("3R");
   r->SetActive(false);
   lobby->retryBtn = r;
+  engine::Text* note = Caption(panel, "Note", "TmPracticeOnly", {0, -427}, {600, 36}, 22, kMenuInk);
+  lobby->noteTmp = LocalisationOf(note);
+  lobby->noteTmp->change = true;
+  note->gameObject()->SetActive(false);
 }
 
 }  // namespace

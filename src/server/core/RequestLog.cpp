@@ -1,23 +1,39 @@
 #include "server/core/RequestLog.h"
 
 #include <cstdio>
-#include <ctime>
 
 #include "server/core/Secrets.h"
 
 namespace vorrel::server {
 
-std::string RequestLogLine(int64_t unixSeconds, const std::string& method, const std::string& path, int status,
-                           double milliseconds, int64_t account) {
-  const std::time_t now = static_cast<std::time_t>(unixSeconds);
-  char stamp[32];
+std::string EscapeLogField(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c == '\\') {
+      out += "\\\\";
+    } else if (c < 0x20 || c > 0x7E) {
+      char hex[5];
+      std::snprintf(hex, sizeof hex, "\\x%02x", c);
+      out += hex;
+    } else {
+      out += ch;
+    }
+  }
+  return out;
+}
+
+std::string RequestLogLine(std::time_t when, const std::string& method, const std::string& path, int status,
+                           double ms, int64_t account) {
   std::tm utc{};
-  gmtime_r(&now, &utc);
+  gmtime_r(&when, &utc);
+  char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H:%M:%SZ", &utc);
-  const std::string shownPath = path.substr(0, path.find('?')).substr(0, 100);
-  char tail[64];
-  std::snprintf(tail, sizeof tail, " %d %.2fms account=", status, milliseconds);
-  return std::string(stamp) + " " + method + " " + shownPath + tail + (account ? AccountIdText(account) : "-");
+  char timing[64];
+  std::snprintf(timing, sizeof timing, " %d %.2fms account=", status, ms);
+  return std::string(stamp) + " " + EscapeLogField(method.substr(0, 16)) + " " + EscapeLogField(path.substr(0, 100)) +
+         timing + (account ? AccountIdText(account) : std::string("-")) + "\n";
 }
 
 }  // namespace vorrel::server

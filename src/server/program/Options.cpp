@@ -65,6 +65,11 @@ std::unique_ptr<CLI::App> CommandLine(Options& o) {
            o.settings.rateLimitPerSecond = static_cast<double>(n);
            o.settings.rateLimitBurst = std::max(60.0, 3.0 * static_cast<double>(n));
          });
+  Number(a, "--login-rate-limit", "logins per second per client address, bursts of max(30, 3N) (0: off, for load tests)",
+         0, 1000000, [&](long long n) {
+           o.settings.loginRatePerSecond = static_cast<double>(n);
+           o.settings.loginRateBurst = std::max(30.0, 3.0 * static_cast<double>(n));
+         });
   Number(a, "--threads", "request threads; a keep-alive connection holds one (default 128)", 1, 4096,
          [&](long long n) { o.http.threads = static_cast<int>(n); });
   Number(a, "--max-body", "the largest request body in bytes (default 65536)", 1024, 16 * 1024 * 1024,
