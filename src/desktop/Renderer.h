@@ -62,10 +62,12 @@ class Renderer {
   // clipped to `clip`; a null texture fills with the colour.
   void Quad(const Affine& a, SDL_Texture* tex, Box b, Box uv, SDL_Color mod, const Box* clip = nullptr);
   void Radial(const Affine& a, SDL_Texture* tex, Box b, SDL_Color mod, float amount, int origin);
+  bool RotatedCopy(SDL_Texture* tex, const engine::Vec2 corners[4], Box uv, SDL_Color mod);
   void NineSliced(const Affine& a, const SpriteCache::Entry& e, Box b, float scale, SDL_Color mod, const Box* clip,
                   bool skipCentre = false);
 
   SDL_Renderer* m_Renderer;
+  bool m_SmoothTurn = false;  // the picture being drawn asks for a smooth turn
   std::unique_ptr<Fonts> m_Fonts;
   std::unique_ptr<SpriteCache> m_Sprites;
   std::unique_ptr<TextCache> m_Texts;

@@ -70,8 +70,15 @@ std::unique_ptr<CLI::App> CommandLine(Options& o) {
            o.settings.loginRatePerSecond = static_cast<double>(n);
            o.settings.loginRateBurst = std::max(30.0, 3.0 * static_cast<double>(n));
          });
-  Number(a, "--threads", "request threads; a keep-alive connection holds one (default 128)", 1, 4096,
-         [&](long long n) { o.http.threads = static_cast<int>(n); });
+  const auto workers = [&](long long n) { o.http.workers = static_cast<int>(n); };
+  Number(a, "--workers", "threads for calls that wait on storage (default 64)", 1, 4096, workers);
+  Number(a, "--threads", "the name of --workers before the event loops", 1, 4096, workers);
+  Number(a, "--worker-queue", "calls waiting for a worker (default 1024; more answer 503)", 0, 1000000,
+         [&](long long n) { o.http.workerQueue = static_cast<int>(n); });
+  Number(a, "--loops", "event-loop threads (default one per core, at most 4)", 1, 256,
+         [&](long long n) { o.http.loops = static_cast<int>(n); });
+  Number(a, "--header-ms", "a request's headers must arrive within N ms (default 5000)", 100, 600000,
+         [&](long long n) { o.http.headerMs = static_cast<int>(n); });
   Number(a, "--max-body", "the largest request body in bytes (default 65536)", 1024, 16 * 1024 * 1024,
          [&](long long n) { o.settings.maxBodyBytes = static_cast<size_t>(n); });
   Number(a, "--replay-workers", "round replays run at once (default 2)", 1, 256,
