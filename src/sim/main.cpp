@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
                        });
   engine::cli::Checked(*app, "--platform-key-file", "FILE", "the key that server checks sign-in codes with",
                        "a file", [&](const std::string& v) { return !(keyFile = v).empty(); });
-  app->add_option("SCENARIO", scenarioPath, "the scenario file; - or nothing: stdin");
+  app->add_option("SCENARIO", scenarioPath, "the scenario file; - or nothing: stdin")->type_name("FILE");
   std::string help;
   if (const std::string error = engine::cli::Parse(*app, std::vector<std::string>(argv + 1, argv + argc), &help);
       !error.empty())
