@@ -26,15 +26,14 @@ vorrel_web_library(OpenSSL::Crypto openssl libcrypto.a)
 set_property(TARGET SDL2_ttf::SDL2_ttf PROPERTY INTERFACE_LINK_LIBRARIES "SDL2::SDL2;web_freetype;web_zlib")
 set_property(TARGET SDL2_image::SDL2_image PROPERTY INTERFACE_LINK_LIBRARIES "SDL2::SDL2;web_png;web_zlib")
 set_property(TARGET web_png PROPERTY INTERFACE_LINK_LIBRARIES web_zlib)
-set(CSV_LIBRARY "${WEB_PREFIX_libcsv}/lib/libcsv.a")
-set(CSV_INCLUDE_DIR "${WEB_PREFIX_libcsv}/include")
-
-# nlohmann-json is headers only: Debian's, copied beside the build (the system's include folder
-# would bring the native C library's headers along).
-file(COPY /usr/include/nlohmann DESTINATION ${PROJECT_BINARY_DIR}/web-include)
+# nlohmann-json and CLI11 are headers only: Debian's, copied beside the build (the system's
+# include folder would bring the native C library's headers along).
+file(COPY /usr/include/nlohmann /usr/include/CLI DESTINATION ${PROJECT_BINARY_DIR}/web-include)
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED GLOBAL)
 set_target_properties(nlohmann_json::nlohmann_json PROPERTIES INTERFACE_INCLUDE_DIRECTORIES
                                                               ${PROJECT_BINARY_DIR}/web-include)
+add_library(CLI11::CLI11 INTERFACE IMPORTED GLOBAL)
+set_target_properties(CLI11::CLI11 PROPERTIES INTERFACE_INCLUDE_DIRECTORIES ${PROJECT_BINARY_DIR}/web-include)
 add_library(Threads::Threads INTERFACE IMPORTED GLOBAL)
 
 # Threads are Web Workers sharing the memory: every object is built with atomics.
