@@ -6,7 +6,7 @@
 #include "data/GameDataManager.h"
 #include "data/GameProgressManager.h"
 #include "outreach/AdManager.h"
-#include "outreach/ui/RateUI.h"
+#include "screens/outreach/RateUI.h"
 #include "screens/GameScreensOnStack.h"
 #include "outreach/Share.h"
 #include "platform/GameObject.h"

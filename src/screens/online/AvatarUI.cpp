@@ -1,8 +1,8 @@
-#include "online/ui/AvatarUI.h"
+#include "screens/online/AvatarUI.h"
 
 #include "data/GameDataManager.h"
 #include "online/BackendManager.h"
-#include "online/ui/TournamentUI.h"
+#include "screens/online/TournamentUI.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/ui/InputField.h"

@@ -1,12 +1,12 @@
-#include "rewards/ui/WeeklyDay.h"
+#include "screens/rewards/WeeklyDay.h"
 
 #include <string>
 
 #include "data/GameDataManager.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Graphic.h"
-#include "rewards/ui/WeeklyItem.h"
-#include "rewards/ui/WeeklyUI.h"
+#include "screens/rewards/WeeklyItem.h"
+#include "screens/rewards/WeeklyUI.h"
 #include "screens/ScreenParts.h"
 #include "services/TmpLocalization.h"
 

@@ -1,4 +1,4 @@
-#include "online/ui/LoginUI.h"
+#include "screens/online/LoginUI.h"
 
 #include "online/BackendManager.h"
 #include "platform/GameObject.h"

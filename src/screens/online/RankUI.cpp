@@ -1,10 +1,10 @@
-#include "online/ui/RankUI.h"
+#include "screens/online/RankUI.h"
 
 #include <algorithm>
 
 #include "data/GameDataManager.h"
 #include "online/BackendManager.h"
-#include "online/ui/RankNode.h"
+#include "screens/online/RankNode.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"

@@ -1,9 +1,9 @@
-#include "rewards/ui/WeeklyItem.h"
+#include "screens/rewards/WeeklyItem.h"
 
 #include <string>
 
 #include "platform/ui/Graphic.h"
-#include "rewards/ui/WeeklyUI.h"
+#include "screens/rewards/WeeklyUI.h"
 
 void WeeklyItem::SetImg(int kind) {
   const WeeklyUI* ui = WeeklyUI::Instance;

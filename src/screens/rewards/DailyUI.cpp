@@ -1,4 +1,4 @@
-#include "rewards/ui/DailyUI.h"
+#include "screens/rewards/DailyUI.h"
 
 #include <cstdio>
 

@@ -1,13 +1,13 @@
-#include "rewards/ui/WeeklyShowBox.h"
+#include "screens/rewards/WeeklyShowBox.h"
 
 #include <algorithm>
 
 #include "data/GameDataManager.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Graphic.h"
-#include "rewards/ui/WeeklyDay.h"
-#include "rewards/ui/WeeklyItem.h"
-#include "rewards/ui/WeeklyUI.h"
+#include "screens/rewards/WeeklyDay.h"
+#include "screens/rewards/WeeklyItem.h"
+#include "screens/rewards/WeeklyUI.h"
 #include "screens/ScreenParts.h"
 #include "services/Sounds.h"
 

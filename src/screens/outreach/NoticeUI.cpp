@@ -1,4 +1,4 @@
-#include "outreach/ui/NoticeUI.h"
+#include "screens/outreach/NoticeUI.h"
 
 #include "board/effects/ItemMoving.h"
 #include "online/BackendManager.h"

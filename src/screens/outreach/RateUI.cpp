@@ -1,4 +1,4 @@
-#include "outreach/ui/RateUI.h"
+#include "screens/outreach/RateUI.h"
 
 #include "data/GameDataManager.h"
 #include "outreach/AppLinks.h"

@@ -1,4 +1,4 @@
-#include "online/ui/TournamentResult.h"
+#include "screens/online/TournamentResult.h"
 
 #include <string>
 

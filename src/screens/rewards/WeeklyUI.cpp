@@ -1,4 +1,4 @@
-#include "rewards/ui/WeeklyUI.h"
+#include "screens/rewards/WeeklyUI.h"
 
 #include <algorithm>
 #include <memory>
@@ -9,9 +9,9 @@
 #include "platform/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
-#include "rewards/ui/WeeklyDay.h"
-#include "rewards/ui/WeeklyItem.h"
-#include "rewards/ui/WeeklyShowBox.h"
+#include "screens/rewards/WeeklyDay.h"
+#include "screens/rewards/WeeklyItem.h"
+#include "screens/rewards/WeeklyShowBox.h"
 #include "screens/ScreenParts.h"
 #include "screens/TitleUI.h"
 #include "screens/UIExtension.h"

@@ -1,11 +1,11 @@
-#include "online/ui/TournamentUI.h"
+#include "screens/online/TournamentUI.h"
 
 #include <cstdlib>
 
 #include "board/GameManager.h"
 #include "data/GameDataManager.h"
 #include "online/BackendManager.h"
-#include "online/ui/TournamentNode.h"
+#include "screens/online/TournamentNode.h"
 #include "outreach/AdManager.h"
 #include "platform/Clock.h"
 #include "platform/GameObject.h"

@@ -1,9 +1,9 @@
-#include "online/ui/TournamentRewardUI.h"
+#include "screens/online/TournamentRewardUI.h"
 
 #include <cstdlib>
 
 #include "data/GameDataManager.h"
-#include "online/ui/TournamentUI.h"
+#include "screens/online/TournamentUI.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
