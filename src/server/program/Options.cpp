@@ -23,9 +23,13 @@ const char* Usage() {
          "         default: SQLite in the data folder (DIR/vorrel.db)\n"
          "ranks:   --redis redis://HOST:PORT[/NAMESPACE] (with --db: ranks shared by every instance);\n"
          "         default: in this process's memory (one instance per database)\n"
-         "options: --title-id ID  --platform-key-file FILE  --rate-limit PER_SECOND  --threads N\n"
+         "options: --title-id ID  --platform-key-file FILE  --rate-limit PER_SECOND\n"
          "         --login-rate-limit PER_SECOND (logins per client address; 0: off, for load tests)\n"
          "         --max-body BYTES  --quiet (no request log)  --test-clock (loopback only)\n"
+         "http:    --loops N (event-loop threads; default one per core, at most 4)\n"
+         "         --workers N (threads for calls that wait on storage, default 64)\n"
+         "         --worker-queue N (calls waiting for a worker, default 1024; more answer 503)\n"
+         "         --header-ms N (a request's headers must arrive within N ms, default 5000)\n"
          "rounds:  --replay-workers N  --replay-cpu-ms N  --record-keep-days N\n"
          "         --unverified-tm (take \"TM\" totals as sent, without replayed rounds)\n";
 }
@@ -125,13 +129,22 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       if (!ParseInt(*v, 0, 1000000, &n)) return fail("--rate-limit takes requests per second (0: off)");
       o.settings.rateLimitPerSecond = static_cast<double>(n);
       o.settings.rateLimitBurst = std::max(60.0, 3.0 * static_cast<double>(n));
+    } else if (a == "--workers" || a == "--threads") {  // --threads: the name before the event loops
+      if (!ParseInt(*v, 1, 4096, &n)) return fail(a + " takes 1 to 4096");
+      o.http.workers = static_cast<int>(n);
+    } else if (a == "--worker-queue") {
+      if (!ParseInt(*v, 0, 1000000, &n)) return fail("--worker-queue takes 0 to 1000000");
+      o.http.workerQueue = static_cast<int>(n);
+    } else if (a == "--loops") {
+      if (!ParseInt(*v, 1, 256, &n)) return fail("--loops takes 1 to 256");
+      o.http.loops = static_cast<int>(n);
+    } else if (a == "--header-ms") {
+      if (!ParseInt(*v, 100, 600000, &n)) return fail("--header-ms takes 100 to 600000");
+      o.http.headerMs = static_cast<int>(n);
     } else if (a == "--login-rate-limit") {
       if (!ParseInt(*v, 0, 1000000, &n)) return fail("--login-rate-limit takes logins per second per address (0: off)");
       o.settings.loginRatePerSecond = static_cast<double>(n);
       o.settings.loginRateBurst = std::max(30.0, 3.0 * static_cast<double>(n));
-    } else if (a == "--threads") {
-      if (!ParseInt(*v, 1, 4096, &n)) return fail("--threads takes 1 to 4096");
-      o.http.threads = static_cast<int>(n);
     } else if (a == "--max-body") {
       if (!ParseInt(*v, 1024, 16 * 1024 * 1024, &n)) return fail("--max-body takes 1024 to 16777216 bytes");
       o.settings.maxBodyBytes = static_cast<size_t>(n);
