@@ -34,15 +34,13 @@ void BackendManager::SetPurchaseItem(int addCoin, int addHammer, int addChange, 
 }
 
 void BackendManager::Change(int addCoin, int addHammer, int addChange, bool save, Keys keys) {
-  auto* data = Data();
-  if (!data) {
+  GameDataManager* store = GameDataManager::Instance;
+  if (!store) {
     engine::Log::Write("BackendManager: no player data; coins and items unchanged");
     return;
   }
-  data->coin.AddInt(addCoin);
-  data->hammer.AddInt(addHammer);
-  data->changer.AddInt(addChange);
-  if (save) GameDataManager::Instance->SaveGameData();
+  store->wallet.Add(addCoin, addHammer, addChange);
+  if (save) store->SaveGameData();
   SendCounters(keys);
 }
 
@@ -143,9 +141,7 @@ void BackendManager::ApplyUserData(const BackendReply& reply) {
     std::optional<std::string> text = reply_check::String(*it, "value");
     return text ? reply_check::IntText(*text) : 0;
   };
-  if (auto v = read("Coin")) d->coin.SetInt(*v);
-  if (auto v = read("Hammer")) d->hammer.SetInt(*v);
-  if (auto v = read("Changer")) d->changer.SetInt(*v);
+  GameDataManager::Instance->wallet.Set(read("Coin"), read("Hammer"), read("Changer"));
   if (auto v = read("TmVersion")) previousTmVersion = *v;
   if (auto v = read("TmRewardVersion")) rewardTmVersion = *v;
   if (auto v = read("Round1")) round1.SetInt(*v);

@@ -14,6 +14,7 @@ class GameScreensOnStack : public engine::SingleInstance<GameScreensOnStack, Gam
   void HudRoundCaption() override;
   void HudScore(int previousScore, bool best) override;
   void HudCoins() override;
+  void HudCoinsFlying(int coins) override;
   void HudCoinItems() override;
 
   void OpenBoost() override;

@@ -92,6 +92,7 @@ void GameUI::ShowRoundCaption() {
 }
 
 void GameUI::Init() {
+  m_CoinsFlying = 0;  // a flight of the game before was killed with it
   // A count-up of the game before (a restart within its 1.019 s) would write its old score
   // over this game's labels.
   for (engine::Text* label : {scoreTxt, bestScoreTxt})
@@ -142,7 +143,14 @@ void GameUI::ScoreUpdate(int previousScore, bool best) {
   else ScreenParts::SetLabel(bestScoreTxt, Stored(&GameData::bestScore));
 }
 
-void GameUI::CoinTxtUpdate() { ScreenParts::SetLabel(coinTxt, Stored(&GameData::coin)); }
+void GameUI::CoinTxtUpdate() { ScreenParts::SetLabel(coinTxt, Stored(&GameData::coin) - m_CoinsFlying); }
+
+void GameUI::CoinsFlying(int coins) {
+  m_CoinsFlying += coins;
+  CoinTxtUpdate();
+}
+
+void GameUI::CoinsLanded(int coins) { m_CoinsFlying = std::max(0, m_CoinsFlying - coins); }
 
 void GameUI::CoinItemReset() {
   CoinTxtUpdate();

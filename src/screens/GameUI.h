@@ -88,6 +88,8 @@ class GameUI : public engine::SingleInstance<GameUI, Hud> {
   void ScoreUpdate(int previousScore, bool best);
   void CoinTxtUpdate() override;
   void CoinItemReset() override;
+  void CoinsFlying(int coins) override;
+  void CoinsLanded(int coins) override;
   void NextBlockAnim() override;
   void NextBlockAnim2() override;
   void CountDownAnimStart() override;
@@ -116,4 +118,5 @@ class GameUI : public engine::SingleInstance<GameUI, Hud> {
   void RunDownRing(float seconds);
   engine::TweenPtr m_ScoreTween, m_BestTween;
   engine::SequencePtr m_Flight;
+  int m_CoinsFlying = 0;  // counted, still on their way to the coin counter
 };

@@ -268,11 +268,8 @@ class Simulation {
       Prefs().SetInt(DailyUI::PPKEY_DAY, p.daily->day);
       Prefs().SetInt(DailyUI::PPKEY_DAILYCOUNT, p.daily->count);
     }
-    GameData& data = GameDataManager::Instance->gameData;
-    if (p.coin) data.coin.SetInt(*p.coin);
-    if (p.hammer) data.hammer.SetInt(*p.hammer);
-    if (p.changer) data.changer.SetInt(*p.changer);
-    if (p.bestScore) data.bestScore.SetInt(*p.bestScore);
+    GameDataManager::Instance->wallet.Set(p.coin, p.hammer, p.changer);
+    if (p.bestScore) GameDataManager::Instance->gameData.bestScore.SetInt(*p.bestScore);
     GameDataManager::Instance->SaveGameData();
   }
 
