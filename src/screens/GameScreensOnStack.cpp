@@ -37,7 +37,9 @@ void GameScreensOnStack::HudLesson(bool lesson) {
 
 void GameScreensOnStack::HudTimer(float secondsLeft) { TheHud(*this).timerTxtUpdate(secondsLeft); }
 void GameScreensOnStack::HudRoundCaption() { TheHud(*this).ShowRoundCaption(); }
-void GameScreensOnStack::HudScore(int previousScore, bool best) { TheHud(*this).ScoreUpdate(previousScore, best); }
+void GameScreensOnStack::HudScore(int previousScore, int score, bool best) {
+  TheHud(*this).ScoreUpdate(previousScore, best, score);
+}
 void GameScreensOnStack::HudCoins() {
   GameUI& hud = TheHud(*this);
   hud.CoinsLanded(Hexagon::kCoinValue);

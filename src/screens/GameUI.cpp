@@ -136,8 +136,7 @@ void GameUI::timerTxtUpdate(float t) {
   if (timerTxt) timerTxt->SetText(std::to_string(static_cast<int>(std::ceil(std::max(0.0f, t)))));
 }
 
-void GameUI::ScoreUpdate(int previousScore, bool best) {
-  const int score = CurrentScore();
+void GameUI::ScoreUpdate(int previousScore, bool best, int score) {
   m_ScoreTween = CountUp(scoreTxt, previousScore, score, kCountUpSeconds);
   if (best) m_BestTween = CountUp(bestScoreTxt, previousScore, score, kCountUpSeconds);
   else ScreenParts::SetLabel(bestScoreTxt, Stored(&GameData::bestScore));

@@ -84,8 +84,9 @@ class GameUI : public engine::SingleInstance<GameUI, Hud> {
   // round begun without one, else the round's name.
   void ShowRoundCaption();
   std::string RoundCaptionKey() const;
-  // Counts the score label up from `previousScore`; with `best` the best-score label too.
-  void ScoreUpdate(int previousScore, bool best);
+  // Counts the score label up from `previousScore` to `score` (handed by the controller with the
+  // change); with `best` the best-score label too.
+  void ScoreUpdate(int previousScore, bool best, int score);
   void CoinTxtUpdate() override;
   void CoinItemReset() override;
   void CoinsFlying(int coins) override;
