@@ -129,9 +129,9 @@ void BackendManager::GetUserData() {
 // Each known key's value parses as decimal text (anything else reads 0); unknown keys and entries
 // of the wrong shape are ignored, keys missing on the server keep the local values.
 void BackendManager::ApplyUserData(const BackendReply& reply) {
-  GameData* d = Data();
+  GameDataManager* store = GameDataManager::Instance;
   const nlohmann::json& data = reply.body.contains("data") ? reply.body["data"] : nlohmann::json();
-  if (!d || !data.is_object()) {
+  if (!store || !data.is_object()) {
     engine::Log::Write("BackendManager: a data reply without data");
     return;
   }
@@ -141,7 +141,7 @@ void BackendManager::ApplyUserData(const BackendReply& reply) {
     std::optional<std::string> text = reply_check::String(*it, "value");
     return text ? reply_check::IntText(*text) : 0;
   };
-  GameDataManager::Instance->wallet.Set(read("Coin"), read("Hammer"), read("Changer"));
+  store->wallet.Set(read("Coin"), read("Hammer"), read("Changer"));
   if (auto v = read("TmVersion")) previousTmVersion = *v;
   if (auto v = read("TmRewardVersion")) rewardTmVersion = *v;
   if (auto v = read("Round1")) round1.SetInt(*v);
@@ -149,7 +149,7 @@ void BackendManager::ApplyUserData(const BackendReply& reply) {
   if (auto v = read("Round3")) round3.SetInt(*v);
   if (auto v = read("Rank")) prevRank.SetInt(*v);
   LoadRoundsVersion();
-  GameDataManager::Instance->SaveGameData();
+  store->SaveGameData();
   Views().PlayerDataChanged();
 }
 

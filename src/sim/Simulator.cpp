@@ -268,8 +268,9 @@ class Simulation {
       Prefs().SetInt(DailyUI::PPKEY_DAY, p.daily->day);
       Prefs().SetInt(DailyUI::PPKEY_DAILYCOUNT, p.daily->count);
     }
-    GameDataManager::Instance->wallet.Set(p.coin, p.hammer, p.changer);
-    if (p.bestScore) GameDataManager::Instance->gameData.bestScore.SetInt(*p.bestScore);
+    GameDataManager& store = *GameDataManager::Instance;
+    store.wallet.Set(p.coin, p.hammer, p.changer);
+    if (p.bestScore) store.gameData.bestScore.SetInt(*p.bestScore);
     GameDataManager::Instance->SaveGameData();
   }
 
