@@ -346,7 +346,9 @@ TEST(ServerInstances, TopPagesAreCachedButAChangeOfTheTopIsReadAtOnceOnTheOther)
         EXPECT_EQ(leader(page)["value"], c.leaderValue) << c.what;
         EXPECT_EQ(leader(page)["displayName"], c.leaderName) << c.what;
         EXPECT_EQ(page["boardSize"], 5) << c.what;
-        if (stats) EXPECT_EQ(leader(page)["statistics"][0]["value"], c.leaderValue) << c.what;
+        if (stats) {
+          EXPECT_EQ(leader(page)["statistics"][0]["value"], c.leaderValue) << c.what;
+        }
       }
   }
 }

@@ -181,8 +181,7 @@ Response Front::Answer(const Call& call) {
       response.account = reply.account;
       response.body = reply.body.dump(-1, ' ', false, Json::error_handler_t::replace);
     } else if ((call.method == "GET" || call.method == "HEAD") && call.path == "/health") {
-      response.body = m_Core.Health().dump();
-      return response;  // health checks stay out of the log
+      response.body = m_Core.Health().dump();  // logged like every request (a poller shows in the log)
     } else {
       response = ErrorResponse(404, ErrorCode::UnknownRoute, "no such route: " + call.method + " " + call.path.substr(0, 200));
     }
