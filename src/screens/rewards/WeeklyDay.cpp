@@ -11,13 +11,13 @@
 #include "services/TmpLocalization.h"
 
 void WeeklyDay::Refresh(int index) {
-  const WeeklyUI* ui = WeeklyUI::Instance;
+  const WeeklyUI& ui = *screen;
   const GameDataManager* data = GameDataManager::Instance;
-  if (!ui || !data || index < 0 || index >= GameDataManager::kWeeklyDays) return;
+  if (!data || index < 0 || index >= GameDataManager::kWeeklyDays) return;
   const int resultDay = data->resultDay;
   if (weeklyItem) {
-    weeklyItem->SetImg(ui->weekenditem[index][0]);
-    weeklyItem->SetText(ui->weekenditem[index][1]);
+    weeklyItem->SetImg(ui.weekenditem[index][0]);
+    weeklyItem->SetText(ui.weekenditem[index][1]);
   }
   if (m_txt) {
     m_txt->key = index == resultDay       ? "today"
@@ -26,7 +26,7 @@ void WeeklyDay::Refresh(int index) {
     m_txt->Localize();
   }
   const bool today = index == resultDay;
-  if (m_img) m_img->color = today ? ui->highlightColor : ui->normalColor;
+  if (m_img) m_img->color = today ? ui.highlightColor : ui.normalColor;
   const bool revealed = index < resultDay || (today && data->weeklyData.weekendGet != resultDay);
   ScreenParts::Show(item, revealed);
   ScreenParts::Show(box, !revealed);
@@ -35,6 +35,5 @@ void WeeklyDay::Refresh(int index) {
 void WeeklyDay::ShowItem() {
   ScreenParts::Show(box, false);
   ScreenParts::Show(item, true);
-  if (const WeeklyUI* ui = WeeklyUI::Instance)
-    if (m_img) m_img->color = ui->normalColor;
+  if (m_img) m_img->color = screen->normalColor;
 }

@@ -10,8 +10,12 @@ class Image;
 class TmpLocalization;
 class WeeklyItem;
 
+class WeeklyUI;
+
 class WeeklyDay : public engine::Component {
  public:
+  // The weekly screen this is part of, handed by its builder (never null once built).
+  WeeklyUI* screen = nullptr;
   TmpLocalization* m_txt = nullptr;
   engine::Image* m_img = nullptr;
   engine::GameObject* item = nullptr;

@@ -6,9 +6,8 @@
 #include "screens/rewards/WeeklyUI.h"
 
 void WeeklyItem::SetImg(int kind) {
-  const WeeklyUI* ui = WeeklyUI::Instance;
-  if (!m_img || !ui || kind < 0 || kind >= static_cast<int>(ui->itemSprites.size())) return;
-  m_img->sprite = ui->itemSprites[kind];
+  if (!m_img || kind < 0 || kind >= static_cast<int>(screen->itemSprites.size())) return;
+  m_img->sprite = screen->itemSprites[kind];
 }
 
 void WeeklyItem::SetText(int count) {

@@ -8,8 +8,12 @@ class Image;
 class Text;
 }  // namespace engine
 
+class WeeklyUI;
+
 class WeeklyItem : public engine::Component {
  public:
+  // The weekly screen this is part of, handed by its builder (never null once built).
+  WeeklyUI* screen = nullptr;
   engine::Image* m_img = nullptr;
   engine::Text* m_txt = nullptr;
 

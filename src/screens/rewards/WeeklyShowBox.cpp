@@ -62,20 +62,16 @@ void WeeklyShowBox::Open(int row) {
     engine::DOLocalMoveY(openBox->transform(), kBounceY, kBounceStep)->SetLoops(kBounceLoops, engine::LoopType::Yoyo);
   }
   scene().Get<Sounds>().SfxPlay("box_open");
-  const WeeklyUI* ui = WeeklyUI::Instance;
-  if (weeklyItem && ui) {
+  if (weeklyItem) {
     ScreenParts::Show(weeklyItem->gameObject(), true);
-    weeklyItem->SetImg(ui->weekenditem[row][0]);
-    weeklyItem->SetText(ui->weekenditem[row][1]);
+    weeklyItem->SetImg(screen->weekenditem[row][0]);
+    weeklyItem->SetText(screen->weekenditem[row][1]);
   }
 }
 
 void WeeklyShowBox::Reveal(int row) {
-  WeeklyUI* ui = WeeklyUI::Instance;
-  if (ui) {
-    if (WeeklyDay* cell = ui->weeklyDays[row]) cell->ShowItem();
-    ui->ItemMove();
-  }
+  if (WeeklyDay* cell = screen->weeklyDays[row]) cell->ShowItem();
+  screen->ItemMove();
   ScreenParts::Show(gameObject(), false);
 }
 
@@ -91,5 +87,5 @@ void WeeklyShowBox::Stop() {
 }
 
 void WeeklyShowBox::GetButtonClick() {
-  if (WeeklyUI* ui = WeeklyUI::Instance) ui->GetButtonClick();
+  screen->GetButtonClick();
 }

@@ -14,8 +14,12 @@ class Image;
 }  // namespace engine
 class WeeklyItem;
 
+class WeeklyUI;
+
 class WeeklyShowBox : public engine::Component {
  public:
+  // The weekly screen this is part of, handed by its builder (never null once built).
+  WeeklyUI* screen = nullptr;
   static constexpr float kShakeSeconds = 1.5f;
   static constexpr float kOpenSeconds = 0.5f;
 
