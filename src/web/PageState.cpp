@@ -77,6 +77,9 @@ void Online(engine::Scene& scene, json& out) {
   out["round2"] = manager->round2.GetInt();
   out["round3"] = manager->round3.GetInt();
   out["tmScore"] = manager->tmScore;
+  static const char* const kOutcomes[] = {"none",         "checking",        "counted", "practice",
+                                          "noConnection", "tournamentEnded", "ticketExpired", "tooLong", "notVerified"};
+  out["roundOutcome"] = kOutcomes[static_cast<int>(manager->roundOutcome)];
 }
 
 }  // namespace

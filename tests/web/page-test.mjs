@@ -280,6 +280,72 @@ try {
     await waitFor(page, 'the login of the next visit', (x) => x.loginState === 'OnLine' && x.loginType === 'Guest', 20000);
   });
 
+  await runCase('a TOURNAMENT round by touch, verified by the server', async () => {
+    // The server's own verdict, as the page receives it.
+    const verdicts = [];
+    page.on('response', async (r) => {
+      if (r.url().endsWith('/v1/tournament/submit')) verdicts.push(await r.json().catch(() => ({})));
+    });
+    await waitFor(page, 'the title', (x) => x.screens && x.screens.includes('TitleUI'), 20000);
+    await page.waitForTimeout(1500);
+    for (let i = 0; i < 4 && (await state(page)).screens.includes('WeeklyUI'); i++) {
+      await tapByTouch(page, 195, 659);
+      await page.waitForTimeout(1500);
+    }
+    await tapByTouch(page, 195, 538);  // "Tournament": the first visit brings the help, then the avatar
+    await waitFor(page, 'the help over the lobby', (x) => x.screens.includes('HelpUI'));
+    await tapByTouch(page, 195, 554);  // the help's "OK"
+    await waitFor(page, 'the avatar screen alone', (x) => x.screens.join() === 'TournamentUI,AvatarUI');
+    await page.waitForTimeout(800);
+    await tapByTouch(page, 195, 647);  // the avatar's "OK"
+    await waitFor(page, 'the lobby', (x) => x.screens.join() === 'TournamentUI');
+    await page.waitForTimeout(1500);
+    await page.screenshot({ path: join(out, 'lobby-en.png') });
+    if (args.vorrel) console.log(`  lobby (en) against the desktop's offscreen shot: ${await differingShare(page, 'lobby-en.png', 'TournamentUI', 'en')} % of pixels differ`);
+    await tapByTouch(page, 211, 682);  // the lobby's "Play"
+    await waitFor(page, 'the boost offer', (x) => x.screens.includes('BoostUI'));
+    await page.waitForTimeout(800);
+    await tapByTouch(page, 195, 550);  // the boost's "Start"
+    await waitFor(page, 'a TOURNAMENT round', (x) => x.mode === 'TOURNAMENT' && settled(x) && x.screens.join() === 'GameUI', 20000);
+    // Shots until one scores; the round then runs out its clock. The ceiling holds the top
+    // row's raised cells only: a block aimed between them (1, 3) falls and ends the round.
+    const held = [...Array(300).keys()].filter((i) => i !== 1 && i !== 3);
+    let s = await state(page);
+    for (let i = 0; i < 12 && s.score === 0; i++) {
+      const before = JSON.stringify(s.board);
+      await shootByTouch(page, held);
+      s = await waitFor(page, 'the shot to settle', (x) => settled(x) && (x.score > 0 || JSON.stringify(x.board) !== before), 20000);
+    }
+    check(s.score > 0, 'no shot scored');
+    // The round's score as the page showed it last before its result (the result resets it).
+    let final = s.score;
+    await waitFor(page, 'the round result', (x) => {
+      if (x.screens.includes('TournamentResult')) return true;
+      if (x.mode === 'TOURNAMENT' && x.score > 0) final = x.score;
+      return false;
+    }, 240000);
+    s = await waitFor(page, 'the verdict', (x) => x.roundOutcome !== 'checking' && verdicts.length > 0, 60000);
+    await page.waitForTimeout(800);
+    await page.screenshot({ path: join(out, 'round-result.png') });
+    check(s.roundOutcome === 'counted', `round ${s.roundOutcome}`);
+    check(verdicts[0].best === final && verdicts[0].score === final && verdicts[0].round === 1,
+          `verdict ${JSON.stringify(verdicts[0])}, page score ${final}`);
+    check(s.round1 === final, `lobby's round 1 ${s.round1}, page score ${final}`);
+  });
+
+  await runCase('screenshot of the lobby (ko)', async () => {
+    // The same player in Korean: past the help and avatar now, the lobby opens at once.
+    await page.goto(`${server}/?lang=ko&hook=1`);
+    await page.waitForFunction(() => typeof Module !== 'undefined' && Module.vorrelState, null, { timeout: 20000 });
+    await waitFor(page, 'the title', (x) => x.screens && x.screens.includes('TitleUI') && x.loginState === 'OnLine', 20000);
+    await page.waitForTimeout(1500);
+    await tapByTouch(page, 195, 538);
+    await waitFor(page, 'the lobby', (x) => x.screens.join() === 'TournamentUI');
+    await page.waitForTimeout(1500);
+    await page.screenshot({ path: join(out, 'lobby-ko.png') });
+    if (args.vorrel) console.log(`  lobby (ko) against the desktop's offscreen shot: ${await differingShare(page, 'lobby-ko.png', 'TournamentUI', 'ko')} % of pixels differ`);
+  });
+
   for (const lang of ['en', 'ko']) {
     await runCase(`screenshot of the game (${lang})`, async () => {
       const c = await browser.newContext(phone);
