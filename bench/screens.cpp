@@ -1,11 +1,26 @@
-// Opening a pop-up in the game's scene: each frame of its opening look (the panel rising, the
-// backdrop fading in), drawn with the software renderer at 540 x 960 after the screen has been
-// seen once. "worst" is the slowest frame of the openings, "mean" their average, "open" a
-// frame with the screen open and settled, "steady" a frame of the game with no screen open; the frame budget at 60 frames per second is 16.7 ms.
+// The game's screens drawn with the software renderer at 540 x 960; the frame budget at 60 frames
+// per second is 16.7 ms.
+//
+// BM_SteadyBoard: a game in play with no screen open. BM_Screen/NAME: each set-up of the screen
+// table (NAME as `vorrel --screenshot --screen NAME` takes it), opened and settled as the
+// screenshots take it, then one frame after another with the scene ticking between them (what
+// animates under a pop-up is drawn again). `frame_ms` is the mean cost of one drawn frame (the
+// draw alone); at the end each screen's ratio to the steady board is printed to stderr, so
+// `--benchmark_format=json` on stdout stays whole.
+//
+// BM_PopupOpening: each frame of a pop-up's opening look (the panel rising, the backdrop fading
+// in) after the screen has been seen once. "worst" is the slowest frame of the openings, "mean"
+// their average, "open" a frame with the screen open and settled, "steady" a frame of the game
+// with no screen open.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "app/App.h"
 #include "app/screens/ScreenShots.h"
@@ -82,4 +97,110 @@ void BM_PopupOpening(benchmark::State& state) {
 }
 BENCHMARK(BM_PopupOpening)->Unit(benchmark::kMillisecond)->Iterations(20);
 
+constexpr int kStartUpFrames = 45, kSettleFrames = 100;  // as the screenshots take them
+constexpr int kWarmFrames = 30;  // pictures under a cover are painted a little each frame
+
+std::map<std::string, double>& FrameMs() {
+  static std::map<std::string, double> ms;
+  return ms;
+}
+
+// A scene at the given set-up ("" for the board with no screen open), settled and drawn until
+// its pictures are painted.
+struct ScreenScene {
+  engine::MemoryPreferenceStore prefs;
+  engine::FakeVibration vibration;
+  engine::Scene scene;
+  std::unique_ptr<desktop::Offscreen> out;
+
+  bool Open(const std::string& shot) {
+    scene.SetPrefs(&prefs);
+    scene.screen().width = 540;
+    scene.screen().height = 960;
+    app::AppOptions options;
+    options.seed = 0;
+    options.vibration = &vibration;
+    app::BuildScene(scene, options);
+    out = std::make_unique<desktop::Offscreen>(540, 960);
+    for (int i = 0; i < kStartUpFrames; ++i) scene.Tick(kStep);
+    if (!app::OpenScreenForShot(scene, shot)) return false;
+    for (int i = 0; i < kSettleFrames; ++i) scene.Tick(kStep);
+    for (int i = 0; i < kWarmFrames; ++i) {
+      scene.Tick(kStep);
+      out->Draw(scene);
+    }
+    return true;
+  }
+};
+
+// The scene of the set-up being timed, kept across the runs Google Benchmark makes of one
+// benchmark (one scene at a time: the game's managers are single instances).
+ScreenScene* SceneFor(const std::string& shot) {
+  static std::unique_ptr<ScreenScene> current;
+  static std::string currentShot;
+  if (current && currentShot == shot) return current.get();
+  current.reset();
+  auto s = std::make_unique<ScreenScene>();
+  if (!s->Open(shot)) return nullptr;
+  current = std::move(s);
+  currentShot = shot;
+  return current.get();
+}
+
+void TimeScreen(benchmark::State& state, const std::string& shot, const std::string& label) {
+  engine::Log::SetQuiet(true);
+  ScreenScene* s = SceneFor(shot);
+  if (!s) {
+    state.SkipWithError(("cannot open " + shot).c_str());
+    return;
+  }
+  double total = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    s->scene.Tick(kStep);
+    state.ResumeTiming();
+    const auto t0 = std::chrono::steady_clock::now();
+    s->out->Draw(s->scene);
+    total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  }
+  const double ms = total * 1000 / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+  state.counters["frame_ms"] = ms;
+  FrameMs()[label] = ms;
+}
+
+void BM_SteadyBoard(benchmark::State& state) { TimeScreen(state, "GameUI", "SteadyBoard"); }
+
+void RegisterScreens() {
+  benchmark::RegisterBenchmark("BM_SteadyBoard", BM_SteadyBoard)->Unit(benchmark::kMillisecond);
+  for (const std::string& shot : app::ShotScreens())
+    benchmark::RegisterBenchmark(("BM_Screen/" + shot).c_str(),
+                                 [shot](benchmark::State& state) { TimeScreen(state, shot, shot); })
+        ->Unit(benchmark::kMillisecond);
+}
+
+// Each screen against the steady board, slowest first (to stderr: stdout may be JSON).
+void PrintRatios() {
+  const auto& ms = FrameMs();
+  const auto steady = ms.find("SteadyBoard");
+  if (steady == ms.end() || steady->second <= 0) return;
+  std::vector<std::pair<double, std::string>> rows;
+  for (const auto& [name, v] : ms)
+    if (name != "SteadyBoard") rows.emplace_back(v, name);
+  std::sort(rows.rbegin(), rows.rend());
+  std::fprintf(stderr, "steady board: %.3f ms a frame\n", steady->second);
+  for (const auto& [v, name] : rows)
+    std::fprintf(stderr, "%-32s %7.3f ms  %5.2f x steady  %5.1f %% of 16.7 ms\n", name.c_str(), v, v / steady->second,
+                 100 * v / 16.667);
+}
+
 }  // namespace
+
+int main(int argc, char** argv) {
+  RegisterScreens();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  PrintRatios();
+  return 0;
+}
