@@ -155,6 +155,7 @@ void TimeScreen(benchmark::State& state, const std::string& shot, const std::str
     return;
   }
   double total = 0;
+  const uint64_t redraws = s->out->renderer().layerRedraws();
   for (auto _ : state) {
     state.PauseTiming();
     s->scene.Tick(kStep);
@@ -165,6 +166,9 @@ void TimeScreen(benchmark::State& state, const std::string& shot, const std::str
   }
   const double ms = total * 1000 / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
   state.counters["frame_ms"] = ms;
+  // The share of frames that drew the layer under a backdrop again (0 with no backdrop).
+  state.counters["layer_redraws"] =
+      benchmark::Counter(static_cast<double>(s->out->renderer().layerRedraws() - redraws), benchmark::Counter::kAvgIterations);
   FrameMs()[label] = ms;
 }
 

@@ -4,6 +4,13 @@
 // images with their sprite, colour, alpha and fill, texts, particles, with scale and rotation,
 // clipped by the rectangle masks above them (by their upright bounds when turned). What lies
 // under an opaque picture over the whole viewport (a screen's background) is not drawn.
+//
+// A frame is recorded as a list of calls first (DrawList) and made afterwards, which saves the
+// software renderer most of its work without changing a pixel: calls wholly under a later opaque
+// one, or outside their masks (the rows of a scroll list out of view), are not made; what lies
+// under a pop-up's dimming backdrop is kept as one picture and drawn again only when its calls
+// change (RetainedLayer); nine-slice panels and the background are composed once at their size
+// on screen and copied 1:1 (PanelCache).
 #include <SDL.h>
 
 #include <functional>
@@ -12,6 +19,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "desktop/DrawList.h"
+#include "desktop/PanelCache.h"
+#include "desktop/RetainedLayer.h"
 #include "desktop/SpriteCache.h"
 #include "desktop/TextCache.h"
 #include "platform/Math.h"
@@ -29,7 +39,16 @@ namespace desktop {
 
 class Renderer {
  public:
-  explicit Renderer(SDL_Renderer* renderer);
+  // The savings above, each of which can be turned off (to compare the pictures with and without).
+  struct Savings {
+    bool cull = true;     // calls outside their masks or wholly covered are not made
+    bool layers = true;   // what lies under a backdrop is kept as a picture
+    bool panels = true;   // panels and the background composed at their size
+  };
+
+  // `targetFormat`: the pixel layout of what the renderer draws into (the window's or the
+  // surface's), which the layer under a backdrop takes.
+  explicit Renderer(SDL_Renderer* renderer, Uint32 targetFormat = SDL_PIXELFORMAT_RGB888);
   ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
@@ -42,6 +61,10 @@ class Renderer {
   SpriteCache& sprites() { return *m_Sprites; }
   TextCache& texts() { return *m_Texts; }
   Fonts& fonts() { return *m_Fonts; }
+  PanelCache& panels() { return *m_Panels; }
+  void SetSavings(Savings savings) { m_Savings = savings; }
+  // How often the layer under a backdrop was drawn.
+  uint64_t layerRedraws() const { return m_Layer->redraws(); }
   // Objects drawn by the last Draw, bottom first.
   const std::vector<engine::GameObject*>& drawn() const { return m_Order; }
 
@@ -62,13 +85,28 @@ class Renderer {
   // clipped to `clip`; a null texture fills with the colour.
   void Quad(const Affine& a, SDL_Texture* tex, Box b, Box uv, SDL_Color mod, const Box* clip = nullptr);
   void Radial(const Affine& a, SDL_Texture* tex, Box b, SDL_Color mod, float amount, int origin);
+  // A nine-slice picture over `b`; `compose`: as one picture composed at its size (not while
+  // the panel changes size).
   void NineSliced(const Affine& a, const SpriteCache::Entry& e, Box b, float scale, SDL_Color mod, const Box* clip,
-                  bool skipCentre = false);
+                  bool skipCentre, bool compose);
+  // NineSliced from one picture composed at the panel's size; false when it cannot.
+  bool ComposedNineSlice(const Affine& a, const SpriteCache::Entry& e, const float* xs, const float* ys, const float* us,
+                         const float* vs, SDL_Color mod, bool skipCentre);
+  // Draws the opaque background `e` over `b` from its full-size picture; false when it cannot.
+  bool FullSizeBackground(const Affine& a, const SpriteCache::Entry& e, Box b, SDL_Color mod);
+  // The source and target pixels of an axis-aligned quad; false when it covers no pixel.
+  static bool AxisRects(const Affine& a, int tw, int th, Box b, Box uv, const Box* clip, SDL_Rect& src, SDL_Rect& dst);
 
   SDL_Renderer* m_Renderer;
   std::unique_ptr<Fonts> m_Fonts;
   std::unique_ptr<SpriteCache> m_Sprites;
   std::unique_ptr<TextCache> m_Texts;
+  std::unique_ptr<PanelCache> m_Panels;
+  std::unique_ptr<RetainedLayer> m_Layer;
+  Uint32 m_TargetFormat;
+  Savings m_Savings;
+  DrawList m_List;
+  uint64_t m_DroppedSeen = 0;  // textures the caches had destroyed by the frame before
   engine::DrawOrder m_DrawOrder;
   std::vector<engine::GameObject*> m_Order;
   engine::Scene* m_Scene = nullptr;

@@ -43,7 +43,7 @@ const SpriteCache::Entry* SpriteCache::Store(const std::string& key, const Pixma
   if (!tex) return nullptr;
   // Opaque pictures (the background) are copied, not blended: several times faster.
   SDL_SetTextureBlendMode(tex, pm.Opaque() ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  Entry e{tex, pm.width(), pm.height(), slices, pad, false, {}, m_Frame};
+  Entry e{tex, pm.width(), pm.height(), slices, pad, false, {}, m_Frame, m_NextId++};
   if (slices.left > 0 && slices.left + 1 < pm.width() && slices.top + 1 < pm.height()) {
     const Color c = pm.At(slices.left, slices.top);
     e.flatCentre = c == pm.At(slices.left + 1, slices.top) && c == pm.At(slices.left, slices.top + 1) &&
@@ -160,7 +160,7 @@ const SpriteCache::Entry* SpriteCache::NineSliceShadow(int corner, int margin, f
 
 void SpriteCache::EndFrame() {
   ++m_Frame;
-  DropStaleTextures(m_Entries, m_Frame, kKeepAtMost, kStaleFrames);
+  m_Dropped += DropStaleTextures(m_Entries, m_Frame, kKeepAtMost, kStaleFrames);
 }
 
 }  // namespace desktop

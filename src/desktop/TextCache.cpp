@@ -245,7 +245,7 @@ const TextCache::Entry* TextCache::Get(const TextRequest& r) {
 
 void TextCache::EndFrame() {
   ++m_Frame;
-  DropStaleTextures(m_Entries, m_Frame, kKeepAtMost, kStaleFrames);
+  m_Dropped += DropStaleTextures(m_Entries, m_Frame, kKeepAtMost, kStaleFrames);
 }
 
 }  // namespace desktop

@@ -11,18 +11,22 @@
 namespace desktop {
 
 // Entry has `SDL_Texture* texture` and `uint64_t lastUsed` (the frame it was last drawn in).
+// Returns how many were destroyed.
 template <class Entry>
-void DropStaleTextures(std::unordered_map<std::string, Entry>& entries, uint64_t frame, size_t keepAtMost,
-                       uint64_t staleFrames) {
-  if (entries.size() <= keepAtMost) return;
+size_t DropStaleTextures(std::unordered_map<std::string, Entry>& entries, uint64_t frame, size_t keepAtMost,
+                         uint64_t staleFrames) {
+  if (entries.size() <= keepAtMost) return 0;
+  size_t dropped = 0;
   for (auto it = entries.begin(); it != entries.end();) {
     if (it->second.lastUsed + staleFrames < frame) {
       SDL_DestroyTexture(it->second.texture);
       it = entries.erase(it);
+      ++dropped;
     } else {
       ++it;
     }
   }
+  return dropped;
 }
 
 }  // namespace desktop
