@@ -190,6 +190,22 @@ bool DrawList::SamePrefix(const DrawList& other, size_t n) const {
   return true;
 }
 
+size_t DrawList::CommonPrefix(const DrawList& other) const {
+  const size_t n = std::min(m_Commands.size(), other.m_Commands.size());
+  for (size_t i = 0; i < n; ++i)
+    if (!Same(m_Commands[i], other.m_Commands[i], other)) return i;
+  return n;
+}
+
+long DrawList::PixelsIn(size_t from, size_t to) const {
+  long pixels = 0;
+  for (size_t i = from; i < std::min(to, m_Commands.size()); ++i) {
+    const Command& c = m_Commands[i];
+    if (c.kind != Command::Kind::Clip && !c.culled) pixels += static_cast<long>(c.area.w) * c.area.h;
+  }
+  return pixels;
+}
+
 void DrawList::CopyPrefix(const DrawList& other, size_t n) {
   n = std::min(n, other.m_Commands.size());
   m_Commands.assign(other.m_Commands.begin(), other.m_Commands.begin() + static_cast<long>(n));

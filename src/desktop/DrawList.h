@@ -41,6 +41,10 @@ class DrawList {
   size_t LastBackdrop(SDL_Rect viewport) const;
   // Calls [0, n) of both lists are the same.
   bool SamePrefix(const DrawList& other, size_t n) const;
+  // How many calls from the first both lists have the same.
+  size_t CommonPrefix(const DrawList& other) const;
+  // The pixels calls [from, to) change, added up (a measure of their cost).
+  long PixelsIn(size_t from, size_t to) const;
   // Keeps calls [0, n) of `other`.
   void CopyPrefix(const DrawList& other, size_t n);
 

@@ -127,9 +127,7 @@ void Renderer::Draw(engine::Scene& scene, SDL_Rect viewport) {
   // A texture destroyed since the frame before may have left its address to a new one.
   const uint64_t dropped = m_Sprites->dropped() + m_Texts->dropped() + m_Panels->dropped();
   const size_t backdrop = m_Savings.layers ? m_List.LastBackdrop(viewport) : DrawList::npos;
-  size_t from = 0;
-  if (backdrop == DrawList::npos) m_Layer->Idle();
-  else if (m_Layer->Draw(m_List, backdrop + 1, viewport, dropped != m_DroppedSeen)) from = backdrop + 1;
+  const size_t from = m_Savings.layers ? m_Layer->Draw(m_List, backdrop, viewport, dropped != m_DroppedSeen) : 0;
   m_DroppedSeen = dropped;
   m_List.Run(m_Renderer, from, m_List.size());
   SDL_RenderSetClipRect(m_Renderer, nullptr);
