@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <unordered_map>
 
 namespace desktop {
 namespace {
@@ -29,10 +30,12 @@ void DrawList::Begin(bool cull) {
   m_Vertices.clear();
   m_Indices.clear();
   m_Clip = {};
+  m_Owner = nullptr;
   m_Cull = cull;
 }
 
 bool DrawList::Keep(Command& c) {
+  c.owner = m_Owner;
   if (!SDL_IntersectRect(&c.dst, &m_Clip, &c.area)) {
     if (m_Cull) return false;
     c.area = {};
@@ -47,6 +50,7 @@ void DrawList::Clip(SDL_Rect clip) {
   Command c;
   c.kind = Command::Kind::Clip;
   c.dst = c.area = clip;
+  c.owner = m_Owner;
   m_Commands.push_back(c);
 }
 
@@ -123,16 +127,21 @@ SDL_Rect DrawList::ClipBefore(size_t i) const {
   return {0, 0, -1, -1};
 }
 
-void DrawList::Run(SDL_Renderer* renderer, size_t from, size_t to) const {
+void DrawList::Run(SDL_Renderer* renderer, size_t from, size_t to, const SDL_Rect* within) const {
   to = std::min(to, m_Commands.size());
-  const SDL_Rect clip = ClipBefore(from);
-  SDL_RenderSetClipRect(renderer, clip.w < 0 ? nullptr : &clip);
+  auto setClip = [&](SDL_Rect clip) {
+    if (within && clip.w >= 0 && !SDL_IntersectRect(&clip, within, &clip)) clip = {within->x, within->y, 0, 0};
+    else if (within && clip.w < 0) clip = *within;
+    SDL_RenderSetClipRect(renderer, clip.w < 0 ? nullptr : &clip);
+  };
+  setClip(ClipBefore(from));
   for (size_t i = from; i < to; ++i) {
     const Command& c = m_Commands[i];
     if (c.culled) continue;
+    if (within && c.kind != Command::Kind::Clip && !SDL_HasIntersection(&c.area, within)) continue;
     switch (c.kind) {
       case Command::Kind::Clip:
-        SDL_RenderSetClipRect(renderer, &c.dst);
+        setClip(c.dst);
         break;
       case Command::Kind::Fill:
         SDL_SetRenderDrawColor(renderer, c.mod.r, c.mod.g, c.mod.b, c.mod.a);
@@ -162,18 +171,10 @@ void DrawList::Run(SDL_Renderer* renderer, size_t from, size_t to) const {
   }
 }
 
-size_t DrawList::LastBackdrop(SDL_Rect viewport) const {
-  for (size_t i = m_Commands.size(); i-- > 0;) {
-    const Command& c = m_Commands[i];
-    if (c.kind == Command::Kind::Clip || c.culled || c.blend == SDL_BLENDMODE_NONE) continue;
-    if (c.kind != Command::Kind::Geometry && c.mod.a < 255 && SameRect(c.area, viewport)) return i;
-  }
-  return npos;
-}
-
 bool DrawList::Same(const Command& a, const Command& b, const DrawList& other) const {
   if (a.kind != b.kind || a.blend != b.blend || a.culled != b.culled || a.texture != b.texture ||
-      !SameRect(a.src, b.src) || !SameRect(a.dst, b.dst) || !SameColour(a.mod, b.mod) || a.vertices != b.vertices ||
+      !SameRect(a.src, b.src) || !SameRect(a.dst, b.dst) || !SameRect(a.area, b.area) || !SameColour(a.mod, b.mod) ||
+      a.owner != b.owner || a.vertices != b.vertices ||
       a.indices != b.indices)
     return false;
   if (a.kind != Command::Kind::Geometry) return true;
@@ -183,18 +184,80 @@ bool DrawList::Same(const Command& a, const Command& b, const DrawList& other) c
                      sizeof(int) * a.indices) == 0;
 }
 
-bool DrawList::SamePrefix(const DrawList& other, size_t n) const {
-  if (m_Commands.size() < n || other.m_Commands.size() < n) return false;
-  for (size_t i = 0; i < n; ++i)
-    if (!Same(m_Commands[i], other.m_Commands[i], other)) return false;
+bool DrawList::Changed(const DrawList& before, std::vector<SDL_Rect>& rects) const {
+  constexpr size_t kRects = 8;
+  rects.clear();
+  auto add = [&](const Command& c) {
+    SDL_Rect r = c.area;
+    if (c.culled || c.kind == Command::Kind::Clip || r.w <= 0 || r.h <= 0) return;
+    // Merged with every rectangle it meets, until it meets none.
+    for (size_t k = 0; k < rects.size();)
+      if (SDL_HasIntersection(&rects[k], &r)) {
+        SDL_UnionRect(&rects[k], &r, &r);
+        rects.erase(rects.begin() + static_cast<long>(k));
+        k = 0;
+      } else {
+        ++k;
+      }
+    rects.push_back(r);
+    if (rects.size() > kRects) {
+      SDL_Rect all = rects[0];
+      for (const SDL_Rect& q : rects) SDL_UnionRect(&all, &q, &all);
+      rects.assign(1, all);
+    }
+  };
+  struct Run {
+    const void* owner;
+    size_t begin, end;
+  };
+  auto runs = [](const std::vector<Command>& commands) {
+    std::vector<Run> out;
+    for (size_t i = 0; i < commands.size(); ++i)
+      if (out.empty() || out.back().owner != commands[i].owner) out.push_back({commands[i].owner, i, i + 1});
+      else out.back().end = i + 1;
+    return out;
+  };
+  const std::vector<Run> now = runs(m_Commands), then = runs(before.m_Commands);
+  std::unordered_map<const void*, size_t> where;  // owner -> its run before
+  for (size_t k = 0; k < then.size(); ++k)
+    if (!where.emplace(then[k].owner, k).second) return false;  // drawn twice: no one place
+  std::vector<bool> seen(then.size(), false);
+  size_t last = 0;
+  bool any = false;
+  for (const Run& r : now) {
+    const auto it = where.find(r.owner);
+    if (it == where.end()) {  // new
+      for (size_t i = r.begin; i < r.end; ++i) add(m_Commands[i]);
+      continue;
+    }
+    const Run& b = then[it->second];
+    if (seen[it->second] || (any && it->second < last)) return false;  // drawn in another order
+    seen[it->second] = true;
+    last = it->second;
+    any = true;
+    bool same = r.end - r.begin == b.end - b.begin;
+    for (size_t i = 0; same && i < r.end - r.begin; ++i)
+      same = Same(m_Commands[r.begin + i], before.m_Commands[b.begin + i], before);
+    if (same) continue;
+    for (size_t i = r.begin; i < r.end; ++i) add(m_Commands[i]);
+    for (size_t i = b.begin; i < b.end; ++i) add(before.m_Commands[i]);
+  }
+  for (size_t k = 0; k < then.size(); ++k)  // gone
+    if (!seen[k])
+      for (size_t i = then[k].begin; i < then[k].end; ++i) add(before.m_Commands[i]);
   return true;
 }
 
-size_t DrawList::CommonPrefix(const DrawList& other) const {
-  const size_t n = std::min(m_Commands.size(), other.m_Commands.size());
-  for (size_t i = 0; i < n; ++i)
-    if (!Same(m_Commands[i], other.m_Commands[i], other)) return i;
-  return n;
+bool DrawList::ExactWithin(size_t n, const std::vector<SDL_Rect>& rects) const {
+  for (size_t i = 0; i < std::min(n, m_Commands.size()); ++i) {
+    const Command& c = m_Commands[i];
+    const bool oneToOne = c.kind == Command::Kind::Fill ||
+                          (c.kind == Command::Kind::Copy && c.src.w == c.dst.w && c.src.h == c.dst.h);
+    if (c.culled || c.kind == Command::Kind::Clip || oneToOne) continue;
+    for (const SDL_Rect& r : rects)
+      if (SDL_HasIntersection(&c.area, &r) && !Inside(c.area, r)) return false;
+  }
+  return true;
 }
 
 long DrawList::PixelsIn(size_t from, size_t to) const {

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
@@ -53,7 +51,19 @@ Renderer::Renderer(SDL_Renderer* renderer, Uint32 targetFormat)
 
 Renderer::~Renderer() = default;
 
-bool Renderer::ClipFor(const engine::GameObject& o, SDL_Rect& clip) const {
+bool Renderer::ClipFor(const engine::GameObject& o, SDL_Rect& clip) {
+  // Siblings share their masks: the answer is kept per parent for the frame.
+  const auto known = m_Clips.find(o.parent());
+  if (known != m_Clips.end()) {
+    clip = known->second.clip;
+    return known->second.visible;
+  }
+  const bool visible = MaskedClip(o, clip);
+  m_Clips.emplace(o.parent(), KnownClip{clip, visible});
+  return visible;
+}
+
+bool Renderer::MaskedClip(const engine::GameObject& o, SDL_Rect& clip) const {
   clip = m_Viewport;
   for (const engine::GameObject* p = o.parent(); p; p = p->parent()) {
     const auto* mask = p->GetComponent<engine::RectMask>();
@@ -77,6 +87,9 @@ bool Renderer::ClipFor(const engine::GameObject& o, SDL_Rect& clip) const {
 void Renderer::Draw(engine::Scene& scene, SDL_Rect viewport) {
   m_Scene = &scene;
   m_Viewport = viewport;
+  m_Clips.clear();
+  // Nothing moves while a frame is recorded: each transform's place is worked out once.
+  const engine::RectTransform::ReadOnlyPass pass;
   SDL_RenderSetClipRect(m_Renderer, nullptr);
   int tw = 0, th = 0;
   SDL_GetRendererOutputSize(m_Renderer, &tw, &th);
@@ -103,6 +116,7 @@ void Renderer::Draw(engine::Scene& scene, SDL_Rect viewport) {
     m_Sprites->SetPainting(painting);
     m_Texts->SetPainting(painting);
     bool clipped = false;
+    m_List.SetOwner(o);
     for (const auto& c : o->components()) {
       if (!c->enabled()) continue;
       const auto* img = dynamic_cast<const engine::Image*>(c.get());
@@ -126,10 +140,10 @@ void Renderer::Draw(engine::Scene& scene, SDL_Rect viewport) {
   if (m_Savings.cull) m_List.CullCovered();
   // A texture destroyed since the frame before may have left its address to a new one.
   const uint64_t dropped = m_Sprites->dropped() + m_Texts->dropped() + m_Panels->dropped();
-  const size_t backdrop = m_Savings.layers ? m_List.LastBackdrop(viewport) : DrawList::npos;
-  const size_t from = m_Savings.layers ? m_Layer->Draw(m_List, backdrop, viewport, dropped != m_DroppedSeen) : 0;
+  const bool layered = m_Savings.layers && m_Layer->Draw(m_List, viewport, dropped != m_DroppedSeen);
+  if (!m_Savings.layers) m_Layer->Skip();
   m_DroppedSeen = dropped;
-  m_List.Run(m_Renderer, from, m_List.size());
+  if (!layered) m_List.Run(m_Renderer, 0, m_List.size());
   SDL_RenderSetClipRect(m_Renderer, nullptr);
   // Sizes of pictures no longer drawn (objects gone) are forgotten now and then.
   constexpr uint64_t kSizeMemoryFrames = 600;
@@ -255,12 +269,15 @@ bool Renderer::ComposedNineSlice(const Affine& a, const SpriteCache::Entry& e, c
       pieces.push_back({src, dst});
     }
   if (pieces.empty()) return false;
-  std::string key = "9:" + std::to_string(e.id) + ":" + std::to_string(mod.r) + "," + std::to_string(mod.g) + "," +
-                    std::to_string(mod.b);
+  // The key: the picture, the tint and each piece, as raw bytes (made for every panel each frame).
+  std::string key;
+  key.reserve(16 + pieces.size() * sizeof(PanelCache::Piece));
+  key.append("9:");
+  key.append(reinterpret_cast<const char*>(&e.id), sizeof e.id);
+  key.append(reinterpret_cast<const char*>(&mod), 3);
   for (PanelCache::Piece& p : pieces) {
     p.dst.x -= bounds.x, p.dst.y -= bounds.y;
-    for (const int v : {p.src.x, p.src.y, p.src.w, p.src.h, p.dst.x, p.dst.y, p.dst.w, p.dst.h})
-      key += "," + std::to_string(v);
+    key.append(reinterpret_cast<const char*>(&p), sizeof p);
   }
   const auto* panel = m_Panels->Compose(key, e.texture, bounds.w, bounds.h, pieces, SDL_PIXELFORMAT_ARGB8888, mod);
   if (!panel) return false;

@@ -77,7 +77,8 @@ class Renderer {
   // can show.
   bool CoversTheViewport(const engine::GameObject& o);
   // The viewport cut down by the masks above the object; false when nothing is left.
-  bool ClipFor(const engine::GameObject& o, SDL_Rect& clip) const;
+  bool ClipFor(const engine::GameObject& o, SDL_Rect& clip);
+  bool MaskedClip(const engine::GameObject& o, SDL_Rect& clip) const;
   void DrawImage(const engine::GameObject& o, const engine::Image& img);
   void DrawText(const engine::GameObject& o, const engine::Text& text);
   void DrawParticles(const engine::GameObject& o, const engine::ParticleSystem& ps);
@@ -107,6 +108,11 @@ class Renderer {
   Savings m_Savings;
   DrawList m_List;
   uint64_t m_DroppedSeen = 0;  // textures the caches had destroyed by the frame before
+  struct KnownClip {
+    SDL_Rect clip;
+    bool visible;
+  };
+  std::unordered_map<const engine::GameObject*, KnownClip> m_Clips;  // this frame's, by parent
   engine::DrawOrder m_DrawOrder;
   std::vector<engine::GameObject*> m_Order;
   engine::Scene* m_Scene = nullptr;

@@ -1,7 +1,5 @@
 #include "desktop/RetainedLayer.h"
 
-#include <algorithm>
-
 namespace desktop {
 namespace {
 constexpr int kIdleFramesKept = 120;  // a layer unused for two seconds is let go
@@ -27,47 +25,48 @@ bool RetainedLayer::Fit(int w, int h) {
   return true;
 }
 
-void RetainedLayer::Idle() {
+void RetainedLayer::Skip() {
   m_Valid = false;
+  m_HavePrevious = false;
   if (m_Texture && ++m_IdleFrames > kIdleFramesKept) Release();
 }
 
-size_t RetainedLayer::Draw(const DrawList& list, size_t backdrop, SDL_Rect viewport, bool stale) {
-  const size_t same = stale ? 0 : list.CommonPrefix(m_Previous);
-  m_Previous.CopyPrefix(list, list.size());
-  // The layer costs a copy of the viewport each frame: it must save at least that much (twice
-  // from the first call, which the background's own opaque copy about matches).
+bool RetainedLayer::Draw(const DrawList& list, SDL_Rect viewport, bool stale) {
   const long screen = static_cast<long>(viewport.w) * viewport.h;
-  auto worth = [&](size_t from, size_t to) { return to > from && list.PixelsIn(from, to) >= screen * (from ? 1 : 2); };
-  const bool held = m_Valid && !stale && list.SamePrefix(m_Held, m_HeldCount);
-  size_t end = 0;
-  if (held && !(same > m_HeldCount && worth(m_HeldCount, same))) {
-    end = m_HeldCount;
-  } else {
-    end = backdrop == DrawList::npos ? same : std::max(backdrop + 1, same);
-    if (backdrop == DrawList::npos && !worth(0, end)) end = 0;
-  }
+  // Calm: like the frame before but for a third of the screen at most.
+  bool calm = m_HavePrevious && !stale && list.Changed(m_Previous, m_Changed);
+  long changed = 0;
+  for (const SDL_Rect& r : m_Changed) changed += static_cast<long>(r.w) * r.h;
+  calm = calm && changed <= screen / 3;
+  m_Previous.CopyPrefix(list, list.size());
+  m_HavePrevious = true;
   int tw = 0, th = 0;
-  if (end == 0 || SDL_GetRendererOutputSize(m_Renderer, &tw, &th) != 0 || !Fit(tw, th)) {
-    Idle();
-    return 0;
+  // The layer costs a copy of the viewport each frame: the frame must cost more than twice that
+  // (the background's own opaque copy about matches it).
+  if (!calm || list.PixelsIn(0, list.size()) < 2 * screen || SDL_GetRendererOutputSize(m_Renderer, &tw, &th) != 0 ||
+      !Fit(tw, th)) {
+    m_Valid = false;
+    if (m_Texture && ++m_IdleFrames > kIdleFramesKept) Release();
+    return false;
   }
   m_IdleFrames = 0;
-  if (!held || end != m_HeldCount) {
+  const bool inPlace = m_Valid && list.ExactWithin(list.size(), m_Changed);
+  if (!inPlace || !m_Changed.empty()) {
     if (SDL_SetRenderTarget(m_Renderer, m_Texture) != 0) {
       Release();
-      return 0;
+      return false;
     }
-    list.Run(m_Renderer, 0, end);
+    if (inPlace)
+      for (const SDL_Rect& r : m_Changed) list.Run(m_Renderer, 0, list.size(), &r);
+    else
+      list.Run(m_Renderer, 0, list.size());
     SDL_SetRenderTarget(m_Renderer, nullptr);
-    m_Held.CopyPrefix(list, end);
-    m_HeldCount = end;
     m_Valid = true;
     ++m_Redraws;
   }
   SDL_RenderSetClipRect(m_Renderer, &viewport);
   SDL_RenderCopy(m_Renderer, m_Texture, &viewport, &viewport);
-  return end;
+  return true;
 }
 
 }  // namespace desktop

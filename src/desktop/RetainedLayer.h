@@ -1,15 +1,16 @@
 #pragma once
-// The first calls of a frame kept as a picture: made into a texture of the target's size once,
-// and while a frame starts with the very same calls, the texture is copied 1:1 in their place
-// (one opaque copy) and only the calls after them are made. What it keeps: the calls up to and
-// with a pop-up's dimming backdrop (the screen beneath, dimmed once), and beyond them as many as
-// stayed the same as the frame before's (a screen at rest is all one copy). The layer is as fresh
-// as the calls compared: a tween, a label or a block that moves among them changes a call, and
-// the layer is made again.
+// The frame kept as a picture: made into a texture of the target's size, updated where the
+// next frame draws differently, and copied 1:1 onto the target (one opaque copy). A screen at rest
+// is then one copy a frame; a pop-up over the board is drawn, dimmed, once; a block moving, a label
+// counting or a particle flying is drawn again only where it was and where it is (the calls
+// there, cut to those rectangles). A frame that changes much (a fade over the whole screen, a
+// panel sliding in) is drawn straight onto the target, and the layer made again once the next is
+// calm.
 #include <SDL.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "desktop/DrawList.h"
 
@@ -24,28 +25,28 @@ class RetainedLayer {
   RetainedLayer(const RetainedLayer&) = delete;
   RetainedLayer& operator=(const RetainedLayer&) = delete;
 
-  // Draws the first calls of `list` onto the target's `viewport` through the layer and returns
-  // how many (0: none, the layer was not worth it or the renderer cannot draw into a texture).
-  // `backdrop`: the last call of a pop-up's backdrop, or DrawList::npos. `stale`: a texture the
-  // calls held may be gone (its address taken by another).
-  size_t Draw(const DrawList& list, size_t backdrop, SDL_Rect viewport, bool stale);
-  // How often the layer was made (for tests and measurements).
+  // Draws `list` onto the target's `viewport` through the layer; false when it did not (the
+  // frame changed too much, drawing it costs less than the copy, or the renderer cannot draw into
+  // a texture): then the caller makes the calls. `stale`: a texture the frame before used may be
+  // gone (its address taken by another).
+  bool Draw(const DrawList& list, SDL_Rect viewport, bool stale);
+  // A frame drawn without the layer.
+  void Skip();
+  // How often the layer was drawn into, whole or in part (for tests and measurements).
   uint64_t redraws() const { return m_Redraws; }
 
  private:
   bool Fit(int w, int h);
   void Release();
-  // A frame drawn without the layer: after a while its texture is let go.
-  void Idle();
 
   SDL_Renderer* m_Renderer;
   Uint32 m_Format;
   SDL_Texture* m_Texture = nullptr;
   int m_W = 0, m_H = 0;
-  DrawList m_Held;  // the calls the texture shows
-  size_t m_HeldCount = 0;
-  bool m_Valid = false;
-  DrawList m_Previous;  // the frame before's calls
+  bool m_Valid = false;   // the texture shows m_Previous
+  DrawList m_Previous;    // the frame before's calls
+  bool m_HavePrevious = false;
+  std::vector<SDL_Rect> m_Changed;
   int m_IdleFrames = 0;
   uint64_t m_Redraws = 0;
 };
