@@ -4,7 +4,8 @@
 
 namespace desktop {
 namespace {
-constexpr size_t kKeepAtMost = 96;     // pictures kept before old ones go (a full-screen one is 2 MB)
+constexpr size_t kKeepAtMost = 96;     // pictures kept before old ones go
+constexpr size_t kBudget = 12 << 20;   // bytes of them (a full-screen background is 2 MB)
 constexpr uint64_t kStaleFrames = 90;  // frames without a draw that make a picture old
 }  // namespace
 
@@ -37,12 +38,14 @@ const PanelCache::Entry* PanelCache::Compose(const std::string& key, SDL_Texture
   SDL_SetTextureBlendMode(source, own);
   SDL_SetRenderTarget(m_Renderer, previous);
   SDL_SetTextureBlendMode(tex, SDL_ISPIXELFORMAT_ALPHA(format) ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-  return &(m_Entries[key] = Entry{tex, w, h, m_Frame});
+  const Entry e{tex, w, h, m_Frame};
+  m_Bytes += TextureBytes(e);
+  return &(m_Entries[key] = e);
 }
 
 void PanelCache::EndFrame() {
   ++m_Frame;
-  m_Dropped += DropStaleTextures(m_Entries, m_Frame, kKeepAtMost, kStaleFrames);
+  m_Dropped += DropStaleTextures(m_Entries, m_Frame, kKeepAtMost, kStaleFrames, m_Bytes, kBudget);
 }
 
 }  // namespace desktop

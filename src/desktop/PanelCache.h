@@ -39,12 +39,14 @@ class PanelCache {
   size_t size() const { return m_Entries.size(); }
   // Textures destroyed so far.
   uint64_t dropped() const { return m_Dropped; }
+  size_t bytes() const { return m_Bytes; }
 
  private:
   SDL_Renderer* m_Renderer;
   std::unordered_map<std::string, Entry> m_Entries;
   uint64_t m_Frame = 1;
   uint64_t m_Dropped = 0;
+  size_t m_Bytes = 0;
 };
 
 }  // namespace desktop

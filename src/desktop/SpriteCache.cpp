@@ -11,6 +11,7 @@ namespace desktop {
 namespace {
 constexpr size_t kKeepAtMost = 600;     // pictures kept before old ones go
 constexpr uint64_t kStaleFrames = 90;   // frames without a draw that make a picture old
+constexpr size_t kBudget = 12 << 20;    // bytes of pictures kept before old ones go
 }  // namespace
 
 SpriteCache::~SpriteCache() {
@@ -51,6 +52,7 @@ const SpriteCache::Entry* SpriteCache::Store(const std::string& key, const Pixma
     auto b = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
     e.centre = {b(c.r), b(c.g), b(c.b), b(c.a)};
   }
+  m_Bytes += TextureBytes(e);
   return &(m_Entries[key] = e);
 }
 
@@ -160,7 +162,7 @@ const SpriteCache::Entry* SpriteCache::NineSliceShadow(int corner, int margin, f
 
 void SpriteCache::EndFrame() {
   ++m_Frame;
-  m_Dropped += DropStaleTextures(m_Entries, m_Frame, kKeepAtMost, kStaleFrames);
+  m_Dropped += DropStaleTextures(m_Entries, m_Frame, kKeepAtMost, kStaleFrames, m_Bytes, kBudget);
 }
 
 }  // namespace desktop

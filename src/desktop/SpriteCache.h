@@ -53,6 +53,7 @@ class SpriteCache {
   size_t size() const { return m_Entries.size(); }
   // Textures destroyed so far.
   uint64_t dropped() const { return m_Dropped; }
+  size_t bytes() const { return m_Bytes; }
   // Off: the pictures already painted are handed out (and kept), missing ones come back null.
   void SetPainting(bool on) { m_Painting = on; }
 
@@ -76,6 +77,7 @@ class SpriteCache {
   std::unordered_map<std::string, std::vector<Size>> m_Sizes;  // the painted sizes of each picture
   uint64_t m_Frame = 1;
   uint64_t m_Dropped = 0;
+  size_t m_Bytes = 0;
   uint64_t m_NextId = 1;
   bool m_Painting = true;
 };

@@ -14,6 +14,7 @@ namespace {
 
 constexpr size_t kKeepAtMost = 400;
 constexpr uint64_t kStaleFrames = 90;
+constexpr size_t kBudget = 6 << 20;  // bytes of labels kept before old ones go
 
 std::vector<unsigned char> ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary | std::ios::ate);
@@ -240,12 +241,13 @@ const TextCache::Entry* TextCache::Get(const TextRequest& r) {
   SDL_FreeSurface(s);
   if (!tex) return nullptr;
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  m_Bytes += TextureBytes(e);
   return &(m_Entries[key] = e);
 }
 
 void TextCache::EndFrame() {
   ++m_Frame;
-  m_Dropped += DropStaleTextures(m_Entries, m_Frame, kKeepAtMost, kStaleFrames);
+  m_Dropped += DropStaleTextures(m_Entries, m_Frame, kKeepAtMost, kStaleFrames, m_Bytes, kBudget);
 }
 
 }  // namespace desktop

@@ -132,8 +132,8 @@ TEST(DrawSavingsLayer, FollowsWhatChanges) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, DrawSavings, ::testing::ValuesIn(app::ShotScreens()),
-                         [](const ::testing::TestParamInfo<std::string>& info) {
-                           std::string name = info.param;
+                         [](const ::testing::TestParamInfo<std::string>& shot) {
+                           std::string name = shot.param;
                            for (char& c : name)
                              if (c == '.') c = '_';
                            return name;
