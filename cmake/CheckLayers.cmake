@@ -1,6 +1,7 @@
-# The include check of the folder layers (see VorrelLayers.cmake): reads every #include "..."
-# of src/ and fails, naming both files, when one reaches a folder that is not below the
-# including folder or that the including folder does not link.
+# The include check of the folder layers (see VorrelLayers.cmake): resolves every #include "..."
+# of src/ to its file as the compiler does (beside the file, then from src/, ".." included) and
+# fails, naming both files, when one reaches a folder that is not below the including folder or
+# that the including folder does not link.
 #   cmake -DSOURCE_DIR=<src> -DTABLE=<build>/layers.cmake -P CheckLayers.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${TABLE})
@@ -19,6 +20,24 @@ function(folder_of path out)
   set(${out} "${best}" PARENT_SCOPE)
 endfunction()
 
+# The file (relative to src/) that `#include "included"` in src/`dir` names, found as the
+# compiler finds it: beside the including file first, then from src/. Empty when it is neither
+# (a header of the system or of a library) or when the path leaves src/.
+function(resolve_include dir included out)
+  set(found "")
+  foreach(base IN ITEMS "${SOURCE_DIR}/${dir}" "${SOURCE_DIR}")
+    get_filename_component(candidate "${included}" ABSOLUTE BASE_DIR "${base}")
+    if(EXISTS "${candidate}" AND NOT IS_DIRECTORY "${candidate}")
+      file(RELATIVE_PATH relative "${SOURCE_DIR}" "${candidate}")
+      if(NOT relative MATCHES "^\\.\\./")
+        set(found "${relative}")
+      endif()
+      break()
+    endif()
+  endforeach()
+  set(${out} "${found}" PARENT_SCOPE)
+endfunction()
+
 file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
 list(SORT files)
 set(faults 0)
@@ -33,19 +52,25 @@ foreach(file IN LISTS files)
   file(STRINGS ${SOURCE_DIR}/${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
   foreach(line IN LISTS lines)
     string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" included "${line}")
-    get_filename_component(inc_dir "${included}" DIRECTORY)
-    if(inc_dir STREQUAL "")
-      continue()  # beside the file
+    resolve_include("${dir}" "${included}" target)
+    if(target STREQUAL "")
+      continue()  # not one of ours (a system or library header)
     endif()
+    get_filename_component(inc_dir "${target}" DIRECTORY)
     folder_of("${inc_dir}" to)
-    if(to STREQUAL "" OR to STREQUAL from)
+    if(to STREQUAL "")
+      message("src/${file} includes src/${target}: src/${inc_dir} is in no layer")
+      math(EXPR faults "${faults} + 1")
+      continue()
+    endif()
+    if(to STREQUAL from)
       continue()
     endif()
     if(NOT RANK_${to} LESS RANK_${from})
-      message("src/${file} includes src/${included}: src/${to} is not below src/${from}")
+      message("src/${file} includes src/${target}: src/${to} is not below src/${from}")
       math(EXPR faults "${faults} + 1")
     elseif(DEFINED REACH_${from} AND NOT to IN_LIST REACH_${from})
-      message("src/${file} includes src/${included}: src/${from} does not link src/${to} (add it to its DEPS)")
+      message("src/${file} includes src/${target}: src/${from} does not link src/${to} (add it to its DEPS)")
       math(EXPR faults "${faults} + 1")
     endif()
   endforeach()

@@ -22,6 +22,7 @@ EmbeddedTransport::EmbeddedTransport(const std::string& folder, const std::strin
     vorrel::server::ServerSettings settings;
     settings.platformKey = platformKey;
     settings.rateLimitPerSecond = 0;  // one player on this device
+    settings.loginRatePerSecond = 0;
     // This device cannot replay its own rounds for itself: totals count as sent, as offline.
     settings.verifiedTm = false;
     try {

@@ -5,6 +5,7 @@
 #include "platform/Scene.h"
 #include "services/GameSettingManager.h"
 #include "services/SoundManager.h"
+#include "services/SoundNames.h"
 
 BoardServices& BoardServices::Of(engine::Scene& scene) {
   BoardServices& services = scene.registry().Own<BoardServices>();
@@ -16,6 +17,12 @@ GameDataManager* BoardServices::Data() const { return m_Scene->Find<GameDataMana
 
 void BoardServices::Sfx(const std::string& name) {
   if (auto* sound = m_Scene->Find<SoundManager>()) sound->SfxPlay(name);
+}
+void BoardServices::SfxStep(const std::string& name, int step) {
+  if (auto* sound = m_Scene->Find<SoundManager>()) sound->SfxPlayStep(name, step);
+}
+void BoardServices::GameMusic() {
+  if (auto* sound = m_Scene->Find<SoundManager>()) sound->BgmTheme(sounds::kGameMusic);
 }
 void BoardServices::MusicPitch(float pitch) {
   m_Pitch = pitch;

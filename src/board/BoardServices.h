@@ -16,6 +16,10 @@ class BoardServices {
   static BoardServices& Of(engine::Scene& scene);
 
   void Sfx(const std::string& name);
+  // The effect `step` notches higher (the merges of one turn climb a scale).
+  void SfxStep(const std::string& name, int step);
+  // The music of a game in play.
+  void GameMusic();
   void MusicPitch(float pitch);
   void StopMusic();
   // Volume back to 1 (a revive, a replay, the next game after a result).

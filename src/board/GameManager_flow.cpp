@@ -78,6 +78,7 @@ void GameManager::GameStart() {
   // A round left on its boost screen stops waiting for its seed: a late ticket deals nothing.
   m_RoundSeedPending = false;
   Screens().OpenHud();
+  BoardServices::Of(scene()).GameMusic();
   if (line1) {
     line1->Stop();
     line1->Clear();

@@ -112,7 +112,7 @@ void Hexagon::Change() {
     gm->comboTran = &transform();
     gm->CreateComboEffect(&transform());
   }
-  BoardServices::Of(scene()).Sfx("Merge");
+  BoardServices::Of(scene()).SfxStep("Merge", gm->combo - 1);
   BoardServices::Of(scene()).Vibrate();
   gm->MapUp(gm->mergeUp);
 

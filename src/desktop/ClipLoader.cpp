@@ -4,6 +4,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include "desktop/Music.h"
 #include "desktop/Synth.h"
 
 namespace desktop {
@@ -14,25 +15,21 @@ void YieldToTheGame() { setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_
 
 ClipLoader::ClipLoader(Mixer& mixer) : m_Mixer(mixer) {
   for (const auto& name : EffectNames()) m_Mixer.Expect(name);
-  m_Mixer.Expect(kMusicClip);
   const int rate = m_Mixer.outputRate();
+  for (const char* name : {kMusicClip, kGameMusicClip}) m_Mixer.AddClip(name, MusicClip(name, rate));
   m_Effects = std::thread([this, rate] {
     YieldToTheGame();
     for (const auto& name : EffectNames()) {
+      Clip clip = SynthesiseEffect(name, rate, &m_Stop);
       if (m_Stop) return;
-      Made(name, SynthesiseEffect(name, rate));
+      Made(name, std::move(clip));
     }
-  });
-  m_Music = std::thread([this, rate] {
-    YieldToTheGame();
-    Made(kMusicClip, SynthesiseMusic(rate));
   });
 }
 
 ClipLoader::~ClipLoader() {
   m_Stop = true;
   if (m_Effects.joinable()) m_Effects.join();
-  if (m_Music.joinable()) m_Music.join();
 }
 
 void ClipLoader::Made(std::string name, Clip clip) {
@@ -51,7 +48,6 @@ void ClipLoader::Deliver() {
 
 void ClipLoader::Finish() {
   if (m_Effects.joinable()) m_Effects.join();
-  if (m_Music.joinable()) m_Music.join();
   Deliver();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// Makes the synthesised sounds off the main thread, so the first frame does not wait for them:
-// the effects on one thread, the music on another. The mixer knows every name at once (a sound
-// asked for early waits for its clip, see Mixer::Expect) and gets each clip from Deliver.
+// Makes the synthesised effects off the main thread, so the first frame does not wait for them.
+// The music needs no making ahead (it is rendered while it plays) and is in the mixer at once.
+// The mixer knows every name at once (a sound asked for early waits for its clip, see
+// Mixer::Expect) and gets each clip from Deliver.
 #include <atomic>
 #include <mutex>
 #include <string>
@@ -16,7 +17,8 @@ namespace desktop {
 class ClipLoader {
  public:
   explicit ClipLoader(Mixer& mixer);
-  // Stops between clips and waits for the threads.
+  // Stops the making where it is (within a few thousand samples) and waits for that: quitting
+  // does not wait for clips nobody will hear.
   ~ClipLoader();
   ClipLoader(const ClipLoader&) = delete;
   ClipLoader& operator=(const ClipLoader&) = delete;
@@ -33,7 +35,7 @@ class ClipLoader {
   std::mutex m_Lock;
   std::vector<std::pair<std::string, Clip>> m_Ready;
   std::atomic<bool> m_Stop{false};
-  std::thread m_Effects, m_Music;
+  std::thread m_Effects;
 };
 
 }  // namespace desktop

@@ -32,9 +32,11 @@
 #include "desktop/RendererChoice.h"
 #include "desktop/RumbleVibration.h"
 #include "desktop/Script.h"
+#include "desktop/SoundFiles.h"
 #include "desktop/Synth.h"
 #include "desktop/WindowEvents.h"
 #include "platform/GameObject.h"
+#include "online/BackendManager.h"
 #include "platform/backend/HttpTransport.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
@@ -78,7 +80,8 @@ constexpr const char* kUsage =
     "folders: --data-dir DIR, --cache-dir DIR, --asset-dir DIR (each also written OPTION=DIR)\n"
     "online:  --server http://HOST:PORT (a vorrel-server; default: the backend in-process),\n"
     "         --platform-key-file FILE (the key that server checks sign-in codes with)\n"
-    "developer: --populate-tournament N (accounts 1..N with \"TM\" 1001..N+1000 on that backend, then stop)\n";
+    "developer: --populate-tournament N (accounts 1..N with \"TM\" 1001..N+1000 on that backend, then stop)\n"
+    "           --render-sounds DIR (every effect and a minute of each music as WAV files, then stop)\n";
 
 // The whole text as a decimal integer from `min` to `max`; "5x", "" and "1e3" are refused.
 bool ParseInt(const std::string& s, long long min, long long max, long long& out) {
@@ -167,7 +170,13 @@ class MixerLink : public engine::AudioBackend {
     return m_Mixer.Play(clip, volume, pitch, loop);
   }
   void Set(int voice, float volume, float pitch, bool paused) override { m_Mixer.Set(voice, volume, pitch, paused); }
-  void Stop(int voice) override { m_Mixer.Stop(voice); }
+  // The sources' changes reach the mixer here: the music fades and glides (a muted one goes
+  // silent at once, as the switch says), a stopped music fades out.
+  void Change(int voice, float volume, float pitch, bool mute, bool paused) override {
+    if (mute) m_Mixer.Set(voice, 0, pitch, paused);
+    else m_Mixer.Ease(voice, volume, pitch, paused);
+  }
+  void Stop(int voice) override { m_Mixer.Release(voice); }
   bool IsPlaying(int voice) const override { return m_Mixer.IsPlaying(voice); }
   float ClipLength(const std::string& clip) const override { return m_Mixer.ClipLength(clip); }
 
@@ -221,7 +230,9 @@ struct Session {
   void NewScene(const Options& o) {
     if (!prefs) {
       if (StoresPreferences(o))
-        prefs = std::make_unique<engine::FilePreferenceStore>(engine::paths::DataDir());
+        prefs = std::make_unique<engine::FilePreferenceStore>(engine::paths::DataDir(),
+                                                              engine::FilePreferenceStore::kDefaultFileName,
+                                                              BackendManager::IdentityKeys());
       else
         prefs = std::make_unique<engine::MemoryPreferenceStore>();
     }
@@ -584,6 +595,8 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
       if (!engine::HttpTransport::ParseBaseUrl(o.server, nullptr)) return error = "--server wants http://HOST:PORT", false;
     } else if (a == "--platform-key-file") {
       if (!next(o.platformKeyFile)) return false;
+    } else if (a == "--render-sounds") {
+      if (!next(o.renderSounds)) return false;
     } else if (a == "--populate-tournament") {
       if (!next(v)) return false;
       if (!ParseInt(v, 1, 10000, n)) return refuse("1 to 10000");
@@ -647,12 +660,23 @@ int RunMain(int argc, char** argv) {
     std::fputs(kUsage, stdout);
     return 0;
   }
+  if (!o.renderSounds.empty()) {
+    if (RenderSounds(o.renderSounds, error)) return 0;
+    std::fprintf(stderr, "vorrel: --render-sounds: %s\n", error.c_str());
+    return 1;
+  }
   // A game that could save nothing must not start as if it could.
   if (StoresPreferences(o)) {
     const std::string folder = engine::paths::DataDir().string();
     std::string why = "it is not a folder";
     if (!engine::paths::EnsureDir(folder) || !engine::files::CanWriteIn(folder, &why)) {
       std::fprintf(stderr, "vorrel: cannot use the data folder %s: %s\n", folder.c_str(), why.c_str());
+      return 2;
+    }
+    // A store that is there but cannot be read holds the player's data all the same: starting
+    // over would hide it behind a new player. Nothing is touched; the player can mend the rights.
+    if (!engine::FilePreferenceStore::CheckReadable(folder, &why)) {
+      std::fprintf(stderr, "vorrel: cannot read the player data %s; it is left as it is\n", why.c_str());
       return 2;
     }
   }

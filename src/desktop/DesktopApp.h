@@ -46,6 +46,7 @@ struct Options {
   float adFill = 0.9f;
   float adLoadSeconds = 1.5f;
   int populateTournament = 0;   // developer: fill the tournament with this many accounts, then stop
+  std::string renderSounds;     // write every sound to WAV files in this folder, then stop
 };
 
 // The key the platform sign-in signs with for a vorrel-server: --platform-key-file, else

@@ -1,19 +1,38 @@
 #pragma once
-// Our own mixer: any number of voices over mono clips, each with its volume, pitch (by
+// Our own mixer: any number of voices over mono or stereo clips, each with its volume, pitch (by
 // resampling, so pitch 2 plays twice as fast and an octave up), loop and pause, summed into
 // stereo. It knows no device: AudioOut feeds it to SDL's, tests call Mix directly.
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/audio/AudioBackend.h"
 
 namespace desktop {
 
+// A clip made while it plays (the music: minutes of it would cost tens of megabytes stored).
+// Rendering depends on the frame alone, so any stretch can be rendered in any order.
+class ClipStream {
+ public:
+  virtual ~ClipStream() = default;
+  // Frames before it repeats.
+  virtual size_t frames() const = 0;
+  // Writes `count` stereo frames (left, right) from frame `start` into `out`; past the end it
+  // goes on with the next repeat, seamlessly.
+  virtual void Render(uint64_t start, size_t count, float* out) const = 0;
+};
+
 struct Clip {
-  std::vector<float> samples;  // mono, -1..1
+  Clip(std::vector<float> s = {}, int r = 44100, int ch = 1) : samples(std::move(s)), rate(r), channels(ch) {}
+  std::vector<float> samples;  // -1..1, interleaved when there are two channels
   int rate = 44100;
+  int channels = 1;
+  std::shared_ptr<const ClipStream> stream;  // when set, samples is empty and the stream plays
+  size_t frames() const { return stream ? stream->frames() : samples.size() / std::max(channels, 1); }
 };
 
 class Mixer : public engine::AudioBackend {
@@ -28,8 +47,16 @@ class Mixer : public engine::AudioBackend {
   void Expect(const std::string& name) { m_Expected[name] = true; }
 
   int Play(const std::string& clip, float volume, float pitch, bool loop) override;
+  // Set and Stop act at once, to the sample.
   void Set(int voice, float volume, float pitch, bool paused) override;
   void Stop(int voice) override;
+  // As Set, but a looping voice (the music) fades to a new volume over kFade and glides to a
+  // new pitch over kGlide, so stopping, muting and the warning's speed-up are heard as moves,
+  // not cuts; a one-shot changes at once.
+  void Ease(int voice, float volume, float pitch, bool paused);
+  // As Stop, but a looping voice fades out over kFade first (it counts as ended at once).
+  void Release(int voice);
+  static constexpr float kFade = 0.2f, kGlide = 0.3f;
   bool IsPlaying(int voice) const override;
   float ClipLength(const std::string& clip) const override;
 
@@ -45,13 +72,18 @@ class Mixer : public engine::AudioBackend {
 
  private:
   struct Voice {
-    int id;
+    int id = 0;
     std::shared_ptr<const Clip> clip;  // none while it waits for an expected clip
     std::string waiting;
-    double position = 0;  // in clip samples
-    float volume = 1, pitch = 1;
+    double position = 0;  // in clip frames; a looping stream's runs on past its length
+    float volume = 1, pitch = 1;        // now
+    float toVolume = 1, toPitch = 1;    // where Ease moves them
+    float volumeStep = 0, pitchStep = 0;  // per output frame
     bool loop = false, paused = false;
+    bool released = false;  // fading out after Release; no id finds it
+    std::vector<float> rendered;  // a stream's frames for the current Mix
   };
+  void MixVoice(Voice& v, float* out, int frames);
   Voice* Find(int id);
   const Voice* Find(int id) const;
 

@@ -1,11 +1,15 @@
 #include "desktop/Script.h"
 
 #include <cmath>
+#include <filesystem>
+#include <optional>
 #include <fstream>
 #include <sstream>
 #include <vector>
 
 #include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/store/Files.h"
 #include "platform/Scene.h"
 
 namespace desktop {
@@ -38,11 +42,13 @@ bool Number(const std::string& s, float& v) {
 }  // namespace
 
 std::string ScriptText(const std::string& argument) {
-  std::ifstream in(argument);
-  if (!in) return argument;
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
+  std::error_code ec;
+  if (!std::filesystem::exists(argument, ec)) return argument;
+  // A script is a few lines of steps; a file larger than this is refused as no script (empty).
+  std::string error;
+  std::optional<std::string> text = engine::files::ReadText(argument, 1u << 20, &error);
+  if (!text) engine::Log::Write("Cannot read the script " + argument + ": " + error);
+  return text.value_or("");
 }
 
 bool RunScript(const std::string& text, engine::Scene& scene, const ScriptHost& host, std::string& error) {

@@ -6,255 +6,277 @@
 #include <functional>
 #include <map>
 
+#include "desktop/Music.h"
+#include "desktop/Tone.h"
 #include "platform/Log.h"
-#include "platform/Math.h"
 
 namespace desktop {
 namespace {
 
-constexpr float kTau = 2 * engine::kPi;
+using tone::Envelope;
+using tone::Midi;
+using tone::Timbre;
 
-enum class Wave { Sine, Triangle, Square, Saw };
+constexpr double kCeiling = 0.88;  // -1.1 dBFS: every clip peaks below -1 dBFS
 
-float Osc(Wave w, float phase) {
-  const float p = phase - std::floor(phase);
-  switch (w) {
-    case Wave::Sine: return std::sin(kTau * p);
-    case Wave::Triangle: return 4 * std::fabs(p - 0.5f) - 1;
-    case Wave::Square: return p < 0.5f ? 0.6f : -0.6f;
-    case Wave::Saw: return 2 * p - 1;
-  }
-  return 0;
-}
-
-float Midi(float note) { return 440.0f * std::pow(2.0f, (note - 69) / 12.0f); }
-
-// A buffer that notes are added into.
+// A buffer that notes and noises are added into, then levelled to a loudness.
 struct Track {
   int rate;
-  std::vector<float> s;
-  Track(int r, float seconds) : rate(r), s(static_cast<size_t>(seconds * r), 0.0f) {}
+  std::vector<double> s;
+  const std::atomic<bool>* cancel = nullptr;
+  Track(int r, double seconds) : rate(r), s(static_cast<size_t>(seconds * r), 0.0) {}
 
-  // A note from `start` for `length` seconds, gliding from f0 to f1, with an attack and an
-  // exponential decay (`decay` seconds to fall to a third); `vibrato` in semitones.
-  void Note(float start, float length, float f0, float f1, Wave w, float vol, float attack = 0.005f,
-            float decay = 1e9f, float vibrato = 0) {
-    const size_t a = static_cast<size_t>(start * rate);
-    const size_t n = static_cast<size_t>(length * rate);
-    double phase = 0;
-    for (size_t i = 0; i < n && a + i < s.size(); ++i) {
-      const float t = static_cast<float>(i) / rate;
-      const float u = t / length;
-      float f = f0 * std::pow(f1 / f0, u);
-      if (vibrato > 0) f *= std::pow(2.0f, vibrato * std::sin(kTau * 6 * t) / 12);
-      phase += f / rate;
-      float env = std::min(1.0f, t / attack) * std::exp(-t / decay);
-      env *= std::min(1.0f, (length - t) / 0.01f);  // no click at the end
-      s[a + i] += Osc(w, static_cast<float>(phase)) * vol * env;
+  // Asked every few thousand samples: nobody wants the clip any more (the game is quitting).
+  bool Cancelled(size_t i) const { return (i & 4095) == 0 && cancel && *cancel; }
+
+  // A tone from `at`, held `held` seconds (then released), gliding from hz to hz1.
+  void Tone(double at, double held, double hz, double hz1, const Timbre& timbre, const Envelope& env, double vol) {
+    const size_t a = static_cast<size_t>(at * rate);
+    const size_t n = static_cast<size_t>(env.Length(held) * rate);
+    for (size_t i = 0; i < n && a + i < s.size() && !Cancelled(i); ++i) {
+      const double t = static_cast<double>(i) / rate;
+      s[a + i] += vol * env.At(t, held) * tone::ToneAt(timbre, hz, hz1, held, t, rate);
+    }
+  }
+  void Note(double at, double held, double midi, const Timbre& timbre, const Envelope& env, double vol) {
+    Tone(at, held, Midi(midi), Midi(midi), timbre, env, vol);
+  }
+
+  // Centred white noise through a band-pass whose centre glides from hz to hz1; `q` its
+  // sharpness. Two state-variable filters in a row, so the skirts fall 12 dB an octave and a
+  // whoosh does not hiss up to the top of the spectrum.
+  void Noise(double at, double held, const Envelope& env, double vol, double hz, double hz1, double q, uint32_t seed) {
+    const size_t a = static_cast<size_t>(at * rate);
+    const size_t n = static_cast<size_t>(env.Length(held) * rate);
+    double state[2][2] = {{0, 0}, {0, 0}};
+    const double k = 1 / q;
+    for (size_t i = 0; i < n && a + i < s.size() && !Cancelled(i); ++i) {
+      const double t = static_cast<double>(i) / rate;
+      const double fc = std::min(hz * std::pow(hz1 / hz, std::min(1.0, t / std::max(held, 1e-6))), 0.45 * rate);
+      const double g = std::tan(M_PI * fc / rate), a1 = 1 / (1 + g * (g + k)), a2 = g * a1, a3 = g * a2;
+      double x = tone::Noise(i, seed);
+      for (auto& [ic1, ic2] : state) {
+        const double v3 = x - ic2, v1 = a1 * ic1 + a2 * v3, v2 = ic2 + a2 * ic1 + a3 * v3;
+        ic1 = 2 * v1 - ic1, ic2 = 2 * v2 - ic2;
+        x = v1 * k;  // k x band: unity gain at the centre
+      }
+      s[a + i] += vol * env.At(t, held) * x;
     }
   }
 
-  // Filtered noise: `brightness` 0..1 (a one-pole low-pass), with a decay.
-  void Noise(float start, float length, float vol, float brightness, float decay, uint32_t seed = 1) {
-    const size_t a = static_cast<size_t>(start * rate);
-    const size_t n = static_cast<size_t>(length * rate);
-    float low = 0;
-    for (size_t i = 0; i < n && a + i < s.size(); ++i) {
-      seed = seed * 1664525u + 1013904223u;
-      const float white = ((seed >> 9) / 4194304.0f) * 2 - 1;
-      low += (white - low) * brightness;
-      const float t = static_cast<float>(i) / rate;
-      const float env = std::min(1.0f, t / 0.002f) * std::exp(-t / decay) * std::min(1.0f, (length - t) / 0.01f);
-      s[a + i] += low * vol * env;
+  // A bell or bar struck at `at`: the timbre's partials ringing down over `ring` seconds.
+  void Strike(double at, double midi, const Timbre& timbre, double ring, double vol) {
+    Note(at, 4 * ring, midi, timbre, Envelope{0.002, ring, 0, 0.02}, vol);
+  }
+
+  // Removes any DC (a gentle high-pass at 20 Hz), levels the clip to `lufs` and fades its last
+  // 3 ms out, so it starts and ends at zero.
+  Clip Done(double lufs) {
+    const double c = std::exp(-kTau() * 20 / rate);
+    double prevIn = 0, prevOut = 0;
+    for (double& v : s) {
+      const double out = c * (prevOut + v - prevIn);
+      prevIn = v, prevOut = out, v = out;
     }
+    const size_t fade = std::min(s.size(), static_cast<size_t>(0.003 * rate));
+    for (size_t i = 0; i < fade; ++i) s[s.size() - 1 - i] *= static_cast<double>(i) / fade;
+    std::vector<float> out(s.begin(), s.end());
+    const double now = tone::MaxMomentaryLoudness(out, rate);
+    double gain = std::isfinite(now) ? std::pow(10.0, (lufs - now) / 20) : 0;
+    double peak = 0;
+    for (float v : out) peak = std::max(peak, static_cast<double>(std::fabs(v)));
+    // A clip whose crest cannot reach its loudness under the ceiling stays under the ceiling;
+    // the sound test holds every clip near its target.
+    if (peak * gain > kCeiling) gain = kCeiling / peak;
+    for (float& v : out) v = static_cast<float>(v * gain);
+    return {std::move(out), rate};
   }
-
-  // Bell-like tone: a few inharmonic partials.
-  void Bell(float start, float length, float f, float vol, float decay) {
-    Note(start, length, f, f, Wave::Sine, vol, 0.002f, decay);
-    Note(start, length, f * 2.01f, f * 2.01f, Wave::Sine, vol * 0.4f, 0.002f, decay * 0.6f);
-    Note(start, length, f * 3.02f, f * 3.02f, Wave::Sine, vol * 0.2f, 0.002f, decay * 0.35f);
-  }
-
-  Clip Done(float peak = 0.8f) {
-    float m = 0;
-    for (float v : s) m = std::max(m, std::fabs(v));
-    if (m > 0)
-      for (float& v : s) v *= peak / m;
-    return {std::move(s), rate};
-  }
+  static double kTau() { return tone::kTau; }
 };
 
-Clip Arpeggio(int rate, const std::vector<float>& notes, float step, float tail, float peak, Wave w = Wave::Triangle) {
-  Track t(rate, step * notes.size() + tail);
-  for (size_t i = 0; i < notes.size(); ++i) {
-    const float at = step * i;
-    t.Bell(at, step + tail, Midi(notes[i]), 0.5f, 0.18f + 0.03f * i);
-    t.Note(at, step + tail * 0.5f, Midi(notes[i]), Midi(notes[i]), w, 0.2f, 0.003f, 0.12f);
-  }
-  return t.Done(peak);
+// A run of struck notes, `step` seconds apart, each ringing `ring` seconds.
+void Run(Track& t, double at, const std::vector<double>& notes, double step, const Timbre& timbre, double ring, double vol) {
+  for (size_t i = 0; i < notes.size(); ++i) t.Strike(at + step * i, notes[i], timbre, ring, vol);
 }
 
-using Maker = std::function<Clip(int)>;
+struct Recipe {
+  SoundClass cls;
+  double offset;  // LU from the class's target: the order inside a class (combos climb)
+  std::function<void(Track&)> make;
+  double seconds;
+};
 
-const std::map<std::string, Maker>& Makers() {
-  static const std::map<std::string, Maker> makers = {
-      {"Button Click", [](int r) {
-         Track t(r, 0.07f);
-         t.Note(0, 0.06f, 1500, 900, Wave::Sine, 0.8f, 0.001f, 0.02f);
-         t.Noise(0, 0.01f, 0.3f, 0.6f, 0.003f);
-         return t.Done(0.55f);
-       }},
-      {"Button Exit", [](int r) {
-         Track t(r, 0.16f);
-         t.Note(0, 0.07f, 880, 860, Wave::Triangle, 0.6f, 0.002f, 0.04f);
-         t.Note(0.065f, 0.09f, 620, 600, Wave::Triangle, 0.6f, 0.002f, 0.05f);
-         return t.Done(0.5f);
-       }},
-      {"Button Play", [](int r) { return Arpeggio(r, {72, 76, 79, 84}, 0.06f, 0.25f, 0.6f); }},
-      {"Shoot", [](int r) {
-         Track t(r, 0.2f);
-         t.Noise(0, 0.18f, 0.5f, 0.25f, 0.06f, 7);
-         t.Note(0, 0.16f, 700, 260, Wave::Sine, 0.6f, 0.002f, 0.06f);
-         return t.Done(0.6f);
-       }},
-      {"Block", [](int r) {
-         Track t(r, 0.16f);
-         t.Note(0, 0.15f, 190, 80, Wave::Sine, 1, 0.001f, 0.05f);
-         t.Noise(0, 0.03f, 0.4f, 0.4f, 0.008f, 3);
-         return t.Done(0.75f);
-       }},
-      {"Merge", [](int r) {
-         Track t(r, 0.28f);
-         t.Note(0, 0.22f, 520, 1040, Wave::Sine, 0.7f, 0.002f, 0.08f);
-         t.Bell(0.04f, 0.24f, 1046, 0.4f, 0.08f);
-         return t.Done(0.65f);
-       }},
-      {"2Comb", [](int r) { return Arpeggio(r, {72, 76}, 0.07f, 0.3f, 0.6f); }},
-      {"3Comb", [](int r) { return Arpeggio(r, {72, 76, 79}, 0.07f, 0.3f, 0.65f); }},
-      {"4Comb", [](int r) { return Arpeggio(r, {74, 78, 81, 86}, 0.065f, 0.35f, 0.7f); }},
-      {"5Comb", [](int r) { return Arpeggio(r, {76, 80, 83, 88, 92}, 0.06f, 0.45f, 0.75f); }},
-      {"Hammer", [](int r) {
-         Track t(r, 0.45f);
-         t.Noise(0, 0.12f, 0.9f, 0.5f, 0.03f, 11);
-         for (const float f : {210.0f, 545.0f, 1130.0f, 1870.0f}) t.Note(0, 0.42f, f, f * 0.98f, Wave::Sine, 0.3f, 0.001f, 0.12f);
-         return t.Done(0.8f);
-       }},
-      {"Number", [](int r) {
-         Track t(r, 0.45f);
-         t.Note(0, 0.35f, 400, 1600, Wave::Sine, 0.6f, 0.01f, 0.3f, 0.3f);
-         for (int i = 0; i < 4; ++i) t.Bell(0.12f + 0.06f * i, 0.2f, Midi(84 + 3 * i), 0.25f, 0.06f);
-         return t.Done(0.6f);
-       }},
-      {"Game Over", [](int r) {
-         Track t(r, 1.4f);
-         const float notes[] = {67, 65, 64, 60};
-         for (int i = 0; i < 4; ++i)
-           t.Note(0.26f * i, i == 3 ? 0.6f : 0.26f, Midi(notes[i]), Midi(notes[i]) * (i == 3 ? 0.97f : 1), Wave::Square,
-                  0.35f, 0.01f, i == 3 ? 0.4f : 0.2f, i == 3 ? 0.25f : 0);
-         return t.Done(0.6f);
-       }},
-      {"Revive", [](int r) {
-         Track t(r, 0.9f);
-         t.Note(0, 0.35f, 300, 1200, Wave::Triangle, 0.4f, 0.01f, 0.5f);
-         for (const float n : {72.0f, 76.0f, 79.0f}) t.Bell(0.3f, 0.6f, Midi(n), 0.3f, 0.25f);
-         return t.Done(0.65f);
-       }},
-      {"New Record", [](int r) {
-         Track t(r, 1.2f);
-         const float notes[] = {72, 76, 79, 84};
-         for (int i = 0; i < 4; ++i) t.Note(0.1f * i, 0.14f, Midi(notes[i]), Midi(notes[i]), Wave::Square, 0.25f, 0.005f, 0.1f);
-         for (const float n : {72.0f, 76.0f, 79.0f, 84.0f}) {
-           t.Note(0.42f, 0.7f, Midi(n), Midi(n), Wave::Triangle, 0.22f, 0.01f, 0.4f, 0.15f);
-           t.Bell(0.42f, 0.7f, Midi(n + 12), 0.12f, 0.2f);
+// What each effect is meant to sound like, and the key it speaks in: no two of the musical
+// ones share a chord, so a combo, a reward and a revive are told apart by ear.
+const std::map<std::string, Recipe>& Recipes() {
+  static const std::map<std::string, Recipe> recipes = {
+      // A dry wooden tick: a bar struck high, with a breath of noise for the finger.
+      {"Button Click", {SoundClass::Tap, 0, [](Track& t) {
+         t.Strike(0, 96, tone::Marimba(), 0.018, 0.8);
+         t.Noise(0, 0.004, Envelope{0.0005, 0.002, 0, 0.004}, 0.25, 4500, 4500, 1.5, 1);
+       }, 0.09}},
+      // Two soft bars falling a fourth (E6 to B5): something closes.
+      {"Button Exit", {SoundClass::Tap, 0, [](Track& t) { Run(t, 0, {88, 83}, 0.07, tone::Marimba(), 0.06, 0.7); }, 0.3}},
+      // A quick G major run up the marimba: off we go.
+      {"Button Play", {SoundClass::Tap, 1, [](Track& t) {
+         Run(t, 0, {79, 83, 86, 91}, 0.055, tone::Marimba(), 0.09, 0.6);
+         t.Strike(0.165, 103, tone::Glock(), 0.15, 0.15);
+       }, 0.6}},
+      // The countdown's beep: one clean A5 with a glassy overtone.
+      {"Round_Count", {SoundClass::Tap, 0, [](Track& t) {
+         t.Note(0, 0.09, 81, tone::Round(), Envelope{0.003, 0.08, 0.4, 0.06}, 0.7);
+         t.Strike(0, 93, tone::Glock(), 0.05, 0.15);
+       }, 0.2}},
+      // Ten light ticks climbing: the score counting up.
+      {"Score Count", {SoundClass::Tap, -1, [](Track& t) {
+         for (int i = 0; i < 10; ++i) t.Strike(0.05 * i, 90 + 0.5 * i, tone::Marimba(), 0.015, 0.6);
+       }, 0.6}},
+      // The launch: an airy whoosh rising from 900 Hz to 3 kHz with a short "pew" up an
+      // octave and a half, so it reads through a phone speaker.
+      {"Shoot", {SoundClass::Core, 0, [](Track& t) {
+         t.Noise(0, 0.09, Envelope{0.008, 0.05, 0, 0.05}, 0.9, 900, 3000, 2.0, 7);
+         t.Tone(0, 0.08, 520, 1450, tone::Round(), Envelope{0.002, 0.05, 0.2, 0.05}, 0.45);
+       }, 0.2}},
+      // The landing: a short body thump under a wooden knock (a bar at D5 and its click), so the
+      // knock carries where a phone cannot play the thump.
+      {"Block", {SoundClass::Core, 0, [](Track& t) {
+         t.Tone(0, 0.03, 190, 120, tone::Round(), Envelope{0.001, 0.025, 0, 0.04}, 0.2);
+         t.Strike(0, 74, tone::Marimba(), 0.05, 0.9);
+         t.Strike(0, 86, tone::Marimba(), 0.025, 0.35);
+         t.Strike(0.045, 74, tone::Marimba(), 0.03, 0.3);  // the small bounce after the landing
+         t.Noise(0, 0.006, Envelope{0.0005, 0.004, 0, 0.006}, 0.35, 3200, 3200, 1.2, 3);
+       }, 0.18}},
+      // A bubbly bloop rising A5 to A6 into an open fifth (A, E) on the glockenspiel; each
+      // further merge of a turn plays it a step higher (SoundManager).
+      {"Merge", {SoundClass::Core, 0, [](Track& t) {
+         t.Tone(0, 0.09, Midi(69), Midi(81), tone::Pluck(), Envelope{0.003, 0.07, 0.3, 0.05}, 0.55);
+         t.Strike(0.06, 88, tone::Glock(), 0.12, 0.35);
+         t.Strike(0.06, 93, tone::Glock(), 0.10, 0.2);
+       }, 0.32}},
+      // A crack of wood and a metal ring: the hammer smashes a block.
+      {"Hammer", {SoundClass::Core, 0, [](Track& t) {
+         t.Tone(0, 0.05, 140, 70, tone::Round(), Envelope{0.001, 0.04, 0, 0.08}, 0.3);
+         t.Noise(0, 0.06, Envelope{0.001, 0.035, 0, 0.06}, 1.2, 2200, 900, 1.2, 11);
+         for (const double m : {1.0, 2.32, 4.25, 6.63})
+           t.Tone(0.005, 0.3, 880 * m, 880 * m * 0.995, tone::Round(), Envelope{0.001, 0.2 / m, 0, 0.05}, 0.45 / m);
+       }, 0.42}},
+      // A shimmer climbing a whole-tone scale: a number turns into another.
+      {"Number", {SoundClass::Core, -1, [](Track& t) {
+         t.Tone(0, 0.3, 400, 1600, tone::Round(), Envelope{0.05, 1, 0.6, 0.1}, 0.3);
+         Run(t, 0.1, {84, 86, 88, 90, 92}, 0.05, tone::Glock(), 0.12, 0.35);
+       }, 0.55}},
+      // The combos climb through keys and grow: D major third, E major triad, F sharp major
+      // arpeggio, A major with a shimmer and a low hit.
+      {"2Comb", {SoundClass::Big, -1.5, [](Track& t) {
+         Run(t, 0, {86, 90}, 0.07, tone::Glock(), 0.2, 0.6);
+         Run(t, 0, {74, 78}, 0.07, tone::Marimba(), 0.12, 0.35);
+       }, 0.55}},
+      {"3Comb", {SoundClass::Big, -1, [](Track& t) {
+         Run(t, 0, {88, 92, 95}, 0.065, tone::Glock(), 0.22, 0.6);
+         Run(t, 0, {76, 80, 83}, 0.065, tone::Marimba(), 0.12, 0.35);
+       }, 0.65}},
+      {"4Comb", {SoundClass::Big, -0.5, [](Track& t) {
+         Run(t, 0, {90, 94, 97, 102}, 0.06, tone::Glock(), 0.25, 0.6);
+         Run(t, 0, {78, 82, 85, 90}, 0.06, tone::Marimba(), 0.14, 0.35);
+         t.Note(0, 0.3, 66, tone::Brass(), Envelope{0.01, 0.2, 0.4, 0.15}, 0.15);
+       }, 0.75}},
+      {"5Comb", {SoundClass::Big, 1, [](Track& t) {
+         Run(t, 0, {93, 97, 100, 105, 109}, 0.055, tone::Glock(), 0.28, 0.3);
+         Run(t, 0, {81, 85, 88, 93, 97}, 0.055, tone::Marimba(), 0.15, 0.35);
+         t.Note(0, 0.45, 57, tone::Brass(), Envelope{0.005, 0.25, 0.4, 0.2}, 0.25);
+         t.Note(0, 0.45, 69, tone::Brass(), Envelope{0.005, 0.25, 0.4, 0.2}, 0.15);
+         t.Noise(0.05, 0.4, Envelope{0.05, 0.2, 0, 0.2}, 0.12, 7000, 9000, 1.5, 23);
+       }, 0.95}},
+      // A short brass fanfare in C: three notes up and a held chord.
+      {"New Record", {SoundClass::Big, 0.5, [](Track& t) {
+         const double notes[] = {60, 64, 67};
+         for (int i = 0; i < 3; ++i) t.Note(0.11 * i, 0.09, notes[i], tone::Brass(), Envelope{0.01, 0.15, 0.6, 0.04}, 0.45);
+         for (const double n : {60.0, 64.0, 67.0, 72.0}) t.Note(0.33, 0.5, n, tone::Brass(), Envelope{0.02, 0.4, 0.5, 0.3}, 0.25);
+         Run(t, 0.33, {84, 88, 91, 96}, 0.04, tone::Glock(), 0.3, 0.2);
+       }, 1.25}},
+      // A gentle fall in C minor (G, E flat, D, C) on a soft organ, the last note sagging: sad,
+      // not a buzzer.
+      {"Game Over", {SoundClass::Big, -1, [](Track& t) {
+         const double notes[] = {67, 63, 62};
+         for (int i = 0; i < 3; ++i) t.Note(0.24 * i, 0.2, notes[i], tone::Organ(), Envelope{0.02, 0.3, 0.7, 0.06}, 0.5);
+         t.Tone(0.72, 0.55, Midi(60), Midi(59.3), tone::Organ(), Envelope{0.02, 0.6, 0.6, 0.3}, 0.5);
+         t.Note(0.72, 0.55, 48, tone::Round(), Envelope{0.02, 0.6, 0.6, 0.3}, 0.3);
+       }, 1.65}},
+      // A rising sweep opening into an E flat major chord that rings: a second life.
+      {"Revive", {SoundClass::Big, -0.5, [](Track& t) {
+         t.Tone(0, 0.3, 300, 1245, tone::Round(), Envelope{0.03, 1, 0.7, 0.06}, 0.35);
+         t.Noise(0, 0.3, Envelope{0.1, 1, 0.6, 0.1}, 0.15, 1500, 6000, 2.0, 29);
+         for (const double n : {75.0, 79.0, 82.0, 87.0}) t.Strike(0.3, n, tone::Glock(), 0.35, 0.3);
+         t.Note(0.3, 0.3, 63, tone::Round(), Envelope{0.02, 0.4, 0.5, 0.3}, 0.25);
+       }, 1.0}},
+      // The coin: two glockenspiel notes, B5 then E6.
+      {"Get Gold", {SoundClass::Reward, 0, [](Track& t) {
+         t.Strike(0, 83, tone::Glock(), 0.06, 0.6);
+         t.Strike(0.07, 88, tone::Glock(), 0.18, 0.7);
+       }, 0.45}},
+      // A sparkle up the F major pentatonic (F, G, A, C, D).
+      {"Reward", {SoundClass::Reward, 1, [](Track& t) {
+         Run(t, 0, {89, 91, 93, 96, 98}, 0.05, tone::Glock(), 0.25, 0.5);
+         t.Note(0.2, 0.3, 65, tone::Round(), Envelope{0.02, 0.3, 0.4, 0.2}, 0.2);
+       }, 0.85}},
+      // Five quick rattles, alternating high and low: a box being shuffled.
+      {"box_shuffle", {SoundClass::Reward, -1, [](Track& t) {
+         for (int i = 0; i < 5; ++i) {
+           const double at = 0.11 * i;
+           t.Noise(at, 0.04, Envelope{0.003, 0.02, 0, 0.04}, 0.7, i % 2 ? 2600 : 1800, i % 2 ? 2000 : 1400, 2.5, 17 + i);
+           t.Strike(at, i % 2 ? 79 : 76, tone::Marimba(), 0.03, 0.35);
          }
-         return t.Done(0.7f);
-       }},
-      {"Get Gold", [](int r) {
-         Track t(r, 0.35f);
-         t.Note(0, 0.07f, Midi(83), Midi(83), Wave::Square, 0.35f, 0.002f, 0.1f);
-         t.Note(0.07f, 0.26f, Midi(88), Midi(88), Wave::Square, 0.35f, 0.002f, 0.12f);
-         return t.Done(0.5f);
-       }},
-      {"Score Count", [](int r) {
-         Track t(r, 0.55f);
-         for (int i = 0; i < 10; ++i) t.Note(0.05f * i, 0.025f, 1800 + 60.0f * i, 1800 + 60.0f * i, Wave::Sine, 0.5f, 0.001f, 0.008f);
-         return t.Done(0.4f);
-       }},
-      {"Reward", [](int r) { return Arpeggio(r, {79, 83, 86, 91, 95}, 0.05f, 0.5f, 0.65f, Wave::Sine); }},
-      {"Round_Count", [](int r) {
-         Track t(r, 0.2f);
-         t.Note(0, 0.18f, 880, 880, Wave::Square, 0.4f, 0.003f, 0.12f);
-         return t.Done(0.5f);
-       }},
-      {"box_shuffle", [](int r) {
-         Track t(r, 0.6f);
-         for (int i = 0; i < 5; ++i) t.Noise(0.11f * i, 0.09f, 0.6f, 0.15f + 0.05f * (i % 2), 0.03f, 17 + i);
-         return t.Done(0.55f);
-       }},
-      {"box_open", [](int r) {
-         Track t(r, 0.7f);
-         t.Noise(0, 0.06f, 0.6f, 0.3f, 0.02f, 5);
-         t.Note(0, 0.12f, 300, 150, Wave::Sine, 0.6f, 0.001f, 0.05f);
-         for (int i = 0; i < 5; ++i) t.Bell(0.08f + 0.05f * i, 0.3f, Midi(84 + 2 * i), 0.25f, 0.1f);
-         return t.Done(0.6f);
-       }},
+       }, 0.62}},
+      // A pop of the lid, then a run up B flat major (B flat, C, D, F, G).
+      {"box_open", {SoundClass::Reward, 0, [](Track& t) {
+         t.Noise(0, 0.02, Envelope{0.001, 0.012, 0, 0.03}, 0.6, 1200, 700, 1.5, 5);
+         t.Tone(0, 0.04, 320, 160, tone::Round(), Envelope{0.001, 0.03, 0, 0.05}, 0.4);
+         Run(t, 0.08, {82, 84, 86, 89, 91}, 0.05, tone::Glock(), 0.2, 0.4);
+       }, 0.75}},
   };
-  return makers;
+  return recipes;
 }
 
 }  // namespace
 
+double ClassLoudness(SoundClass c) {
+  switch (c) {
+    case SoundClass::Tap: return -24;
+    case SoundClass::Core: return -18;
+    case SoundClass::Reward: return -20;
+    case SoundClass::Big: return -16;
+    case SoundClass::Music: return -24;
+  }
+  return -24;
+}
+
 const std::vector<std::string>& EffectNames() {
   static const std::vector<std::string> names = [] {
     std::vector<std::string> out;
-    for (const auto& [name, maker] : Makers()) out.push_back(name);
+    for (const auto& [name, recipe] : Recipes()) out.push_back(name);
     return out;
   }();
   return names;
 }
 
-Clip SynthesiseEffect(const std::string& name, int rate) {
-  const auto it = Makers().find(name);
-  return it == Makers().end() ? Clip{{}, rate} : it->second(rate);
+Clip SynthesiseEffect(const std::string& name, int rate, const std::atomic<bool>* cancel) {
+  const auto it = Recipes().find(name);
+  if (it == Recipes().end()) return Clip{{}, rate};
+  const Recipe& r = it->second;
+  Track t(rate, r.seconds);
+  t.cancel = cancel;
+  r.make(t);
+  if (cancel && *cancel) return Clip{{}, rate};
+  return t.Done(ClassLoudness(r.cls) + r.offset);
 }
 
-Clip SynthesiseMusic(int rate) {
-  // 112 beats a minute, 8 bars of 4 beats: C - G - Am - F twice, the second time with the
-  // melody an octave up. Every note ends inside the loop, so it repeats without a seam.
-  const float beat = 60.0f / 112;
-  const int bars = 8;
-  Track t(rate, bars * 4 * beat);
-  const float roots[4] = {48, 43, 45, 41};  // C3 G2 A2 F2
-  const float chords[4][3] = {{60, 64, 67}, {59, 62, 67}, {57, 60, 64}, {57, 60, 65}};
-  // A pentatonic melody in eighth notes; -1 is a rest.
-  const float melody[2][16] = {{72, -1, 76, 79, 76, -1, 74, 72, 74, -1, 79, -1, 76, 74, 72, -1},
-                               {69, -1, 72, 76, 74, 72, -1, 69, 72, -1, 74, 76, 72, -1, 67, -1}};
-  for (int bar = 0; bar < bars; ++bar) {
-    const int c = bar % 4;
-    const float at = bar * 4 * beat;
-    for (int b = 0; b < 4; ++b) {
-      const float f = Midi(roots[c] + (b == 2 ? 7 : 0));
-      t.Note(at + b * beat, beat * 0.9f, f, f, Wave::Triangle, 0.28f, 0.004f, 0.25f);
-      t.Noise(at + b * beat, 0.05f, b % 2 ? 0.05f : 0.08f, b % 2 ? 0.7f : 0.2f, 0.02f, 31 + b);
-    }
-    for (const float n : chords[c]) t.Note(at, 4 * beat * 0.97f, Midi(n), Midi(n), Wave::Sine, 0.07f, 0.15f, 2.5f, 0.08f);
-    const float lift = bar >= 4 ? 12 : 0;
-    for (int e = 0; e < 8; ++e) {
-      const float n = melody[bar % 2][(bar / 2 % 2) * 8 + e];
-      if (n < 0) continue;
-      t.Bell(at + e * beat / 2, beat * 0.48f, Midi(n + lift), 0.12f, 0.18f);
-      t.Note(at + e * beat / 2, beat * 0.45f, Midi(n), Midi(n), Wave::Triangle, 0.06f, 0.004f, 0.15f);
-    }
-  }
-  return t.Done(0.5f);
-}
+Clip SynthesiseMusic(int rate) { return RenderMusic(MusicClip(kMusicClip, rate), 0); }
 
 void LoadSynthesisedClips(Mixer& mixer) {
   for (const char* name : sounds::kEffects)
-    if (Makers().count(name) == 0) engine::Log::Write(std::string("sounds: no recipe for ") + name);
+    if (Recipes().count(name) == 0) engine::Log::Write(std::string("sounds: no recipe for ") + name);
   for (const auto& name : EffectNames()) mixer.AddClip(name, SynthesiseEffect(name, mixer.outputRate()));
-  mixer.AddClip(kMusicClip, SynthesiseMusic(mixer.outputRate()));
+  for (const char* name : {kMusicClip, kGameMusicClip}) mixer.AddClip(name, MusicClip(name, mixer.outputRate()));
 }
 
 }  // namespace desktop

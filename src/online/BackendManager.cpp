@@ -21,15 +21,32 @@ using engine::BackendReply;
 
 BackendManager::~BackendManager() = default;
 
+namespace {
+bool IsAccountId(const std::string& id) {
+  return id.size() == 16 && id.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos;
+}
+}  // namespace
+
 void BackendManager::Awake() {
   previousBackendId = scene().prefs().GetString(pf_id, "");
+  if (!previousBackendId.empty() && !IsAccountId(previousBackendId))
+    engine::Log::Write("Online: the stored account id (\"" + std::string(pf_id) +
+                       "\") is no account id; the next login may make a new account");
   SetupGameServices();
 }
 
 // The desktop's sign-in needs no configuration; the backend's replies carry what the game uses.
 void BackendManager::SetupGameServices() {}
 
-std::string BackendManager::GuestID() const { return EncDec::GetString(kGuestKey); }
+std::string BackendManager::GuestID() const {
+  const std::optional<std::string> id = EncDec::TryDecrypt(scene().prefs().GetString(kGuestKey, ""));
+  if (id) return *id;
+  if (!m_GuestUnreadableLogged)
+    engine::Log::Write("Online: the stored guest id (\"" + std::string(kGuestKey) +
+                       "\") cannot be decrypted; a new guest account is made at the next login");
+  m_GuestUnreadableLogged = true;
+  return "";
+}
 void BackendManager::SetGuestID(const std::string& id) { EncDec::SetString(kGuestKey, id); }
 bool BackendManager::ChangeNick() const { return EncDec::GetInt(kChangeNickKey, 0) == 1; }
 void BackendManager::SetChangeNick(bool value) { EncDec::SetInt(kChangeNickKey, value ? 1 : 0); }

@@ -44,6 +44,9 @@ class BackendManager : public engine::SingleInstance<BackendManager, PushTag, Pu
  public:
   static constexpr const char* pf_id = "pfid";
   static constexpr const char* kGuestKey = "pfguest";
+  // What a damaged preference file must not take with it: the keys that find the player's
+  // account again, so that its coins come back from the server at the next login.
+  static std::vector<std::string> IdentityKeys() { return {pf_id, kGuestKey}; }
   static constexpr const char* kChangeNickKey = "pfChangeNick";
   static constexpr const char* kOffDataKey = "pfoffdata";    // a coin or item change is unsent
   static constexpr const char* kOffData2Key = "pfoffdata2";  // a best score is unsent
@@ -75,6 +78,7 @@ class BackendManager : public engine::SingleInstance<BackendManager, PushTag, Pu
   bool RefreshPushYToken = false;
   std::string m_BackendId;
   std::string previousBackendId;  // "pfid" as it was when the component was created
+  mutable bool m_GuestUnreadableLogged = false;
   std::string anotherServerAuthCode;
   std::string pushToken;
   int getDataCount = 0;

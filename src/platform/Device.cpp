@@ -9,6 +9,8 @@
 #include <map>
 #include <sstream>
 
+#include "platform/store/Files.h"
+
 namespace engine {
 namespace fs = std::filesystem;
 namespace {
@@ -18,17 +20,13 @@ std::string Trimmed(const std::string& text) {
   return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
+// A small system file's text; empty when it is missing or larger than such a file ever is.
+std::string ReadAll(const fs::path& file) { return files::ReadText(file, 64 * 1024).value_or(""); }
+
 // The first line of a small system file, trimmed; empty when it is missing.
 std::string FirstLineOf(const fs::path& file) {
-  std::ifstream in(file);
-  std::string line;
-  std::getline(in, line);
-  return Trimmed(line);
-}
-
-std::string ReadAll(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string text = ReadAll(file);
+  return Trimmed(text.substr(0, text.find('\n')));
 }
 
 // An os-release value: bare, or in double or single quotes, where a backslash takes the next

@@ -9,6 +9,8 @@
 #include "platform/Log.h"
 #include "platform/OpenLink.h"
 #include "platform/Scene.h"
+#include "platform/store/FilePreferenceStore.h"
+#include "platform/store/PreferenceStore.h"
 #include "platform/ui/Graphic.h"
 #include "data/DailyCount.h"
 #include "screens/MenuGameControl.h"
@@ -16,6 +18,8 @@
 #include "screens/SettingUI.h"
 #include "screens/UIExtension.h"
 #include "screens/UIManager.h"
+#include "services/LanguageManager.h"
+#include "services/SoundNames.h"
 #include "services/Sounds.h"
 
 namespace {
@@ -40,6 +44,22 @@ void InitOpened(ScreenId screen) {
   if (UIManager::Instance) UIManager::Instance->InitOpened(screen);
 }
 
+// The start found the player's data damaged and set it aside: the notice screen says so once
+// (as a message without a gift), and the account's coins come back at the next login.
+void SayDataWasSetAside(BackendManager& backend) {
+  engine::PreferenceStore& prefs = backend.scene().prefs();
+  if (!prefs.HasKey(engine::FilePreferenceStore::kMovedAsideKey)) return;
+  const std::string copy = prefs.GetString(engine::FilePreferenceStore::kMovedAsideKey);
+  prefs.DeleteKey(engine::FilePreferenceStore::kMovedAsideKey);
+  const LanguageManager* languages = LanguageManager::Instance;
+  const Lang* row = languages ? languages->Find("dataSetAside") : nullptr;
+  const std::string message =
+      row ? LanguageManager::ExpandLineBreaks(LanguageManager::IsKorean() ? row->Korean : row->English)
+          : "Your saved data could not be read. It was kept as " + copy + ".";
+  engine::Log::Write("TitleUI: the player's data was set aside as " + copy + "; the notice says so");
+  backend.PushNotificationCoin(BackendManager::PushVersion(), message, 0);
+}
+
 bool OfflineWithoutAccount() {
   const BackendManager* backend = BackendManager::Instance;
   // Without a backend manager there is no account and no connection.
@@ -56,6 +76,7 @@ void TitleUI::SetTitleUIActivate(bool value) {
   titleUIActivate = value;
   BackendManager* backend = scene().Find<BackendManager>();
   if (!value || !backend) return;
+  SayDataWasSetAside(*backend);
   // A pushed gift or message that waited for the title (it came during a game, or before the
   // login ended) is offered now; the manager shows it once the login has ended.
   if (BackendManager::PushCoin() > 0 || !BackendManager::PushMessage().empty())
@@ -63,6 +84,7 @@ void TitleUI::SetTitleUIActivate(bool value) {
 }
 
 void TitleUI::Init() {
+  scene().Get<Sounds>().BgmTheme(sounds::kMusic);
   const MenuLinks& links = MenuLinks::Of(scene());
   // Nothing in the game shows the tournament button again: Tournament() is bound elsewhere.
   Show(tournamentBtn, false);

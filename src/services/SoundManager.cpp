@@ -1,5 +1,9 @@
 #include "services/SoundManager.h"
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
 #include "platform/audio/AudioSource.h"
 #include "services/GameSettingManager.h"
 
@@ -26,6 +30,16 @@ void SoundManager::SfxPlay(const std::string& name) {
     Invoke("DelayBlockSound", kBlockSoundPause, [this] { DelayBlockSound(); });
   }
   sfxSource->PlayOneShot(*clip, 1.0f);
+}
+
+void SoundManager::SfxPlayStep(const std::string& name, int step) {
+  if (step <= 0) return SfxPlay(name);
+  static constexpr int kScale[] = {0, 2, 4, 5, 7, 9, 11, 12};
+  asked.push_back(name);
+  const std::string* clip = Clip(name);
+  if (!clip || !sfxSource) return;
+  const int semitones = kScale[std::min<size_t>(static_cast<size_t>(step), std::size(kScale) - 1)];
+  sfxSource->PlayOneShot(*clip, 1.0f, std::pow(2.0f, semitones / 12.0f));
 }
 
 void SoundManager::SfxPlay2(const std::string& name) {
@@ -58,6 +72,13 @@ void SoundManager::BgmStop() {
 
 void SoundManager::BgmPitch(float value) {
   if (bgmSource) bgmSource->pitch = value;
+}
+
+void SoundManager::BgmTheme(const std::string& clip) {
+  if (!bgmSource || bgmSource->clip == clip) return;
+  const bool playing = bgmSource->isPlaying();
+  bgmSource->clip = clip;
+  if (playing) bgmSource->Play();
 }
 
 void SoundManager::BgmOnOff() {

@@ -37,6 +37,8 @@ class SoundManager : public engine::SingleInstance<SoundManager, Sounds> {
 
   // Plays the effect once, over whatever the source plays. Unknown names are ignored.
   void SfxPlay(const std::string& name) override;
+  // Pitched up a major scale: steps 1..7 are its second to its octave, higher steps stay there.
+  void SfxPlayStep(const std::string& name, int step) override;
   // Plays the effect alone: stops the source and makes the clip its own.
   void SfxPlay2(const std::string& name);
   void SfxPlayButtonClick();
@@ -47,6 +49,9 @@ class SoundManager : public engine::SingleInstance<SoundManager, Sounds> {
   // Volume 0; the music runs on silently, so BgmPlay resumes it where it is.
   void BgmStop();
   void BgmPitch(float value) override;
+  // Changes the music source's clip; music that was playing goes on with the new clip from its
+  // start at the same volume (the front end fades one into the other).
+  void BgmTheme(const std::string& clip) override;
   // Mute the source exactly when its setting is off; the source keeps playing.
   void BgmOnOff() override;
   void SfxOnOff() override;

@@ -4,6 +4,8 @@
 namespace sounds {
 
 inline constexpr const char* kMusic = "Music";
+// The music while a game is played (the title's is kMusic).
+inline constexpr const char* kGameMusic = "Game Music";
 
 inline constexpr const char* kEffects[] = {
     "Button Click", "Button Exit", "Button Play", "Shoot",      "Block",       "Merge",

@@ -301,7 +301,8 @@ class Simulation {
   void OpenStore() {
     m_Journal.reset();
     m_Store.reset();
-    m_Store = std::make_unique<engine::FilePreferenceStore>(m_DataDir);
+    m_Store = std::make_unique<engine::FilePreferenceStore>(m_DataDir, engine::FilePreferenceStore::kDefaultFileName,
+                                                            BackendManager::IdentityKeys());
     if (!m_JournalPath.empty()) m_Journal = std::make_unique<JournalStore>(*m_Store, m_JournalPath);
   }
 

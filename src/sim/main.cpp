@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/store/FilePreferenceStore.h"
 #include "platform/store/Files.h"
 #include "platform/store/Paths.h"
 #include "sim/Scenario.h"
@@ -108,6 +109,9 @@ int main(int argc, char** argv) {
   // Every save would fail without a word: refuse the folder before anything is played.
   if (std::string why; !engine::files::CanWriteIn(dataDir, &why))
     return Refuse("cannot write in the data folder " + dataDir + ": " + why);
+  // There but unreadable is not corrupt: nothing is touched, and nothing is played over it.
+  if (std::string why; !engine::FilePreferenceStore::CheckReadable(dataDir, &why))
+    return Refuse("cannot read the player data " + why + "; it is left as it is");
 
   std::string output;
   try {

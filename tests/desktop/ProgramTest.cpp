@@ -77,6 +77,18 @@ TEST_F(ProgramTest, ADataFolderThatCannotBeWrittenStopsTheGameBeforeItPlays) {
   EXPECT_FALSE(fs::exists(shot));
 }
 
+// Player data that is there but cannot be opened (a link to itself: nobody can, root neither) is
+// the player's all the same: the game stops before it plays and leaves the folder as it was.
+TEST_F(ProgramTest, PlayerDataThatCannotBeOpenedStopsTheGameAndIsLeftAsItIs) {
+  const fs::path data = home / "data";
+  fs::create_directories(data);
+  fs::create_symlink("prefs.json", data / "prefs.json");
+  EXPECT_EQ(Run("--screenshot " + (home / "shot.png").string() + " --data-dir " + data.string()), 2);
+  EXPECT_TRUE(fs::is_symlink(data / "prefs.json"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(data), fs::directory_iterator()), 1);
+  EXPECT_FALSE(fs::exists(home / "shot.png"));
+}
+
 TEST_F(ProgramTest, AFolderNamedLikeTheStoreIsMovedAsideAndTheGameRuns) {
   const fs::path data = home / "data";
   fs::create_directories(data / "prefs.json");

@@ -70,6 +70,42 @@ struct LoginFixture : ::testing::Test {
 
 }  // namespace
 
+// Stored ids that cannot be read make a new account at the next login, as a missing one would;
+// the log says which (once each, however often the id is read).
+TEST_F(LoginFixture, StoredIdsThatCannotBeReadAreLogged) {
+  struct Case {
+    const char* guest;  // stored as it stands, not encrypted
+    const char* pfid;
+    const char* logged;  // "" for no line
+  };
+  const Case cases[] = {
+      {"not base64!", "0000000000000001", "the stored guest id (\"pfguest\") cannot be decrypted"},
+      {"AAAAAAAAAAAAAAAAAAAAAA==", "", "the stored guest id (\"pfguest\") cannot be decrypted"},
+      {"", "00000000000000zz", "the stored account id (\"pfid\") is no account id"},
+      {"", "0123456789abcdef", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.guest) + "/" + c.pfid);
+    prefs.DeleteAll();
+    prefs.SetString("pfid", c.pfid);
+    prefs.SetString("pfguest", c.guest);
+    Log::Clear();
+    Boot();
+    EXPECT_EQ(manager->GuestID(), "");
+    EXPECT_EQ(manager->GuestID(), "");
+    size_t lines = 0;
+    for (const std::string& line : Log::Lines())
+      lines += line.find("Online: the stored") != std::string::npos;
+    if (*c.logged) {
+      EXPECT_TRUE(Log::Contains(c.logged));
+      EXPECT_EQ(lines, 1u);
+    } else {
+      EXPECT_EQ(lines, 0u);
+    }
+    runner.reset();
+  }
+}
+
 TEST_F(LoginFixture, TheStartUpDecisionFollowsTheStoredIds) {
   struct Case {
     const char* guest;

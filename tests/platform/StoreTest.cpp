@@ -2,10 +2,13 @@
 // temporary folder.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -224,6 +227,70 @@ TEST_F(FilePreferenceStoreTest, ACorruptFileIsMovedAsideLoggedAndTheStoreStartsE
     EXPECT_EQ(ReadFile(aside[0]), corrupt);
     EXPECT_EQ(FilePreferenceStore(folder).GetInt("coins"), 1);
   }
+}
+
+// A corrupt file goes aside, but the texts of the keys asked for that can still be read from it
+// stay, and the store names the copy once for the program to tell the player.
+TEST_F(FilePreferenceStoreTest, ACorruptFileKeepsTheTextsOfTheKeysAskedFor) {
+  struct Case {
+    std::string text;
+    std::map<std::string, std::string> kept;
+  };
+  const Case cases[] = {
+      {"{\"coins\": 5, \"pfid\": \"00000000000000ab\",\n \"pfguest\": \"q\\\"x/==\", \"best\": 1", {{"pfid", "00000000000000ab"}, {"pfguest", "q\"x/=="}}},
+      {"{\"pfid\":\"0123\", \"pfguest\": 12, garbage", {{"pfid", "0123"}}},
+      {"{\"pfguest\": \"cut off", {}},
+      {"\x01\x02 \"pfid\" : \"aa\" \"pfid\": \"bb\"", {{"pfid", "aa"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    for (const fs::path& old : FilesStartingWith("prefs.json")) fs::remove(old);
+    WriteFile(folder / "prefs.json", c.text);
+    {
+      FilePreferenceStore store(folder, FilePreferenceStore::kDefaultFileName, {"pfid", "pfguest", "coins"});
+      for (const char* key : {"pfid", "pfguest"}) {
+        const auto kept = c.kept.find(key);
+        EXPECT_EQ(store.HasKey(key), kept != c.kept.end()) << key;
+        if (kept != c.kept.end()) EXPECT_EQ(store.GetString(key), kept->second);
+      }
+      EXPECT_FALSE(store.HasKey("coins"));  // not a text: gone with the file
+      const auto aside = FilesStartingWith("prefs.json.corrupt-");
+      ASSERT_EQ(aside.size(), 1u);
+      EXPECT_EQ(store.GetString(FilePreferenceStore::kMovedAsideKey), aside[0].filename().string());
+      EXPECT_EQ(ReadFile(aside[0]), c.text);
+    }
+    // What was kept is on the disk.
+    FilePreferenceStore again(folder);
+    for (const auto& [key, value] : c.kept) EXPECT_EQ(again.GetString(key), value);
+  }
+}
+
+// A file that is there but cannot be opened is no corrupt file: it stays as it is, nothing is
+// written over it, and the programs' check says why.
+TEST_F(FilePreferenceStoreTest, AFileThatCannotBeOpenedIsLeftAsItIs) {
+  WriteFile(folder / "other.json", "{\"coins\": 1234}");
+  fs::create_symlink("prefs.json", folder / "prefs.json");  // a loop: ELOOP for everybody, root too
+  std::string why;
+  EXPECT_FALSE(FilePreferenceStore::CheckReadable(folder, &why));
+  EXPECT_NE(why.find("prefs.json"), std::string::npos) << why;
+  {
+    FilePreferenceStore store(folder);
+    EXPECT_FALSE(store.unreadable().empty());
+    store.SetInt("coins", 100);
+    EXPECT_FALSE(store.lastWriteOk());
+  }
+  EXPECT_TRUE(fs::is_symlink(folder / "prefs.json"));
+  EXPECT_TRUE(FilesStartingWith("prefs.json.").empty());
+  if (::getuid() != 0) {  // root reads a file of mode 000 all the same
+    fs::remove(folder / "prefs.json");
+    WriteFile(folder / "prefs.json", "{\"coins\": 1234}");
+    fs::permissions(folder / "prefs.json", fs::perms::none);
+    EXPECT_FALSE(FilePreferenceStore::CheckReadable(folder));
+    FilePreferenceStore(folder).SetInt("coins", 100);
+    fs::permissions(folder / "prefs.json", fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(FilePreferenceStore(folder).GetInt("coins"), 1234);
+  }
+  EXPECT_TRUE(FilePreferenceStore::CheckReadable(folder / "missing"));
 }
 
 TEST_F(FilePreferenceStoreTest, AValueOfTheWrongKindIsDroppedAloneAndTheFileIsKeptAside) {

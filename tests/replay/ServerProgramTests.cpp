@@ -2,8 +2,13 @@
 // `vorrel-server replay FILE` prints what a stored record replays to.
 #include <gtest/gtest.h>
 
+#include <httplib.h>
+
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "RunCommand.h"
 #include "platform/codec/Codec.h"
@@ -20,6 +25,38 @@ using vorrel::server::ErrorCode;
 
 std::string Base64(const RoundRecord& r) {
   return engine::codec::Base64Encode(engine::codec::ToBytes(EncodeRoundRecord(r)));
+}
+
+std::string SignIn(ServerProcess& server, const std::string& customId) {
+  return server.Call("/v1/login/custom-id", {{"customId", customId}, {"createAccount", true}})
+      .body.at("sessionTicket")
+      .get<std::string>();
+}
+
+RoundRecord TicketOf(ServerProcess& server, const std::string& session) {
+  const Json t = server.Call("/v1/tournament/ticket", {{"round", 1}}, session).body;
+  RoundRecord ticket;
+  ticket.ticket = t.at("ticket").get<std::string>();
+  ticket.seed = std::stoull(t.at("seed").get<std::string>());
+  ticket.tournamentVersion = t.at("version").get<int64_t>();
+  return ticket;
+}
+
+// One submission on a connection of its own (the caller's thread); the reply's error (0: taken),
+// or -1 without an answer. Refusals of the rate limit are sent again, for at most 20 s.
+int SubmitAlone(int port, const std::string& session, const RoundRecord& record) {
+  httplib::Client client("127.0.0.1", port);
+  client.set_read_timeout(30, 0);
+  const std::string body = Json{{"ticket", record.ticket}, {"record", Base64(record)}}.dump();
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  for (;;) {
+    auto res = client.Post("/v1/tournament/submit", {{"X-Session-Ticket", session}}, body, "application/json");
+    if (!res) return -1;
+    const Json reply = Json::parse(res->body, nullptr, false);
+    const int error = reply.is_object() ? reply.value("error", 0) : -1;
+    if (error != static_cast<int>(ErrorCode::TooManyRequests) || std::chrono::steady_clock::now() > until) return error;
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  }
 }
 
 TEST(ServerRounds, ASubmittedRoundIsReplayedByTheServerAndByItsReplayCommand) {
@@ -89,6 +126,54 @@ TEST(ServerRounds, TheGamePlaysOnItsTicketAndItsTotalCounts) {
   ASSERT_EQ(top.body.at("entries").size(), 1u) << server.Log();
   EXPECT_EQ(top.body.at("entries")[0].at("value"), played.record.score);
   EXPECT_EQ(server.Log().find("refused"), std::string::npos) << server.Log();
+}
+
+// One account floods the replay queue, within the default rate limit, with records that pause
+// at their first frame and claim to go on for ever (or for the longest round there may be):
+// meanwhile ten other players each submit a real round, and every one of them is verified. The
+// 5 s bound is far above what ten idle rounds cost to replay (about 0.1 s of CPU each) and far
+// below the tens of seconds the flood would hold them up if it could take the workers.
+TEST(ServerRounds, OneAccountFloodingTheReplayQueueHoldsUpNoOtherPlayer) {
+  ServerProcess server({"--threads", "128"});
+  std::vector<std::string> honest;
+  std::vector<RoundRecord> rounds;
+  for (int i = 0; i < 10; ++i) honest.push_back(SignIn(server, "honest-" + std::to_string(i)));
+  {
+    replaytest::RoundPlayer player(21);
+    for (const std::string& session : honest) rounds.push_back(player.Play(1, TicketOf(server, session), true).record);
+  }
+  const std::string attacker = SignIn(server, "flooder");
+  std::vector<RoundRecord> flood;
+  for (int i = 0; i < 40; ++i) {
+    RoundRecord r = TicketOf(server, attacker);
+    r.inputs = {{1, {engine::InputEvent::Kind::Key, {}, engine::Key::Back}}};
+    r.endTick = i % 2 ? 0xFFFFFFFFu : 30 * 60 * 60;
+    r.clockTicks = 60;
+    flood.push_back(r);
+  }
+  std::vector<std::thread> threads;
+  std::atomic<int> floodTaken{0};
+  for (const RoundRecord& r : flood)
+    threads.emplace_back([&, r] {
+      if (SubmitAlone(server.Port(), attacker, r) == 0) ++floodTaken;
+    });
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));  // the flood is in the queue
+  std::vector<int> errors(honest.size(), -2);
+  std::vector<double> seconds(honest.size(), 0);
+  std::vector<std::thread> players;
+  for (size_t i = 0; i < honest.size(); ++i)
+    players.emplace_back([&, i] {
+      const auto start = std::chrono::steady_clock::now();
+      errors[i] = SubmitAlone(server.Port(), honest[i], rounds[i]);
+      seconds[i] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    });
+  for (std::thread& t : players) t.join();
+  for (std::thread& t : threads) t.join();
+  for (size_t i = 0; i < honest.size(); ++i) {
+    EXPECT_EQ(errors[i], 0) << "player " << i;
+    EXPECT_LT(seconds[i], 5.0) << "player " << i;
+  }
+  EXPECT_EQ(floodTaken, 0);
 }
 
 }  // namespace

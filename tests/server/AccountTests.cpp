@@ -89,9 +89,18 @@ TEST(ServerAccounts, DisplayNameRule) {
     bool accepted;
   };
   const Case cases[] = {{"Guest1", true},          {"민수", true},      {"A", true},
+                        // Inside a name: spaces of any kind and joiners (emoji sequences) are kept.
+                        {"김 민수", true},           {"a\u00A0b", true}, {"\U0001F468\u200D\U0001F469", true},
                         {std::string(25, 'x'), true}, {std::string(26, 'x'), false}, {"", false},
                         {" lead", false},           {"trail ", false},  {"tab\there", false},
-                        {"nul\x01", false}};
+                        {"nul\x01", false},
+                        // Nothing visible: a zero-width space, no-break spaces, a Hangul filler.
+                        {"\u200B", false},          {"\u00A0", false},  {"\u3000\u3000", false},
+                        {"\u3164", false},          {"\u200B\uFEFF\u2060", false},
+                        // Marks and blanks of other kinds at either end, direction overrides anywhere.
+                        {"\u202Eevil", false},      {"ab\u202Ecd", false}, {"a\u2066b", false},
+                        {"name\uFEFF", false},      {"\u200Fname", false}, {"\u00A0name", false},
+                        {"name\u3000", false}};
   for (const auto& c : cases) {
     HttpReply r = server.Call("/v1/profile/display-name", {{"displayName", c.name}}, p.ticket);
     if (c.accepted) EXPECT_EQ(r.status, 200) << c.name;

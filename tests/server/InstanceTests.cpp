@@ -18,8 +18,9 @@ using namespace servertest;
 
 namespace {
 
-// "TM" totals as sent: these cases are about instances sharing ranks, not about replayed rounds.
-const std::vector<std::string> kArgs = {"--rate-limit", "0", "--test-clock", "--unverified-tm"};
+// "TM" totals as sent, logins without their limit: these cases are about instances sharing
+// ranks, not about replayed rounds or many accounts made from one address.
+const std::vector<std::string> kArgs = {"--rate-limit", "0", "--login-rate-limit", "0", "--test-clock", "--unverified-tm"};
 
 bool OnSharedStorage() {
   const char* redis = std::getenv("VORREL_TEST_REDIS_URL");
@@ -230,6 +231,21 @@ TEST(ServerInstances, TheRateLimitCountsRequestsOnEveryInstance) {
   EXPECT_LE(allowed, 65);  // one burst in all, not one per instance
   EXPECT_GE(allowed, 60);
   EXPECT_EQ(allowed + refused, 100);
+}
+
+TEST(ServerInstances, TheLoginLimitCountsLoginsOnEveryInstance) {
+  if (!OnSharedStorage()) GTEST_SKIP() << "needs PostgreSQL and Redis (ctest -R server.postgres)";
+  TwoInstances both({"--rate-limit", "0"});  // logins: 5 per second per address, bursts of 30
+  int allowed = 0, refused = 0;
+  for (int i = 0; i < 60; ++i) {
+    HttpReply r = (i % 2 ? both.two : both.one)
+                      .Call("/v1/login/custom-id", {{"customId", "many-" + std::to_string(i)}, {"createAccount", true}});
+    if (r.status == 200) ++allowed;
+    else if (ErrorOf(r) == 1107) ++refused;
+  }
+  EXPECT_LE(allowed, 40);  // one burst in all, not one per instance
+  EXPECT_GE(allowed, 30);
+  EXPECT_EQ(allowed + refused, 60);
 }
 
 TEST(ServerInstances, OneAccountsDataWritesOnTwoInstancesKeepTheKeyLimit) {

@@ -105,3 +105,46 @@ TEST_F(SoundFixture, MutesFollowTheSettings) {
   EXPECT_EQ(audio().PlayingCount("Merge"), 1);  // muted output, the voice still runs
   EXPECT_TRUE(audio().voices().back().mute);
 }
+
+// The merges of one turn climb a major scale; the name asked for stays "Merge", and a change of
+// the source's pitch keeps each merge's own step.
+TEST_F(SoundFixture, StepsClimbAMajorScaleUnderTheSameName) {
+  Boot();
+  const struct {
+    int step;
+    float pitch;
+  } cases[] = {{0, 1.0f}, {1, 1.122462f}, {2, 1.259921f}, {3, 1.334840f}, {7, 2.0f}, {12, 2.0f}};
+  for (const auto& c : cases) sound->SfxPlayStep("Merge", c.step);
+  const auto voices = audio().voices();
+  ASSERT_EQ(voices.size(), std::size(cases));
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(voices[i].request.clip, "Merge");
+    EXPECT_NEAR(voices[i].request.pitch, cases[i].pitch, 1e-4) << "step " << cases[i].step;
+  }
+  EXPECT_EQ(std::vector<std::string>(sound->asked.end() - 6, sound->asked.end()), std::vector<std::string>(6, "Merge"));
+  sound->sfxSource->pitch = 0.5f;
+  runner->Tick();
+  EXPECT_NEAR(audio().voice(voices[4].id)->pitch, 1.0f, 1e-4) << "the source's pitch times the step's";
+}
+
+// The title and the game have their own music: a change of theme while the music plays starts
+// the other clip, a change to the same theme leaves the music where it is, and stopped music
+// stays stopped.
+TEST_F(SoundFixture, ThemesSwapTheMusicClip) {
+  Boot();
+  audio().SetClipLength("Music", 60);
+  audio().SetClipLength("Game Music", 60);
+  sound->BgmPlay();
+  const int title = sound->bgmSource->voice();
+  sound->BgmTheme("Music");
+  EXPECT_EQ(sound->bgmSource->voice(), title);
+  sound->BgmTheme("Game Music");
+  runner->Tick();
+  EXPECT_FALSE(audio().voice(title)->playing);
+  EXPECT_EQ(audio().voice(sound->bgmSource->voice())->request.clip, "Game Music");
+  EXPECT_TRUE(audio().voice(sound->bgmSource->voice())->request.loop);
+  sound->bgmSource->Stop();
+  sound->BgmTheme("Music");
+  EXPECT_FALSE(sound->bgmSource->isPlaying());
+  EXPECT_EQ(sound->bgmSource->clip, "Music");
+}

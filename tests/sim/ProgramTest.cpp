@@ -108,4 +108,56 @@ TEST_F(SimProgram, DataFoldersThatCannotHoldTheStore) {
   EXPECT_EQ(Sim("--data-dir /proc " + play.string()), 2);
 }
 
+// Player data that is there but cannot be opened (here a link to itself, which nobody can open)
+// stops the run before anything is played, and nothing in the folder changes.
+TEST_F(SimProgram, PlayerDataThatCannotBeOpenedStopsTheRunAndIsLeftAsItIs) {
+  const fs::path play = Scenario("play.json", R"({"steps": [{"shoot": 90}]})");
+  fs::create_directories(folder / "data");
+  fs::create_symlink("prefs.json", folder / "data" / "prefs.json");
+  EXPECT_EQ(Sim("--data-dir " + (folder / "data").string() + " " + play.string()), 2);
+  EXPECT_TRUE(fs::is_symlink(folder / "data" / "prefs.json"));
+  size_t entries = 0;
+  for ([[maybe_unused]] const auto& e : fs::directory_iterator(folder / "data")) ++entries;
+  EXPECT_EQ(entries, 1u);
+}
+
+// A corrupt store is moved aside, the ids that find the player's account stay in the new one,
+// and the title's notice says so once.
+TEST_F(SimProgram, ACorruptStoreKeepsTheIdsOfThePlayersAccount) {
+  const fs::path title = Scenario("title.json", R"({"backend": "none", "start": "title", "steps": [{"wait": 2}]})");
+  fs::create_directories(folder / "data");
+  const std::string broken = "{\"pfid\": \"00000000000000ab\", \"pfguest\": \"c2VjcmV0\", \"coin\": 12";
+  std::ofstream(folder / "data" / "prefs.json") << broken;
+  ASSERT_EQ(Sim("--data-dir " + (folder / "data").string() + " " + title.string()), 0);
+  EXPECT_NE(Output()["notice"].value("message", "").find("could not be read"), std::string::npos) << out;
+  ASSERT_EQ(Sim("--data-dir " + (folder / "data").string() + " " + title.string()), 0);
+  EXPECT_TRUE(Output()["notice"].is_null()) << out;
+  std::ifstream stored(folder / "data" / "prefs.json");
+  const nlohmann::json prefs = nlohmann::json::parse(stored, nullptr, false);
+  ASSERT_TRUE(prefs.is_object());
+  EXPECT_EQ(prefs.value("pfid", ""), "00000000000000ab");
+  EXPECT_EQ(prefs.value("pfguest", ""), "c2VjcmV0");
+  bool aside = false;
+  for (const auto& e : fs::directory_iterator(folder / "data"))
+    if (e.path().filename().string().rfind("prefs.json.corrupt-", 0) == 0) {
+      std::ifstream in(e.path());
+      aside = std::string(std::istreambuf_iterator<char>(in), {}) == broken;
+    }
+  EXPECT_TRUE(aside);
+}
+
+// A key file that never ends (here /dev/zero) is refused after its first few kilobytes: the run
+// stops with a message, as for any key it cannot read (the window game plays offline). The run is held to 4 GB of address space, so that a reader without
+// a bound fails here instead of taking the machine's memory.
+TEST_F(SimProgram, AKeyFileWithoutEndIsRefusedNotRead) {
+  const fs::path play = Scenario("play.json", R"({"steps": [{"shoot": 90}]})");
+  fs::create_directories(folder / "data" / "server");
+  fs::create_symlink("/dev/zero", folder / "data" / "server" / "platform.key");
+  const std::string command = "ulimit -v 4000000; timeout 60 " + kSim + " --data-dir " + (folder / "data").string() +
+                              " " + play.string() + " 2>&1 >/dev/null";
+  EXPECT_EQ(RunCommand(command, out), 1) << out;
+  EXPECT_NE(out.find("platform.key: it is larger than 4096 bytes"), std::string::npos) << out;
+  EXPECT_NE(out.find("cannot make the backend's key"), std::string::npos) << out;
+}
+
 }  // namespace

@@ -183,11 +183,11 @@ bool Rate() {
   return Open(ScreenId::Rate);
 }
 
-bool Notice(bool gift) {
+bool Notice(bool gift, const char* key) {
   PluginManager* plugins = PluginManager::Instance;
   const LanguageManager* language = LanguageManager::Instance;
   if (!plugins || !language) return false;
-  const Lang* row = language->Find(gift ? "giftArrived" : "weeklyInfo");
+  const Lang* row = language->Find(key ? key : gift ? "giftArrived" : "weeklyInfo");
   const std::string text =
       row ? LanguageManager::ExpandLineBreaks(LanguageManager::IsKorean() ? row->Korean : row->English) : "";
   engine::PushData message{{"type", "reward"}, {"message", text}};

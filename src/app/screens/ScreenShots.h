@@ -48,7 +48,7 @@ bool Reward(bool collection);
 bool Result();
 bool Rate();
 // A pushed reward on the title: `gift` with 500 coins, else a longer message alone.
-bool Notice(bool gift);
+bool Notice(bool gift, const char* key = nullptr);  // key: the message's row of the table
 bool ItemInfo();
 bool ItemShop();
 bool NumberSelect();

@@ -96,7 +96,9 @@ std::vector<ScreenEntry> MakeTable() {
       {ScreenId::Exit, BuildExitUI, nullptr, {{"", QuitConfirmation}}},
       // A pushed notice over the title: a coin gift, or a message alone.
       {ScreenId::Notice, BuildNoticeUI, Exit<NoticeUI>(),
-       {{"", [] { return Notice(true); }}, {"text", [] { return Notice(false); }}}},
+       {{"", [] { return Notice(true); }},
+        {"text", [] { return Notice(false); }},
+        {"setAside", [] { return Notice(false, "dataSetAside"); }}}},
   };
 }
 

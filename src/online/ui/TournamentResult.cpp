@@ -10,6 +10,8 @@
 #include "screens/ScreenParts.h"
 #include "screens/UIExtension.h"
 #include "screens/UIManager.h"
+#include "services/SoundNames.h"
+#include "services/Sounds.h"
 #include "services/Sounds.h"
 #include "services/TmpLocalization.h"
 
@@ -39,6 +41,7 @@ void TournamentResult::Init() {
 }
 
 void TournamentResult::Ok() {
+  scene().Get<Sounds>().BgmTheme(sounds::kMusic);  // back to the lobby's music
   scene().Get<Sounds>().BgmPlay();
   UIManager& ui = scene().Get<UIManager>();
   UIExtension::DeactivateUI(gameObject());

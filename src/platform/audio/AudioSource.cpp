@@ -24,7 +24,7 @@ AudioSystem* AudioSource::System() {
 }
 
 float AudioSource::Volume(float scale) const { return std::clamp(volume * scale, 0.0f, 1.0f); }
-float AudioSource::Pitch() const { return std::clamp(pitch, kMinPitch, kMaxPitch); }
+float AudioSource::Pitch(float scale) const { return std::clamp(pitch * scale, kMinPitch, kMaxPitch); }
 
 void AudioSource::Play() {
   AudioSystem* sys = System();
@@ -45,19 +45,19 @@ void AudioSource::Play() {
   if (!clip.empty()) m_Voice = b.Start(v);
 }
 
-void AudioSource::PlayOneShot(const std::string& oneShot, float volumeScale) {
+void AudioSource::PlayOneShot(const std::string& oneShot, float volumeScale, float pitchScale) {
   AudioSystem* sys = System();
   if (!sys || oneShot.empty()) return;
   AudioBackend::Voice v;
   v.clip = oneShot;
   v.volume = Volume(volumeScale);
-  v.pitch = Pitch();
+  v.pitch = Pitch(pitchScale);
   v.mute = mute;
   v.oneShot = true;
   const int id = sys->backend().Start(v);
   if (id <= 0) return;
   if (m_Paused) sys->backend().Change(id, v.volume, v.pitch, v.mute, true);
-  m_OneShots.push_back({id, volumeScale});
+  m_OneShots.push_back({id, volumeScale, pitchScale});
 }
 
 void AudioSource::Stop() {
@@ -101,7 +101,7 @@ void AudioSource::Sync(bool force) {
   m_SentPitch = p;
   m_SentMute = mute;
   if (m_Voice) b.Change(m_Voice, v, p, mute, m_Paused);
-  for (const OneShot& o : m_OneShots) b.Change(o.voice, Volume(o.scale), p, mute, m_Paused);
+  for (const OneShot& o : m_OneShots) b.Change(o.voice, Volume(o.scale), Pitch(o.pitchScale), mute, m_Paused);
 }
 
 void AudioSource::OnEnable() {

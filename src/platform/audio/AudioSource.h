@@ -41,8 +41,8 @@ class AudioSource : public Component {
   // One-shots do not count.
   bool isPlaying() const;
   // Plays `oneShot` once over whatever the source plays, at volume x volumeScale, with the
-  // source's pitch and mute. Any number overlap.
-  void PlayOneShot(const std::string& oneShot, float volumeScale = 1);
+  // source's pitch x pitchScale and mute. Any number overlap.
+  void PlayOneShot(const std::string& oneShot, float volumeScale = 1, float pitchScale = 1);
 
   void OnEnable() override;
   void OnDisable() override;
@@ -57,10 +57,11 @@ class AudioSource : public Component {
   struct OneShot {
     int voice;
     float scale;
+    float pitchScale;
   };
   AudioSystem* System();
   float Volume(float scale) const;
-  float Pitch() const;
+  float Pitch(float scale = 1) const;
 
   AudioSystem* m_System = nullptr;
   int m_Voice = 0;

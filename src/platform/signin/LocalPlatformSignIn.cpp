@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "platform/Log.h"
+#include "platform/store/Files.h"
 
 namespace engine::signin {
 
@@ -35,10 +36,9 @@ std::optional<PlatformAccount> LocalPlatformSignIn::LoadOrCreate() {
   const std::filesystem::path file = m_Folder / "account.json";
   std::error_code ec;
   if (std::filesystem::exists(file, ec)) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    nlohmann::json j = nlohmann::json::parse(text.str(), nullptr, false);
+    // The file holds an id and a name: anything much larger is not this file.
+    const std::optional<std::string> text = files::ReadText(file, 64 * 1024);
+    nlohmann::json j = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
     if (j.is_object() && j["id"].is_string() && j["name"].is_string() && PlainText(j["id"], 64) &&
         PlainText(j["name"], 100))
       return PlatformAccount{j["id"].get<std::string>(), j["name"].get<std::string>()};

@@ -10,7 +10,9 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/Log.h"
 #include "platform/codec/Codec.h"
+#include "platform/store/Files.h"
 
 namespace engine::signin {
 
@@ -102,10 +104,13 @@ AuthCodeCheck VerifyServerAuthCode(const std::string& key, const std::string& co
 }
 
 std::string ReadKeyFile(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  std::string key = text.str();
+  std::string error;
+  std::optional<std::string> text = files::ReadText(path, kMaxKeyFileBytes, &error);
+  if (!text) {
+    Log::Write("Cannot read the key file " + path + ": " + error);
+    return "";
+  }
+  std::string key = std::move(*text);
   while (!key.empty() && (key.back() == '\n' || key.back() == '\r' || key.back() == ' ')) key.pop_back();
   return key;
 }

@@ -47,7 +47,8 @@ std::string HexText(const std::string& bytes, bool upperCase = false);
 // HMAC-SHA256 of `data` under `key`, 32 raw bytes.
 std::string HmacSha256(const std::string& key, const std::string& data);
 // The shared key kept in a file: its text without the line end an editor adds; "" when the file
-// cannot be read.
+// cannot be read or is larger than kMaxKeyFileBytes (a key is a line of text: logged, refused).
+constexpr size_t kMaxKeyFileBytes = 4096;
 std::string ReadKeyFile(const std::string& path);
 
 }  // namespace engine::signin

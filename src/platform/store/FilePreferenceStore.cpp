@@ -1,6 +1,12 @@
 #include "platform/store/FilePreferenceStore.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <ctime>
 #include <limits>
 #include <optional>
@@ -43,6 +49,37 @@ std::string TimeStamp() {
   return text;
 }
 
+enum class Opened { Missing, Read, Unreadable, NotAStore };
+
+// The store's file: missing, read into `text`, there but not to be opened or read (`why`), or a
+// folder or a file larger than a store can be (`why`).
+Opened OpenFile(const fs::path& file, std::string* text, std::string* why) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) return Opened::Missing;
+    *why = std::strerror(errno);
+    return Opened::Unreadable;
+  }
+  struct stat info {};
+  Opened result = Opened::Read;
+  if (::fstat(fd, &info) != 0) {
+    *why = std::strerror(errno);
+    result = Opened::Unreadable;
+  } else if (S_ISDIR(info.st_mode)) {
+    *why = "it cannot be read: it is a folder";
+    result = Opened::NotAStore;
+  } else if (S_ISREG(info.st_mode) && static_cast<uint64_t>(info.st_size) > FilePreferenceStore::kMaxFileBytes) {
+    *why = "it is larger than " + std::to_string(FilePreferenceStore::kMaxFileBytes) + " bytes";
+    result = Opened::NotAStore;
+  } else if (std::optional<std::string> read = files::ReadAll(fd, FilePreferenceStore::kMaxFileBytes, why)) {
+    *text = std::move(*read);
+  } else {
+    result = S_ISREG(info.st_mode) ? Opened::Unreadable : Opened::NotAStore;  // a device without end
+  }
+  ::close(fd);
+  return result;
+}
+
 // <file>.corrupt-<time>, with -2, -3 ... when an earlier one of the same second is there.
 fs::path AsideName(const fs::path& file) {
   const std::string base = file.string() + ".corrupt-" + TimeStamp();
@@ -53,8 +90,8 @@ fs::path AsideName(const fs::path& file) {
 }
 }  // namespace
 
-FilePreferenceStore::FilePreferenceStore(fs::path folder, std::string fileName)
-    : m_Folder(std::move(folder)), m_Path(m_Folder / fileName) {
+FilePreferenceStore::FilePreferenceStore(fs::path folder, std::string fileName, std::vector<std::string> keepKeys)
+    : m_Folder(std::move(folder)), m_Path(m_Folder / fileName), m_KeepKeys(std::move(keepKeys)) {
   paths::EnsureDir(m_Folder);
   Load();
 }
@@ -155,19 +192,32 @@ void FilePreferenceStore::Load() {
     fs::remove(temp, ec);
     Log::Write("Preference store: removed " + temp.string() + " left by an interrupted write");
   }
-  if (!fs::exists(m_Path, ec)) return;
-
-  // A folder in the file's place cannot be read either: it is moved aside like a bad file.
-  std::string readError;
-  const std::optional<std::string> text = files::ReadText(m_Path, kMaxFileBytes, &readError);
-  if (!text) return MoveAside("it cannot be read: " + readError);
+  std::string text;
+  const Opened opened = OpenFile(m_Path, &text, &m_Unreadable);
+  if (opened == Opened::Missing) return;
+  if (opened == Opened::Unreadable) {
+    // Perhaps only for now (a permission, a failing disk): the player's data is still in it.
+    m_InMemoryOnly = true;
+    Log::Write("Preference store " + m_Path.string() + " cannot be read (" + m_Unreadable +
+               "); it is left as it is and nothing is written this run");
+    return;
+  }
+  // A folder in the file's place, or a file larger than any store, is moved aside like a bad file.
+  if (opened == Opened::NotAStore) return MoveAside(m_Unreadable);
   std::string parseError, dropped;
   std::map<std::string, Value> values;
-  if (!Parse(*text, values, dropped, &parseError)) return MoveAside(parseError);
+  if (!Parse(text, values, dropped, &parseError)) return MoveAside(parseError, text);
   // One value of the wrong kind must not cost the player every other value: the file is copied
   // aside as it was, the good values are kept and only the bad ones are dropped.
   if (!dropped.empty()) CopyAside("the value of " + dropped + " is neither a text nor a 32-bit integer");
   m_Values = std::move(values);
+}
+
+bool FilePreferenceStore::CheckReadable(const fs::path& folder, std::string* error, const std::string& fileName) {
+  std::string text, why;
+  if (OpenFile(folder / fileName, &text, &why) != Opened::Unreadable) return true;
+  if (error) *error = (folder / fileName).string() + ": " + why;
+  return false;
 }
 
 bool FilePreferenceStore::Parse(const std::string& text, std::map<std::string, Value>& values, std::string& dropped,
@@ -206,7 +256,27 @@ void FilePreferenceStore::CopyAside(const std::string& reason) {
              ", keeping the other values");
 }
 
-void FilePreferenceStore::MoveAside(const std::string& reason) {
+std::map<std::string, FilePreferenceStore::Value> FilePreferenceStore::Salvage(const std::string& text,
+                                                                              const std::vector<std::string>& keys) {
+  std::map<std::string, Value> found;
+  for (const std::string& key : keys) {
+    const std::string quoted = nlohmann::json(key).dump();
+    for (size_t at = text.find(quoted); at != std::string::npos && !found.count(key); at = text.find(quoted, at + 1)) {
+      size_t i = text.find_first_not_of(" \t\r\n", at + quoted.size());
+      if (i == std::string::npos || text[i] != ':') continue;
+      i = text.find_first_not_of(" \t\r\n", i + 1);
+      if (i == std::string::npos || text[i] != '"') continue;
+      size_t end = i + 1;
+      while (end < text.size() && text[end] != '"' && text[end] != '\n') end += text[end] == '\\' ? 2 : 1;
+      if (end >= text.size() || text[end] != '"') continue;
+      const std::optional<nlohmann::json> value = codec::ParseJson(text.substr(i, end + 1 - i), nullptr);
+      if (value && value->is_string()) found[key] = value->get<std::string>();
+    }
+  }
+  return found;
+}
+
+void FilePreferenceStore::MoveAside(const std::string& reason, const std::string& text) {
   m_Values.clear();
   const fs::path aside = AsideName(m_Path);
   std::error_code ec;
@@ -219,8 +289,13 @@ void FilePreferenceStore::MoveAside(const std::string& reason) {
     return;
   }
   files::SyncFolder(m_Folder);
+  m_Values = Salvage(text, m_KeepKeys);
+  std::string kept;
+  for (const auto& [key, value] : m_Values) kept += (kept.empty() ? " but for \"" : ", \"") + key + "\"";
+  m_Values[kMovedAsideKey] = aside.filename().string();
+  Save();
   Log::Write("Preference store " + m_Path.string() + " is corrupt (" + reason + "); moved to " + aside.string() +
-             ", starting empty");
+             ", starting empty" + kept);
 }
 
 std::string FilePreferenceStore::Content() const { return Format(m_Values); }

@@ -6,7 +6,12 @@
 // flushed and synced), renamed over the old file, and the folder synced, so that a crash at any
 // moment leaves either the old or the new file. A missing file is an empty store. A file that
 // does not read as such an object is moved aside as <name>.corrupt-<time>, logged, and the store
-// starts empty; it is never overwritten (when it cannot be moved, changes stay in memory).
+// starts empty but for the text values of `keepKeys` that can still be read from it (an account
+// id, say); the key kMovedAsideKey then names the copy, for the program to tell the player once.
+// It is never overwritten (when it cannot be moved, changes stay in memory). A file that is there
+// but cannot be opened or read (no rights, an I/O error) is no corrupt file: it is left as it is,
+// nothing is written this run, and `unreadable()` says why; programs check CheckReadable first
+// and stop.
 //
 // SetStringSoon hands the file write to the store's own writer thread (started on first use):
 // the caller pays for turning the values into text, the writer for the disk. One write runs at a
@@ -21,6 +26,7 @@
 #include <string>
 #include <thread>
 #include <variant>
+#include <vector>
 
 #include "platform/store/PreferenceStore.h"
 
@@ -32,10 +38,17 @@ class FilePreferenceStore : public PreferenceStore {
   static constexpr const char* kDefaultFileName = "prefs.json";
   // A file larger than this is no store of this game's (it keeps a few kilobytes).
   static constexpr size_t kMaxFileBytes = 64u << 20;
+  // Set when a corrupt file was moved aside: the copy's file name.
+  static constexpr const char* kMovedAsideKey = "prefsMovedAside";
 
   // Opens the store in `folder` (created when missing) and removes a temporary left by an
   // interrupted write.
-  explicit FilePreferenceStore(std::filesystem::path folder, std::string fileName = kDefaultFileName);
+  explicit FilePreferenceStore(std::filesystem::path folder, std::string fileName = kDefaultFileName,
+                               std::vector<std::string> keepKeys = {});
+  // False (the reason in `error`) when the store's file in `folder` is there but cannot be opened
+  // or read; a missing file, and one that reads as anything (corrupt or not), pass.
+  static bool CheckReadable(const std::filesystem::path& folder, std::string* error = nullptr,
+                            const std::string& fileName = kDefaultFileName);
   // Waits for the writer's last write.
   ~FilePreferenceStore() override;
   FilePreferenceStore(const FilePreferenceStore&) = delete;
@@ -58,6 +71,8 @@ class FilePreferenceStore : public PreferenceStore {
   // False when the last finished write failed (logged); the value is kept in memory and the
   // file holds what the last good write put there.
   bool lastWriteOk() const { return m_LastWriteOk; }
+  // Why the file could not be read at the start (empty when it could, or was missing or corrupt).
+  const std::string& unreadable() const { return m_Unreadable; }
 
   // The file's text as values; false (the reason in `error`) when it is not a JSON object. Members
   // that are neither texts nor 32-bit integers are left out and named in `dropped`.
@@ -65,6 +80,9 @@ class FilePreferenceStore : public PreferenceStore {
                     std::string* error = nullptr);
   // The file's text for `values`.
   static std::string Format(const std::map<std::string, Value>& values);
+  // The text values of `keys` that can still be read from a damaged file's text: each the first
+  // `"key": "..."` that parses as a JSON string.
+  static std::map<std::string, Value> Salvage(const std::string& text, const std::vector<std::string>& keys);
 
  protected:
   // Puts the synced temporary in place of the store's file. A seam for tests, which make it
@@ -73,7 +91,7 @@ class FilePreferenceStore : public PreferenceStore {
 
  private:
   void Load();
-  void MoveAside(const std::string& reason);
+  void MoveAside(const std::string& reason, const std::string& text = "");
   void CopyAside(const std::string& reason);
   std::string Content() const;
   void Save();
@@ -85,6 +103,8 @@ class FilePreferenceStore : public PreferenceStore {
   std::filesystem::path m_Folder;
   std::filesystem::path m_Path;
   std::map<std::string, Value> m_Values;
+  std::vector<std::string> m_KeepKeys;
+  std::string m_Unreadable;
   std::atomic<bool> m_LastWriteOk{true};
   bool m_InMemoryOnly = false;
 

@@ -9,6 +9,8 @@ namespace engine {
 namespace fs = std::filesystem;
 namespace {
 fs::path g_assetOverride;
+// The largest table the game reads (the localisation table is some tens of kilobytes).
+constexpr size_t kMaxResourceBytes = 16u << 20;
 
 bool IsSafeName(const std::string& name) {
   return !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
@@ -30,8 +32,9 @@ std::optional<std::string> LoadTextResource(const std::string& name) {
     const fs::path file = folder / (name + extension);
     std::error_code ec;
     if (!fs::is_regular_file(file, ec)) continue;
-    if (auto text = files::ReadText(file)) return text;
-    Log::Write("Cannot read the resource " + file.string());
+    std::string error;
+    if (auto text = files::ReadText(file, kMaxResourceBytes, &error)) return text;
+    Log::Write("Cannot read the resource " + file.string() + ": " + error);
     return std::nullopt;
   }
   return std::nullopt;

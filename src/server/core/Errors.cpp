@@ -18,6 +18,7 @@ int HttpStatusOf(ErrorCode code) {
     case ErrorCode::NotAllowed: return 403;
     case ErrorCode::BodyTooLarge: return 413;
     case ErrorCode::TooManyRequests: return 429;
+    case ErrorCode::EncodedBody: return 415;
     case ErrorCode::Internal: return 500;
     case ErrorCode::RanksUnavailable: return 503;
     default: return 400;

@@ -19,7 +19,7 @@ enum class ErrorCode : int {
   DataLimit = 1104,              // key count, key length or value length over its limit
   BodyTooLarge = 1105,           // request body over the size limit
   StaleTournamentVersion = 1106, // a "TM" write for a version that is not the current one
-  TooManyRequests = 1107,        // the account's rate limit
+  TooManyRequests = 1107,        // the account's rate limit, or for logins the client address's
   UnknownRoute = 1108,
   // Tournament rounds the server replays.
   RoundTicketUnknown = 1110,     // no such round ticket, or it has expired
@@ -31,6 +31,7 @@ enum class ErrorCode : int {
   TmAboveVerified = 1116,        // a "TM" total above the sum of the verified round bests
   ReplayBusy = 1117,             // every replay worker busy and the queue full: try again later
   ReplayOverLimit = 1118,        // the replay went over its CPU time (or its worker failed)
+  EncodedBody = 1119,            // a request body with a Content-Encoding (only plain bodies are read)
   UnknownScript = 1109,
   Internal = 1200,
   RanksUnavailable = 1201,       // the shared leaderboards are being rebuilt or cannot be reached

@@ -4,12 +4,12 @@
 
 namespace vorrel::server {
 
-bool RateLimiter::Allow(int64_t account) {
+bool RateLimiter::Allow(const std::string& key) {
   if (m_PerSecond <= 0) return true;
   auto now = std::chrono::steady_clock::now();
   std::lock_guard lock(m_Mutex);
   if (m_Buckets.size() > 100000) Prune(now);
-  auto [it, fresh] = m_Buckets.try_emplace(account, Bucket{m_Burst, now});
+  auto [it, fresh] = m_Buckets.try_emplace(key, Bucket{m_Burst, now});
   Bucket& b = it->second;
   if (!fresh) {
     double elapsed = std::chrono::duration<double>(now - b.last).count();

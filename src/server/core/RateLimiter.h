@@ -1,9 +1,11 @@
 #pragma once
-// A token bucket per account: `perSecond` requests on average, up to `burst` at once.
+// A token bucket per key (an account, a client address): `perSecond` requests on average, up to
+// `burst` at once.
 #include <chrono>
 #include <cstdint>
 #include <mutex>
 #include <iterator>
+#include <string>
 #include <unordered_map>
 
 namespace vorrel::server {
@@ -11,8 +13,8 @@ namespace vorrel::server {
 class RateLimiter {
  public:
   RateLimiter(double perSecond, double burst) : m_PerSecond(perSecond), m_Burst(burst) {}
-  // False when the account has used up its bucket (always true with the limit off).
-  bool Allow(int64_t account);
+  // False when the key has used up its bucket (always true with the limit off).
+  bool Allow(const std::string& key);
 
  private:
   struct Bucket {
@@ -22,7 +24,7 @@ class RateLimiter {
   void Prune(std::chrono::steady_clock::time_point now);
   double m_PerSecond, m_Burst;
   std::mutex m_Mutex;
-  std::unordered_map<int64_t, Bucket> m_Buckets;
+  std::unordered_map<std::string, Bucket> m_Buckets;
 };
 
 }  // namespace vorrel::server

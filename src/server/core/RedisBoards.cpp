@@ -280,9 +280,10 @@ void RedisBoards::RemoveAccount(int64_t account) noexcept {
   }
 }
 
-std::optional<bool> RedisBoards::Allow(int64_t account, double perSecond, double burst, int64_t nowMillis) noexcept {
+std::optional<bool> RedisBoards::Allow(const std::string& bucket, double perSecond, double burst,
+                                       int64_t nowMillis) noexcept {
   try {
-    RedisReply r = Run({"EVAL", kAllowScript, "1", Key("limit:" + std::to_string(account)), std::to_string(perSecond),
+    RedisReply r = Run({"EVAL", kAllowScript, "1", Key("limit:" + bucket), std::to_string(perSecond),
                         std::to_string(burst), std::to_string(nowMillis)});
     if (r.type != RedisReply::Type::Integer) return std::nullopt;
     return r.integer == 1;

@@ -51,9 +51,10 @@ class RedisBoards {
   // Display names, avatars and (when asked) statistics of entries read elsewhere.
   void Decorate(std::vector<BoardEntry>& entries, bool withStats, int64_t statsVersion);
 
-  // The per-account rate limit, shared by the instances in the same Redis (a token bucket of
-  // `perSecond`, up to `burst`); nothing when Redis cannot be reached (the caller decides).
-  std::optional<bool> Allow(int64_t account, double perSecond, double burst, int64_t nowMillis) noexcept;
+  // A rate limit shared by the instances in the same Redis: the token bucket `bucket` (an
+  // account id, "login:ADDRESS") of `perSecond`, up to `burst`; nothing when Redis cannot be
+  // reached (the caller decides).
+  std::optional<bool> Allow(const std::string& bucket, double perSecond, double burst, int64_t nowMillis) noexcept;
 
   static std::string Member(int64_t seq, int64_t account);
   static int64_t AccountOfMember(const std::string& member);

@@ -7,12 +7,19 @@
 
 namespace vorrel::server {
 
+// A round's own limits: its clock runs 180 s at 60 frames a second (a frame's rounding may add
+// one), and with its pauses it may last 30 minutes. A record that claims more is refused
+// without a replay, and a replay never runs past them, whatever the record claims.
+constexpr uint32_t kRoundClockTicks = 180 * 60 + 1;
+constexpr uint32_t kMaxRoundTicks = 30 * 60 * 60;
+
 struct RoundVerdict {
   enum class Outcome {
     Replayed,   // the replay ran to the round's end: see `matches`
     Malformed,  // not a round record
     TooLong,    // the record goes on past the end of its replayed round
     OverLimit,  // the replay went over its CPU time, or the worker failed
+    OverLength, // the record claims more frames than a round has: not replayed
   };
   Outcome outcome = Outcome::Malformed;
   std::string message;  // for the log and the refusal

@@ -14,11 +14,6 @@ namespace vorrel::server {
 
 namespace {
 
-// The round's clock runs 180 s at 60 frames a second; a frame's rounding may add one.
-constexpr uint32_t kRoundClockTicks = 180 * 60 + 1;
-// A round with its pauses may last this long (frames, 30 minutes).
-constexpr uint32_t kMaxRoundTicks = 30 * 60 * 60;
-
 uint64_t NewSeed() {
   const std::string hex = RandomHexKey(8);
   return std::stoull(hex, nullptr, 16);
@@ -34,7 +29,9 @@ void Refuse(ErrorCode code, const std::string& message, int64_t account) {
 
 void ServerCore::SetRoundChecker(RoundChecker* checker) {
   m_Checker = checker;
-  m_Replays = checker ? std::make_unique<ReplayPool>(m_Settings.replayWorkers, m_Settings.replayQueue) : nullptr;
+  m_Replays = checker ? std::make_unique<ReplayPool>(m_Settings.replayWorkers, m_Settings.replayQueue,
+                                                     m_Settings.replayAccountQueue)
+                      : nullptr;
 }
 
 Json ServerCore::RoundTicket(const Json& body, const Caller* caller, const RequestContext&) {
@@ -52,12 +49,14 @@ Json ServerCore::RoundTicket(const Json& body, const Caller* caller, const Reque
           {"version", ticket.version}, {"expiresAt", ticket.expiresAt}};
 }
 
-RoundVerdict ServerCore::ReplayRecord(const std::string& record) {
+RoundVerdict ServerCore::ReplayRecord(int64_t account, const std::string& record) {
   if (!m_Checker || !m_Replays) throw ServiceError(ErrorCode::Internal, "this server replays no rounds");
   RoundChecker* checker = m_Checker;
   const double cpu = m_Settings.replayCpuSeconds;
-  std::optional<RoundVerdict> verdict = m_Replays->Run([checker, &record, cpu] { return checker->Check(record, cpu); });
-  if (!verdict) throw ServiceError(ErrorCode::ReplayBusy, "every replay worker is busy; submit again shortly");
+  std::optional<RoundVerdict> verdict = m_Replays->Run(account, [checker, &record, cpu] { return checker->Check(record, cpu); });
+  if (!verdict)
+    throw ServiceError(ErrorCode::ReplayBusy,
+                       "every replay worker is busy, or this account's rounds already wait for one; submit again shortly");
   return *verdict;
 }
 
@@ -86,14 +85,15 @@ Json ServerCore::SubmitRound(const Json& body, const Caller* caller, const Reque
            account);
   const std::optional<engine::codec::Bytes> bytes = engine::codec::Base64Decode(text);
   if (!bytes) Refuse(ErrorCode::RoundRecordInvalid, "the record is not base64", account);
-  const RoundVerdict v = ReplayRecord(engine::codec::ToString(*bytes));
+  const RoundVerdict v = ReplayRecord(account, engine::codec::ToString(*bytes));
   if (v.outcome == RoundVerdict::Outcome::Malformed)
     Refuse(ErrorCode::RoundRecordInvalid, "not a round record: " + v.message, account);
   // What the record names comes before what its replay came to: on another seed it replays to
   // another round altogether.
   if (v.ticket != ticket.id || v.seed != ticket.seed || v.round != ticket.round || v.version != ticket.version)
     Refuse(ErrorCode::RoundRecordInvalid, "the record names another ticket, seed, round or version", account);
-  if (v.endTick > kMaxRoundTicks || v.claimedClockTicks > kRoundClockTicks)
+  if (v.outcome == RoundVerdict::Outcome::OverLength || v.endTick > kMaxRoundTicks ||
+      v.claimedClockTicks > kRoundClockTicks)
     Refuse(ErrorCode::RoundRecordTooLong,
            "the record claims " + std::to_string(v.claimedClockTicks) + " frames of round time and " +
                std::to_string(v.endTick) + " frames in all: longer than a round",

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "server/core/Errors.h"
+#include "server/core/RequestLog.h"
 #include "server/core/Secrets.h"
 
 namespace vorrel::server {
@@ -12,7 +13,8 @@ namespace vorrel::server {
 ServerCore::ServerCore(ServerSettings settings, std::unique_ptr<Storage> storage, std::unique_ptr<RedisBoards> shared)
     : m_Settings(std::move(settings)),
       m_Storage(std::move(storage)),
-      m_Limiter(m_Settings.rateLimitPerSecond, m_Settings.rateLimitBurst) {
+      m_Limiter(m_Settings.rateLimitPerSecond, m_Settings.rateLimitBurst),
+      m_LoginLimiter(m_Settings.loginRatePerSecond, m_Settings.loginRateBurst) {
   if (m_Settings.platformKey.empty()) throw std::runtime_error("the platform sign-in key is not set");
   if (shared) {
     m_Boards.Share(std::move(shared));
@@ -86,6 +88,10 @@ Reply ServerCore::Handle(const std::string& route, const std::string& body, cons
     bool hidden = it != Routes().end() && it->second.handler == &ServerCore::SetTestClock &&
                   !(m_Settings.testClock && context.loopback);
     if (it == Routes().end() || hidden) throw ServiceError(ErrorCode::UnknownRoute, "no such route: " + route);
+    const bool login = it->second.handler == &ServerCore::LoginCustomId || it->second.handler == &ServerCore::LoginPlatform;
+    // Counted before the body is read: a malformed or failed login costs its token too.
+    if (login && !context.address.empty() && !AllowLogin(context.address))
+      throw ServiceError(ErrorCode::TooManyRequests, "too many logins from this address; try again shortly");
     NoteMidnight();
     const size_t limit = it->second.handler == &ServerCore::SubmitRound ? m_Settings.MaxRequestBytes() : m_Settings.maxBodyBytes;
     if (body.size() > limit)
@@ -109,7 +115,7 @@ Reply ServerCore::Handle(const std::string& route, const std::string& body, cons
     reply.status = 400;
     reply.body = {{"error", static_cast<int>(ErrorCode::BadRequest)}, {"message", "a member has the wrong type"}};
   } catch (const std::exception& e) {
-    std::cerr << "vorrel-server: internal error on " << route << ": " << e.what() << "\n";
+    std::cerr << "vorrel-server: internal error on " << EscapeLogField(route.substr(0, 100)) << ": " << e.what() << "\n";
     reply.status = 500;
     reply.body = {{"error", static_cast<int>(ErrorCode::Internal)}, {"message", "internal error"}};
   }
@@ -184,14 +190,33 @@ void ServerCore::CheckOwnAccount(const Json& body, const Caller& caller) const {
 }
 
 bool ServerCore::Allow(int64_t account) {
-  if (m_Settings.rateLimitPerSecond <= 0) return true;
+  return AllowBucket(m_Limiter, std::to_string(account), m_Settings.rateLimitPerSecond, m_Settings.rateLimitBurst);
+}
+
+bool ServerCore::AllowLogin(const std::string& address) {
+  if (AllowBucket(m_LoginLimiter, "login:" + address, m_Settings.loginRatePerSecond, m_Settings.loginRateBurst))
+    return true;
+  const auto now = std::chrono::steady_clock::now();
+  std::lock_guard lock(m_LoginLogMutex);
+  if (m_LoginLogged.size() > 10000) m_LoginLogged.clear();
+  auto [it, fresh] = m_LoginLogged.try_emplace(address, now);
+  if (fresh || now - it->second >= std::chrono::minutes(1)) {
+    it->second = now;
+    std::cerr << "vorrel-server: logins from " << EscapeLogField(address) << " over their limit ("
+              << m_Settings.loginRatePerSecond << " a second, bursts of " << m_Settings.loginRateBurst
+              << "): refused with 1107\n";
+  }
+  return false;
+}
+
+bool ServerCore::AllowBucket(RateLimiter& local, const std::string& bucket, double perSecond, double burst) {
+  if (perSecond <= 0) return true;
   if (RedisBoards* shared = m_Boards.Shared()) {
     auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(
                       std::chrono::system_clock::now().time_since_epoch()).count();
-    if (auto allowed = shared->Allow(account, m_Settings.rateLimitPerSecond, m_Settings.rateLimitBurst, millis))
-      return *allowed;
+    if (auto allowed = shared->Allow(bucket, perSecond, burst, millis)) return *allowed;
   }
-  return m_Limiter.Allow(account);  // alone, or while Redis cannot be reached: this instance's own count
+  return local.Allow(bucket);  // alone, or while Redis cannot be reached: this instance's own count
 }
 
 void ServerCore::NoteMidnight() {

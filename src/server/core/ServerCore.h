@@ -4,6 +4,7 @@
 // may come from many threads at once; writes take turns in storage, reads of the leaderboards
 // share the in-memory indexes.
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -23,8 +24,12 @@
 namespace vorrel::server {
 
 struct RequestContext {
+  RequestContext() = default;
+  RequestContext(std::string ticket, bool loopback, std::string address = "")
+      : ticket(std::move(ticket)), loopback(loopback), address(std::move(address)) {}
   std::string ticket;      // the caller's session ticket, empty when none was sent
   bool loopback = false;   // the caller reached us through the loopback interface
+  std::string address;     // the client's address, for the login limit; empty in-process (not limited)
 };
 
 struct Reply {
@@ -111,7 +116,7 @@ class ServerCore {
   Json SubmitRound(const Json&, const Caller*, const RequestContext&);
   // Refuses a "TM" total of `list` above the caller's verified round sum (with `verifiedTm`).
   void CheckTmVerified(StorageTransaction& tx, int64_t account, const Json& list);
-  RoundVerdict ReplayRecord(const std::string& record);
+  RoundVerdict ReplayRecord(int64_t account, const std::string& record);
 
   Json ChangeTag(int64_t account, const Json& argument, bool add);
   Json DeleteGuestPlayer(const Caller& caller, const Json& argument);
@@ -124,6 +129,9 @@ class ServerCore {
   ServerClock m_Clock;
   Boards m_Boards;
   RateLimiter m_Limiter;
+  RateLimiter m_LoginLimiter;
+  std::mutex m_LoginLogMutex;
+  std::unordered_map<std::string, std::chrono::steady_clock::time_point> m_LoginLogged;
   int64_t m_FirstDay = 0;
   int64_t ClockVersion() const;
   // Inside a write: begins the clock's version for every instance when none has yet (exactly
@@ -132,6 +140,9 @@ class ServerCore {
   // At the first call after 00:00 UTC: begins the new version and trims the boards in memory.
   void NoteMidnight();
   bool Allow(int64_t account);  // the per-account rate limit, shared by the instances when they share Redis
+  // The login limit of a client address, shared likewise; a refusal is logged once a minute per address.
+  bool AllowLogin(const std::string& address);
+  bool AllowBucket(RateLimiter& local, const std::string& bucket, double perSecond, double burst);
   std::atomic<int64_t> m_AgreedVersion{0};
   std::atomic<int64_t> m_KnownVersion{0};  // the "TM" version the resident boards were trimmed for
   std::atomic<int64_t> m_Seq{0};  // last statistic write sequence (used alone: in the write turn)

@@ -18,6 +18,10 @@ struct ServerSettings {
   size_t maxTags = 20;
   double rateLimitPerSecond = 20;  // per account; 0 switches the limit off
   double rateLimitBurst = 60;
+  // Logins (and so account creation) per client address, loopback included; 0 switches it off.
+  // In-process calls carry no address and are not counted.
+  double loginRatePerSecond = 5;
+  double loginRateBurst = 30;
   bool testClock = false;
   // Tournament rounds replayed before they count (see core/Rounds.cpp): a "TM" total is taken
   // only up to the sum of the caller's verified round bests of its version (off: as sent).
@@ -27,6 +31,7 @@ struct ServerSettings {
   double replayCpuSeconds = 2.0;           // CPU time one replay may use
   int replayWorkers = 2;                   // replays run at once
   int replayQueue = 32;                    // replays waiting for a worker; more are refused
+  int replayAccountQueue = 3;              // of them one account's (it runs one replay at a time)
   int64_t recordKeepSeconds = 7 * 86400;   // round records of ended tournaments are kept this long
   bool cacheSessions = true;
 

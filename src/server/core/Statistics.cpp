@@ -1,6 +1,8 @@
 // Statistics and leaderboards. "HighScore" keeps the highest value sent, "Trophy" the sum of all
 // values sent, "TM" the highest total sent within its version; "TM" has a version per UTC day
 // and a write must name the current one.
+#include <algorithm>
+
 #include "server/core/Errors.h"
 #include "server/core/Secrets.h"
 #include "server/core/ServerCore.h"
@@ -37,7 +39,8 @@ std::vector<StatisticRow> ServerCore::WriteStatistics(StorageTransaction& tx, in
     }
     auto old = tx.FindStatistic(account, name, version);
     StatisticRow row{account, name, version, value, 0};
-    if (name == "Trophy") row.value = (old ? old->value : 0) + value;
+    // A sum stays within the 32-bit range of every value: it saturates at either end.
+    if (name == "Trophy") row.value = std::clamp((old ? old->value : 0) + value, kMinValue, kMaxValue);
     bool keep = old && (name == "Trophy" ? row.value == old->value : value <= old->value);
     if (keep) continue;
     row.seq = tx.NextStatisticSeq(m_Seq);

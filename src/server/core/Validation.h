@@ -19,7 +19,10 @@ bool OptionalBool(const Json& body, const char* name, bool fallback);
 const Json& RequireObject(const Json& body, const char* name);
 
 // Display names: valid UTF-8, 1 to 25 characters (code points), no control characters, no
-// space at either end. Not required to be unique.
+// direction override, embedding or isolate anywhere (U+202A-202E, U+2066-2069), and neither end
+// blank or invisible (spaces of any width, zero-width marks and joiners, U+FEFF, Hangul fillers;
+// a variation selector may end a name): a name always begins and ends with something visible.
+// Inside a name blanks and joiners stay (emoji sequences need them). Not required to be unique.
 constexpr size_t kMaxDisplayNameChars = 25;
 bool IsValidDisplayName(const std::string& name);
 // Tag names: 1 to 32 of A-Z a-z 0-9 _ -.
@@ -28,5 +31,8 @@ bool IsValidTag(const std::string& tag);
 bool IsValidDataKey(const std::string& key, size_t maxLength);
 // Text without control characters, valid UTF-8, at most `maxBytes`.
 bool IsPlainText(const std::string& text, size_t maxBytes);
+// Whether a request's Content-Encoding header (empty when none) names a coding other than
+// "identity". Such bodies are refused (1119, HTTP 415) before they are read.
+bool RefusesBodyEncoding(const std::string& contentEncoding);
 
 }  // namespace vorrel::server

@@ -7,7 +7,8 @@
 #include <ctime>
 
 #include "server/core/Errors.h"
-#include "server/core/Secrets.h"
+#include "server/core/RequestLog.h"
+#include "server/core/Validation.h"
 
 namespace vorrel::server {
 
@@ -35,12 +36,23 @@ HttpFront::HttpFront(ServerCore& core, HttpOptions options)
   svr.set_tcp_nodelay(true);
   svr.set_read_timeout(10, 0);
   svr.set_write_timeout(10, 0);
+  // A compressed body is refused from the headers, before a byte of it is read: the size limit
+  // counts the bytes on the wire, and what they inflate to could be a thousand times more. The
+  // connection closes behind the answer, since the body it announced was never read.
+  svr.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
+    if (!RefusesBodyEncoding(req.get_header_value("Content-Encoding"))) return httplib::Server::HandlerResponse::Unhandled;
+    ErrorBody(res, ErrorCode::EncodedBody, "request bodies are read without a Content-Encoding; send the JSON as it is");
+    res.set_header("Connection", "close");
+    Log(req.method, req.path, res.status, 0, 0);
+    return httplib::Server::HandlerResponse::Handled;
+  });
 
   svr.Post(R"(/v1/.*)", [this](const httplib::Request& req, httplib::Response& res) {
     auto start = std::chrono::steady_clock::now();
     RequestContext context;
     context.ticket = req.get_header_value("X-Session-Ticket");
     context.loopback = IsLoopbackHost(req.remote_addr);
+    context.address = req.remote_addr;
     Reply reply = m_Core.Handle(req.path, req.body, context);
     res.status = reply.status;
     res.set_content(reply.body.dump(-1, ' ', false, Json::error_handler_t::replace), "application/json");
@@ -82,15 +94,9 @@ void HttpFront::Stop() { m_Server->stop(); }
 
 void HttpFront::Log(const std::string& method, const std::string& path, int status, double ms, int64_t account) {
   if (!m_Options.requestLog) return;
-  std::time_t now = std::time(nullptr);
-  char stamp[32];
-  std::tm utc{};
-  gmtime_r(&now, &utc);
-  std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H:%M:%SZ", &utc);
   // The path only: a query string could carry anything.
-  std::string shownPath = path.substr(0, 100);
-  std::fprintf(stderr, "%s %s %s %d %.2fms account=%s\n", stamp, method.c_str(), shownPath.c_str(), status, ms,
-               account ? AccountIdText(account).c_str() : "-");
+  const std::string line = RequestLogLine(std::time(nullptr), method, path, status, ms, account);
+  std::fputs(line.c_str(), stderr);
 }
 
 }  // namespace vorrel::server

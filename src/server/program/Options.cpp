@@ -24,6 +24,7 @@ const char* Usage() {
          "ranks:   --redis redis://HOST:PORT[/NAMESPACE] (with --db: ranks shared by every instance);\n"
          "         default: in this process's memory (one instance per database)\n"
          "options: --title-id ID  --platform-key-file FILE  --rate-limit PER_SECOND  --threads N\n"
+         "         --login-rate-limit PER_SECOND (logins per client address; 0: off, for load tests)\n"
          "         --max-body BYTES  --quiet (no request log)  --test-clock (loopback only)\n"
          "rounds:  --replay-workers N  --replay-cpu-ms N  --record-keep-days N\n"
          "         --unverified-tm (take \"TM\" totals as sent, without replayed rounds)\n";
@@ -124,6 +125,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       if (!ParseInt(*v, 0, 1000000, &n)) return fail("--rate-limit takes requests per second (0: off)");
       o.settings.rateLimitPerSecond = static_cast<double>(n);
       o.settings.rateLimitBurst = std::max(60.0, 3.0 * static_cast<double>(n));
+    } else if (a == "--login-rate-limit") {
+      if (!ParseInt(*v, 0, 1000000, &n)) return fail("--login-rate-limit takes logins per second per address (0: off)");
+      o.settings.loginRatePerSecond = static_cast<double>(n);
+      o.settings.loginRateBurst = std::max(30.0, 3.0 * static_cast<double>(n));
     } else if (a == "--threads") {
       if (!ParseInt(*v, 1, 4096, &n)) return fail("--threads takes 1 to 4096");
       o.http.threads = static_cast<int>(n);

@@ -6,6 +6,7 @@
 #include "data/GameTypes.h"
 #include "platform/Log.h"
 #include "platform/codec/Codec.h"
+#include "platform/store/Files.h"
 #include "server/replay/RoundReplay.h"
 
 namespace vorrel::server {
@@ -23,14 +24,14 @@ std::string Trimmed(const std::string& s) {
 }  // namespace
 
 int ReplayCommand(const std::string& file, std::ostream& out, std::ostream& err) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    err << "vorrel-server: cannot read " << file << "\n";
+  // A record is at most what a submission may carry (192 KiB, a third more as base64).
+  std::string error;
+  std::optional<std::string> text = engine::files::ReadText(file, 1u << 20, &error);
+  if (!text) {
+    err << "vorrel-server: cannot read " << file << ": " << error << "\n";
     return 2;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  std::string bytes = text.str();
+  std::string bytes = std::move(*text);
   if (bytes.rfind("VRR", 0) != 0) {
     const auto decoded = engine::codec::Base64Decode(Trimmed(bytes));
     if (!decoded) {
@@ -39,7 +40,7 @@ int ReplayCommand(const std::string& file, std::ostream& out, std::ostream& err)
     }
     bytes = engine::codec::ToString(*decoded);
   }
-  std::string error;
+  error.clear();
   const std::optional<RoundRecord> record = DecodeRoundRecord(bytes, &error);
   if (!record) {
     err << "vorrel-server: " << file << ": " << error << "\n";

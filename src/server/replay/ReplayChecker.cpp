@@ -39,6 +39,12 @@ RoundVerdict CheckRecord(const std::string& bytes, double cpuSeconds) {
   v.claimedScore = record->score;
   v.endTick = record->endTick;
   v.claimedClockTicks = record->clockTicks;
+  // Checked before the replay: a record that claims more than a round costs no replay at all.
+  if (record->endTick > server::kMaxRoundTicks || record->clockTicks > server::kRoundClockTicks) {
+    v.outcome = Outcome::OverLength;
+    v.message = "the record claims more frames than a round has";
+    return v;
+  }
   const ReplayResult result = Replay(*record, cpuSeconds);
   v.message = result.error;
   if (result.outOfCpu) {
@@ -82,7 +88,7 @@ RoundVerdict VerdictFromJson(const nlohmann::json& j) {
   RoundVerdict v;
   try {
     const int outcome = j.at("outcome").get<int>();
-    if (outcome < 0 || outcome > static_cast<int>(Outcome::OverLimit)) throw std::runtime_error("outcome");
+    if (outcome < 0 || outcome > static_cast<int>(Outcome::OverLength)) throw std::runtime_error("outcome");
     v.outcome = static_cast<Outcome>(outcome);
     v.message = j.at("message").get<std::string>();
     v.ticket = j.at("ticket").get<std::string>();

@@ -1,5 +1,6 @@
 #include "server/replay/RoundReplay.h"
 
+#include <algorithm>
 #include <ctime>
 #include <memory>
 
@@ -10,6 +11,7 @@
 #include "platform/HeadlessRunner.h"
 #include "screens/BoostUI.h"
 #include "screens/GameControl.h"
+#include "server/core/RoundCheck.h"
 
 namespace vorrel::replay {
 
@@ -73,10 +75,12 @@ ReplayResult Replay(const RoundRecord& record, double cpuSeconds) {
   engine::Input& input = runner.scene().input();
   input.RestoreTouch(record.touchActive, record.touch);
   const int64_t start = runner.scene().clock().frameCount();
+  // The round's own limit, not only the record's word: no replay runs past 30 minutes of frames.
+  const uint32_t lastTick = std::min(record.endTick, vorrel::server::kMaxRoundTicks);
   size_t next = 0;
   while (gm->recorder.Recording()) {
     const auto tick = static_cast<uint32_t>(runner.scene().clock().frameCount() + 1 - start);
-    if (tick > record.endTick) {
+    if (tick > lastTick) {
       result.error = "the round goes on past the record's end";
       break;
     }
