@@ -12,11 +12,15 @@
 // in) after the screen has been seen once. "worst" is the slowest frame of the openings, "mean"
 // their average, "open" a frame with the screen open and settled, "steady" a frame of the game
 // with no screen open.
+//
+// VORREL_BENCH_PLAIN=1 draws without the renderer's savings (no culling, no retained layer, no
+// composed panels), about as the frames were drawn before them, for a comparison.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -36,6 +40,11 @@ namespace {
 
 constexpr float kStep = 1.0f / 60;
 
+void Prepare(desktop::Offscreen& out) {
+  if (const char* plain = std::getenv("VORREL_BENCH_PLAIN"); plain && *plain && *plain != '0')
+    out.renderer().SetSavings({false, false, false});
+}
+
 void BM_PopupOpening(benchmark::State& state) {
   engine::Log::SetQuiet(true);
   engine::MemoryPreferenceStore prefs;
@@ -48,6 +57,7 @@ void BM_PopupOpening(benchmark::State& state) {
   options.vibration = &vibration;
   app::BuildScene(scene, options);
   desktop::Offscreen out(540, 960);
+  Prepare(out);
   for (int i = 0; i < 45; ++i) scene.Tick(kStep);
   if (!app::OpenScreenForShot(scene, "GameUI")) {
     state.SkipWithError("no game");
@@ -122,6 +132,7 @@ struct ScreenScene {
     options.vibration = &vibration;
     app::BuildScene(scene, options);
     out = std::make_unique<desktop::Offscreen>(540, 960);
+    Prepare(*out);
     for (int i = 0; i < kStartUpFrames; ++i) scene.Tick(kStep);
     if (!app::OpenScreenForShot(scene, shot)) return false;
     for (int i = 0; i < kSettleFrames; ++i) scene.Tick(kStep);
