@@ -480,6 +480,7 @@ class WindowLoop {
     char line[96];
     std::snprintf(line, sizeof line, "window: %d frames in %.1f s (%s)", frames, seconds, m_Vsync ? "vsync" : "timed");
     engine::Log::Write(line);
+    engine::Log::Write("window: pictures kept: " + m_Renderer->CacheSummary());
   }
 
   void SaveWindowShot() {

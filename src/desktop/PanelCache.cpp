@@ -5,7 +5,7 @@
 namespace desktop {
 namespace {
 constexpr size_t kKeepAtMost = 96;     // pictures kept before old ones go
-constexpr size_t kBudget = 12 << 20;   // bytes of them (a full-screen background is 2 MB)
+constexpr size_t kBudget = 8 << 20;    // bytes of them (a full-screen background is 2 MiB; 4 MiB in play)
 constexpr uint64_t kStaleFrames = 90;  // frames without a draw that make a picture old
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
@@ -50,6 +51,15 @@ Renderer::Renderer(SDL_Renderer* renderer, Uint32 targetFormat)
 }
 
 Renderer::~Renderer() = default;
+
+std::string Renderer::CacheSummary() const {
+  char line[160];
+  auto mib = [](size_t bytes) { return static_cast<double>(bytes) / (1 << 20); };
+  std::snprintf(line, sizeof line, "%zu sprites (%.1f MiB), %zu labels (%.1f MiB), %zu panels (%.1f MiB)",
+                m_Sprites->size(), mib(m_Sprites->bytes()), m_Texts->size(), mib(m_Texts->bytes()), m_Panels->size(),
+                mib(m_Panels->bytes()));
+  return line;
+}
 
 bool Renderer::ClipFor(const engine::GameObject& o, SDL_Rect& clip) {
   // Siblings share their masks: the answer is kept per parent for the frame.

@@ -63,6 +63,8 @@ class Renderer {
   Fonts& fonts() { return *m_Fonts; }
   PanelCache& panels() { return *m_Panels; }
   void SetSavings(Savings savings) { m_Savings = savings; }
+  // The picture caches' sizes, for a log line: "N sprites (X MiB), N labels (Y MiB), N panels (Z MiB)".
+  std::string CacheSummary() const;
   // How often the layer under a backdrop was drawn.
   uint64_t layerRedraws() const { return m_Layer->redraws(); }
   // Objects drawn by the last Draw, bottom first.

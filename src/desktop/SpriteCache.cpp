@@ -11,7 +11,7 @@ namespace desktop {
 namespace {
 constexpr size_t kKeepAtMost = 600;     // pictures kept before old ones go
 constexpr uint64_t kStaleFrames = 90;   // frames without a draw that make a picture old
-constexpr size_t kBudget = 12 << 20;    // bytes of pictures kept before old ones go
+constexpr size_t kBudget = 8 << 20;     // bytes of pictures kept before old ones go (2-3 MiB in play)
 }  // namespace
 
 SpriteCache::~SpriteCache() {

@@ -14,7 +14,7 @@ namespace {
 
 constexpr size_t kKeepAtMost = 400;
 constexpr uint64_t kStaleFrames = 90;
-constexpr size_t kBudget = 6 << 20;  // bytes of labels kept before old ones go
+constexpr size_t kBudget = 4 << 20;  // bytes of labels kept before old ones go (about 1 MiB in play)
 
 std::vector<unsigned char> ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary | std::ios::ate);
