@@ -10,16 +10,17 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 tag=${1:-}
 vorrel=${2:-$root/build/src/desktop/vorrel}
-command -v montage >/dev/null || { echo "contact-sheets: needs ImageMagick's montage (apt install imagemagick)" >&2; exit 1; }
+"$root/scripts/setup" shots
+command -v montage >/dev/null || { echo "contact-sheets: needs ImageMagick's montage (scripts/setup shots)" >&2; exit 1; }
 [[ -x $vorrel ]] || { echo "contact-sheets: no vorrel at $vorrel" >&2; exit 1; }
 
 # The screen table's shot names, in its order (src/app/screens/ScreenTable.cpp).
-screens=(TitleUI SettingUI ItemInfoUI NumberSelectUI ItemShopUI LoginUI IntroUI
-         GameUI GameUI.tournament GameUI.preview GameUI.lesson GameUI.praise BoostUI ContinueUI PauseUI ReviveUI ResultUI
-         RewardUI RewardUI.collect RecordUI CoinShopUI RateUI ExitUI
-         TournamentUI TournamentUI.retry TournamentUI.new AvatarUI HelpUI TournamentResult
+screens=(TitleUI SettingUI ItemInfoUI NumberSelectUI ItemShopUI LoginUI LoginUI.loading IntroUI
+         GameUI GameUI.tournament GameUI.preview GameUI.lesson GameUI.praise GameUI.warning BoostUI ContinueUI PauseUI ReviveUI ResultUI
+         RewardUI RewardUI.collect RecordUI CoinShopUI CoinShopUI.collected CoinShopUI.noAd RateUI RankUI RankUI.empty RankUI.hud ExitUI
+         TournamentUI TournamentUI.retry TournamentUI.new TournamentUI.banner AvatarUI HelpUI TournamentResult
          TournamentRewardUI TournamentRewardUI.top3 TournamentRewardUI.nocoin
-         DailyUI DailyGetUI OneMoreUI WeeklyUI WeeklyUI.count NoticeUI
+         DailyUI DailyUI.second DailyUI.done DailyGetUI OneMoreUI WeeklyUI WeeklyUI.chest WeeklyUI.count NoticeUI NoticeUI.text NoticeUI.setAside
          TitleUI.native SettingUI.native ResultUI.native ResultUI.interstitial ReviveUI.rewarded GameUI.banner)
 
 work=${SHOTS_KEEP:-$(mktemp -d)}
@@ -33,6 +34,6 @@ for lang in en ko; do
     files+=(-label "$s" "$f")
   done
   out="$here/contact${tag:+-$tag}-$lang.png"
-  montage "${files[@]}" -tile 7x -geometry 360x640+6+6 -font DejaVu-Sans -pointsize 18 -background '#202020' -fill white "$out"
+  montage "${files[@]}" -tile 7x -geometry 360x640+6+6 -font DejaVu-Sans -pointsize 18 -background '#202020' -fill white -depth 8 "$out"
   echo "contact-sheets: wrote $out"
 done

@@ -1,5 +1,6 @@
 #include "app/AdView.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -50,6 +51,13 @@ GameObject* BuildCreative(GameObject* parent, const Creative& c, const std::stri
   return o;
 }
 
+// The opacity of a picture and its labels together.
+void SetGroupAlpha(GameObject* o, float alpha) {
+  if (auto* picture = o->GetComponent<engine::Image>()) picture->color.a = 0.95f * alpha;
+  for (GameObject* child : o->children())
+    if (auto* label = child->GetComponent<engine::Text>()) label->color.a = alpha;
+}
+
 }  // namespace
 
 void AdView::Update() {
@@ -72,7 +80,25 @@ void AdView::Update() {
       if (countdownDone) countdownDone->SetActive(s.rewardGranted);
     }
   }
-  if (banner && banner->activeSelf() != sdk->bannerShown()) banner->SetActive(sdk->bannerShown());
+  if (banner && banner->activeSelf() != sdk->bannerVisible()) banner->SetActive(sdk->bannerVisible());
+  UpdateNote();
+}
+
+void AdView::ShowNotReady() {
+  if (!notReady) return;
+  m_NoteLeft = kNoteSeconds;
+  notReady->SetActive(true);
+  SetGroupAlpha(notReady, 1);
+}
+
+void AdView::UpdateNote() {
+  if (!notReady || !notReady->activeSelf()) return;
+  m_NoteLeft -= scene().clock().deltaTime();
+  if (m_NoteLeft <= 0) {
+    notReady->SetActive(false);
+    return;
+  }
+  SetGroupAlpha(notReady, std::min(1.0f, m_NoteLeft / kNoteFade));
 }
 
 void AdView::Close() {
@@ -136,6 +162,14 @@ AdView* BuildAdView(GameObject* canvas, engine::ads::HouseMediation* sdk) {
                 [] { engine::OpenLink::Open(AdSettings::TarnwickLink()); });
   banner->SetActive(false);
   view->banner = banner;
+
+  // The note for a "watch an ad" button pressed while no ad is ready, above the banner's strip.
+  engine::Image* note = PictureNode(root, "AdNotReady", "panel/pill", {0, -460}, {640, 120}, Color::Hex(colors::kHudPill, 0.95f));
+  engine::Text* says = Caption(note->gameObject(), "Caption", "adNotReady", {0, 2}, {580, 100}, 32, kWhite);
+  says->wordWrap = true;
+  says->fontSizeMin = 28;  // wrapped in two lines rather than shrunk to one
+  note->gameObject()->SetActive(false);
+  view->notReady = note->gameObject();
   return view;
 }
 

@@ -29,8 +29,12 @@ class AdView : public engine::Component {
   engine::GameObject* countdownWaiting = nullptr;  // "Reward in" and the seconds
   engine::GameObject* countdownDone = nullptr;     // "Reward earned"
   engine::GameObject* banner = nullptr;
+  // "No ad is ready": a note above the banner's strip for kNoteSeconds, fading at its end.
+  engine::GameObject* notReady = nullptr;
+  static constexpr float kNoteSeconds = 2.2f, kNoteFade = 0.4f;
 
   void Update() override;
+  void ShowNotReady();
   // The close button and the creative's install button.
   void Close();
   void Install();
@@ -38,6 +42,8 @@ class AdView : public engine::Component {
 
  private:
   bool m_WasOpen = false;
+  float m_NoteLeft = 0;
+  void UpdateNote();
   int m_Creative = 1;  // the first ad shows creative 0
 };
 

@@ -52,9 +52,11 @@ void BuildAds(engine::Scene& scene, engine::GameObject* canvas, const AppOptions
   // Components are not awake yet: the screen stack is found by its object.
   engine::GameObject* managers = scene.FindObject("ScreenManagers");
   if (UIManager* ui = managers ? managers->GetComponent<UIManager>() : nullptr) BuildNativePlaces(scene, *ui, *native);
-  BuildAdView(canvas, sdk);
-  if (AdManager* manager = managers ? managers->GetComponent<AdManager>() : nullptr)
+  AdView* view = BuildAdView(canvas, sdk);
+  if (AdManager* manager = managers ? managers->GetComponent<AdManager>() : nullptr) {
     manager->onlineStartUp = OnlineStartUpSteps(scene, startUp);
+    manager->onRewardedNotReady = [view] { view->ShowNotReady(); };
+  }
 }
 
 }  // namespace app

@@ -14,6 +14,10 @@ class PlatformSignIn;
 }
 }
 
+namespace vorrel::server {
+class RoundChecker;
+}
+
 namespace app {
 
 struct AppOptions {
@@ -28,6 +32,10 @@ struct AppOptions {
   engine::BackendService* backend = nullptr;
   std::string serverUrl;
   bool offline = false;
+  // The replay of tournament rounds for the in-process service, kept by the program (it links the
+  // headless game, which this layer cannot reach); the service then verifies rounds and totals
+  // as a server does. Without one it takes totals as sent (tests that set up boards by hand).
+  vorrel::server::RoundChecker* roundChecker = nullptr;
   // The platform sign-in, kept by the caller; else the local platform account in
   // `platformDir` (default $XDG_CONFIG_HOME/vorrel-platform) signing with `platformKey` (for the
   // in-process service: the key in its folder).

@@ -4,6 +4,7 @@
 
 #include "app/LauncherScene.h"
 #include "app/SceneValues.h"
+#include "app/screens/Pulse.h"
 #include "app/screens/ScreenKit.h"
 #include "app/screens/BuildGameUI.h"
 #include "board/BreakHexagon.h"
@@ -252,18 +253,26 @@ void BuildBoardScene(engine::Scene& s, GameObject* canvas) {
   deadLineImg->SetColor(engine::Color::Hex(0xFF4D6D, 0.6f));
   deadLineImg->raycastTarget = false;
   GameObject* warningLine = kit::Make(board, "WaringLine", {0, v::kWarningLineY}, {10, 10});
-  GameObject* warningObj = kit::Make(board, "WaringObj", {0, v::kDeadLineY}, {720, 120});
+  // The warning: a red band over the danger zone that pulses, the dead line itself lit bright
+  // over it, and sparks rising from the line; the music plays faster meanwhile.
+  GameObject* warningObj = kit::Make(board, "WaringObj", {0, v::kDeadLineY + 40}, {720, 200});
   auto* warningImg = warningObj->AddComponent<engine::Image>();
-  warningImg->SetColor(engine::Color::Hex(0xFF2D55, 0.25f));
+  warningImg->SetColor(engine::Color::Hex(0xFF2D55, 0.3f));
   warningImg->raycastTarget = false;
+  warningObj->AddComponent<Pulse>();
+  auto* lit = kit::PictureNode(warningObj, "Line", "panel/pill", {0, -40}, {v::kDeadLineSize.x, 14},
+                               engine::Color::Hex(0xFF4D6D));
+  auto* litPulse = lit->gameObject()->AddComponent<Pulse>();
+  litPulse->low = 0.6f;
+  litPulse->high = 1;
   warningObj->SetActive(false);
   auto* line1 = kit::Make(board, "Line1", {0, v::kDeadLineY}, {560, 16})->AddComponent<engine::ParticleSystem>();
   line1->playOnAwake = false;
   line1->shapeRadius = 260;
   line1->shapeAngle = 30;
-  line1->rateOverTime = 40;
-  line1->startSpeed = {40, 90};
-  line1->startSize = {6, 12};
+  line1->rateOverTime = 60;
+  line1->startSpeed = {60, 130};
+  line1->startSize = {10, 18};
   line1->startLifetime = {0.5f, 0.9f};
   line1->startColor = engine::Color::Hex(0xFF2D55);
   line1->fadeOut = true;

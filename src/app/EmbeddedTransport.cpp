@@ -15,19 +15,20 @@
 
 namespace app {
 
-EmbeddedTransport::EmbeddedTransport(const std::string& folder, const std::string& platformKey) {
-  m_Worker.Push([this, folder, platformKey] {
+EmbeddedTransport::EmbeddedTransport(const std::string& folder, const std::string& platformKey,
+                                     vorrel::server::RoundChecker* checker) {
+  m_Worker.Push([this, folder, platformKey, checker] {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     vorrel::server::ServerSettings settings;
     settings.platformKey = platformKey;
     settings.rateLimitPerSecond = 0;  // one player on this device
     settings.loginRatePerSecond = 0;
-    // This device cannot replay its own rounds for itself: totals count as sent, as offline.
-    settings.verifiedTm = false;
+    settings.verifiedTm = checker != nullptr;
     try {
       m_Core = std::make_unique<vorrel::server::ServerCore>(
           settings, std::make_unique<vorrel::server::SqliteStorage>(folder + "/vorrel.db"));
+      if (checker) m_Core->SetRoundChecker(checker);
     } catch (const std::exception& e) {
       m_OpenError = e.what();
       engine::Log::Write("Online: the local backend cannot open its file; playing offline (" + m_OpenError + ")");

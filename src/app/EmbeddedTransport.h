@@ -11,6 +11,7 @@
 
 namespace vorrel::server {
 class ServerCore;
+class RoundChecker;
 }
 
 namespace app {
@@ -21,7 +22,10 @@ class EmbeddedTransport : public engine::BackendTransport {
   // syncs a dozen times (over 100 ms on some disks), which the first frame does not wait for.
   // `platformKey` verifies the platform sign-in's codes. A file that cannot be opened is logged
   // once, and every call then answers an internal error (the game plays offline).
-  EmbeddedTransport(const std::string& folder, const std::string& platformKey);
+  // `checker` (kept by the caller) replays submitted rounds: the service then takes rounds and
+  // "TM" totals as a server does, only as verified; without one it takes totals as sent.
+  EmbeddedTransport(const std::string& folder, const std::string& platformKey,
+                    vorrel::server::RoundChecker* checker = nullptr);
   ~EmbeddedTransport() override;
   void Post(const std::string& route, std::string body, std::string ticket, Done done) override;
   // Blocks until every call posted so far has been answered.

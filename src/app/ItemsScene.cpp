@@ -65,11 +65,18 @@ engine::Button* LessonButton(const std::string& name, GameObject* parent, Vec2 p
 void BuildHammer(engine::Scene& s, GameObject* canvas) {
   GameObject* root = s.CreateObject("HammerSwing", canvas);
   root->transform().StretchToParent();
+  // Over the screens' layer: the item panel hangs over the board's top row, where a swing at a
+  // top block raises the head (the ads stay above it).
+  auto* order = root->AddComponent<engine::Canvas>();
+  order->overrideSorting = true;
+  order->sortingOrder = 11;
   auto* swing = root->AddComponent<HammerSwing>();
   GameObject* view = kit::Make(root, "Hammer", {}, {10, 10});
-  GameObject* head = kit::Make(view, "Head", {-140, -10}, {150, 150});
+  // The handle's end 100 left of the block keeps it inside the board's frame over the outer
+  // columns; the head (at 0.65 of the picture from the pivot) still strikes the block's middle.
+  GameObject* head = kit::Make(view, "Head", {-100, -8}, {120, 120});
   head->transform().SetPivot({0.1f, 0.1f});
-  kit::PictureNode(head, "Picture", "icon/hammer", {}, {150, 150});
+  kit::PictureNode(head, "Picture", "icon/hammer", {}, {120, 120})->smoothTurn = true;
   swing->hammer = view;
   swing->head = &head->transform();
   view->SetActive(false);

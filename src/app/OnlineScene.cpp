@@ -44,7 +44,7 @@ engine::BackendService* MakeService(engine::Scene& scene, const AppOptions& opti
     parts.transport = std::make_shared<engine::HttpTransport>(options.serverUrl);
   } else if (!options.dataDir.empty()) {
     const std::string key = EmbeddedTransport::LoadOrMakeKey(EmbeddedFolder(options));
-    if (!key.empty()) parts.transport = std::make_shared<EmbeddedTransport>(EmbeddedFolder(options), key);
+    if (!key.empty()) parts.transport = std::make_shared<EmbeddedTransport>(EmbeddedFolder(options), key, options.roundChecker);
   }
   if (!parts.transport) return nullptr;
   parts.client = std::make_unique<engine::BackendClient>(parts.transport);

@@ -38,6 +38,7 @@ class OnlineViews : public engine::Component, public BackendViews {
   void TmLeaderboardRows(const std::vector<TmRow>& rows) override;
   void TmMyRankSet() override;
   void TmRoundScoreReset() override;
+  void TmRoundOutcome() override;
   void TmCoinChanged() override;
   void TmLevelChanged() override;
   void TmRewardShow() override;

@@ -1,6 +1,7 @@
 // The tournament's side of the backend's views: the lobby's rows, rank, round scores, coins and
 // level icon, and the ended tournament's reward screen.
 #include "app/OnlineViews.h"
+#include "online/ui/TournamentResult.h"
 #include "online/ui/TournamentRewardUI.h"
 #include "online/ui/TournamentUI.h"
 #include "platform/Scene.h"
@@ -21,6 +22,11 @@ void OnlineViews::TmMyRankSet() {
 
 void OnlineViews::TmRoundScoreReset() {
   if (TournamentUI* lobby = scene().Find<TournamentUI>()) lobby->RoundScoreReset();
+}
+
+void OnlineViews::TmRoundOutcome() {
+  if (TournamentResult* result = scene().Find<TournamentResult>()) result->ShowNote();
+  if (TournamentUI* lobby = scene().Find<TournamentUI>()) lobby->ShowNote();
 }
 
 void OnlineViews::TmCoinChanged() {

@@ -26,6 +26,10 @@ void BuildOutreach(engine::Scene& scene, const std::string& dataDir, BackendMana
   auto* push = o->AddComponent<engine::BackendPush>();
   push->backend = backend.backend;
   push->dataDir = dataDir;
+  // Asked before the login has ended, the poll would find no session (and the client would log
+  // in a second time to make one).
+  BackendManager* manager = &backend;
+  push->ready = [manager] { return manager->EndLogin() && manager->loginState == LoginStates::OnLine; };
   auto* store = o->AddComponent<engine::NotificationStore>();
   store->dataDir = dataDir;
   AnalyticsPart& part = scene.registry().Own<AnalyticsPart>();

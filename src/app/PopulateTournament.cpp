@@ -14,6 +14,8 @@ namespace app {
 namespace {
 // Each account takes five calls in a row; one that hangs ends at the manager's reply time-out.
 constexpr float kSecondsPerAccount = 6 * BackendManager::kReplyTimeout;
+// A server that takes "TM" totals only up to verified rounds refuses the filler's.
+constexpr int kTotalAboveVerified = 1116;
 }
 
 int PopulateTournament(const AppOptions& options, int count, std::string& error) {
@@ -28,6 +30,12 @@ int PopulateTournament(const AppOptions& options, int count, std::string& error)
   int written = 0;
   bool stopped = false;
   manager->onPopulated = [&](int playerIndex, bool ok) {
+    if (!ok && manager->populateError == kTotalAboveVerified) {
+      error = "the server takes only verified tournament totals (1116); fill it with "
+              "`vorrel-server populate N --data-dir DIR` while it is stopped, or start it with --unverified-tm";
+      stopped = true;
+      return;
+    }
     if (!ok) {
       error = "the writes of account " + std::to_string(playerIndex) + " failed";
       stopped = true;

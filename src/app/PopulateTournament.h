@@ -3,7 +3,8 @@
 // N, N-1, ..., 1 on the backend `options` name (a vorrel-server, or the one in-process on the
 // data folder), each with "TM" = its index + 1000 in the current tournament. No screen of the
 // game reaches it. The device's own login and data are untouched: the run keeps its
-// preferences in memory.
+// preferences in memory. A server that verifies rounds (the default) takes no such totals: the
+// run then stops with what to do instead (vorrel-server populate, or --unverified-tm).
 #include <string>
 
 namespace app {

@@ -52,6 +52,13 @@ void GameManager::Update() {
     if (m_State == GameState::SHOOT && MapOffset() <= kSunkOffset) EndGame();
     const bool clockRuns = m_State == GameState::FIRSTSHOOT || m_State == GameState::SHOOT ||
                            m_State == GameState::CHECK;
+    // A round paused past what the server takes can no longer count: it ends as soon as it
+    // goes on, and its result says why.
+    if (m_Mode == GameMode::TOURNAMENT && clockRuns && recorder.Elapsed(scene()) > RoundRecord::kMaxFrames) {
+      EndGame();
+      UpdateWarning();
+      return;
+    }
     if (m_Mode == GameMode::TOURNAMENT && clockRuns) {
       recorder.CountClockTick();
       time -= dt;

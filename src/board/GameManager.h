@@ -59,6 +59,13 @@ class GameManager : public engine::SingleInstance<GameManager> {
   void HoldForCountdown();
   // A tournament round set up and not yet holding its seed (its launcher shows no pair).
   bool RoundSeedPending() const { return m_RoundSeedPending; }
+  // The round set up or being played began without a ticket: a practice round, counted nowhere.
+  bool PracticeRound() const { return m_PracticeRound; }
+  // The ticket of the round set up or being played ("" without one, or before it has come).
+  std::string RoundTicketInPlay() const {
+    if (recorder.Recording()) return recorder.Ticket();
+    return m_RoundSeed ? m_RoundSeed->ticket : std::string();
+  }
   // The revive offer is declined: GAMEOVER, and the result follows.
   void GiveUp();
   // A situation laid out by hand (tests, vorrel-sim, the screenshots): the state as given, and
@@ -303,6 +310,7 @@ class GameManager : public engine::SingleInstance<GameManager> {
   bool FixRoundSeed(bool now);
   // Set at the round's set-up until its seed is fixed; `m_RoundSeed` holds ticket, seed, version.
   bool m_RoundSeedPending = false;
+  bool m_PracticeRound = false;
   std::optional<RoundRecord> m_RoundSeed;
   // The round has ended: the record is closed on the board as it rests (StoreRoundBest sends it).
   void EndRound();

@@ -11,31 +11,24 @@
 #include "platform/RectTransform.h"
 #include "platform/ui/Graphic.h"
 
-// A round's score that beats the round's best becomes it, is sent as that round's best and then
-// as part of the tournament's total; a score of 0 or one that does not beat the best writes nothing.
-// A round played on a ticket is submitted first, and the total follows the server's answer: the
-// server takes a total only up to the rounds it has verified.
+// A round counts only as the server verifies it: its record goes to the backend manager, whose
+// verdict sets the round's best and the tournament's total. A round played without a ticket (a
+// practice round) or ended with 0 changes nothing.
 void GameManager::StoreRoundBest() {
   BackendManager* backend = BackendManager::Instance;
   const bool closed = m_RoundClosed;
   m_RoundClosed = false;
-  const int value = score.GetInt();
-  if (!backend || value == 0 || round < 1 || round > 3) return;
-  Y2DataEncrypt& best = round == 1 ? backend->round1 : round == 2 ? backend->round2 : backend->round3;
-  const bool raised = value > best.GetInt();
-  if (raised) {
-    best.SetInt(value);
-    if (round == 1) backend->SetRound1(value);
-    if (round == 2) backend->SetRound2(value);
-    if (round == 3) backend->SetRound3(value);
-  }
+  if (!backend || round < 1 || round > 3) return;
   const std::optional<RoundRecord>& record = recorder.Finished();
-  if (closed && record && !record->ticket.empty())
-    backend->SubmitRound(*record, [backend, raised](const engine::BackendReply&) {
-      if (raised) backend->SetTmScore();
-    });
-  else if (raised)
-    backend->SetTmScore();
+  if (score.GetInt() == 0 || !closed || !record) {
+    backend->SetRoundOutcome(BackendManager::RoundOutcome::None);
+    return;
+  }
+  if (record->endTick > RoundRecord::kMaxFrames) {
+    backend->SetRoundOutcome(BackendManager::RoundOutcome::TooLong);
+    return;
+  }
+  backend->SubmitRound(*record);
 }
 
 void GameManager::ClearGame() {
@@ -45,6 +38,7 @@ void GameManager::ClearGame() {
   // A round cleared before its end (a restart) leaves no record.
   recorder.Abandon();
   m_RoundSeedPending = false;
+  m_PracticeRound = false;
   m_RoundSeed.reset();
   ClearItems();
   if (m_Map) m_Map->Clear();

@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "board/GameManager.h"
+#include "board/GameScreens.h"
 #include "board/Shooter.h"
 #include "online/BackendManager.h"
 #include "platform/Scene.h"
@@ -20,12 +21,14 @@ void GameManager::RequestRoundTicket() {
   m_RoundSeedPending = true;
   if (roundSetUp) return;
   if (BackendManager* backend = BackendManager::Instance) backend->RequestRoundTicket(round);
+  Screens().HudRoundCaption();
 }
 
 bool GameManager::FixRoundSeed(bool now) {
   if (!m_RoundSeedPending) return true;
   RoundRecord seed;
   BackendManager* backend = BackendManager::Instance;
+  m_PracticeRound = false;
   if (roundSetUp) {
     seed = *roundSetUp;
     roundSetUp.reset();
@@ -34,7 +37,9 @@ bool GameManager::FixRoundSeed(bool now) {
     seed.seed = ticket->seed;
     seed.tournamentVersion = ticket->version;
   } else if (now || !backend || backend->loginState == LoginStates::OffLine) {
-    // A seed of our own; the round counts locally and cannot be verified.
+    // A seed of our own: a practice round, which the server cannot verify and which counts nowhere.
+    if (backend) backend->DropRoundTicket();
+    m_PracticeRound = true;
     engine::Random& r = scene().random();
     seed.seed = static_cast<uint64_t>(r.Range(0, INT_MAX)) << 32 | static_cast<uint64_t>(r.Range(0, INT_MAX));
   } else {
@@ -43,6 +48,7 @@ bool GameManager::FixRoundSeed(bool now) {
   m_RoundSeedPending = false;
   m_RoundRandom.Seed(seed.seed);
   m_RoundSeed = std::move(seed);
+  Screens().HudRoundCaption();
   if (m_Shooter) {
     m_Shooter->deal = &m_RoundRandom;
     m_Shooter->nextNum = -1;

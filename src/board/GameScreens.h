@@ -21,6 +21,8 @@ class GameScreens {
   // The lesson hides the score, best score, coin and clock labels until its end.
   virtual void HudLesson(bool lesson) = 0;
   virtual void HudTimer(float secondsLeft) = 0;
+  // A tournament round's caption may have changed (its ticket asked for, come, or given up).
+  virtual void HudRoundCaption() = 0;
   virtual void HudScore(int previousScore, bool best) = 0;
   virtual void HudCoins() = 0;       // the coin label
   virtual void HudCoinItems() = 0;   // coin, hammer and changer labels

@@ -31,6 +31,13 @@ class RoundRecorder {
   // The round was cleared before its end: no record.
   void Abandon() { m_Recording = false; }
   bool Recording() const { return m_Recording; }
+  // Frames since the round began (0 when none is being recorded).
+  uint32_t Elapsed(engine::Scene& scene) const { return m_Recording ? TickOf(scene) : 0; }
+  // The ticket of the round being recorded ("" when none is, or the round has none).
+  const std::string& Ticket() const {
+    static const std::string kNone;
+    return m_Recording ? m_Record.ticket : kNone;
+  }
   // The last round's record and board once it has ended.
   const std::optional<RoundRecord>& Finished() const { return m_Finished; }
   const std::vector<BoardBlock>& EndBoard() const { return m_EndBoard; }

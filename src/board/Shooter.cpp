@@ -11,6 +11,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
+#include "services/BlockPalette.h"
 
 namespace {
 
@@ -84,9 +85,16 @@ void Shooter::ShowPair() {
     engine::DOAnchorPos(*currentBlockRectTran, {0, 0}, 0.2f);
   }
   if (currentBlockImg) currentBlockImg->sprite = BlockSprite(currentNum);
-  if (currentBlockTxtTmp) currentBlockTxtTmp->text = std::to_string(currentShowNum);
+  // The numbers take the board's block text colours: white on a light block does not read.
+  if (currentBlockTxtTmp) {
+    currentBlockTxtTmp->text = std::to_string(currentShowNum);
+    currentBlockTxtTmp->color = palette::BlockTextColor(currentNum);
+  }
   if (nextBlockImg) nextBlockImg->sprite = BlockSprite(std::max(nextNum, 0));
-  if (nextBlockTxtTmp) nextBlockTxtTmp->text = std::to_string(nextShowNum);
+  if (nextBlockTxtTmp) {
+    nextBlockTxtTmp->text = std::to_string(nextShowNum);
+    nextBlockTxtTmp->color = palette::BlockTextColor(std::max(nextNum, 0));
+  }
 }
 
 void Shooter::Clear() {

@@ -19,6 +19,9 @@ struct RoundInput {
 
 struct RoundRecord {
   static constexpr uint8_t kFormat = 1;
+  // The longest a round may last with its pauses (frames, 30 minutes): the server refuses a
+  // longer record.
+  static constexpr uint32_t kMaxFrames = 30 * 60 * 60;
 
   // The round's ticket ("" offline: the round cannot be verified) and what it named.
   std::string ticket;

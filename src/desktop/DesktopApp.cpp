@@ -40,6 +40,7 @@
 #include "platform/backend/HttpTransport.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
+#include "server/replay/ReplayChecker.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/store/FilePreferenceStore.h"
 #include "platform/store/Files.h"
@@ -209,6 +210,10 @@ struct Session {
       ao.vibration = &vibration;
       ao.serverUrl = o.server;
       if (!o.server.empty()) ao.platformKey = PlatformKeyFor(o);
+      // The in-process backend replays each submitted round in a worker process of this program,
+      // as a server does.
+      static vorrel::replay::WorkerProcessChecker checker("/proc/self/exe");
+      ao.roundChecker = &checker;
       if (o.screenshot.empty()) {
         ao.ads = engine::ads::HouseAdSettings{};
         ao.ads.fill = o.adFill;
@@ -643,6 +648,9 @@ static int RunPopulate(const Options& o) {
 }
 
 int RunMain(int argc, char** argv) {
+  if (argc == 4 && std::string(argv[1]) == "replay-worker")
+    return vorrel::replay::RunReplayWorker(std::strtod(argv[2], nullptr),
+                                           static_cast<size_t>(std::strtoull(argv[3], nullptr, 10)));
   Options o;
   std::string error;
   std::vector<std::string> args(argv + 1, argv + argc);

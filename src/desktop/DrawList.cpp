@@ -1,6 +1,7 @@
 #include "desktop/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <unordered_map>
 
@@ -99,6 +100,24 @@ void DrawList::Geometry(SDL_Texture* texture, const SDL_Vertex* vertices, int co
   m_Indices.insert(m_Indices.end(), indices, indices + indexCount);
 }
 
+void DrawList::TurnedCopy(SDL_Texture* texture, SDL_Rect src, SDL_FRect dst, double degrees, SDL_RendererFlip flip,
+                          SDL_Color mod) {
+  Command c;
+  c.kind = Command::Kind::TurnedCopy;
+  c.blend = SDL_BLENDMODE_BLEND;
+  c.texture = texture;
+  c.src = src;
+  c.turnedDst = dst;
+  c.degrees = degrees;
+  c.flip = flip;
+  c.mod = mod;
+  // The turned rectangle lies within the circle through its corners; a pixel more for smoothing.
+  const float cx = dst.x + dst.w / 2, cy = dst.y + dst.h / 2, r = std::sqrt(dst.w * dst.w + dst.h * dst.h) / 2 + 2;
+  c.dst = {static_cast<int>(std::floor(cx - r)), static_cast<int>(std::floor(cy - r)), static_cast<int>(2 * r) + 2,
+           static_cast<int>(2 * r) + 2};
+  Keep(c);
+}
+
 void DrawList::CullCovered() {
   std::vector<SDL_Rect> covers;  // the largest opaque areas after the call looked at
   auto areaOf = [](const SDL_Rect& r) { return static_cast<long>(r.w) * r.h; };
@@ -149,6 +168,22 @@ void DrawList::Run(SDL_Renderer* renderer, size_t from, size_t to, const SDL_Rec
         SDL_RenderFillRect(renderer, &c.dst);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
         break;
+      case Command::Kind::TurnedCopy: {
+        // Made at once, while the texture samples smoothly: a batched copy reads the modes later.
+        SDL_ScaleMode was = SDL_ScaleModeNearest;
+        SDL_GetTextureScaleMode(c.texture, &was);
+        SDL_BlendMode own = SDL_BLENDMODE_BLEND;
+        SDL_GetTextureBlendMode(c.texture, &own);
+        SDL_SetTextureScaleMode(c.texture, SDL_ScaleModeLinear);
+        SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(c.texture, c.mod.r, c.mod.g, c.mod.b);
+        SDL_SetTextureAlphaMod(c.texture, c.mod.a);
+        SDL_RenderCopyExF(renderer, c.texture, &c.src, &c.turnedDst, c.degrees, nullptr, c.flip);
+        SDL_RenderFlush(renderer);
+        SDL_SetTextureBlendMode(c.texture, own);
+        SDL_SetTextureScaleMode(c.texture, was);
+        break;
+      }
       case Command::Kind::Copy:
       case Command::Kind::Geometry: {
         // A texture keeps its own blend mode; a call may ask for another (an opaque picture drawn
@@ -177,6 +212,9 @@ bool DrawList::Same(const Command& a, const Command& b, const DrawList& other) c
       a.owner != b.owner || a.vertices != b.vertices ||
       a.indices != b.indices)
     return false;
+  if (a.kind == Command::Kind::TurnedCopy)
+    return a.turnedDst.x == b.turnedDst.x && a.turnedDst.y == b.turnedDst.y && a.turnedDst.w == b.turnedDst.w &&
+           a.turnedDst.h == b.turnedDst.h && a.degrees == b.degrees && a.flip == b.flip;
   if (a.kind != Command::Kind::Geometry) return true;
   return std::memcmp(m_Vertices.data() + a.firstVertex, other.m_Vertices.data() + b.firstVertex,
                      sizeof(SDL_Vertex) * a.vertices) == 0 &&

@@ -13,7 +13,7 @@ namespace desktop {
 class DrawList {
  public:
   struct Command {
-    enum class Kind : Uint8 { Clip, Fill, Copy, Geometry };
+    enum class Kind : Uint8 { Clip, Fill, Copy, Geometry, TurnedCopy };
     Kind kind = Kind::Fill;
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     bool culled = false;  // wholly under a later opaque call: not made
@@ -22,6 +22,9 @@ class DrawList {
     SDL_Rect area{};        // the pixels the call may change: its target cut by the clip
     SDL_Color mod{255, 255, 255, 255};
     int firstVertex = 0, vertices = 0, firstIndex = 0, indices = 0;
+    SDL_FRect turnedDst{};  // TurnedCopy: the target before the turn, turned about its centre
+    double degrees = 0;
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
     const void* owner = nullptr;  // what the call draws (a scene object)
   };
 
@@ -35,6 +38,10 @@ class DrawList {
   void Copy(SDL_Texture* texture, SDL_Rect src, SDL_Rect dst, SDL_Color mod, SDL_BlendMode blend);
   void Geometry(SDL_Texture* texture, const SDL_Vertex* vertices, int count, const int* indices, int indexCount,
                 SDL_BlendMode blend);
+  // A copy turned by `degrees` about the target's centre, sampled smoothly and blended (its edges
+  // are partly covered pixels, an opaque picture's too).
+  void TurnedCopy(SDL_Texture* texture, SDL_Rect src, SDL_FRect dst, double degrees, SDL_RendererFlip flip,
+                  SDL_Color mod);
 
   // Marks every call whose pixels an opaque call after it overwrites.
   void CullCovered();

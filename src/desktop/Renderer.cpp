@@ -176,6 +176,18 @@ SDL_BlendMode BlendFor(SDL_Texture* tex, Uint8 alpha) {
   return mode == SDL_BLENDMODE_NONE && alpha < 255 ? SDL_BLENDMODE_BLEND : mode;
 }
 
+// Sets a flag for the scope of one picture's drawing.
+class SmoothTurn {
+ public:
+  SmoothTurn(bool& flag, bool on) : m_Flag(flag) { m_Flag = on; }
+  ~SmoothTurn() { m_Flag = false; }
+  SmoothTurn(const SmoothTurn&) = delete;
+  SmoothTurn& operator=(const SmoothTurn&) = delete;
+
+ private:
+  bool& m_Flag;
+};
+
 }  // namespace
 
 bool Renderer::AxisRects(const Affine& a, int tw, int th, Box b, Box uv, const Box* clip, SDL_Rect& src, SDL_Rect& dst) {
@@ -224,11 +236,35 @@ void Renderer::Quad(const Affine& a, SDL_Texture* tex, Box b, Box uv, SDL_Color 
     b = c;
   }
   const Vec2 corners[4] = {a.Map({b.x0, b.y1}), a.Map({b.x1, b.y1}), a.Map({b.x1, b.y0}), a.Map({b.x0, b.y0})};
+  if (tex && m_SmoothTurn && RotatedCopy(tex, corners, uv, mod)) return;
   const SDL_FPoint uvs[4] = {{uv.x0, uv.y0}, {uv.x1, uv.y0}, {uv.x1, uv.y1}, {uv.x0, uv.y1}};
   SDL_Vertex v[4];
   for (int i = 0; i < 4; ++i) v[i] = {{std::round(corners[i].x), std::round(corners[i].y)}, mod, uvs[i]};
   const int idx[6] = {0, 1, 2, 0, 2, 3};
   m_List.Geometry(tex, v, 4, idx, 6, BlendFor(tex, mod.a));
+}
+
+// A turned picture that asks for it (Image::smoothTurn: the hammer's swing, a spinner) copied
+// whole, turned about its centre with smoothing: a triangle pair samples its texture nearest and
+// leaves the picture's edges stepped.
+// Only a rectangle that stays one (a turn, a scale, a mirror, no shear) is copied so.
+bool Renderer::RotatedCopy(SDL_Texture* tex, const Vec2 corners[4], Box uv, SDL_Color mod) {
+  const Vec2 across{corners[1].x - corners[0].x, corners[1].y - corners[0].y};  // the picture's +x
+  const Vec2 down{corners[3].x - corners[0].x, corners[3].y - corners[0].y};    // its top to bottom
+  const float w = std::hypot(across.x, across.y), h = std::hypot(down.x, down.y);
+  if (w < 1 || h < 1 || std::fabs(across.x * down.x + across.y * down.y) > 1e-3f * w * h) return false;
+  int tw = 0, th = 0;
+  SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+  SDL_Rect src{static_cast<int>(std::lround(uv.x0 * tw)), static_cast<int>(std::lround(uv.y0 * th)), 0, 0};
+  src.w = static_cast<int>(std::lround(uv.x1 * tw)) - src.x;
+  src.h = static_cast<int>(std::lround(uv.y1 * th)) - src.y;
+  if (src.w <= 0 || src.h <= 0) return false;
+  const bool mirrored = across.x * down.y - across.y * down.x < 0;
+  const double degrees = std::atan2(down.y, down.x) * 180.0 / 3.14159265358979 - 90.0;
+  const float cx = (corners[0].x + corners[2].x) / 2, cy = (corners[0].y + corners[2].y) / 2;
+  const SDL_FRect dst{cx - w / 2, cy - h / 2, w, h};
+  m_List.TurnedCopy(tex, src, dst, degrees, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE, mod);
+  return true;
 }
 
 void Renderer::Radial(const Affine& a, SDL_Texture* tex, Box b, SDL_Color mod, float amount, int origin) {
@@ -382,6 +418,7 @@ void Renderer::DrawImage(const engine::GameObject& o, const engine::Image& img) 
   a.axisAligned = std::fabs(a.ex.y) < 1e-3f && std::fabs(a.ey.x) < 1e-3f && a.ex.x > 0 && a.ey.y < 0;
   const Vec2 pv = t.pivot();
   Box b{-pv.x * size.x, -pv.y * size.y, (1 - pv.x) * size.x, (1 - pv.y) * size.y};
+  const SmoothTurn smooth(m_SmoothTurn, img.smoothTurn);
   const auto& recipe = m_Sprites->RecipeOf(img.sprite);
   if (img.preserveAspect && !img.sprite.empty()) {
     // The picture's own shape centred in the rectangle: hexagons are 2 : sqrt 3, the other

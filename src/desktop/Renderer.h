@@ -88,6 +88,8 @@ class Renderer {
   // clipped to `clip`; a null texture fills with the colour.
   void Quad(const Affine& a, SDL_Texture* tex, Box b, Box uv, SDL_Color mod, const Box* clip = nullptr);
   void Radial(const Affine& a, SDL_Texture* tex, Box b, SDL_Color mod, float amount, int origin);
+  // A turned picture that asks for it copied whole with smoothing (see Image::smoothTurn).
+  bool RotatedCopy(SDL_Texture* tex, const engine::Vec2 corners[4], Box uv, SDL_Color mod);
   // A nine-slice picture over `b`; `compose`: as one picture composed at its size (not while
   // the panel changes size).
   void NineSliced(const Affine& a, const SpriteCache::Entry& e, Box b, float scale, SDL_Color mod, const Box* clip,
@@ -101,6 +103,7 @@ class Renderer {
   static bool AxisRects(const Affine& a, int tw, int th, Box b, Box uv, const Box* clip, SDL_Rect& src, SDL_Rect& dst);
 
   SDL_Renderer* m_Renderer;
+  bool m_SmoothTurn = false;  // the picture being drawn asks for a smooth turn
   std::unique_ptr<Fonts> m_Fonts;
   std::unique_ptr<SpriteCache> m_Sprites;
   std::unique_ptr<TextCache> m_Texts;

@@ -479,11 +479,23 @@ void Back(Pixmap& pm) {
           Color::White());
 }
 
+// The ranking's podium: three joined steps, the winner's in the middle under a star. Records
+// keep the bar chart; a podium stands on one base and reads as places, not as figures.
+Sdf PodiumSteps(float k) {
+  Sdf steps = s::Box({0, -0.2f * k}, {0.2f * k, 0.34f * k}, 0.03f);
+  steps = s::Union(steps, s::Box({-0.4f * k, -0.3f * k}, {0.2f * k, 0.24f * k}, 0.03f));
+  return s::Union(steps, s::Box({0.4f * k, -0.38f * k}, {0.2f * k, 0.16f * k}, 0.03f));
+}
+
 void Rank(Pixmap& pm) {
   Badge(pm, 0xFFE98A, 0xFFC82E, 0xE09410, 0x6A4000);
-  pm.Draw(s::Box({-0.32f, -0.2f}, {0.12f, 0.2f}, 0.03f), Color::White());
-  pm.Draw(s::Box({0, -0.06f}, {0.12f, 0.34f}, 0.03f), Color::White());
-  pm.Draw(s::Box({0.32f, -0.26f}, {0.12f, 0.14f}, 0.03f), Color::White());
+  pm.Draw(PodiumSteps(1), Color::White());
+  pm.Draw(s::Star({0, 0.36f}, 0.2f, 0.09f, 5), Color::White());
+}
+
+void Podium(Pixmap& pm) {
+  Outlined(pm, PodiumSteps(1.6f), ThreeStop(Hex(0xFFF3A0), Hex(0xFFC82E), Hex(0xE0900C), 0.9f), Hex(0x7A4A00), 0.08f);
+  Outlined(pm, s::Star({0, 0.58f}, 0.3f, 0.13f, 5), Hex(0xFFF8D0), Hex(0x7A4A00), 0.07f);
 }
 
 void Calendar(Pixmap& pm) {
@@ -525,7 +537,7 @@ void PaintIcon(Pixmap& pm, const std::string& name) {
       {"trophy", Trophy}, {"gear", Gear},   {"lock", Lock},       {"plus", Plus},     {"heart", Heart},
       {"gift", Gift},   {"ad", AdIcon},     {"music", Music},     {"sound", Sound},   {"vibrate", Vibrate},
       {"bell", Bell},   {"home", Home},     {"retry", Retry},     {"share", Share},   {"info", Info},
-      {"back", Back},   {"rank", Rank},     {"calendar", Calendar}, {"clock", Clock}, {"switch_on", SwitchOn},
+      {"back", Back},   {"rank", Rank},     {"podium", Podium},     {"calendar", Calendar}, {"clock", Clock}, {"switch_on", SwitchOn},
       {"switch_off", SwitchOff}, {"off", Off},
   };
   const auto it = icons.find(name);
@@ -629,6 +641,15 @@ void PaintParticle(Pixmap& pm, const std::string& name) {
     pm.Draw(s::Box({}, {0.8f, 0.8f}, 0.15f), Color::White());
   } else if (name == "ring") {
     pm.Draw(s::Ring(s::Circle({}, 0.8f), 0.12f), Color::White());
+  } else if (name == "spinner") {
+    // Three quarters of a ring, its tail fading out: turned, it reads as busy.
+    const Sdf arc = s::Subtract(s::Ring(s::Circle({}, 0.78f), 0.14f), s::Polygon({{0, 0}, {1, 0}, {1, 1}, {0, 1}}));
+    pm.Draw(arc, [](Vec2 p) {
+      const float turn = std::atan2(p.y, p.x) / 6.2831853f;  // -0.5 .. 0.5, gap from 0 to 0.25
+      const float along = turn < 0 ? turn + 1 : turn;       // 0.25 .. 1 across the arc
+      return WithAlpha(Color::White(), 0.25f + 0.75f * (along - 0.25f) / 0.75f);
+    });
+    pm.Draw(s::Circle({0.78f, 0}, 0.14f), Color::White());
   } else if (name == "hex") {
     pm.Draw(s::Hexagon({1, 0.866f}, 0.1f), Color::White());
   } else {  // dot

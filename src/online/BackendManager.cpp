@@ -338,6 +338,7 @@ void BackendManager::CheckEndData() {
 void BackendManager::EndGetData() {
   endLogin = true;
   RegisterForPush();
+  if (loginState == LoginStates::OnLine) ResumePendingRound();
   Views().StartUpEnded(loginType == LoginType::Guest);
 }
 

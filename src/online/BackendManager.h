@@ -54,6 +54,21 @@ class BackendManager : public engine::SingleInstance<BackendManager, PushTag, Pu
   static constexpr const char* kPushVersionKey = "pfpushversion";
   static constexpr const char* kPushMessageKey = "pfpushmessage";
   static constexpr const char* kPushCoinKey = "pfpushcoin";
+  // Submitted rounds not yet answered (ticket, record, round, version), oldest first, kept until
+  // the server has answered each for good, so that a restart still submits them.
+  static constexpr const char* kRoundPendingKey = "pfroundpending";
+  static constexpr const char* kRoundVersionKey = "pfroundversion";  // "accountId:version"
+  // A busy or unanswered submission is sent again after kSubmitRetryFirst s, doubling up to
+  // kSubmitRetryMost s, at most kSubmitTries times in all (the server's expiry of its ticket ends
+  // it sooner: the answer is then final).
+  static constexpr float kSubmitRetryFirst = 2.0f;
+  static constexpr float kSubmitRetryMost = 60.0f;
+  static constexpr int kSubmitTries = 12;
+  // Rounds kept unanswered at most (a longer wait drops the oldest).
+  static constexpr int kMaxKeptRounds = 8;
+  // A ticket request that fails is asked again kTicketRetry s later, at most kTicketTries in all.
+  static constexpr float kTicketRetry = 1.0f;
+  static constexpr int kTicketTries = 3;
   static constexpr float kReplyTimeout = 6.0f;
   static constexpr float kStartUpWait = 8.0f;
   static constexpr float kOfflineStartDelay = 0.5f;
@@ -97,11 +112,32 @@ class BackendManager : public engine::SingleInstance<BackendManager, PushTag, Pu
   int tmScore = 0;
   int tmRank = -1;
   std::string tmRankTxt = "-";
-  // currentTmVersion: the version the last GetTmLeaderboard reply named (-1 before any); the next
-  // total is sent with it, so a round that ends after midnight sends the ended version.
-  // previousTmVersion ("TmVersion"): the tournament the stored round scores belong to.
+  // currentTmVersion: the version the last GetTmLeaderboard reply named (-1 before any).
+  // previousTmVersion ("TmVersion"): the tournament the player's last stored total went to.
   // rewardTmVersion ("TmRewardVersion"): the tournament whose reward is still due.
   int currentTmVersion = -1, previousTmVersion = -1, rewardTmVersion = -1;
+  // The tournament the round bests belong to: the version their tickets named (kept on the device
+  // per account, kRoundVersionKey); -1 when not known, and then previousTmVersion's.
+  int roundsTmVersion = -1;
+  int RoundsVersion() const { return roundsTmVersion != -1 ? roundsTmVersion : previousTmVersion; }
+  // What became of the round played last, for the round result and the lobby. A round counts
+  // only once the server has verified it; every other outcome changes no round best.
+  enum class RoundOutcome {
+    None,             // no round yet in this run, or one that ended with 0
+    Checking,         // submitted, the server's answer (or a retry) still to come
+    Counted,          // verified: the round bests and the total are the server's
+    Practice,         // played without a ticket (no connection when it began)
+    NoConnection,     // submitted, but no answer came while its ticket lasted
+    TournamentEnded,  // its tournament ended during the round
+    TicketExpired,    // its ticket expired before the server had it
+    TooLong,          // paused past a round's limit
+    NotVerified,      // the server could not verify it
+  };
+  RoundOutcome roundOutcome = RoundOutcome::None;
+  // Sets it and tells the views (BackendViews::TmRoundOutcome).
+  void SetRoundOutcome(RoundOutcome outcome);
+  // The localisation key of an outcome's note ("" for none: counted or nothing played).
+  static std::string RoundOutcomeKey(RoundOutcome outcome);
 
   ~BackendManager() override;
   void Awake() override;
@@ -172,17 +208,29 @@ class BackendManager : public engine::SingleInstance<BackendManager, PushTag, Pu
     uint64_t seed = 0;
     int round = 0;
     int64_t version = 0;
+    int64_t expiresAt = 0;  // Unix s
   };
   // A tournament round is being set up: asks for its ticket (skipped offline; a ticket of an
-  // earlier request still unused is dropped).
+  // earlier request still unused is dropped). A failed request is asked again (kTicketTries).
   void RequestRoundTicket(int round);
   // The ticket for `round` if it has arrived; handed out once.
   std::optional<RoundTicket> TakeRoundTicket(int round);
   bool HoldsRoundTicket(int round) const { return m_RoundTicket && m_RoundTicket->round == round; }
-  // The round has ended: sends its record with its ticket. `done` (optional) runs with the
-  // server's answer: ok with the verified `best` of that round, or its refusal. A "TM" total sent
-  // after a round must wait for this answer: the server takes totals only up to the verified sum.
-  void SubmitRound(const RoundRecord& record, std::function<void(const engine::BackendReply&)> done = nullptr);
+  // The round begins without its ticket: a late answer is dropped.
+  void DropRoundTicket();
+  // The ticket for the round being set up is still being asked for.
+  bool AskingRoundTicket() const { return m_TicketAsking; }
+  // The round has ended with a score above 0. Without a ticket it was a practice round and
+  // changes nothing. With one, its record is kept (kRoundPendingKey) and sent; the server's
+  // verdict is the round's truth: the round's holder and "RoundN" take the server's verified
+  // best of that round and version, the rounds of an older version are cleared, and "TM" is sent
+  // as the server's verified sum for that version. A refusal changes no round best; a busy
+  // server or no answer sends it again (kSubmitRetryFirst ..) until the server answers it for
+  // good (an expired ticket is such an answer) or kSubmitTries have gone unanswered.
+  void SubmitRound(const RoundRecord& record);
+  // A submission kept from an earlier run is sent (once signed in; the start-up calls it).
+  void ResumePendingRound();
+  bool HasPendingRound();
 
   // --- tournament (BackendManager_tournament.cpp) ---
   // Write "Round1".."Round3" = score (decimal text); skipped offline, replies ignored. The game
@@ -190,16 +238,19 @@ class BackendManager : public engine::SingleInstance<BackendManager, PushTag, Pu
   void SetRound1(int score);
   void SetRound2(int score);
   void SetRound3(int score);
-  // Sends "TM" = round1 + round2 + round3 with currentTmVersion. On success the player took part
-  // in that version: SetTmVersion and SetTmRewwardVersion with it, and unsent coins/items follow.
-  // A refused total (an ended version) changes nothing; the round scores stay in memory.
+  // Sends "TM" = round1 + round2 + round3 with currentTmVersion (the second form: `total` with
+  // `version`, the server's verified sum). On success the player took part in that version:
+  // SetTmVersion and SetTmRewwardVersion with it, and unsent coins/items follow. A refused total
+  // changes nothing.
   void SetTmScore();
+  void SetTmScore(int total, int version);
   // Write "TmVersion" / "TmRewardVersion" / "Rank"; the field follows only once the write succeeded.
   void SetTmVersion(int version);
   void SetTmRewwardVersion(int version);
   void SetPrevRank(int rank);
   // After a reward: "TmRewardVersion" = currentTmVersion, "TmVersion" = -1, rounds 0 locally and
-  // online, "Rank" -1, then the lobby's RoundScoreReset (BackendViews::TmRoundScoreReset).
+  // online, "Rank" -1, then the lobby's RoundScoreReset (BackendViews::TmRoundScoreReset). Round
+  // bests already verified in the current tournament stay, with "TmVersion" = currentTmVersion.
   void ResetTmData();
   // The reward table by the rank reached in an ended tournament (any rank above 1000, 0 or
   // negative: 0 coins, 10 trophies).
@@ -227,6 +278,8 @@ class BackendManager : public engine::SingleInstance<BackendManager, PushTag, Pu
   // Told after each account of that run: its index and whether its writes went through (false:
   // the run stops there).
   std::function<void(int playerIndex, bool ok)> onPopulated;
+  // The error code that stopped the run (0: none yet).
+  int populateError = 0;
   // Trophy credit: "Trophy" += trophies online, profile trophy += trophies, saved.
   void CreditTrophy(int trophies);
 
@@ -259,6 +312,17 @@ class BackendManager : public engine::SingleInstance<BackendManager, PushTag, Pu
   void SendCounters(Keys keys);
 
   void WriteTmKey(const char* key, int value, std::function<void()> onSuccess);
+  // The round bests of a version below `version` are cleared (locally and "Round1".."Round3");
+  // the lobby's RoundScoreReset follows when any was set.
+  void DropOlderRounds(int version);
+  void SetRoundsVersion(int version);
+  void LoadRoundsVersion();
+  void AskRoundTicket(uint64_t ask, int round, int tries);
+  void SendPendingRound();
+  void SubmitAnswered(const std::string& ticket, const engine::BackendReply& reply);
+  // `latest`: the round played last, whose outcome the screens show.
+  void ApplyRoundVerdict(const engine::BackendReply& reply, bool latest);
+  void RoundRefused(const engine::BackendReply& reply, bool latest);
   void CheckTmReward();
   const nlohmann::json* OwnEntry(const engine::BackendReply& reply) const;
   void PopulateOne(int playerIndex, int version);
@@ -270,4 +334,8 @@ class BackendManager : public engine::SingleInstance<BackendManager, PushTag, Pu
   uint64_t m_CallSeq = 0;
   std::optional<RoundTicket> m_RoundTicket;
   uint64_t m_TicketAsk = 0;  // the latest ticket request: an older one's answer is dropped
+  bool m_TicketAsking = false;
+  int m_SubmitTry = 0;
+  bool m_Submitting = false;  // a submission is on its way (or waits for its retry)
+  std::string m_LatestTicket;  // of the round submitted last in this run
 };

@@ -152,6 +152,7 @@ void BackendManager::ApplyUserData(const BackendReply& reply) {
   if (auto v = read("Round2")) round2.SetInt(*v);
   if (auto v = read("Round3")) round3.SetInt(*v);
   if (auto v = read("Rank")) prevRank.SetInt(*v);
+  LoadRoundsVersion();
   GameDataManager::Instance->SaveGameData();
   Views().PlayerDataChanged();
 }

@@ -94,19 +94,25 @@ void BackendManager::SetTmRewwardVersion(int version) {
   WriteTmKey("TmRewardVersion", version, [this, version] { rewardTmVersion = version; });
 }
 
-// The version is the one the lobby read last: a round finished after midnight sends the ended
-// tournament's, which the server refuses; the scores then stay in memory for a later total.
-void BackendManager::SetTmScore() {
+void BackendManager::SetTmScore() { SetTmScore(round1.GetInt() + round2.GetInt() + round3.GetInt(), currentTmVersion); }
+
+// After a verified round the total is the server's verified sum of the ticket's version, which
+// the server takes as long as that tournament lasts.
+void BackendManager::SetTmScore(int total, int version) {
   if (loginState == LoginStates::OffLine || !backend) return;
-  const int version = currentTmVersion;
-  const int total = round1.GetInt() + round2.GetInt() + round3.GetInt();
   backend->UpdateStatistics({{kTm, total, version}}, Answer([this, version](const BackendReply& reply) {
     if (!reply.ok) {
       engine::Log::Write("BackendManager: tournament total not stored (" + std::to_string(reply.errorCode) + ")");
       return;
     }
-    SetTmVersion(version);
-    SetTmRewwardVersion(version);
+    // The reward of an ended tournament the player took part in is still due (its lobby read has
+    // not come since): its versions stay until it is paid, and the reset then records this one.
+    const bool rewardDue =
+        rewardTmVersion != -1 && rewardTmVersion == previousTmVersion && rewardTmVersion < version;
+    if (!rewardDue) {
+      SetTmVersion(version);
+      SetTmRewwardVersion(version);
+    }
     if (OffData()) {
       UpdateOffLineData();
       EncDec::SetInt(kOffDataKey, 0);
@@ -114,17 +120,23 @@ void BackendManager::SetTmScore() {
   }));
 }
 
+// Bests the server verified in the current tournament (played before the ended one's reward was
+// paid) stay, and "TmVersion" then says that the player takes part in it.
 void BackendManager::ResetTmData() {
+  const bool playing = currentTmVersion >= 0 && roundsTmVersion == currentTmVersion &&
+                       round1.GetInt() + round2.GetInt() + round3.GetInt() > 0;
   SetTmRewwardVersion(currentTmVersion);
-  SetTmVersion(-1);
+  SetTmVersion(playing ? currentTmVersion : -1);
+  prevRank.SetInt(-1);
+  SetPrevRank(-1);
+  if (playing) return;
   round1.SetInt(0);
   round2.SetInt(0);
   round3.SetInt(0);
-  prevRank.SetInt(-1);
+  SetRoundsVersion(currentTmVersion);
   SetRound1(0);
   SetRound2(0);
   SetRound3(0);
-  SetPrevRank(-1);
   Views().TmRoundScoreReset();
 }
 
@@ -149,6 +161,9 @@ void BackendManager::GetTmLeaderboard() {
     }
     currentTmVersion = *version;
     CheckTmReward();
+    // Bests of an ended tournament never count in this one, whether or not its total (and so
+    // "TmVersion") ever reached the server.
+    DropOlderRounds(currentTmVersion);
     std::vector<TmRow> rows;
     for (const nlohmann::json& e : Entries(reply)) {
       if (rows.size() >= static_cast<size_t>(kLeaderboardSize)) break;
@@ -308,7 +323,10 @@ void BackendManager::PopulateOne(int playerIndex, int version) {
                                                    {"Round3", "0"},
                                                    {"Rank", "-1"}};
   backend->UpdateStatistics({{kTm, playerIndex + 1000, version}}, Answer([this, playerIndex, data](const BackendReply& r) {
-    if (!r.ok) return Populated(playerIndex, false);
+    if (!r.ok) {
+      populateError = r.errorCode;
+      return Populated(playerIndex, false);
+    }
     backend->UpdateUserData(data, Answer([this, playerIndex](const BackendReply&) {
       backend->UpdateAvatarUrl("0", Answer([this, playerIndex](const BackendReply&) {
         backend->UpdateStatistics({{"Trophy", 0, -1}}, Answer([this, playerIndex](const BackendReply&) {

@@ -73,6 +73,9 @@ class BackendViews {
   // The round scores were cleared (ResetTmData): TournamentUI.RoundScoreReset(). May come before
   // or after TmMyRankSet.
   virtual void TmRoundScoreReset() {}
+  // What became of the last round changed (`roundOutcome`): the round result's and the lobby's
+  // notes rewrite themselves.
+  virtual void TmRoundOutcome() {}
   // A reward paid coins: the lobby's coin text rewrites itself.
   virtual void TmCoinChanged() {}
   // A reward credited trophies (profile `trophy` is final): the lobby's and the reward screen's

@@ -185,7 +185,10 @@ void AdManager::ShowRewardedAd(std::function<void()> AddEvent) {
 }
 
 void AdManager::ShowRewardedAd() {
-  if (!IsRewardedReady()) return;
+  if (!IsRewardedReady()) {
+    if (onRewardedNotReady) onRewardedNotReady();
+    return;
+  }
   ++rewardedShown;
   if (m_RewardedAvailable) {
     if (m_RewardedWatched) RewardReceived();

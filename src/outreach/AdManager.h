@@ -67,6 +67,9 @@ class AdManager : public engine::SingleInstance<AdManager> {
   void OnDestroy() override;
 
   bool IsInterstitialReady() const;
+  // Runs when a rewarded ad is asked for (a "watch an ad" button) and none is ready: the app
+  // tells the player so, rather than the button doing nothing.
+  std::function<void()> onRewardedNotReady;
   bool IsRewardedReady() const;
   bool sdkInitialised() const { return m_SdkInitialised; }
 

@@ -24,6 +24,7 @@ void CoinShopUI::Init() {
   if (scrollTrns) scrollTrns->SetLocalPosition(kScrollStart);
   ScreenParts::SetLabel(coinTxt, ScreenParts::CoinTotal());
   ScreenParts::Show(coinFree, true);
+  ScreenParts::Show(coinCollected, false);
 }
 
 void CoinShopUI::PurchaseFreeCoin() {
@@ -34,6 +35,7 @@ void CoinShopUI::FreeCoinEvent() {
   ScreenParts::AddCoin(kFreeCoin);
   ScreenParts::SetLabel(coinTxt, ScreenParts::CoinTotal());
   ScreenParts::Show(coinFree, false);
+  ScreenParts::Show(coinCollected, true);
 }
 
 void CoinShopUI::Exit() {

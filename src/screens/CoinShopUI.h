@@ -18,6 +18,9 @@ class CoinShopUI : public engine::SingleInstance<CoinShopUI>, public ScreenInit 
 
   engine::Text* coinTxt = nullptr;
   engine::GameObject* coinFree = nullptr;
+  // Shown in the offer's place once this opening's offer is taken (the offer returns with the
+  // next opening).
+  engine::GameObject* coinCollected = nullptr;
   engine::RectTransform* scrollTrns = nullptr;
 
   ~CoinShopUI() override;

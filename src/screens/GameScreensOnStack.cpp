@@ -35,6 +35,7 @@ void GameScreensOnStack::HudLesson(bool lesson) {
 }
 
 void GameScreensOnStack::HudTimer(float secondsLeft) { TheHud(*this).timerTxtUpdate(secondsLeft); }
+void GameScreensOnStack::HudRoundCaption() { TheHud(*this).ShowRoundCaption(); }
 void GameScreensOnStack::HudScore(int previousScore, bool best) { TheHud(*this).ScoreUpdate(previousScore, best); }
 void GameScreensOnStack::HudCoins() { TheHud(*this).CoinTxtUpdate(); }
 void GameScreensOnStack::HudCoinItems() { TheHud(*this).CoinItemReset(); }

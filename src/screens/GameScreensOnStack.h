@@ -11,6 +11,7 @@ class GameScreensOnStack : public engine::SingleInstance<GameScreensOnStack, Gam
   void HudInit() override;
   void HudLesson(bool lesson) override;
   void HudTimer(float secondsLeft) override;
+  void HudRoundCaption() override;
   void HudScore(int previousScore, bool best) override;
   void HudCoins() override;
   void HudCoinItems() override;

@@ -72,6 +72,25 @@ engine::TweenPtr CountUp(engine::Text* label, int from, int to, float seconds) {
 
 GameUI::~GameUI() = default;
 
+std::string GameUI::RoundCaptionKey() const {
+  const GameManager* game = Game();
+  if (!game) return "";
+  const BackendManager* backend = BackendManager::Instance;
+  if (game->RoundSeedPending() && backend && backend->AskingRoundTicket()) return "TmConnecting";
+  if (game->PracticeRound()) return "TmPracticeRound";
+  const int round = game->round;
+  return round >= 1 && round <= 3 ? "Round" + std::to_string(round) : "";
+}
+
+void GameUI::ShowRoundCaption() {
+  const GameManager* game = Game();
+  if (!roundTmp || !game || game->m_Mode != GameMode::TOURNAMENT) return;
+  const std::string key = RoundCaptionKey();
+  if (key.empty() || key == roundTmp->key) return;
+  roundTmp->key = key;
+  roundTmp->Localize();
+}
+
 void GameUI::Init() {
   // A count-up of the game before (a restart within its 1.019 s) would write its old score
   // over this game's labels.
@@ -86,8 +105,7 @@ void GameUI::Init() {
   const bool tournament = Game() && Game()->m_Mode == GameMode::TOURNAMENT;
   if (tournament) {
     if (roundTmp) {
-      const int round = Game()->round;
-      if (round >= 1 && round <= 3) roundTmp->key = "Round" + std::to_string(round);
+      if (const std::string key = RoundCaptionKey(); !key.empty()) roundTmp->key = key;
       roundTmp->Localize();
     }
     if (timeSlider) timeSlider->SetMaxValue(Game()->time);

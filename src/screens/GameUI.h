@@ -80,6 +80,10 @@ class GameUI : public engine::SingleInstance<GameUI, Hud> {
   void Init();
   // Shows `t` seconds left: minutes, seconds, hundredths and the bar.
   void timerTxtUpdate(float t);
+  // A tournament round's caption: "connecting…" while its ticket is asked for, "practice" for a
+  // round begun without one, else the round's name.
+  void ShowRoundCaption();
+  std::string RoundCaptionKey() const;
   // Counts the score label up from `previousScore`; with `best` the best-score label too.
   void ScoreUpdate(int previousScore, bool best);
   void CoinTxtUpdate() override;

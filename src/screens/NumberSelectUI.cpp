@@ -10,6 +10,7 @@
 #include "screens/MenuGameControl.h"
 #include "screens/NumberTarget.h"
 #include "screens/UIExtension.h"
+#include "services/BlockPalette.h"
 
 namespace {
 
@@ -48,7 +49,10 @@ void NumberSelectUI::SelectHexagon(NumberTarget* hexagon) {
       image->sprite = scene().Get<MenuGameControl>().BlockSprite(std::min(level, 18));
     showNum = BlockValue(level);
     if (!button->children().empty())
-      if (auto* label = button->children().front()->GetComponent<engine::Text>()) label->SetText(std::to_string(showNum));
+      if (auto* label = button->children().front()->GetComponent<engine::Text>()) {
+        label->SetText(std::to_string(showNum));
+        label->SetColor(palette::BlockTextColor(level));
+      }
   }
 }
 

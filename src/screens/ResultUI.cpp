@@ -6,6 +6,7 @@
 #include "outreach/AdManager.h"
 #include "outreach/Share.h"
 #include "platform/GameObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "screens/GameControl.h"
 #include "screens/RecordUI.h"
@@ -14,6 +15,7 @@
 #include "screens/UIExtension.h"
 #include "screens/UIManager.h"
 #include "services/Sounds.h"
+#include "services/TmpLocalization.h"
 
 ResultUI::~ResultUI() = default;
 
@@ -45,6 +47,20 @@ void ResultUI::Init() {
   ScreenParts::SetLabel(coinTxt, ScreenParts::CoinTotal());
   ScreenParts::SetLabel(bestScoreTxt, ScreenParts::StoredBestScore());
   ScreenParts::SetLabel(scoreTxt, "0");  // the count-up writes from the next frame on
+}
+
+void ResultUI::Update() {
+  const bool online = BackendManager::Instance && BackendManager::Instance->loginState != LoginStates::OffLine;
+  if (m_RankShown == static_cast<int>(online)) return;
+  m_RankShown = static_cast<int>(online);
+  if (rankBtn) {
+    rankBtn->interactable = online;
+    if (auto* picture = rankBtn->gameObject()->GetComponent<engine::Image>()) picture->color.a = online ? 1.0f : 0.35f;
+  }
+  if (rankCaption) {
+    rankCaption->key = online ? "ranking" : "rankingOffline";
+    rankCaption->Localize();
+  }
 }
 
 void ResultUI::RatingCounter(int score) const {

@@ -12,9 +12,12 @@
 namespace engine {
 class GameObject;
 class Graphic;
+class Button;
 class RectTransform;
 class Text;
 }  // namespace engine
+
+class TmpLocalization;
 
 class ResultUI : public engine::SingleInstance<ResultUI> {
  public:
@@ -38,11 +41,16 @@ class ResultUI : public engine::SingleInstance<ResultUI> {
   engine::Graphic* adBody = nullptr;
   engine::Graphic* buttonTxt = nullptr;
   engine::GameObject* rankObj = nullptr;
+  // The leaderboard button and its caption: the leaderboard opens only online, so offline the
+  // button is drawn unavailable and takes no touch.
+  engine::Button* rankBtn = nullptr;
+  TmpLocalization* rankCaption = nullptr;
   engine::RectTransform* scoreParent = nullptr;
 
   ~ResultUI() override;
 
   void Init();
+  void Update() override;
   // The native-ad parts stop / start receiving touches. RayCastOn also starts the count-up and
   // clears the game.
   void RayCastOff();
@@ -69,4 +77,5 @@ class ResultUI : public engine::SingleInstance<ResultUI> {
 
   int m_CountValue = 0;
   engine::TweenPtr m_CountTween;
+  int m_RankShown = -1;  // the availability drawn last (-1: none yet)
 };

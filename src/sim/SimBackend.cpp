@@ -1,7 +1,11 @@
 #include "sim/SimBackend.h"
 
+#include "sim/SimRoundChecker.h"
+
 #include <algorithm>
+#include <cstdio>
 #include <ctime>
+#include <future>
 
 #include "platform/Clock.h"
 
@@ -12,6 +16,7 @@
 #include "platform/Scene.h"
 #include "platform/backend/BackendClient.h"
 #include "platform/backend/FaultyTransport.h"
+#include "platform/backend/HttpTransport.h"
 #include "platform/signin/LocalPlatformSignIn.h"
 #include "server/core/Secrets.h"
 #include "server/core/ServerCore.h"
@@ -21,12 +26,20 @@ namespace sim {
 
 using nlohmann::json;
 
-SimBackend::SimBackend(const Scenario& scenario, const std::string& dataDir) {
+SimBackend::SimBackend(const Scenario& scenario, const std::string& dataDir, const RemoteServer* remote) {
   if (scenario.backend == "none") return;
+  if (remote) {
+    m_Http = std::make_shared<engine::HttpTransport>(remote->url);
+    m_Faulty = std::make_shared<engine::FaultyTransport>(m_Http);
+    m_SignIn = std::make_unique<engine::signin::LocalPlatformSignIn>(dataDir + "/platform", remote->platformKey, "Sim Player");
+    CreateRemoteAccounts(scenario.server);
+    return;
+  }
   const std::string folder = dataDir + "/server";
   const std::string key = app::EmbeddedTransport::LoadOrMakeKey(folder);
   if (key.empty()) throw std::runtime_error("cannot make the backend's key in " + folder);
-  m_Server = std::make_shared<app::EmbeddedTransport>(folder, key);
+  m_Checker = std::make_unique<SimRoundChecker>("/proc/self/exe");
+  m_Server = std::make_shared<app::EmbeddedTransport>(folder, key, m_Checker.get());
   m_Faulty = std::make_shared<engine::FaultyTransport>(m_Server);
   m_SignIn = std::make_unique<engine::signin::LocalPlatformSignIn>(dataDir + "/platform", key, "Sim Player");
   // The run's device dates its sign-in codes by the run's time, as the server reads it.
@@ -40,10 +53,11 @@ SimBackend::~SimBackend() {
   m_Client.reset();
   m_Faulty.reset();
   m_Server.reset();
+  m_Http.reset();
 }
 
 void SimBackend::Prepare(app::AppOptions& options) {
-  if (!m_Server) {
+  if (!m_Server && !m_Http) {
     options.offline = true;
     return;
   }
@@ -60,6 +74,7 @@ void SimBackend::Prepare(app::AppOptions& options) {
 
 void SimBackend::Settle() {
   if (m_Server) m_Server->WaitIdle();
+  if (m_Http) m_Http->WaitIdle();
 }
 
 void SimBackend::Fail(const std::string& call, int error, int times) {
@@ -68,6 +83,14 @@ void SimBackend::Fail(const std::string& call, int error, int times) {
 
 void SimBackend::SetDown(bool down) {
   if (m_Faulty) m_Faulty->SetDown(down);
+}
+
+void SimBackend::ScriptScore(const std::string& ticket) {
+  if (m_Checker) m_Checker->Script(ticket);
+}
+
+void SimBackend::ForgetScript() {
+  if (m_Checker) m_Checker->ForgetWaiting();
 }
 
 // The server's day that the game's start day stands for: the tournament current then is one
@@ -88,6 +111,14 @@ void SimBackend::AlignClock(const std::vector<ServerAccount>& accounts, int64_t 
   m_DayShift = firstDay + wanted - srv::UtcDay(gameStart);
   srv::ServerClock& clock = core.Clock();
   clock.SetOffset(clock.Offset() + (gameStart + m_DayShift * srv::kSecondsPerDay - clock.Now()));
+}
+
+void SimBackend::MoveClock(int64_t seconds) {
+  if (!m_Http || seconds <= 0) return;
+  m_RemoteOffset += seconds;
+  const json reply = Call("/v1/test/clock", {{"offsetSeconds", m_RemoteOffset}});
+  if (reply.contains("error"))
+    std::fprintf(stderr, "vorrel-sim: the server's clock stays (%s)\n", reply.dump().c_str());
 }
 
 void SimBackend::SyncClock(int64_t gameUtc) {
@@ -181,6 +212,75 @@ json SimBackend::Account(const std::string& backendId) const {
           {"statistics", statistics}};
 }
 
+json SimBackend::Call(const std::string& route, const json& body, const std::string& ticket) const {
+  std::promise<std::pair<int, std::string>> answer;
+  std::future<std::pair<int, std::string>> reply = answer.get_future();
+  m_Http->Post(route, body.dump(), ticket, [&answer](int status, std::string text) {
+    answer.set_value({status, std::move(text)});
+  });
+  const auto [status, text] = reply.get();
+  json parsed = json::parse(text, nullptr, false);
+  if (status == 0 || !parsed.is_object()) return {{"error", 0}, {"message", "no answer from the server"}};
+  return parsed;
+}
+
+// Made through the service's own calls, as a player's client would make them.
+void SimBackend::CreateRemoteAccounts(const std::vector<ServerAccount>& accounts) {
+  for (const ServerAccount& a : accounts) {
+    if (a.platform || a.tm || !a.tmEnded.empty())
+      throw ScenarioError("server: with --server, accounts are custom ids without \"TM\" or \"tm\"");
+    for (int k = 1; k <= a.copies; ++k) {
+      ServerAccount one = a;
+      if (a.copies > 1) {
+        one.customId += "-" + std::to_string(k);
+        if (!one.name.empty()) one.name += " " + std::to_string(k);
+      }
+      const json login = Call("/v1/login/custom-id", {{"customId", one.customId}, {"createAccount", true}});
+      if (!login.contains("sessionTicket")) throw std::runtime_error("the server refused a login: " + login.dump());
+      const std::string ticket = login["sessionTicket"];
+      json failed;
+      auto check = [&failed](const json& r) {
+        if (r.contains("error") && failed.is_null()) failed = r;
+      };
+      if (!one.name.empty()) check(Call("/v1/profile/display-name", {{"displayName", one.name}}, ticket));
+      json data = json::object();
+      for (const auto& [key, value] : one.data) data[key] = value;
+      if (!data.empty()) check(Call("/v1/data/update", {{"data", data}}, ticket));
+      json statistics = json::array();
+      if (one.highScore) statistics.push_back({{"name", "HighScore"}, {"value", *one.highScore}});
+      if (one.trophy) statistics.push_back({{"name", "Trophy"}, {"value", *one.trophy}});
+      if (!statistics.empty()) check(Call("/v1/statistics/update", {{"statistics", statistics}}, ticket));
+      if (!failed.is_null()) throw ScenarioError("server: the server refused an account's set-up: " + failed.dump());
+      if (a.device) {
+        m_Device = DeviceLogin{one.customId, login.value("accountId", "")};
+        m_DeviceCustomId = one.customId;
+      }
+    }
+  }
+}
+
+// The device's account as the server answers it, through a session of its own.
+json SimBackend::RemoteAccount() const {
+  if (m_DeviceCustomId.empty()) return nullptr;
+  const json login = Call("/v1/login/custom-id", {{"customId", m_DeviceCustomId}, {"createAccount", false}});
+  if (!login.contains("sessionTicket")) return nullptr;
+  const std::string ticket = login["sessionTicket"];
+  const json profile = Call("/v1/profile/get", json::object(), ticket);
+  const json stored = Call("/v1/data/get", json::object(), ticket);
+  const json stats = Call("/v1/statistics/get", json::object(), ticket);
+  json data = json::object();
+  if (stored.contains("data") && stored["data"].is_object())
+    for (const auto& [key, record] : stored["data"].items()) data[key] = record.value("value", "");
+  json statistics = json::object();
+  if (stats.contains("statistics") && stats["statistics"].is_array())
+    for (const json& row : stats["statistics"]) statistics[row.value("name", "")] = row.value("value", 0);
+  return {{"displayName", profile.value("displayName", "")},
+          {"avatarUrl", profile.value("avatarUrl", "")},
+          {"tags", profile.value("tags", json::array())},
+          {"data", data},
+          {"statistics", statistics}};
+}
+
 void SimBackend::Output(engine::Scene& scene, json& out) const {
   const BackendManager* manager = scene.Find<BackendManager>();
   if (!manager) return;
@@ -197,7 +297,7 @@ void SimBackend::Output(engine::Scene& scene, json& out) const {
     for (const RankRow& row : views->rows)
       rows.push_back({{"rank", row.rankText}, {"name", row.name}, {"score", std::to_string(row.score)}});
   out["rankRows"] = rows;
-  out["server"] = Account(manager->m_BackendId);
+  out["server"] = m_Http ? RemoteAccount() : Account(manager->m_BackendId);
   out["round1"] = manager->round1.GetInt();
   out["round2"] = manager->round2.GetInt();
   out["round3"] = manager->round3.GetInt();
@@ -207,6 +307,9 @@ void SimBackend::Output(engine::Scene& scene, json& out) const {
   out["currentTmVersion"] = manager->currentTmVersion;
   out["previousTmVersion"] = manager->previousTmVersion;
   out["rewardTmVersion"] = manager->rewardTmVersion;
+  static const char* const kOutcomes[] = {"none",         "checking",        "counted", "practice",
+                                          "noConnection", "tournamentEnded", "ticketExpired", "tooLong", "notVerified"};
+  out["roundOutcome"] = kOutcomes[static_cast<int>(manager->roundOutcome)];
 }
 
 }  // namespace sim

@@ -74,11 +74,11 @@ class Simulation {
   // New games in a row without a shot before autoplay gives up.
   static constexpr int kIdleGames = 3;
 
-  Simulation(const Scenario& s, const std::string& dataDir, const std::string& journal)
+  Simulation(const Scenario& s, const std::string& dataDir, const std::string& journal, const RemoteServer* remote)
       : m_Scenario(s),
         m_DataDir(dataDir),
         m_JournalPath(journal),
-        m_Backend(s, dataDir),
+        m_Backend(s, dataDir, remote),
         m_Random(s.seed ^ 0x9e3779b97f4a7c15ull) {
     if (s.clock) {
       m_WallUtc = s.clock->start;
@@ -415,6 +415,7 @@ class Simulation {
   // Taps the control bound to `handler` through the ordinary touch input. A control that is
   // missing, hidden, not interactable or covered by another takes nothing; the event says so.
   void Press(const std::string& handler, std::optional<int> arg) {
+    if (handler == "TournamentUI.Play" || handler == "TournamentUI.Retry") m_Backend.ForgetScript();
     const std::vector<engine::Button*> controls = app::FindControls(Runner().scene(), handler, arg);
     std::string what = handler + (arg ? "(" + std::to_string(*arg) + ")" : "");
     engine::Button* shown = nullptr;
@@ -776,6 +777,7 @@ class Simulation {
         break;
       case Step::Kind::Score:
         m_Gm->score.SetInt(step.score);
+        if (m_Gm->m_Mode == GameMode::TOURNAMENT) m_Backend.ScriptScore(m_Gm->RoundTicketInPlay());
         Runner().Tick();
         break;
       case Step::Kind::Push:
@@ -794,6 +796,7 @@ class Simulation {
   void MoveClock(int64_t seconds) {
     Runner().clock().SetUtc(Runner().clock().UtcNow() + seconds);
     m_Backend.SyncClock(Runner().clock().UtcNow());
+    m_Backend.MoveClock(seconds);
     Runner().Tick();
   }
 
@@ -810,6 +813,7 @@ class Simulation {
 
   // The lobby's play for round `round`: a TOURNAMENT game, the boost offer's play taken.
   void PlayRound(int round) {
+    m_Backend.ForgetScript();
     m_Gm->ClearGame();
     m_Gm->m_Mode = GameMode::TOURNAMENT;
     m_Gm->round = round;
@@ -844,8 +848,9 @@ class Simulation {
 
 }  // namespace
 
-std::string Run(const Scenario& scenario, const std::string& dataDir, const std::string& journal) {
-  Simulation simulation(scenario, dataDir, journal);
+std::string Run(const Scenario& scenario, const std::string& dataDir, const std::string& journal,
+                const RemoteServer* remote) {
+  Simulation simulation(scenario, dataDir, journal, remote);
   simulation.Play();
   return simulation.Output().dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "sim/Scenario.h"
+#include "sim/SimBackend.h"
 
 namespace sim {
 
@@ -18,6 +19,8 @@ constexpr float kStartUpLimit = 10;
 //
 // With a `journal` file, autoplay appends one JSON line for each settled turn and each new game
 // (see Journal in Simulator.cpp); scripts/kill-test reads it to know what a killed run had stored.
-std::string Run(const Scenario& scenario, const std::string& dataDir, const std::string& journal = "");
+// With `remote`, the game plays against that running vorrel-server (see SimBackend).
+std::string Run(const Scenario& scenario, const std::string& dataDir, const std::string& journal = "",
+                const RemoteServer* remote = nullptr);
 
 }  // namespace sim

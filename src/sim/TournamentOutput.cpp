@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/GameDataManager.h"
+#include "online/ui/TournamentResult.h"
 #include "online/ui/TournamentRewardUI.h"
 #include "online/ui/TournamentUI.h"
 #include "platform/GameObject.h"
@@ -25,7 +26,8 @@ json Lobby(const TournamentUI* lobby) {
           {"play", Shown(lobby->playBtn)},
           {"retryShown", Shown(lobby->retryBtn)},
           {"countdown", {Text(lobby->hourTxt), Text(lobby->minuteTxt), Text(lobby->secondTxt)}},
-          {"rows", lobby->ShownRows().size()}};
+          {"rows", lobby->ShownRows().size()},
+          {"note", lobby->NoteKey()}};
 }
 
 json Reward(const TournamentRewardUI* reward) {
@@ -45,6 +47,8 @@ void TournamentOutput(engine::Scene& scene, json& out) {
   out["levelIndex"] = TournamentUI::GetLevelIndex(data ? data->pfData.trophy : 0);
   out["lobby"] = Lobby(scene.Find<TournamentUI>());
   out["tmReward"] = Reward(scene.Find<TournamentRewardUI>());
+  const TournamentResult* result = scene.Find<TournamentResult>();
+  out["roundNote"] = result ? result->NoteKey() : "";
 }
 
 }  // namespace sim

@@ -1,8 +1,10 @@
 // vorrel-sim: the game without a window. Reads one scenario (JSON) from a file or stdin, plays it
 // with a fixed step of 1/60 s and a fake clock, and prints the resulting state as one JSON object.
 //
-//   vorrel-sim [--data-dir DIR] [--journal FILE] [SCENARIO.json | -]
+//   vorrel-sim [--data-dir DIR] [--journal FILE] [--server URL [--platform-key-file F]] [SCENARIO.json | -]
 //
+// --server plays against a running vorrel-server (http://127.0.0.1:PORT) instead of the
+// backend in-process; --platform-key-file is that server's platform key (for platform sign-ins).
 // Preferences live in a fresh temporary folder (removed afterwards), or in DIR, which then holds
 // the stored file. --journal appends what the run stores to FILE (see sim/JournalStore.h; the
 // kill test reads it). Exit status 0 with the output on stdout; 2 with a message on stderr and no
@@ -18,16 +20,20 @@
 #include <optional>
 #include <string>
 
+#include "platform/backend/HttpTransport.h"
+#include "platform/signin/ServerAuthCode.h"
 #include "platform/store/FilePreferenceStore.h"
 #include "platform/store/Files.h"
 #include "platform/store/Paths.h"
+#include "server/replay/ReplayChecker.h"
 #include "sim/Scenario.h"
 #include "sim/Simulator.h"
 
 namespace {
 
 constexpr int kBadInput = 2;
-constexpr const char* kUsage = "usage: vorrel-sim [--data-dir DIR] [--journal FILE] [SCENARIO.json | -]";
+constexpr const char* kUsage =
+    "usage: vorrel-sim [--data-dir DIR] [--journal FILE] [--server URL [--platform-key-file F]] [SCENARIO.json | -]";
 
 int Refuse(const std::string& message) {
   std::cerr << "vorrel-sim: " << message << "\n";
@@ -59,7 +65,14 @@ std::optional<std::string> Option(int argc, char** argv, int& i, const std::stri
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string dataDir, journal, scenarioPath;
+  // The in-process backend's round replays run in worker processes of this program.
+  if (argc == 4 && std::string(argv[1]) == "replay-worker") {
+    char* end = nullptr;
+    const double cpu = std::strtod(argv[2], &end);
+    const unsigned long long bytes = std::strtoull(argv[3], nullptr, 10);
+    return vorrel::replay::RunReplayWorker(cpu, static_cast<size_t>(bytes));
+  }
+  std::string dataDir, journal, scenarioPath, serverUrl, keyFile;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
@@ -72,12 +85,28 @@ int main(int argc, char** argv) {
     } else if (auto j = Option(argc, argv, i, "--journal")) {
       if (j->empty()) return Refuse("--journal needs a file");
       journal = *j;
+    } else if (auto u = Option(argc, argv, i, "--server")) {
+      if (!engine::HttpTransport::ParseBaseUrl(*u, nullptr)) return Refuse("--server takes http://HOST:PORT");
+      serverUrl = *u;
+    } else if (auto k = Option(argc, argv, i, "--platform-key-file")) {
+      if (k->empty()) return Refuse("--platform-key-file needs a file");
+      keyFile = *k;
     } else if (arg.size() > 1 && arg[0] == '-' && arg != "-") {
       return Refuse("unknown option " + arg + " (" + kUsage + ")");
     } else if (!scenarioPath.empty()) {
       return Refuse("only one scenario may be given");
     } else {
       scenarioPath = arg;
+    }
+  }
+
+  if (!keyFile.empty() && serverUrl.empty()) return Refuse("--platform-key-file goes with --server");
+  std::optional<sim::RemoteServer> remote;
+  if (!serverUrl.empty()) {
+    remote = sim::RemoteServer{serverUrl, ""};
+    if (!keyFile.empty()) {
+      remote->platformKey = engine::signin::ReadKeyFile(keyFile);
+      if (remote->platformKey.empty()) return Refuse("cannot read a key from " + keyFile);
     }
   }
 
@@ -115,7 +144,7 @@ int main(int argc, char** argv) {
 
   std::string output;
   try {
-    output = sim::Run(scenario, dataDir, journal);
+    output = sim::Run(scenario, dataDir, journal, remote ? &*remote : nullptr);
   } catch (const sim::ScenarioError& e) {
     return Refuse(e.what());
   } catch (const std::exception& e) {

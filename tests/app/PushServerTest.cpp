@@ -127,4 +127,41 @@ TEST(PushFromServer, ACampaignReachesARunningGameOnceAndNotAPlayerTaggedNotAllow
   EXPECT_TRUE(BackendManager::PushMessage().empty());
 }
 
+size_t Count(const std::string& text, const std::string& part) {
+  size_t n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+size_t LinesWith(const std::string& text, const std::string& a, const std::string& b) {
+  size_t n = 0, start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string line = text.substr(start, end - start);
+    if (line.find(a) != std::string::npos && line.find(b) != std::string::npos) ++n;
+    start = end + 1;
+  }
+  return n;
+}
+
+// The push poll waits for the start-up's login: asked before it, it found no session, and the
+// client logged in a second time to make one.
+TEST(PushFromServer, AReturningPlayerLogsInOnceAndNoPollIsRefused) {
+  engine::Log::SetQuiet(true);
+  ServerProcess server({"--rate-limit", "0"});
+  engine::MemoryPreferenceStore device;
+  device.SetString(GameDataManager::kTutorialKey, "True");
+  {
+    Game first(device, server);
+    first.FirstLogin();
+  }
+  const size_t logins = Count(server.Log(), "/v1/login/");
+  Game game(device, server);
+  ASSERT_TRUE(game.RunUntil([&] { return game.LoggedIn() && game.TitleUp() && game.Push().polls() > 1; }, 20));
+  const std::string log = server.Log();
+  EXPECT_EQ(Count(log, "/v1/login/") - logins, 1u) << log;
+  EXPECT_EQ(LinesWith(log, "/v1/push/poll", " 401 "), 0u) << log;
+}
+
 }  // namespace

@@ -14,6 +14,7 @@
 #include "board/BoardServices.h"
 #include "board/GameManager.h"
 #include "data/GameDataManager.h"
+#include "online/BackendManager.h"
 #include "outreach/AdManager.h"
 #include "platform/GameObject.h"
 #include "fakes/WeeklyCollected.h"
@@ -36,6 +37,7 @@
 #include "screens/UIManager.h"
 #include "services/GameSettingManager.h"
 #include "services/SoundManager.h"
+#include "services/TmpLocalization.h"
 
 namespace {
 
@@ -94,8 +96,6 @@ const std::vector<Case>& Cases() {
       {"ResultUI", "ResultUI.Adbtn", [](E e) { return e.Coins() == e.coinsBefore + 100; }},
       {"ResultUI", "ResultUI.ShareBtn", [](E) { return Env::SharedText(); }},
       {"ResultUI", "ResultUI.Record", [](E e) { return e.Top() == UIManager::kRecordUI; }},
-      // The start-up ended offline (no account): the leaderboard button does nothing.
-      {"ResultUI", "ResultUI.Rank", [](E e) { return !e.Played("Button Click"); }},
       {"ResultUI", "ResultUI.Replay", [](E e) { return e.Played("Button Play"); }},
       {"ResultUI", "ResultUI.Exit", [](E e) { return e.Top() == UIManager::kTitleUI; }},
       {"RewardUI", "RewardUI.FreeBtn", [](E e) { return e.Coins() == e.coinsBefore + 20; }},
@@ -104,7 +104,13 @@ const std::vector<Case>& Cases() {
       {"BoostUI", "BoostUI.Coin", [](E e) { return e.Coins() == e.coinsBefore - 100; }},
       {"BoostUI", "BoostUI.Ad", [](E e) { return GameManager::Instance->nextBlock; }},
       {"BoostUI", "BoostUI.Play", [](E e) { return GameManager::Instance->State() == GameState::FIRSTSHOOT; }},
-      {"CoinShopUI", "CoinShopUI.PurchaseFreeCoin", [](E e) { return e.Coins() == e.coinsBefore + 100; }},
+      // The taken offer leaves what came in and when the next offer comes, never an empty panel.
+      {"CoinShopUI", "CoinShopUI.PurchaseFreeCoin",
+       [](E e) {
+         const CoinShopUI* shop = CoinShopUI::Instance;
+         return e.Coins() == e.coinsBefore + 100 && !shop->coinFree->activeInHierarchy() &&
+                shop->coinCollected->activeInHierarchy();
+       }},
       {"CoinShopUI", "CoinShopUI.Exit", [](E e) { return e.Top() == "ContinueUI"; }},  // opened from the HUD
       {"RecordUI", "RecordUI.ShareBtn", [](E) { return Env::SharedText(); }},
       {"RecordUI", "RecordUI.Exit", [](E e) { return e.Top() != UIManager::kRecordUI && e.Played("Button Exit"); }},
@@ -155,6 +161,37 @@ TEST_P(ScreenBuildersTest, TapReachesTheHandler) {
   }
 }
 
+// The leaderboard opens only online: offline the result's Ranking button must not look live
+// and do nothing, so it is drawn faded, says so, and takes no touch; once online it is live.
+TEST(ScreenBuilders, TheResultsRankingLooksUnavailableOffline) {
+  engine::HeadlessRunner runner;
+  runner.prefs().SetString("tutorial", "True");
+  StoreWeeklyCollected(runner.prefs(), runner.clock());
+  app::BuildScene(runner.scene(), app::AppOptions{});
+  runner.Boot();
+  runner.RunSeconds(0.6f);  // the start-up ends offline (no account)
+  ASSERT_TRUE(app::OpenScreenForShot(runner.scene(), "ResultUI"));
+  runner.RunSeconds(0.5f);
+  const std::vector<engine::Button*> controls = app::FindControls(runner.scene(), "ResultUI.Rank");
+  ASSERT_EQ(controls.size(), 1u);
+  engine::Button* rank = controls.front();
+  const engine::Text* caption = ResultUI::Instance->rankCaption->gameObject()->GetComponent<engine::Text>();
+  const struct {
+    LoginStates state;
+    bool live;
+    const char* caption;
+  } cases[] = {{LoginStates::OffLine, false, "Offline"}, {LoginStates::OnLine, true, "Ranking"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.caption);
+    BackendManager::Instance->loginState = c.state;
+    runner.Tick(2);
+    EXPECT_EQ(rank->IsInteractable(), c.live);
+    EXPECT_EQ(rank->gameObject()->GetComponent<engine::Image>()->color.a < 0.5f, !c.live) << "drawn as it behaves";
+    EXPECT_EQ(caption->text, c.caption);
+  }
+  BackendManager::Instance->loginState = LoginStates::OffLine;
+}
+
 INSTANTIATE_TEST_SUITE_P(Controls, ScreenBuildersTest, ::testing::Range<size_t>(0, Cases().size()),
                          [](const ::testing::TestParamInfo<size_t>& param) {
                            std::string name = Cases()[param.param].handler;
@@ -201,7 +238,7 @@ TEST(ScreenBuilders, EveryReferenceIsSet) {
       w->hexagonTxtTmp, w->ps2, w->coinButton[0], w->coinButton[1], w->coinText[0], w->coinText[1], w->coinTran[0],
       w->coinTran[1], w->coinArrivePoint, w->moveCoin,
       b->panel, b->coin, b->ad, b->check, b->checkRectTran,
-      c->coinTxt, c->coinFree, c->scrollTrns,
+      c->coinTxt, c->coinFree, c->coinCollected, c->scrollTrns,
       d->coinTxt, d->rankTxt, d->bestScoreTxt, d->playTxt, d->rankObj, d->popupRectTran};
   for (const engine::Text* t : d->collectionTxt) screens.push_back(t);
   for (size_t i = 0; i < screens.size(); ++i) EXPECT_NE(screens[i], nullptr) << "screen reference " << i;

@@ -18,6 +18,7 @@
 #include "platform/HeadlessRunner.h"
 #include "platform/Log.h"
 #include "platform/backend/BackendClient.h"
+#include "server/ServerProcess.h"
 #include "server/core/ServerCore.h"
 
 using namespace engine;
@@ -183,4 +184,18 @@ TEST(TournamentFiller, WithoutABackendItSaysSoAndWritesNothing) {
   std::string error;
   EXPECT_EQ(app::PopulateTournament(options, 3, error), -1);
   EXPECT_FALSE(error.empty());
+}
+
+// A server started as the README says verifies rounds and takes no unverified total: the filler
+// stops at the first account and says what to do instead.
+TEST(TournamentFiller, AgainstAVerifyingServerItSaysWhatToDoInstead) {
+  Log::SetQuiet(true);
+  servertest::ServerProcess server({"--quiet"});
+  app::AppOptions options;
+  options.serverUrl = "http://127.0.0.1:" + std::to_string(server.Port());
+  options.platformKey = server.Key();
+  std::string error;
+  EXPECT_EQ(app::PopulateTournament(options, 3, error), -1);
+  EXPECT_NE(error.find("vorrel-server populate"), std::string::npos) << error;
+  EXPECT_NE(error.find("--unverified-tm"), std::string::npos) << error;
 }

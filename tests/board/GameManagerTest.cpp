@@ -358,6 +358,8 @@ TEST_F(GameManagerTest, TournamentClockRunsInPlayAndEndsTheRound) {
   EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "Game Over"), 1);
 }
 
+// A round's best changes only through the server's verdict: an end without one (no round
+// recorded here) keeps it, whatever the score.
 TEST_F(GameManagerTest, TournamentEndKeepsTheRoundsBestAndBurstsEverything) {
   auto* backend = BackendManager::Instance;
   gm->m_Mode = GameMode::TOURNAMENT;
@@ -371,7 +373,7 @@ TEST_F(GameManagerTest, TournamentEndKeepsTheRoundsBestAndBurstsEverything) {
     EXPECT_EQ(gm->State(), GameState::GAMEOVER);
     EXPECT_EQ(BlockCount(), 0);
   }
-  EXPECT_EQ(backend->round2.GetInt(), 450);
+  EXPECT_EQ(backend->round2.GetInt(), 300);
   EXPECT_EQ(backend->round1.GetInt(), 0);
 }
 

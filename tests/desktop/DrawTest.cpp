@@ -1,6 +1,7 @@
 // Draws scenes offscreen with the software renderer and checks the pixels that come out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -206,6 +207,26 @@ TEST_F(Draw, ScaleAndRotation) {
   Snapshot();
   EXPECT_TRUE(HasColour(At({150, 150}), Color::White(), 1));
   EXPECT_TRUE(HasColour(At({150, -150}), Color::Black(), 1));
+}
+
+TEST_F(Draw, APictureAskingForASmoothTurnIsDrawnInItsPlaceWithSmootherEdges) {
+  GameObject* canvas = scene->CreateObject("Canvas");
+  canvas->transform().StretchToParent();
+  GameObject* hammer = Rect("Hammer", canvas, {}, {300, 300}, Color::White(), "icon/hammer");
+  hammer->transform().SetLocalRotation(-37);
+  // How far neighbouring pixels differ, over the frame: stepped edges differ more.
+  const auto roughness = [](const std::vector<Uint32>& px) {
+    long sum = 0;
+    for (int y = 0; y < kH; ++y)
+      for (int x = 1; x < kW; ++x) sum += Distance(px[static_cast<size_t>(y) * kW + x], px[static_cast<size_t>(y) * kW + x - 1]);
+    return sum;
+  };
+  const std::vector<Uint32> nearest = Snapshot();
+  const SDL_Color centre = At({0, 0});
+  hammer->GetComponent<Image>()->smoothTurn = true;
+  const std::vector<Uint32> smooth = Snapshot();
+  EXPECT_TRUE(Close(At({0, 0}), centre)) << "in the same place";
+  EXPECT_LT(roughness(smooth), roughness(nearest));
 }
 
 TEST_F(Draw, SpritesPaintEveryRecipe) {

@@ -239,9 +239,12 @@ bool Hidden(size_t order, const Rect& r, const std::vector<Cover>& covers) {
   return false;
 }
 
-bool OnBlock(const GameObject* o) {
+// A block of the board: its number takes its colour from the block palette, which is checked
+// with the palette itself. Every other number on a block (the launcher's, the number choice's,
+// the menus') is checked as drawn, like any label.
+bool OnBoardBlock(const GameObject* o) {
   for (const GameObject* p = o; p; p = p->parent())
-    if (const auto* img = p->GetComponent<engine::Image>(); img && img->sprite.rfind("hex/", 0) == 0) return true;
+    if (p->tag == "Hexagon") return true;
   return false;
 }
 
@@ -314,8 +317,7 @@ TEST_P(ScreenLooks, LabelsStayInsideTheirRectanglesApartAndReadable) {
   out->Draw(*scene);
   for (auto& [t, a] : hidden) t->color.a = a;
   for (const Drawn& d : labels) {
-    // A block's number takes its colour from the block palette, checked with the palette.
-    if (d.fill.empty() || OnBlock(d.object)) continue;
+    if (d.fill.empty() || OnBoardBlock(d.object)) continue;
     double r = 0, g = 0, b = 0;
     int n = 0;
     for (const auto& [x, y] : d.fill) {
@@ -342,7 +344,8 @@ TEST_P(ScreenLooks, SiblingCaptionButtonsWriteOneSize) {
   // Caption buttons of one size under one parent: their captions' painted sizes.
   std::map<std::string, std::vector<std::pair<std::string, int>>> groups;
   for (GameObject* o : TopLayer(out->renderer().drawn(), *scene)) {
-    if (o->name() != "Text" || !o->parent() || !o->parent()->GetComponent<engine::Button>()) continue;
+    if ((o->name() != "Text" && o->name() != "Caption") || !o->parent() || !o->parent()->GetComponent<engine::Button>())
+      continue;
     const auto* text = o->GetComponent<engine::Text>();
     Drawn d;
     if (!text || !Layout(o, *text, d)) continue;

@@ -126,6 +126,30 @@ TEST(Mediation, AnInterstitialOffersItsCloseAfterAWhile) {
   EXPECT_FALSE(sdk->showing().open);
 }
 
+TEST(Mediation, TheBannerStepsAsideWhileAFullScreenAdIsUp) {
+  for (const bool rewarded : {false, true}) {
+    SCOPED_TRACE(rewarded ? "rewarded" : "interstitial");
+    Rig r(Rig::Settings(1));
+    auto& runner = r.runner;
+    auto& sdk = r.sdk;
+    runner.RunSeconds(22);  // past the banner's showing, 20 s after the initialisation
+    ASSERT_TRUE(sdk->bannerVisible());
+    if (rewarded)
+      r.ads->ShowRewardedAd([] {});
+    else
+      r.ads->ShowInterstitial();
+    runner.Tick();
+    ASSERT_TRUE(sdk->showing().open);
+    EXPECT_FALSE(sdk->bannerVisible());
+    EXPECT_TRUE(sdk->bannerShown()) << "the banner is still the app's, only out of sight";
+    runner.RunSeconds(11);
+    sdk->Close();
+    runner.Tick(2);
+    EXPECT_FALSE(sdk->showing().open);
+    EXPECT_TRUE(sdk->bannerVisible());
+  }
+}
+
 TEST(Mediation, EveryShownAdReportsItsRevenueToTheAttributionService) {
   Rig r(Rig::Settings(1));
   auto& runner = r.runner;

@@ -44,11 +44,28 @@ RoundPlayer::RoundPlayer(uint64_t seed, const std::string& serverUrl, const std:
   options.platformKey = platformKey;
   app::BuildScene(m_Runner->scene(), options);
   m_Runner->Boot();
+  SignIn(true);
+}
+
+RoundPlayer::RoundPlayer(uint64_t seed, engine::BackendService& service, engine::PreferenceStore& prefs)
+    : m_Runner(std::make_unique<engine::HeadlessRunner>(&prefs)), m_Random(seed) {
+  const bool returning = prefs.HasKey(BackendManager::pf_id);
+  m_Runner->prefs().SetString(GameDataManager::kTutorialKey, "True");
+  app::AppOptions options;
+  options.language = "en";
+  options.seed = seed;
+  options.backend = &service;
+  app::BuildScene(m_Runner->scene(), options);
+  m_Runner->Boot();
+  SignIn(!returning);
+}
+
+void RoundPlayer::SignIn(bool guestLogin) {
   RunPaced([] { return TitleUI::Instance && TitleUI::Instance->TitleUIActivate(); }, 5, 1);
   BackendManager& backend = *BackendManager::Instance;
-  backend.GuestLogin();
+  if (guestLogin) backend.GuestLogin();
   if (!RunPaced([&] { return backend.EndLogin() && backend.loginState == LoginStates::OnLine; }, 20, 1))
-    throw std::runtime_error("the guest login did not end online");
+    throw std::runtime_error("the login did not end online");
   // What the tournament's lobby reads when it opens: the current version among it.
   backend.GetTmLeaderboard();
   if (!RunPaced([&] { return backend.currentTmVersion >= 0; }, 10, 1))

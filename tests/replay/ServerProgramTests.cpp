@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <httplib.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -11,10 +12,18 @@
 #include <thread>
 
 #include "RunCommand.h"
+#include "app/EmbeddedTransport.h"
+#include "online/BackendManager.h"
+#include "platform/backend/BackendClient.h"
+#include "platform/backend/FaultyTransport.h"
+#include "platform/backend/HttpTransport.h"
 #include "platform/codec/Codec.h"
+#include "platform/store/PreferenceStore.h"
 #include "replay/RoundPlayer.h"
 #include "server/ServerProcess.h"
 #include "server/core/Errors.h"
+#include "server/core/ServerCore.h"
+#include "server/replay/ReplayChecker.h"
 
 namespace {
 
@@ -126,6 +135,73 @@ TEST(ServerRounds, TheGamePlaysOnItsTicketAndItsTotalCounts) {
   ASSERT_EQ(top.body.at("entries").size(), 1u) << server.Log();
   EXPECT_EQ(top.body.at("entries")[0].at("value"), played.record.score);
   EXPECT_EQ(server.Log().find("refused"), std::string::npos) << server.Log();
+}
+
+// A busy server (1117) on the first submission: the record is kept on the device and sent again;
+// a restart in between still sends it, and the round then counts.
+TEST(ServerRounds, ABusyAnswerIsSubmittedAgainEvenAfterARestart) {
+  ServerProcess server({"--rate-limit", "0"});
+  const std::string url = "http://127.0.0.1:" + std::to_string(server.Port());
+  engine::MemoryPreferenceStore device;
+  replaytest::PlayedRound played;
+  {
+    auto faulty = std::make_shared<engine::FaultyTransport>(std::make_shared<engine::HttpTransport>(url));
+    engine::BackendClient client(faulty);
+    replaytest::RoundPlayer player(12, client, device);
+    faulty->Fail("submit", 1117, 1);
+    for (int i = 0; i < 5 && played.record.score == 0; ++i) played = player.PlayOnline(1, 0.5f);
+    ASSERT_GT(played.record.score, 0);
+    BackendManager& backend = *BackendManager::Instance;
+    EXPECT_EQ(backend.roundOutcome, BackendManager::RoundOutcome::Checking);
+    EXPECT_EQ(backend.round1.GetInt(), 0);  // nothing counts before the verdict
+    EXPECT_TRUE(backend.HasPendingRound());
+  }  // the app ends before its retry
+  auto http = std::make_shared<engine::HttpTransport>(url);
+  engine::BackendClient client(http);
+  replaytest::RoundPlayer again(13, client, device);
+  BackendManager& backend = *BackendManager::Instance;
+  ASSERT_TRUE(again.RunFor([&] { return backend.roundOutcome == BackendManager::RoundOutcome::Counted; }, 20))
+      << server.Log();
+  EXPECT_EQ(backend.round1.GetInt(), played.record.score);
+  EXPECT_FALSE(backend.HasPendingRound());
+  again.RunFor([&] { return backend.previousTmVersion == backend.currentTmVersion; }, 10);
+  const Json login = server.Call("/v1/login/custom-id", {{"customId", "observer"}, {"createAccount", true}}).body;
+  const HttpReply top =
+      server.Call("/v1/leaderboard/top", {{"statisticName", "TM"}}, login.at("sessionTicket").get<std::string>());
+  ASSERT_EQ(top.body.at("entries").size(), 1u) << server.Log();
+  EXPECT_EQ(top.body.at("entries")[0].at("value"), played.record.score);
+}
+
+// The default install: the backend in-process replays a played round as the server does (here in
+// worker processes of vorrel-server), and takes no total above what it verified.
+TEST(ServerRounds, TheInProcessBackendVerifiesRoundsAsAServerDoes) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("vorrel-embedded-" + std::to_string(getpid()));
+  std::filesystem::remove_all(dir);
+  vorrel::replay::WorkerProcessChecker checker(VORREL_SERVER_BIN);
+  {
+    auto embedded = std::make_shared<app::EmbeddedTransport>(dir.string(), "test-key", &checker);
+    engine::BackendClient client(embedded);
+    engine::MemoryPreferenceStore device;
+    replaytest::RoundPlayer player(21, client, device);
+    replaytest::PlayedRound played;
+    for (int i = 0; i < 5 && played.record.score == 0; ++i) played = player.PlayOnline(1, 1);
+    ASSERT_GT(played.record.score, 0);
+    BackendManager& backend = *BackendManager::Instance;
+    ASSERT_TRUE(player.RunFor([&] { return backend.roundOutcome == BackendManager::RoundOutcome::Counted; }, 10));
+    EXPECT_EQ(backend.round1.GetInt(), played.record.score);
+    ASSERT_TRUE(player.RunFor([&] { return backend.previousTmVersion == backend.currentTmVersion; }, 10));
+    vorrel::server::ServerCore& core = embedded->Core();
+    const auto page = core.Leaderboards().Top("TM", core.TournamentVersion(), 0, 10, false, core.TournamentVersion());
+    ASSERT_EQ(page.entries.size(), 1u);
+    EXPECT_EQ(page.entries[0].value, played.record.score);
+    // A total above the verified rounds is refused.
+    backend.round2.SetInt(5000);
+    backend.SetTmScore();
+    player.RunFor([] { return false; }, 1);
+    EXPECT_EQ(core.Leaderboards().Top("TM", core.TournamentVersion(), 0, 10, false, core.TournamentVersion()).entries[0].value,
+              played.record.score);
+  }
+  std::filesystem::remove_all(dir);
 }
 
 // One account floods the replay queue, within the default rate limit, with records that pause

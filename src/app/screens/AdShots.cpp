@@ -22,6 +22,8 @@ engine::ads::HouseMediation* Service() {
 bool Interstitial() {
   engine::ads::HouseMediation* sdk = Service();
   if (!sdk || !AdManager::Instance || !Result()) return false;
+  // The banner is up by then in a real session; the full-screen ad must cover it.
+  AdManager::Instance->ShowBannerAd();
   // The result shows one itself when the pacing lets it.
   if (!sdk->showing().open) AdManager::Instance->ShowInterstitial();
   return sdk->showing().open;
@@ -29,13 +31,20 @@ bool Interstitial() {
 
 bool RewardedCountdown() {
   engine::ads::HouseMediation* sdk = Service();
-  if (!sdk || !Revive() || !ReviveUI::Instance) return false;
+  if (!sdk || !AdManager::Instance || !Revive() || !ReviveUI::Instance) return false;
+  AdManager::Instance->ShowBannerAd();
   ReviveUI::Instance->AdRevive();
   return sdk->showing().open && sdk->showing().rewarded;
 }
 
 bool Banner() {
   if (!AdManager::Instance || !InGame()) return false;
+  AdManager::Instance->ShowBannerAd();
+  return engine::ads::HouseMediation::Instance && engine::ads::HouseMediation::Instance->bannerShown();
+}
+
+bool BannerOver() {
+  if (!AdManager::Instance) return false;
   AdManager::Instance->ShowBannerAd();
   return engine::ads::HouseMediation::Instance && engine::ads::HouseMediation::Instance->bannerShown();
 }

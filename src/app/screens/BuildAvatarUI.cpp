@@ -2,6 +2,7 @@
 #include <string>
 
 #include "app/screens/Builders.h"
+#include "app/screens/CoveredBy.h"
 #include "app/screens/ScreenKit.h"
 #include "online/ui/AvatarUI.h"
 #include "platform/GameObject.h"
@@ -64,6 +65,8 @@ GameObject* BuildAvatarUI(engine::Scene& scene, GameObject* parent) {
   Nickname(panel, avatar);
   CaptionButton(panel, "ChangeBtn", "button/green", {0, -420}, buttons::kPrimary, "ok", "AvatarUI.ClickChange",
                 On<AvatarUI, &AvatarUI::ClickChange>());
+  // The first visit's help lies over it: one pop-up at a time.
+  screen->AddComponent<CoveredBy>()->parts = {screen->Find("Dim"), panel};
   return screen;
 }
 

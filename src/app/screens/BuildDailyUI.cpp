@@ -1,6 +1,7 @@
 #include <string>
 
 #include "app/screens/Builders.h"
+#include "app/screens/MenuBackground.h"
 #include "app/screens/ScreenKit.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
@@ -56,6 +57,7 @@ DailyUI* Daily(engine::Scene& scene) {
 
 GameObject* BuildDailyUI(engine::Scene& scene, GameObject* parent) {
   GameObject* o = ScreenObject(scene, parent, UIManager::kDailyUI);
+  AddMenuBackground(o);
   auto* ui = o->AddComponent<DailyUI>();
   GameObject* panel = MenuPopup(o, {620, 880}, "dailyBonus", "DailyUI.Exit", On<DailyUI, &DailyUI::Exit>());
   ui->hammerTxt = CountTile(panel, "Hammer", "hammer", {-190, 310});

@@ -12,6 +12,7 @@
 #include "screens/ItemShopUI.h"
 #include "screens/NumberSelectUI.h"
 #include "screens/UIManager.h"
+#include "services/BlockPalette.h"
 #include "services/TmpLocalization.h"
 
 namespace app {
@@ -88,17 +89,25 @@ void BuildShopRow(GameObject* panel, ItemShopUI* shop, const ShopRow& r) {
 }  // namespace
 
 GameObject* BuildItemInfoUI(engine::Scene& scene, GameObject* parent) {
-  // Over the HUD's top strip, clear of the board's top row: the player picks a block on it.
-  GameObject* screen = Panel(scene, parent, UIManager::kItemInfoUI, {0, 562}, {660, 156});
+  // Over the HUD's top strip down to below the score, which it hides whole rather than cut in
+  // two, and clear of the board's top row: the player picks a block on it. Hung from the top
+  // edge as the HUD is.
+  constexpr Vec2 kSize{704, 176};
+  GameObject* screen = Anchored(parent, UIManager::kItemInfoUI, {0.5f, 1}, {0, -6}, kSize);
+  screen->SetActive(false);
   auto* info = screen->AddComponent<ItemInfoUI>();
-  PanelPicture(Make(screen, "Panel", {}, {660, 156}));
+  PanelPicture(Make(screen, "Panel", {}, kSize));
   info->iconImg = PictureNode(screen, "Icon", sp::Icon("hammer"), {-248, 0}, {104, 104});
   info->iconImgs = {sp::Icon("hammer"), sp::Icon("changer")};
   info->nameTmp = LocalisationOf(Caption(screen, "Name", "colorHammer", {40, 38}, {440, 48}, 34, kMenuInk));
   info->nameTmp->change = true;
   info->infoTmp = LocalisationOf(Caption(screen, "Info", "hammerInfo", {40, -26}, {460, 72}, 24, kMenuInk));
   info->infoTmp->change = true;
-  CloseButton(screen, "ItemInfoUI.Exit", On<ItemInfoUI, &ItemInfoUI::Exit>());
+  // Inside the corner, clear of the screen's top edge.
+  CloseButton(screen, "ItemInfoUI.Exit", On<ItemInfoUI, &ItemInfoUI::Exit>())
+      ->gameObject()
+      ->transform()
+      .SetAnchoredPosition({kSize.x / 2 - 40, kSize.y / 2 - 40});
   return screen;
 }
 
@@ -112,7 +121,7 @@ GameObject* BuildNumberSelectUI(engine::Scene& scene, GameObject* parent) {
                                     {106, 92}, "NumberSelectUI.SelectNumber",
                                     On<NumberSelectUI, &NumberSelectUI::SelectNumber>(i), i)
                              ->gameObject();
-    Label(button, "Value", {}, {96, 56}, 32, kWhite, 1)->SetText(std::to_string(2 << i));
+    Label(button, "Value", {}, {96, 56}, 32, palette::BlockTextColor(i), 1)->SetText(std::to_string(2 << i));
     choice->changeBtn[static_cast<size_t>(i)] = button;
   }
   return screen;

@@ -1,6 +1,7 @@
 #include "app/screens/Builders.h"
 #include "app/screens/MenuBackground.h"
 #include "app/screens/ScreenKit.h"
+#include "app/screens/Spin.h"
 #include "online/ui/LoginUI.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
@@ -23,6 +24,7 @@ GameObject* BuildLoginUI(engine::Scene& scene, GameObject* parent) {
   auto* login = screen->AddComponent<LoginUI>();
   AddMenuBackground(screen);
   GameObject* panel = MenuPopup(screen, kSize, "login", "LoginUI.Exit", On<LoginUI, &LoginUI::Exit>());
+  login->closeBtn = panel->Find("CloseBtn");
   PictureNode(panel, "Icon", sp::Icon("trophy"), {0, 185}, {128, 128});
   Caption(panel, "Info", "loginInfo", {0, 55}, {520, 110}, 34, kMenuInk);
   CaptionButton(panel, "GameServicesBtn", "button/green", {0, -75}, {470, 104}, "gameServicesLogin",
@@ -31,10 +33,15 @@ GameObject* BuildLoginUI(engine::Scene& scene, GameObject* parent) {
                 On<LoginUI, &LoginUI::Guest>(), "home");
   Caption(panel, "GuestInfo", "guestInfo", {0, -290}, {500, 40}, 24, kMenuInk);
 
-  engine::Image* loading = PictureNode(panel, "LoadingPanel", sp::kPanel, {}, kSize, kMenuDim, true);
-  // The caption on a dark pill, readable over the texts beneath the panel.
-  engine::Image* pill = PictureNode(loading->gameObject(), "Pill", "panel/pill", {}, {380, 96}, kMenuPill);
-  Caption(pill->gameObject(), "Caption", "loading", {0, 2}, {340, 70}, 40, Color::White(), 1);
+  // While a sign-in runs, a busy arc and its caption take the buttons' place (and their touches);
+  // the header and the message stay as they are.
+  engine::Image* loading = PictureNode(panel, "LoadingPanel", "white", {0, -170}, {560, 320},
+                                       Color::Hex(colors::kPanel), true);
+  engine::Image* arc = PictureNode(loading->gameObject(), "Spinner", "particle/spinner", {0, 40}, {110, 110},
+                                   Color::Hex(colors::kRibbon));
+  arc->gameObject()->AddComponent<Spin>();
+  arc->smoothTurn = true;
+  Caption(loading->gameObject(), "Caption", "loggingIn", {0, -70}, {480, 60}, 34, kMenuInk);
   loading->gameObject()->SetActive(false);
   login->loadingPanel = loading->gameObject();
   return screen;

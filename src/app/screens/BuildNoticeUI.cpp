@@ -1,5 +1,6 @@
 #include "app/screens/Builders.h"
 
+#include "app/screens/MenuBackground.h"
 #include "app/screens/ScreenKit.h"
 #include "board/effects/ItemMoving.h"
 #include "board/effects/MyBezierSpline.h"
@@ -26,6 +27,7 @@ constexpr float kFlightSeconds = 0.6f;
 
 engine::GameObject* BuildNoticeUI(engine::Scene& scene, engine::GameObject* parent) {
   GameObject* o = ScreenObject(scene, parent, UIManager::kNoticeUI);
+  AddMenuBackground(o);
   auto* ui = o->AddComponent<NoticeUI>();
   GameObject* panel = Popup(o, "notice", {0, 0}, {600, 620});
 
@@ -35,14 +37,18 @@ engine::GameObject* BuildNoticeUI(engine::Scene& scene, engine::GameObject* pare
   ui->coinText->SetText("0");
   ui->coinCounter = counter;
 
-  engine::Text* message = Label(panel, "Message", {0, 120}, {520, 200}, 32, Color::Hex(colors::kInk));
+  engine::Text* message =
+      Label(panel, "Message", {0, 120}, {520, 220}, 36, Color::Hex(colors::kInk));
   message->wordWrap = true;
+  // A long message wraps at a size that reads rather than shrinking to one tiny line.
+  message->fontSizeMin = 28;
   ui->messageText = message;
 
   GameObject* gift = Make(panel, "BgCoin", {0, -70}, {340, 110});
   Picture(gift, "panel/small", Color::Hex(colors::kInset));
   ui->bgCoin = gift;
   ui->coinImage = PictureNode(panel, "CoinImage", engine::sprites::Icon("coin"), kGiftCoin, {90, 90})->gameObject();
+  ui->bellIcon = PictureNode(panel, "Bell", engine::sprites::Icon("bell"), {0, -70}, {120, 120})->gameObject();
   ui->getCoinText = Label(panel, "GetCoin", {50, -70}, {180, 70}, 44, Color::Hex(colors::kRibbon), 2);
 
   ui->okBtn = CaptionButton(panel, "OkBtn", "button/green", {0, -220}, buttons::kPrimary, "ok", "NoticeUI.Exit",

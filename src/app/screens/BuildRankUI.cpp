@@ -8,6 +8,7 @@
 #include "platform/GameObject.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/Sprites.h"
 #include "screens/UIManager.h"
 
 namespace app {
@@ -15,12 +16,13 @@ namespace {
 
 using namespace kit;
 using colors::kMenuInk;
+namespace sp = engine::sprites;
 
 // One row per place the leaderboard read returns (its top 100).
 constexpr int kRows = 100;
-constexpr Vec2 kPanelSize{660, 1120};
-constexpr Vec2 kListSize{600, 710};
-constexpr float kListY = 65;
+constexpr Vec2 kPanelSize{660, 1040};
+constexpr Vec2 kListSize{600, 770};
+constexpr float kListY = 35;
 constexpr float kRowHeight = 78;
 constexpr float kRowWidth = 576;
 // The first three places wear gold, silver and bronze.
@@ -58,7 +60,7 @@ void Row(GameObject* content, int index) {
 
 // The player's own row under the list.
 void MyRow(GameObject* panel, RankUI* rank) {
-  GameObject* mine = Make(panel, "MyRank", {0, -370}, {kRowWidth + 24, 120});
+  GameObject* mine = Make(panel, "MyRank", {0, -420}, {kRowWidth + 24, 120});
   Picture(mine, "panel/small", Color::Hex(colors::kRibbon));
   engine::Text* caption = Caption(mine, "Caption", "myRank", {-170, 36}, {240, 34}, 24, Color::White(), 2);
   caption->alignment = engine::TextAlign::Left;
@@ -93,11 +95,15 @@ GameObject* BuildRankUI(engine::Scene& scene, GameObject* parent) {
   rank->content = list.content;
   rank->rowHeight = kRowHeight;
   for (int i = 0; i < kRows; ++i) Row(list.content, i);
-  rank->emptyTxt = Caption(list.well, "Empty", "noRank", {}, {520, 60}, 32, kMenuInk)->gameObject();
+  // No rows yet: the podium, what it means, and how to get on it, in the list's middle.
+  GameObject* empty = Make(list.well, "Empty", {}, {560, 400});
+  PictureNode(empty, "Podium", sp::Icon("podium"), {0, 80}, {150, 150});
+  Caption(empty, "Caption", "noRank", {0, -40}, {520, 60}, 36, kMenuInk);
+  Caption(empty, "Hint", "noRankHint", {0, -110}, {520, 70}, 28, Color::Hex(colors::kSubtle));
+  rank->emptyTxt = empty;
 
+  // The corner's close is its one way out.
   MyRow(panel, rank);
-  CaptionButton(panel, "Close", "button/grey", {0, -490}, {260, 76}, "close", "RankUI.Exit",
-                On<RankUI, &RankUI::Exit>());
   return screen;
 }
 

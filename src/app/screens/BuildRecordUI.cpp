@@ -35,11 +35,11 @@ engine::Text* Tile(GameObject* parent, const std::string& name, const std::strin
 engine::Text* Collected(GameObject* panel, int k, Vec2 pos) {
   const int level = 9 + k;
   GameObject* cell = Make(panel, "Collection" + std::to_string(k), pos, {100, 108});
-  GameObject* hex = Make(cell, "Block", {0, 13}, {96, 83});
+  GameObject* hex = Make(cell, "Block", {0, 13}, {100, 87});
   Picture(hex, engine::sprites::Hex(level));
-  // In full, as the board writes a block, fitted to the middle of the hexagon's face (clear of
-  // the slanted edges and the rim): six digits still write at about 17 px.
-  engine::Text* num = Label(hex, "Num", {0, 0}, {80, 34}, 28, palette::BlockTextColor(level), 0);
+  // In full, as the board writes a block, across the hexagon's widest line (its middle, from
+  // corner to corner, inside the rim): six digits still write at about 21 px.
+  engine::Text* num = Label(hex, "Num", {0, 0}, {90, 36}, 30, palette::BlockTextColor(level), 0);
   num->autoSize = true;
   num->fontSizeMin = 12;
   num->text = std::to_string(1LL << (level + 1));

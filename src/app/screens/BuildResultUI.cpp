@@ -60,10 +60,10 @@ engine::GameObject* BuildResultUI(engine::Scene& scene, engine::GameObject* pare
                   ->gameObject();
 
   IconButton(panel, "Record", "records", {-150, -150}, {96, 96}, "ResultUI.Record", [ui] { ui->Record(); });
-  IconButton(panel, "Rank", "rank", {0, -150}, {96, 96}, "ResultUI.Rank", [ui] { ui->Rank(); });
+  ui->rankBtn = IconButton(panel, "Rank", "rank", {0, -150}, {96, 96}, "ResultUI.Rank", [ui] { ui->Rank(); });
   IconButton(panel, "Share", "share", {150, -150}, {96, 96}, "ResultUI.ShareBtn", [ui] { ui->ShareBtn(); });
   Caption(panel, "RecordCaption", "records", {-150, -212}, {150, 34}, 22, ink);
-  Caption(panel, "RankCaption", "ranking", {0, -212}, {150, 34}, 22, ink);
+  ui->rankCaption = LocalisationOf(Caption(panel, "RankCaption", "ranking", {0, -212}, {150, 34}, 22, ink));
   Caption(panel, "ShareCaption", "share", {150, -212}, {150, 34}, 22, ink);
 
   CaptionButton(panel, "Home", "button/orange", {-146, -295}, buttons::kPair, "home", "ResultUI.Exit", [ui] { ui->Exit(); },

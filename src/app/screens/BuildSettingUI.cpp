@@ -16,12 +16,19 @@ using namespace kit;
 namespace sp = engine::sprites;
 using colors::kMenuInk;
 
+namespace {
+constexpr float kPanelY = -73;
+}  // namespace
+
 GameObject* BuildSettingUI(engine::Scene& scene, GameObject* parent) {
   GameObject* screen = ScreenObject(scene, parent, UIManager::kSettingUI);
   auto* setting = screen->AddComponent<SettingUI>();
   AddMenuBackground(screen);
-  // The upper part is the native-ad place's (TitleUI::kSettingNativeAdPosition, 520 x 340).
-  GameObject* panel = MenuPopup(screen, {600, 1040}, "settings", "SettingUI.Exit", On<SettingUI, &SettingUI::Exit>());
+  // The upper part, right under the ribbon, is the native-ad place's: 520 x 340 at
+  // TitleUI::kSettingNativeAdPosition of the screen, so the panel sits low enough for its ribbon
+  // to lie just above that place.
+  GameObject* panel = MenuPopup(screen, {600, 930}, "settings", "SettingUI.Exit", On<SettingUI, &SettingUI::Exit>());
+  panel->transform().SetAnchoredPosition({0, kPanelY});
   const struct {
     const char* name;
     const char* key;
@@ -40,7 +47,7 @@ GameObject* BuildSettingUI(engine::Scene& scene, GameObject* parent) {
       {"Vib", "vibration", "vibrate", "SettingUI.Vib", On<SettingUI, &SettingUI::Vib>(), &SettingUI::vibBtn,
        &SettingUI::vibImg},
   };
-  float y = -90;
+  float y = -14;
   for (const auto& row : rows) {
     PictureNode(panel, std::string(row.name) + "Icon", sp::Icon(row.icon), {-220, y}, {70, 70});
     Caption(panel, std::string(row.name) + "Caption", row.key, {-40, y}, {260, 60}, 34, kMenuInk)->alignment =
@@ -65,8 +72,9 @@ GameObject* BuildSettingUI(engine::Scene& scene, GameObject* parent) {
       {"EulaBtn", 141, "terms", "SettingUI.Eula", On<SettingUI, &SettingUI::Eula>()},
   };
   for (const auto& page : pages) {
-    engine::Button* b = ButtonNode(panel, page.name, "button/blue", {page.x, -465}, {270, 80}, page.handler, page.press);
-    Caption(b->gameObject(), "Caption", page.key, {}, {240, 56}, 26, Color::White(), 2);
+    engine::Button* b = ButtonNode(panel, page.name, "button/blue", {page.x, -389}, {270, 80}, page.handler, page.press);
+    // One size for both, the one the longer caption fits at in either language.
+    Caption(b->gameObject(), "Caption", page.key, {}, {254, 56}, 24, Color::White(), 2);
   }
   return screen;
 }

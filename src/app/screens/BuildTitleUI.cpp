@@ -48,71 +48,86 @@ void Logo(GameObject* parent, Vec2 at) {
   Label(logo, "Number", {0, -160}, {400, 80}, 64, kMenuGold, 2)->SetText("2048");
 }
 
-// A round menu button with its caption under it.
-GameObject* MenuButton(GameObject* parent, const std::string& name, Vec2 pos, const std::string& sprite,
-                       const std::string& icon, const std::string& key, const std::string& handler, Action action) {
-  GameObject* button = ButtonNode(parent, name, sprite, pos, {150, 150}, handler, std::move(action))->gameObject();
-  PictureNode(button, "Icon", sp::Icon(icon), {0, 6}, {86, 86});
-  Caption(parent, name + "Caption", key, pos + Vec2{0, -100}, {200, 44}, 28, kWhite, 1);
-  return button;
-}
-
 bool HasScreen(ScreenId id) {
   for (const ScreenEntry& entry : ScreenTable())
     if (entry.id == id && entry.build) return true;
   return false;
 }
 
-}  // namespace
+// The title's face. With `title` the live screen; without, its likeness beneath the pop-ups the
+// title closes for (they lie over the dimmed title, as those that keep it open do): the same
+// pictures and captions in the same places, but no control, counter or handler of its own.
+void TitleFace(GameObject* screen, TitleUI* title) {
+  const bool live = title != nullptr;
+  // A control of the title: the live button, or its picture alone.
+  auto control = [live](GameObject* parent, const std::string& name, const std::string& sprite, Vec2 pos, Vec2 size,
+                        const std::string& handler, Action action) {
+    if (live) return ButtonNode(parent, name, sprite, pos, size, handler, std::move(action))->gameObject();
+    return PictureNode(parent, name, sprite, pos, size)->gameObject();
+  };
+  // A round menu button with its caption under it.
+  auto menuButton = [&control](GameObject* parent, const std::string& name, Vec2 pos, const std::string& sprite,
+                               const std::string& icon, const std::string& key, const std::string& handler,
+                               Action action) {
+    GameObject* button = control(parent, name, sprite, pos, {150, 150}, handler, std::move(action));
+    PictureNode(button, "Icon", sp::Icon(icon), {0, 6}, {86, 86});
+    Caption(parent, name + "Caption", key, pos + Vec2{0, -100}, {200, 44}, 28, kWhite, 1);
+    return button;
+  };
 
-GameObject* BuildTitleUI(engine::Scene& scene, GameObject* parent) {
-  GameObject* screen = ScreenObject(scene, parent, UIManager::kTitleUI);
-  auto* title = screen->AddComponent<TitleUI>();
   PictureNode(screen, "Background", "bg", {}, {})->transform().StretchToParent();
 
-  title->coinTxt = Counter(screen, "CoinObj", {-200, 570}, "coin", &title->coinObj);
-  GameObject* more = ButtonNode(title->coinObj, "More", "button/green", {112, 0}, {56, 56}, "TitleUI.Coin",
-                                On<TitleUI, &TitleUI::Coin>())
-                         ->gameObject();
-  PictureNode(more, "Plus", sp::Icon("plus"), {}, {36, 36});
-  title->rankTxt = Counter(screen, "RankObj", {200, 570}, "crown", &title->rankObj);
-  title->bestScoreTxt = Counter(screen, "BestScoreObj", {200, 570}, "star", &title->bestScoreObj);
-  title->bestScoreObj->SetActive(false);
+  if (live) {
+    title->coinTxt = Counter(screen, "CoinObj", {-200, 570}, "coin", &title->coinObj);
+    GameObject* more = ButtonNode(title->coinObj, "More", "button/green", {112, 0}, {56, 56}, "TitleUI.Coin",
+                                  On<TitleUI, &TitleUI::Coin>())
+                           ->gameObject();
+    PictureNode(more, "Plus", sp::Icon("plus"), {}, {36, 36});
+    title->rankTxt = Counter(screen, "RankObj", {200, 570}, "trophy", &title->rankObj);
+    title->bestScoreTxt = Counter(screen, "BestScoreObj", {200, 570}, "star", &title->bestScoreObj);
+    title->bestScoreObj->SetActive(false);
+  }
 
   Logo(screen, {0, 330});
 
   // Under the play button lies the third native-ad place (app/NativePlaces.h); the bottom edge
   // is the banner's.
-  GameObject* play = ButtonNode(screen, "PlayBtn", "button/green", {0, 50}, {440, 150}, "TitleUI.Play",
-                                On<TitleUI, &TitleUI::Play>())
-                         ->gameObject();
+  GameObject* play = control(screen, "PlayBtn", "button/green", {0, 50}, {440, 150}, "TitleUI.Play",
+                             On<TitleUI, &TitleUI::Play>());
   PictureNode(play, "Icon", sp::Icon("play"), {-140, 4}, {70, 70});
   Caption(play, "Caption", "play", {30, 4}, {260, 90}, 64, kWhite, 2);
-  // The tournament's own button, hidden by every Init; the lobby is reached from the menu row.
-  GameObject* tournament = ButtonNode(screen, "TournamentBtn", "button/orange", {0, -200}, {360, 100},
-                                      "TitleUI.Tournament", On<TitleUI, &TitleUI::Tournament>())
-                               ->gameObject();
-  Caption(tournament, "Caption", "tournament", {}, {300, 70}, 40, kWhite, 2);
-  title->tournamentBtn = tournament;
+  if (live) {
+    // The tournament's own button, hidden by every Init; the lobby is reached from the menu row.
+    GameObject* tournament = ButtonNode(screen, "TournamentBtn", "button/orange", {0, -200}, {360, 100},
+                                        "TitleUI.Tournament", On<TitleUI, &TitleUI::Tournament>())
+                                 ->gameObject();
+    Caption(tournament, "Caption", "tournament", {}, {300, 70}, 40, kWhite, 2);
+    title->tournamentBtn = tournament;
+  }
 
   // The button and its caption in one group, which the title hides while it has no daily screen;
   // without one the row's other two buttons stand centred, leaving no empty place.
   const bool hasDaily = HasScreen(ScreenId::Daily);
   const float rowLeft = hasDaily ? 0.0f : -100.0f, rowRight = hasDaily ? 200.0f : 100.0f;
-  title->dailyBtn = Make(screen, "Daily", {}, {});
-  GameObject* daily = MenuButton(title->dailyBtn, "DailyBtn", {-200, -215}, "button/purple", "gift", "dailyBonus",
+  GameObject* dailyGroup = Make(screen, "Daily", {}, {});
+  GameObject* daily = menuButton(dailyGroup, "DailyBtn", {-200, -215}, "button/purple", "gift", "dailyBonus",
                                  "TitleUI.Daily", On<TitleUI, &TitleUI::Daily>());
-  title->dailyPs = PictureNode(daily, "DailyPs", sp::Icon("star"), {56, 56}, {54, 54}, kMenuGold)->gameObject();
-  MenuButton(screen, "TournamentMenuBtn", {rowLeft, -215}, "button/orange", "trophy", "tournament",
+  dailyGroup->SetActive(hasDaily || live);
+  if (live) {
+    title->dailyBtn = dailyGroup;
+    title->dailyPs = PictureNode(daily, "DailyPs", sp::Icon("star"), {56, 56}, {54, 54}, kMenuGold)->gameObject();
+  }
+  menuButton(screen, "TournamentMenuBtn", {rowLeft, -215}, "button/orange", "trophy", "tournament",
              "TitleUI.Tournament", On<TitleUI, &TitleUI::Tournament>());
-  MenuButton(screen, "RankBtn", {rowRight, -215}, "button/blue", "crown", "ranking", "TitleUI.Rank",
+  menuButton(screen, "RankBtn", {rowRight, -215}, "button/blue", "podium", "ranking", "TitleUI.Rank",
              On<TitleUI, &TitleUI::Rank>());
-  MenuButton(screen, "CoinBtn", {-200, -420}, "button/yellow", "coin", "freeCoins", "TitleUI.Coin",
+  menuButton(screen, "CoinBtn", {-200, -420}, "button/yellow", "coin", "freeCoins", "TitleUI.Coin",
              On<TitleUI, &TitleUI::Coin>());
-  MenuButton(screen, "RecordBtn", {0, -420}, "button/red", "star", "records", "TitleUI.Record",
+  menuButton(screen, "RecordBtn", {0, -420}, "button/red", "star", "records", "TitleUI.Record",
              On<TitleUI, &TitleUI::Record>());
-  MenuButton(screen, "SettingBtn", {200, -420}, "button/grey", "gear", "settings", "TitleUI.Setting",
+  menuButton(screen, "SettingBtn", {200, -420}, "button/grey", "gear", "settings", "TitleUI.Setting",
              On<TitleUI, &TitleUI::Setting>());
+  if (!live) return;
 
   GameObject* support = ButtonNode(screen, "SupportBtn", "panel/pill", {-220, 495}, {230, 60}, "TitleUI.CS",
                                    On<TitleUI, &TitleUI::CS>())
@@ -131,7 +146,21 @@ GameObject* BuildTitleUI(engine::Scene& scene, GameObject* parent) {
   Caption(loading->gameObject(), "Caption", "loading", {}, {500, 80}, 44, kWhite);
   loading->gameObject()->SetActive(false);
   title->loading = loading->gameObject();
+}
+
+}  // namespace
+
+GameObject* BuildTitleUI(engine::Scene& scene, GameObject* parent) {
+  GameObject* screen = ScreenObject(scene, parent, UIManager::kTitleUI);
+  TitleFace(screen, screen->AddComponent<TitleUI>());
   return screen;
+}
+
+GameObject* BuildTitleLikeness(GameObject* parent) {
+  GameObject* likeness = Make(parent, "TitleLikeness", {}, {});
+  likeness->transform().StretchToParent();
+  TitleFace(likeness, nullptr);
+  return likeness;
 }
 
 // The cover over everything while the app logs in.

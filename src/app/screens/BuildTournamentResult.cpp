@@ -44,10 +44,11 @@ void MyRow(GameObject* panel, TournamentRewardUI* reward) {
   GameObject* row = Make(panel, "MyRow", {0, -110}, {600, 170});
   reward->nodeSprites = {"button/yellow", "panel/small"};
   reward->nodeImg = Picture(row, reward->nodeSprites[1]);
-  reward->myRank = Label(row, "Rank", {-238, 36}, {96, 50}, 32, kMenuInk);
-  reward->myLevel = PictureNode(row, "Level", sp::LevelIcon(0), {-160, 36}, {60, 60});
-  reward->myAvatar = PictureNode(row, "Avatar", sp::Avatar(0), {-92, 36}, {64, 64});
-  reward->myName = Left(Label(row, "Name", {46, 36}, {190, 46}, 30, kMenuInk));
+  // A four-digit place ("1500th") needs the room of its column, apart from the level's shield.
+  reward->myRank = Label(row, "Rank", {-238, 36}, {100, 50}, 32, kMenuInk);
+  reward->myLevel = PictureNode(row, "Level", sp::LevelIcon(0), {-152, 36}, {48, 48});
+  reward->myAvatar = PictureNode(row, "Avatar", sp::Avatar(0), {-96, 36}, {56, 56});
+  reward->myName = Left(Label(row, "Name", {48, 36}, {180, 46}, 30, kMenuInk));
   reward->myScore = Label(row, "Score", {212, 36}, {140, 46}, 32, kMenuInk);
   reward->myScore->alignment = engine::TextAlign::Right;
   GameObject* prize = Make(row, "Prize", {0, -42}, {560, 70});
@@ -55,8 +56,11 @@ void MyRow(GameObject* panel, TournamentRewardUI* reward) {
   GameObject* coin = Make(prize, "Coin", {-130, 0}, {240, 64});
   reward->myCoin = CoinAmount(coin, "Amount", {0, 0}, 50, 32, Color::White());
   reward->coinObj = coin;
-  PictureNode(prize, "TrophyIcon", sp::Icon("trophy"), {80, 0}, {50, 50});
-  reward->myTrophy = Left(Label(prize, "Trophy", {170, 0}, {120, 50}, 32, Color::Hex(colors::kGold), 1));
+  // The trophies stand beside the coins, or alone in the middle of the pill (TournamentRewardUI).
+  GameObject* trophy = Make(prize, "Trophies", TournamentRewardUI::kTrophyBesideCoins, {240, 64});
+  PictureNode(trophy, "TrophyIcon", sp::Icon("trophy"), {-36, 0}, {50, 50});
+  reward->myTrophy = Left(Label(trophy, "Trophy", {58, 0}, {120, 50}, 32, Color::Hex(colors::kGold), 1));
+  reward->trophyObj = trophy;
 }
 
 }  // namespace
@@ -75,6 +79,10 @@ GameObject* BuildTournamentResult(engine::Scene& scene, GameObject* parent) {
   Picture(well, "panel/small", Color::Hex(colors::kInset));
   result->scoreTxt = Label(well, "Score", {0, 0}, {420, 100}, 80, Color::Hex(colors::kRibbon), 2);
   result->scoreTxt->SetText("0");
+  engine::Text* note = Caption(panel, "Note", "TmChecking", {0, -219}, {560, 34}, 22, kMenuInk);
+  result->noteTmp = LocalisationOf(note);
+  result->noteTmp->change = true;
+  note->gameObject()->SetActive(false);
   CaptionButton(panel, "OkBtn", "button/green", {0, -290}, buttons::kPrimary, "ok", "TournamentResult.Ok",
                 On<TournamentResult, &TournamentResult::Ok>());
   return screen;

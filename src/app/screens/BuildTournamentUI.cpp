@@ -13,6 +13,7 @@
 #include "platform/ui/Sprites.h"
 #include "screens/ScreenLinks.h"
 #include "screens/UIManager.h"
+#include "services/TmpLocalization.h"
 
 namespace app {
 namespace {
@@ -24,7 +25,8 @@ using colors::kMenuPill;
 
 // One row per place of the lobby's read (its top 100).
 constexpr int kRows = 100;
-constexpr Vec2 kPanelSize{680, 1200};
+constexpr Vec2 kPanelSize{680, 1172};
+constexpr float kPanelY = 16;
 constexpr Vec2 kListSize{610, 470};
 constexpr float kListY = -170;
 constexpr float kRowHeight = 80;
@@ -153,6 +155,10 @@ void Buttons(GameObject* panel, TournamentUI* lobby) {
   lobby->retryTxt->SetText("3R");
   r->SetActive(false);
   lobby->retryBtn = r;
+  engine::Text* note = Caption(panel, "Note", "TmPracticeOnly", {0, -427}, {600, 36}, 22, kMenuInk);
+  lobby->noteTmp = LocalisationOf(note);
+  lobby->noteTmp->change = true;
+  note->gameObject()->SetActive(false);
 }
 
 }  // namespace
@@ -162,6 +168,8 @@ GameObject* BuildTournamentUI(engine::Scene& scene, GameObject* parent) {
   auto* lobby = screen->AddComponent<TournamentUI>();
   GameObject* panel =
       MenuPopup(screen, kPanelSize, "tournament", "TournamentUI.Home", On<TournamentUI, &TournamentUI::Home>());
+  // Its foot stays clear of the banner's strip along the bottom edge (app/AdView.h).
+  panel->transform().SetAnchoredPosition({0, kPanelY});
   Profile(panel, lobby);
   Countdown(panel, lobby);
   Rounds(panel, lobby);
@@ -177,8 +185,9 @@ GameObject* BuildHelpUI(engine::Scene& scene, GameObject* parent) {
   GameObject* screen = ScreenObject(scene, parent, UIManager::kHelpUI);
   GameObject* panel = MenuPopup(screen, {660, 720}, "help", "TournamentUI.HelpOk", On<TournamentUI, &TournamentUI::HelpOk>());
   PictureNode(panel, "Icon", sp::Icon("trophy"), {0, 220}, {110, 110});
-  Caption(panel, "Info", "tournamentHelp", {0, 10}, {570, 280}, 30, kMenuInk);
-  CaptionButton(panel, "OkBtn", "button/green", {0, -250}, buttons::kQuiet, "ok", "TournamentUI.HelpOk",
+  // Wrapped at a size that reads rather than shrunk to fit on one line.
+  Caption(panel, "Info", "tournamentHelp", {0, 10}, {570, 280}, 32, kMenuInk)->fontSizeMin = 28;
+  CaptionButton(panel, "OkBtn", "button/green", {0, -250}, buttons::kPrimary, "ok", "TournamentUI.HelpOk",
                 On<TournamentUI, &TournamentUI::HelpOk>());
   return screen;
 }

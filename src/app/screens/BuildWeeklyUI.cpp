@@ -94,10 +94,11 @@ GameObject* BuildWeeklyUI(engine::Scene& scene, GameObject* parent) {
                                "WeeklyUI.ExitButtonClick", On<WeeklyUI, &WeeklyUI::ExitButtonClick>());
   ui->closeBtn->gameObject()->SetActive(false);
 
-  // The box plays over the cells, on a veil of its own.
+  // The box plays over the whole screen, on a veil of its own that dims everything else (the
+  // cells, the seventh day and the buttons alike) until the reward has flown to its counter.
   GameObject* show = Make(panel, "ShowBox", {0, 40}, {660, 660});
   auto* box = show->AddComponent<WeeklyShowBox>();
-  PictureNode(show, "Veil", "panel", {}, {600, 600}, Color::Hex(colors::kBackdrop, 0.9f));
+  PictureNode(show, "Veil", "white", {0, -30}, {2400, 3200}, Color::Hex(colors::kBackdrop, 0.85f));
   PictureNode(show, "Glow", "glow", {0, 10}, {460, 460}, Color::Hex(0xFFD23F, 0.55f));
   box->closedBox = PictureNode(show, "ClosedBox", closed[0], {0, -40}, {300, 270});
   box->openBox = PictureNode(show, "OpenBox", open[0], {0, -40}, {300, 270});
@@ -106,7 +107,8 @@ GameObject* BuildWeeklyUI(engine::Scene& scene, GameObject* parent) {
     box->closeSprite[i] = closed[i];
     box->openSprite[i] = open[i];
   }
-  box->weeklyItem = Item(show, "Reward", {0, 170}, 120, 40);
+  // Above the open lid, its amount clear of the chest.
+  box->weeklyItem = Item(show, "Reward", {0, 200}, 120, 40);
   box->weeklyItem->m_txt->color = Color::Hex(colors::kGold);
   box->weeklyItem->m_txt->materialStyle = 1;
   box->weeklyItem->gameObject()->SetActive(false);

@@ -14,6 +14,9 @@ using ScreenBuilder = engine::GameObject* (*)(engine::Scene& scene, engine::Game
 
 engine::GameObject* BuildTitleUI(engine::Scene& scene, engine::GameObject* parent);
 engine::GameObject* BuildIntroUI(engine::Scene& scene, engine::GameObject* parent);
+// The title's pictures and captions without its controls, stretched over `parent`: what lies,
+// dimmed, beneath a pop-up the title closed for.
+engine::GameObject* BuildTitleLikeness(engine::GameObject* parent);
 engine::GameObject* BuildSettingUI(engine::Scene& scene, engine::GameObject* parent);
 engine::GameObject* BuildLoginUI(engine::Scene& scene, engine::GameObject* parent);
 engine::GameObject* BuildItemInfoUI(engine::Scene& scene, engine::GameObject* parent);

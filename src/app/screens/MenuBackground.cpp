@@ -1,5 +1,6 @@
 #include "app/screens/MenuBackground.h"
 
+#include "app/screens/Builders.h"
 #include "app/screens/ScreenKit.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Graphic.h"
@@ -11,14 +12,15 @@ void MenuBackground::OnEnable() {
   if (!picture) return;
   // The screen is switched on before it joins the stack: an empty stack means nothing lies under it.
   const bool alone = UIManager::Instance && UIManager::Instance->uiList.empty();
-  picture->gameObject()->SetActive(alone);
+  picture->SetActive(alone);
 }
 
 namespace kit {
 
 void AddMenuBackground(GameObject* screen) {
-  engine::Image* bg = PictureNode(screen, "MenuBackground", "bg", {}, {});
+  GameObject* bg = Make(screen, "MenuBackground", {}, {});
   bg->transform().StretchToParent();
+  BuildTitleLikeness(bg);
   screen->AddComponent<MenuBackground>()->picture = bg;
 }
 

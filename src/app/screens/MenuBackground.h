@@ -1,8 +1,9 @@
 #pragma once
-// The title's background behind a pop-up that the title closed for (settings, quit, login,
-// records, leaderboard): opened with no screen under it, the pop-up lies on the menu's own
-// backdrop instead of the board left from the last game. Opened over a game or the result, the
-// background stays off and the game shows dimmed behind.
+// The title behind a pop-up that the title closed for (settings, quit, login, records,
+// leaderboard, daily bonus, notice): opened with no screen under it, the pop-up lies over the
+// title's likeness, dimmed, as the pop-ups that keep the title open do, instead of over the board
+// left from the last game. Opened over a game or the result, the background stays off and the
+// game shows dimmed behind.
 #include "platform/Component.h"
 
 namespace engine {
@@ -14,7 +15,7 @@ namespace app {
 
 class MenuBackground : public engine::Component {
  public:
-  engine::Image* picture = nullptr;  // the full-screen "bg" beneath the screen's dim
+  engine::GameObject* picture = nullptr;  // the title's likeness beneath the screen's dim
   void OnEnable() override;
 };
 

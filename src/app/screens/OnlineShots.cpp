@@ -74,7 +74,8 @@ bool Login(bool loading) {
   if (!TitleUI::Instance) return false;
   TitleUI::Instance->Rank();
   if (!OnTop(ScreenId::Login)) return false;
-  if (loading && LoginUI::Instance) LoginUI::Instance->Guest();
+  // The sign-in under way: the picture of it, not a login that ends before the frame is drawn.
+  if (loading && LoginUI::Instance) LoginUI::Instance->ShowLoading();
   return true;
 }
 

@@ -52,6 +52,12 @@ bool OneMore() {
   return OnTop(ScreenId::OneMore);
 }
 
+bool WeeklyChest() {
+  if (!Weekly(false) || !WeeklyUI::Instance) return false;
+  WeeklyUI::Instance->GetButtonClick();
+  return OnTop(ScreenId::Weekly);
+}
+
 bool Weekly(bool counting) {
   UIManager* ui = UIManager::Instance;
   GameDataManager* data = GameDataManager::Instance;

@@ -12,6 +12,7 @@
 #include "screens/GameUI.h"
 #include "screens/ItemInfoUI.h"
 #include "screens/ItemShopUI.h"
+#include "screens/CoinShopUI.h"
 #include "screens/NumberSelectUI.h"
 #include "screens/ResultUI.h"
 #include "screens/ReviveUI.h"
@@ -101,6 +102,16 @@ bool InGame() {
   return true;
 }
 
+bool DeadLineWarning() {
+  if (!InGame()) return false;
+  // Column 1 hangs down to the second row, below the warning line.
+  std::vector<BoardBlock> low = kBoard;
+  for (const auto& [index, level] : {std::pair{16, 3}, {11, 5}, {6, 2}})
+    low.push_back({index, level, false, HexagonState::NONE});
+  Game()->SetUpBoard(low);
+  return true;
+}
+
 bool Open(ScreenId id) { return Ui() && Ui()->Open(id); }
 
 bool OnTop(ScreenId id) { return Ui() && Ui()->Peek() == ScreenName(id); }
@@ -148,6 +159,18 @@ bool FromHud(ScreenId id) {
   else if (id == ScreenId::CoinShop) GameUI::Instance->Coin();
   else if (id == ScreenId::Record) GameUI::Instance->Record();
   return OnTop(id);
+}
+
+bool CoinShopCollected() {
+  if (!FromHud(ScreenId::CoinShop) || !CoinShopUI::Instance) return false;
+  CoinShopUI::Instance->FreeCoinEvent();
+  return true;
+}
+
+bool CoinShopNoAd() {
+  if (!FromHud(ScreenId::CoinShop) || !CoinShopUI::Instance) return false;
+  CoinShopUI::Instance->PurchaseFreeCoin();
+  return true;
 }
 
 bool Revive() {

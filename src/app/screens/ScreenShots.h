@@ -30,6 +30,7 @@ bool NewGame();
 // NewGame, then the offer's play pressed and a board, score and best laid out, the game waiting
 // for a shot and the HUD initialised.
 bool InGame();
+bool DeadLineWarning();  // a game whose board hangs below the warning line
 // Opens `id` through the screen stack.
 bool Open(ScreenId id);
 // The screen stack's top is `id`.
@@ -43,6 +44,8 @@ bool PreviewFlight();
 bool QuitConfirmation();
 bool Continue();
 bool FromHud(ScreenId id);  // the HUD's pause, coin or records button
+bool CoinShopCollected();  // the coin shop from the HUD, its free coins just taken
+bool CoinShopNoAd();       // ... its free coins asked for while no ad is ready
 bool Revive();
 bool Reward(bool collection);
 bool Result();
@@ -78,6 +81,7 @@ bool OneMore();
 // The weekly attendance as the title opens it with today's reward due; `counting`: collected
 // and held in the middle of the counter's count-up.
 bool Weekly(bool counting);
+bool WeeklyChest();  // the day's chest opening over the screen
 // Closes the weekly attendance that the title opened, for the pictures of the other screens.
 void CloseWeekly();
 
@@ -87,6 +91,7 @@ void CloseWeekly();
 bool Interstitial();
 bool RewardedCountdown();
 bool Banner();
+bool BannerOver();  // the banner shown over whatever screen is open
 bool NativeAd(ScreenId screen);
 
 }  // namespace shots

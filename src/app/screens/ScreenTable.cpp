@@ -58,7 +58,7 @@ std::vector<ScreenEntry> MakeTable() {
       // The HUD is the board's object; it opens with a game.
       {ScreenId::Game, nullptr, nullptr,
        {{"", InGame}, {"tournament", TournamentCountdown}, {"preview", PreviewFlight}, {"lesson", Lesson, true},
-        {"praise", LessonPraise, true}, {"banner", Banner}}},
+        {"praise", LessonPraise, true}, {"banner", Banner}, {"warning", DeadLineWarning}}},
       {ScreenId::Boost, BuildBoostUI, nullptr, {{"", NewGame}}},
       {ScreenId::Continue, BuildContinueUI, nullptr, {{"", Continue}}},
       {ScreenId::Pause, BuildPauseUI, Exit<PauseUI>(), {{"", [] { return FromHud(ScreenId::Pause); }}}},
@@ -68,7 +68,8 @@ std::vector<ScreenEntry> MakeTable() {
       {ScreenId::Reward, BuildRewardUI, nullptr,
        {{"", [] { return Reward(false); }}, {"collect", [] { return Reward(true); }}}},
       {ScreenId::Record, BuildRecordUI, Exit<RecordUI>(), {{"", [] { return FromHud(ScreenId::Record); }}}},
-      {ScreenId::CoinShop, BuildCoinShopUI, Exit<CoinShopUI>(), {{"", [] { return FromHud(ScreenId::CoinShop); }}}},
+      {ScreenId::CoinShop, BuildCoinShopUI, Exit<CoinShopUI>(),
+       {{"", [] { return FromHud(ScreenId::CoinShop); }}, {"collected", CoinShopCollected}, {"noAd", CoinShopNoAd}}},
       {ScreenId::Rate, BuildRateUI, Exit<RateUI>(), {{"", Rate}}},
       {ScreenId::Rank, BuildRankUI, Exit<RankUI>(),
        {{"", [] { return Rank(true); }}, {"empty", [] { return Rank(false); }}, {"hud", RankFromHud}}},
@@ -77,7 +78,8 @@ std::vector<ScreenEntry> MakeTable() {
       {ScreenId::Tournament, BuildTournamentUI, kit::On<TournamentUI, &TournamentUI::Home>(),
        {{"", [] { return Tournament(2); }},
         {"retry", [] { return Tournament(3); }},
-        {"new", [] { return Tournament(0); }}}},
+        {"new", [] { return Tournament(0); }},
+        {"banner", [] { return Tournament(2) && BannerOver(); }}}},
       {ScreenId::Avatar, BuildAvatarUI, kit::On<AvatarUI, &AvatarUI::ClickChange>(),
        {{"", [] { return TournamentFirstVisit(ScreenId::Avatar); }}}},
       {ScreenId::Help, BuildHelpUI, kit::On<TournamentUI, &TournamentUI::HelpOk>(),
@@ -92,7 +94,8 @@ std::vector<ScreenEntry> MakeTable() {
       {ScreenId::DailyGet, BuildDailyGetUI, kit::On<DailyUI, &DailyUI::NextBtn>(), {{"", DailyGet}}},
       {ScreenId::OneMore, BuildOneMoreUI, kit::On<DailyUI, &DailyUI::NoBtn>(), {{"", OneMore}}},
       // No Back: only its close button closes it.
-      {ScreenId::Weekly, BuildWeeklyUI, nullptr, {{"", [] { return Weekly(false); }}, {"count", [] { return Weekly(true); }}}},
+      {ScreenId::Weekly, BuildWeeklyUI, nullptr,
+       {{"", [] { return Weekly(false); }}, {"chest", WeeklyChest}, {"count", [] { return Weekly(true); }}}},
       {ScreenId::Exit, BuildExitUI, nullptr, {{"", QuitConfirmation}}},
       // A pushed notice over the title: a coin gift, or a message alone.
       {ScreenId::Notice, BuildNoticeUI, Exit<NoticeUI>(),

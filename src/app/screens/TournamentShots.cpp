@@ -79,6 +79,8 @@ bool TournamentRoundResult() {
   GameManager& game = *GameManager::Instance;
   TournamentUI::Instance->Play();
   game.score.SetInt(9516);
+  // With the note a refused round shows (the longest of them).
+  BackendManager::Instance->roundOutcome = BackendManager::RoundOutcome::TournamentEnded;
   game.GoTournamentResult();
   return OnTop(ScreenId::TournamentResult);
 }

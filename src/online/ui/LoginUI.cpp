@@ -14,13 +14,13 @@ void LoginUI::Init() { HideLoading(); }
 
 void LoginUI::GameServices() {
   scene().Get<Sounds>().SfxPlay("Button Click");
-  if (loadingPanel) loadingPanel->SetActive(true);
+  ShowLoading();
   scene().Get<BackendManager>().SignInGameServices();
 }
 
 void LoginUI::Guest() {
   scene().Get<Sounds>().SfxPlay("Button Click");
-  if (loadingPanel) loadingPanel->SetActive(true);
+  ShowLoading();
   scene().Get<BackendManager>().GuestLogin();
 }
 
@@ -31,8 +31,14 @@ void LoginUI::Exit() {
   scene().Get<TitleUI>().SetTitleUIActivate(true);
 }
 
+void LoginUI::ShowLoading() {
+  if (loadingPanel) loadingPanel->SetActive(true);
+  if (closeBtn) closeBtn->SetActive(false);
+}
+
 void LoginUI::HideLoading() {
   if (loadingPanel) loadingPanel->SetActive(false);
+  if (closeBtn) closeBtn->SetActive(true);
 }
 
 bool LoginUI::Loading() const { return loadingPanel && loadingPanel->activeSelf(); }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/GameManager.h"
+#include "online/BackendManager.h"
 #include "outreach/AdManager.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
@@ -38,6 +39,19 @@ void TournamentResult::Init() {
       },
       m_Target, kCountUpSeconds);
   m_CountTween->SetLink(gameObject());
+  m_NoteKey = "-";  // shown afresh
+  ShowNote();
+}
+
+void TournamentResult::ShowNote() {
+  const BackendManager* backend = scene().Find<BackendManager>();
+  const std::string key = backend ? BackendManager::RoundOutcomeKey(backend->roundOutcome) : "";
+  if (key == m_NoteKey || !noteTmp) return;
+  m_NoteKey = key;
+  noteTmp->gameObject()->SetActive(!key.empty());
+  if (key.empty()) return;
+  noteTmp->key = key;
+  noteTmp->Localize();
 }
 
 void TournamentResult::Ok() {

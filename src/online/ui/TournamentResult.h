@@ -1,8 +1,11 @@
 #pragma once
 // The round result ("TournamentResult"), opened by the game controller 0.5 s after a tournament
 // round ended: the crown pops in, the round's label names the round played and the round's score
-// counts up from 0 over kCountUpSeconds. Ok goes back to the lobby, initialising it again (which
-// reads the leaderboard anew), and shows an interstitial when the game controller allows one.
+// counts up from 0 over kCountUpSeconds. Below it a note says why the round does not count (a
+// practice round, no connection, the tournament ended during it, ...) as soon as the backend
+// manager knows: the server's verdict may come after the screen opened. Ok goes back to the
+// lobby, initialising it again (which reads the leaderboard anew), and shows an interstitial
+// when the game controller allows one.
 #include "platform/Math.h"
 #include "platform/SingleInstance.h"
 #include "platform/tween/Tween.h"
@@ -21,6 +24,7 @@ class TournamentResult : public engine::SingleInstance<TournamentResult>, public
   // Set in the scene.
   TmpLocalization* roundTmp = nullptr;
   engine::Text* scoreTxt = nullptr;
+  TmpLocalization* noteTmp = nullptr;  // the round's outcome, when it does not count (else hidden)
   engine::RectTransform* crownRectTran = nullptr;
   engine::Vec2 crownSize{288, 198};
 
@@ -29,6 +33,10 @@ class TournamentResult : public engine::SingleInstance<TournamentResult>, public
   // Reads the game's score and round: call it before the game is cleared.
   void Init() override;
   void Ok();
+  // The note as the round's outcome stands (the backend's views call it when it changes).
+  void ShowNote();
+  // The localisation key the note shows ("" while hidden).
+  const std::string& NoteKey() const { return m_NoteKey; }
 
   // The score the count-up ends on.
   int CountTarget() const { return m_Target; }
@@ -37,4 +45,5 @@ class TournamentResult : public engine::SingleInstance<TournamentResult>, public
   engine::TweenPtr m_CountTween;
   int m_CountValue = 0;
   int m_Target = 0;
+  std::string m_NoteKey;
 };

@@ -28,7 +28,7 @@ void TournamentRewardUI::Init() {
   m_Shown = true;
   scene().Get<Sounds>().SfxPlay("New Record");
   for (engine::GameObject* row : top3Obj) ScreenParts::Show(row, false);
-  ScreenParts::Show(coinObj, false);
+  ShowCoins(false);
   const TournamentUI* lobby = scene().Find<TournamentUI>();
   SetSprite(myAvatar, lobby ? SpriteOf(lobby->myAvatarImg) : TournamentUI::AvatarSprite(0));
   SetSprite(myLevel, lobby ? SpriteOf(lobby->myLevelImg) : TournamentUI::LevelSprite(0));
@@ -53,8 +53,13 @@ void TournamentRewardUI::SetMyRank(int rank, const std::string& rankTxt, int sco
   ScreenParts::SetLabel(myScore, score);
 }
 
+void TournamentRewardUI::ShowCoins(bool on) {
+  ScreenParts::Show(coinObj, on);
+  if (trophyObj) trophyObj->transform().SetAnchoredPosition(on ? kTrophyBesideCoins : kTrophyAlone);
+}
+
 void TournamentRewardUI::SetMyCoin(int coin) {
-  ScreenParts::Show(coinObj, true);
+  ShowCoins(true);
   ScreenParts::SetLabel(myCoin, coin);
 }
 

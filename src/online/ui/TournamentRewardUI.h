@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Math.h"
 #include "platform/SingleInstance.h"
 #include "screens/ScreenInit.h"
 
@@ -31,6 +32,10 @@ class TournamentRewardUI : public engine::SingleInstance<TournamentRewardUI>, pu
   engine::Text* myName = nullptr;
   engine::Text* myScore = nullptr;
   engine::GameObject* coinObj = nullptr;
+  // Optional: the trophies' group, beside the coins or, for a place that pays none, centred.
+  engine::GameObject* trophyObj = nullptr;
+  static constexpr engine::Vec2 kTrophyBesideCoins{120, 0};
+  static constexpr engine::Vec2 kTrophyAlone{0, 0};
   engine::Text* myCoin = nullptr;
   engine::Text* myTrophy = nullptr;
 
@@ -51,5 +56,6 @@ class TournamentRewardUI : public engine::SingleInstance<TournamentRewardUI>, pu
   int ShownCoin() const;
 
  private:
+  void ShowCoins(bool on);
   bool m_Shown = false;
 };

@@ -18,6 +18,7 @@
 #include "screens/UIExtension.h"
 #include "screens/UIManager.h"
 #include "services/Sounds.h"
+#include "services/TmpLocalization.h"
 
 namespace {
 
@@ -100,6 +101,8 @@ void TournamentUI::Init() {
   LevelUpdate();
   MyRankSet();
   ShowRounds(backend);
+  m_NoteKey = "-";  // shown afresh
+  ShowNote();
 }
 
 // The round bests and the round the buttons start: the next unplayed one, else the weakest.
@@ -132,6 +135,22 @@ void TournamentUI::ShowRounds(const BackendManager& backend) {
 }
 
 void TournamentUI::Update() { ShowCountdown(); }
+
+std::string TournamentUI::NoteKeyOf(const BackendManager& backend) {
+  if (backend.loginState == LoginStates::OffLine) return "TmPracticeOnly";
+  return BackendManager::RoundOutcomeKey(backend.roundOutcome);
+}
+
+void TournamentUI::ShowNote() {
+  const BackendManager* backend = scene().Find<BackendManager>();
+  const std::string key = backend ? NoteKeyOf(*backend) : "";
+  if (key == m_NoteKey || !noteTmp) return;
+  m_NoteKey = key;
+  noteTmp->gameObject()->SetActive(!key.empty());
+  if (key.empty()) return;
+  noteTmp->key = key;
+  noteTmp->Localize();
+}
 
 void TournamentUI::ShowCountdown() {
   timeSpan = tomorrowTime - scene().clock().UtcNow();

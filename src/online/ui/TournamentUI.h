@@ -26,6 +26,7 @@ class ScrollRect;
 class Text;
 }  // namespace engine
 class BackendManager;
+class TmpLocalization;
 class TournamentNode;
 
 class TournamentUI : public engine::SingleInstance<TournamentUI>, public ScreenInit {
@@ -55,6 +56,9 @@ class TournamentUI : public engine::SingleInstance<TournamentUI>, public ScreenI
   engine::Text* secondTxt = nullptr;
   // Shown while the list has no row to show (offline, or before the reply).
   engine::GameObject* emptyTxt = nullptr;
+  // Why rounds do not count now: offline (practice rounds only), or the last round's outcome
+  // when it did not count; hidden otherwise.
+  TmpLocalization* noteTmp = nullptr;
 
   // The countdown's target (Unix seconds, UTC) and the seconds left, as of the last frame.
   int64_t tomorrowTime = 0;
@@ -108,6 +112,11 @@ class TournamentUI : public engine::SingleInstance<TournamentUI>, public ScreenI
   // The rows shown now, in place order; the round whose score is coloured (1 to 3, 0 for none).
   std::vector<ShownRow> ShownRows() const;
   int LowRound() const { return m_Low; }
+  // The localisation key the note shows ("" while hidden).
+  const std::string& NoteKey() const { return m_NoteKey; }
+  static std::string NoteKeyOf(const BackendManager& backend);
+  // The note as the round's outcome stands (the backend's views call it when it changes).
+  void ShowNote();
   // Init has run at least once.
   bool Initialised() const { return m_Initialised; }
   std::vector<TournamentNode*> Rows() const;
@@ -117,5 +126,6 @@ class TournamentUI : public engine::SingleInstance<TournamentUI>, public ScreenI
   void ShowRounds(const BackendManager& backend);
   void FitContent();
   int m_Low = 0;
+  std::string m_NoteKey;
   bool m_Initialised = false;
 };

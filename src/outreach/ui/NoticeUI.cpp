@@ -31,6 +31,8 @@ void NoticeUI::Init(const std::string& message, int coin) {
   ScreenParts::Show(coinImage, gift);
   ScreenParts::Show(bgCoin, gift);
   ScreenParts::Show(coinCounter, gift);
+  // A message alone shows the notice's bell in the gift's place.
+  ScreenParts::Show(bellIcon, !gift);
   m_Shown = ScreenParts::CoinTotal();
   if (gift) {
     ScreenParts::SetLabel(getCoinText, getCoin);

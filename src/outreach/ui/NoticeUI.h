@@ -23,6 +23,8 @@ class NoticeUI : public engine::SingleInstance<NoticeUI> {
 
   // Set in the scene.
   engine::Text* messageText = nullptr;
+  // Optional: shown in the gift's place when the notice brings no coins.
+  engine::GameObject* bellIcon = nullptr;
   engine::Text* getCoinText = nullptr;
   engine::GameObject* coinImage = nullptr;
   engine::Text* coinText = nullptr;

@@ -53,6 +53,9 @@ class HouseMediation : public SingleInstance<HouseMediation, MediationSdk, Nativ
   };
   const Showing& showing() const { return m_Showing; }
   bool bannerShown() const { return m_BannerShown; }
+  // On screen: a shown banner steps aside while a full-screen ad is up, as mediation SDKs hide
+  // theirs, and comes back when it closes.
+  bool bannerVisible() const { return m_BannerShown && !m_Showing.open; }
   bool initialised() const { return m_Initialised; }
   // The player's close and click on the full-screen ad (nothing when none is up or it may not
   // be closed yet).

@@ -20,6 +20,8 @@ const std::pair<const char*, const char*> kKinds[] = {
     {"dataRead", "/v1/data/get"},
     {"script", "/v1/script/execute"},
     {"pushRegister", "/v1/push/register"},
+    {"ticket", "/v1/tournament/ticket"},
+    {"submit", "/v1/tournament/submit"},
 };
 }  // namespace
 

@@ -78,7 +78,7 @@ std::string BackendPush::LoadOrMakeToken() {
 
 void BackendPush::Update() {
   if (!backend || !m_AutoInit || m_Token.empty() || m_InFlight) return;
-  if (scene().clock().time() < m_NextPoll) return;
+  if (scene().clock().time() < m_NextPoll || (ready && !ready())) return;
   Poll();
 }
 

@@ -3,11 +3,13 @@
 // for them. The device token is 32 random bytes in hex, made here once and kept in the data folder
 // ("push-token") until deleted; the backend learns it when the game registers it for the
 // account. While automatic registration is on and a token exists, the component asks the
-// backend's push route every kPollSeconds of game time, one request at a time, and hands each
+// backend's push route every kPollSeconds of game time once `ready` says the game is signed in,
+// one request at a time, and hands each
 // message to onMessageReceived on the main thread. Errors (not signed in yet, the token not yet
 // registered to this account, no answer) are ignored: the next poll asks again.
 // Without a backend the dependency check reports kUnavailableOther and nothing is polled.
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "platform/Component.h"
@@ -23,6 +25,8 @@ class BackendPush : public Component, public PushMessaging {
   static constexpr const char* kTokenFile = "push-token";
 
   BackendService* backend = nullptr;  // set in the scene
+  // Whether the game is signed in (set in the scene): no poll before. Unset: always.
+  std::function<bool()> ready;
   std::filesystem::path dataDir;      // empty: the token lives in memory only
 
   void CheckAndFixDependencies(std::function<void(int status)> done) override;

@@ -31,6 +31,10 @@ class Image : public Graphic {
   // Horizontal: from the left; Vertical: from the bottom; Radial360: clockwise from the top.
   int fillOrigin = 0;
   bool preserveAspect = false;
+  // Turned, drawn with smoothing (a picture that turns slowly in plain sight, like the hammer's
+  // swing); a front end may spend a filtered copy per frame on it. Off: turned pictures are drawn
+  // as they are.
+  bool smoothTurn = false;
 };
 
 enum class TextAlign { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };

@@ -226,10 +226,13 @@ TEST_F(OnlineScreens, LoginPanelFollowsTheOutcomeTheViewsReport) {
   title->Rank();  // offline without an account
   ASSERT_EQ(ui->uiList, (Names{"LoginUI"}));
   EXPECT_TRUE(views->LoginScreenShown());
+  engine::GameObject* close = login->closeBtn = runner.scene().CreateObject("CloseBtn", ui->loginUI);
   login->Guest();
   EXPECT_TRUE(login->Loading());
+  EXPECT_FALSE(close->activeSelf()) << "the close would look live while the sign-in runs";
   views->LoginFailed();
   EXPECT_FALSE(login->Loading());
+  EXPECT_TRUE(close->activeSelf());
   EXPECT_EQ(ui->uiList, (Names{"LoginUI"}));  // the screen stays; the game plays offline
   // Without the platform's sign-in the manager may report the failure at once.
   login->GameServices();

@@ -29,6 +29,7 @@
 #include "platform/ui/InputField.h"
 #include "screens/BoostUI.h"
 #include "screens/TitleUI.h"
+#include "screens/GameUI.h"
 #include "screens/UIManager.h"
 #include "services/SoundManager.h"
 #include "services/TmpLocalization.h"
@@ -281,6 +282,7 @@ TEST_F(TournamentScreens, TheRoundResultCountsUpAndGoesBackToTheLobbyWithAnInter
     BoostUI::Instance->Play();
     runner.RunSeconds(4);  // the HUD's countdown starts the round
     ASSERT_EQ(gm->State(), GameState::FIRSTSHOOT);
+    EXPECT_EQ(GameUI::Instance->roundTmp->key, "TmPracticeRound");  // no ticket without a backend
     gm->score.SetInt(1234);
     gm->EndGame();
     runner.RunSeconds(0.6f);
@@ -294,7 +296,10 @@ TEST_F(TournamentScreens, TheRoundResultCountsUpAndGoesBackToTheLobbyWithAnInter
     const int shown = ads.interstitialShown;
     result->Ok();
     EXPECT_EQ(ui->uiList, (Names{"TournamentUI"}));
-    EXPECT_EQ(Scores(), (Texts{"700", "1234", "-"}));  // the lobby initialised again
+    // The lobby initialised again; a round played without a ticket is practice and counts nowhere.
+    EXPECT_EQ(Scores(), (Texts{"700", "-", "-"}));
+    EXPECT_EQ(result->NoteKey(), "TmPractice");
+    EXPECT_EQ(lobby->NoteKey(), "TmPractice");
     // The first time an interstitial; within the next 180 s none.
     EXPECT_EQ(ads.interstitialShown, shown + (pass == 0 ? 1 : 0));
     Rounds(700, 0, 0);
