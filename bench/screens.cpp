@@ -4,7 +4,7 @@
 // BM_SteadyBoard: a game in play with no screen open. BM_Screen/NAME: each set-up of the screen
 // table (NAME as `vorrel --screenshot --screen NAME` takes it), opened and settled as the
 // screenshots take it, then one frame after another with the scene ticking between them (what
-// animates under a pop-up is drawn again). `frame_ms` is the mean cost of one drawn frame (the
+// animates under a pop-up is drawn again), the set-up made again every 600 frames (10 s of play). `frame_ms` is the mean cost of one drawn frame (the
 // draw alone); at the end each screen's ratio to the steady board is printed to stderr, so
 // `--benchmark_format=json` on stdout stays whole.
 //
@@ -109,6 +109,7 @@ BENCHMARK(BM_PopupOpening)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 constexpr int kStartUpFrames = 45, kSettleFrames = 100;  // as the screenshots take them
 constexpr int kWarmFrames = 30;  // pictures under a cover are painted a little each frame
+constexpr int kFramesPerScene = 600;  // timed frames (10 s) before the set-up is made again
 
 std::map<std::string, double>& FrameMs() {
   static std::map<std::string, double> ms;
@@ -122,6 +123,7 @@ struct ScreenScene {
   engine::FakeVibration vibration;
   engine::Scene scene;
   std::unique_ptr<desktop::Offscreen> out;
+  int frames = 0;  // timed so far
 
   bool Open(const std::string& shot) {
     scene.SetPrefs(&prefs);
@@ -145,11 +147,12 @@ struct ScreenScene {
 };
 
 // The scene of the set-up being timed, kept across the runs Google Benchmark makes of one
-// benchmark (one scene at a time: the game's managers are single instances).
-ScreenScene* SceneFor(const std::string& shot) {
+// benchmark (one scene at a time: the game's managers are single instances); `fresh` builds it
+// again.
+ScreenScene* SceneFor(const std::string& shot, bool fresh = false) {
   static std::unique_ptr<ScreenScene> current;
   static std::string currentShot;
-  if (current && currentShot == shot) return current.get();
+  if (current && currentShot == shot && !fresh) return current.get();
   current.reset();
   auto s = std::make_unique<ScreenScene>();
   if (!s->Open(shot)) return nullptr;
@@ -166,20 +169,28 @@ void TimeScreen(benchmark::State& state, const std::string& shot, const std::str
     return;
   }
   double total = 0;
-  const uint64_t redraws = s->out->renderer().layerRedraws();
+  uint64_t redraws = 0;
   for (auto _ : state) {
     state.PauseTiming();
+    // A set-up is timed in its first seconds: left to run, a game goes on without its player
+    // (the ceiling comes down, the game ends) and is no longer the screen it set up.
+    if (s->frames >= kFramesPerScene && !(s = SceneFor(shot, true))) {
+      state.SkipWithError(("cannot open " + shot).c_str());
+      return;
+    }
     s->scene.Tick(kStep);
+    ++s->frames;
+    const uint64_t before = s->out->renderer().layerRedraws();
     state.ResumeTiming();
     const auto t0 = std::chrono::steady_clock::now();
     s->out->Draw(s->scene);
     total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    redraws += s->out->renderer().layerRedraws() - before;
   }
   const double ms = total * 1000 / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
   state.counters["frame_ms"] = ms;
-  // The share of frames that drew the layer under a backdrop again (0 with no backdrop).
-  state.counters["layer_redraws"] =
-      benchmark::Counter(static_cast<double>(s->out->renderer().layerRedraws() - redraws), benchmark::Counter::kAvgIterations);
+  // The share of frames that drew into the retained layer (in part or whole).
+  state.counters["layer_redraws"] = benchmark::Counter(static_cast<double>(redraws), benchmark::Counter::kAvgIterations);
   FrameMs()[label] = ms;
 }
 

@@ -136,6 +136,7 @@ void Renderer::Draw(engine::Scene& scene, SDL_Rect viewport) {
       if (!clipped) {
         SDL_Rect clip;
         if (!ClipFor(*o, clip)) break;  // masked away entirely
+        if (m_Savings.cull && FarOutside(*o, clip)) break;  // a row of a list scrolled out of view
         m_List.Clip(clip);
         clipped = true;
       }
@@ -389,6 +390,23 @@ void Frame(const engine::Scene& scene, const engine::RectTransform& t, SDL_Rect 
 }
 
 }  // namespace
+
+bool Renderer::FarOutside(const engine::GameObject& o, const SDL_Rect& clip) const {
+  if (o.GetComponent<engine::ParticleSystem>()) return false;  // particles fly anywhere
+  const auto& t = o.transform();
+  const Vec2 size = t.size(), pv = t.pivot();
+  Vec2 origin, ex, ey;
+  Frame(*m_Scene, t, m_Viewport, origin, ex, ey);
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}}) {
+    const Vec2 p = origin + ex * ((corner.x - pv.x) * size.x) + ey * ((corner.y - pv.y) * size.y);
+    x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+  }
+  // What an object draws may pass its rectangle (a shadow, a label wider than its box): only one
+  // a whole rectangle of its own size and more away is surely out of sight.
+  const float margin = std::max(x1 - x0, y1 - y0) + 32;
+  return x1 + margin < clip.x || x0 - margin > clip.x + clip.w || y1 + margin < clip.y || y0 - margin > clip.y + clip.h;
+}
 
 bool Renderer::CoversTheViewport(const engine::GameObject& o) {
   const auto* img = o.GetComponent<engine::Image>();

@@ -81,6 +81,8 @@ class Renderer {
   // The viewport cut down by the masks above the object; false when nothing is left.
   bool ClipFor(const engine::GameObject& o, SDL_Rect& clip);
   bool MaskedClip(const engine::GameObject& o, SDL_Rect& clip) const;
+  // The object's rectangle lies so far outside `clip` that nothing it draws can show.
+  bool FarOutside(const engine::GameObject& o, const SDL_Rect& clip) const;
   void DrawImage(const engine::GameObject& o, const engine::Image& img);
   void DrawText(const engine::GameObject& o, const engine::Text& text);
   void DrawParticles(const engine::GameObject& o, const engine::ParticleSystem& ps);

@@ -41,9 +41,9 @@ bool RetainedLayer::Draw(const DrawList& list, SDL_Rect viewport, bool stale) {
   m_Previous.CopyPrefix(list, list.size());
   m_HavePrevious = true;
   int tw = 0, th = 0;
-  // The layer costs a copy of the viewport each frame: the frame must cost more than twice that
-  // (the background's own opaque copy about matches it).
-  if (!calm || list.PixelsIn(0, list.size()) < 2 * screen || SDL_GetRendererOutputSize(m_Renderer, &tw, &th) != 0 ||
+  // The layer costs an opaque copy of the viewport each frame: the frame must draw more than that
+  // (a screen that is only its background gains nothing).
+  if (!calm || list.PixelsIn(0, list.size()) < screen * 5 / 4 || SDL_GetRendererOutputSize(m_Renderer, &tw, &th) != 0 ||
       !Fit(tw, th)) {
     m_Valid = false;
     if (m_Texture && ++m_IdleFrames > kIdleFramesKept) Release();
