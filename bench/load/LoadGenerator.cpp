@@ -4,6 +4,8 @@
 // requests and in seconds; prints throughput and p50/p99 latency per call and overall.
 //   bench_load --ports P1,P2,... [--players N] [--connections C] [--seconds S] [--requests R]
 //              [--tm-version V]
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -176,5 +178,9 @@ int main(int argc, char** argv) {
   double p50 = Percentile(all, 0.5), p99 = Percentile(all, 0.99);
   std::printf("%-16s %9zu %7s %10.0f %10.0f\n", "game calls", played, "", p50, p99);
   std::printf("throughput: %.0f game calls/s (sign-ins not counted)\n", static_cast<double>(played) / elapsed);
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+  std::printf("generator CPU: %.2f s\n", seconds(usage.ru_utime) + seconds(usage.ru_stime));
   return 0;
 }

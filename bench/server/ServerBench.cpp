@@ -2,9 +2,13 @@
 // the top 100, in-process and over loopback HTTP with keep-alive; Redis's ZREVRANK on the same
 // million members as the yardstick (redis-server started here in a temporary folder and stopped
 // at the end); the throughput of score writes; latencies with 200 concurrent clients.
-// A plain timed program: bench_server [PLAYERS] (default 1000000). Never run by the tests.
+// HTTP and Redis take turns in rounds, with one and with four cores each (taskset-style pinning).
+// A plain timed program: bench_server [PLAYERS [CLIENT_CPU [SERVER_CPU]]] (default 1000000 1 2).
+// Never run by the tests.
 #include <httplib.h>
 #include <netinet/in.h>
+#include <pthread.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
@@ -172,8 +176,23 @@ pid_t StartRedis(const std::string& dir, int port) {
 
 }  // namespace
 
+// Pins a process (0: the calling thread) to `cpus`; every CPU when empty.
+void PinTo(pid_t pid, const std::vector<int>& cpus) {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (cpus.empty())
+    for (int c = 0; c < CPU_SETSIZE && c < static_cast<int>(std::thread::hardware_concurrency()); ++c) CPU_SET(c, &set);
+  for (int c : cpus) CPU_SET(c, &set);
+  if (pid == 0) pthread_setaffinity_np(pthread_self(), sizeof set, &set);
+  else sched_setaffinity(pid, sizeof set, &set);
+}
+
 int main(int argc, char** argv) {
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);  // figures reach a log file as they come
   size_t players = argc > 1 ? std::stoul(argv[1]) : 1000000;
+  // The client on one CPU, the server (and Redis in its turn) on the next one or four.
+  const int clientCpu = argc > 2 ? std::stoi(argv[2]) : 1;
+  const int serverCpu = argc > 3 ? std::stoi(argv[3]) : 2;
   std::string pattern = (std::filesystem::temp_directory_path() / "vorrel-bench-server-XXXXXX").string();
   if (!mkdtemp(pattern.data())) return 1;
   const std::string dir = pattern;
@@ -215,29 +234,8 @@ int main(int argc, char** argv) {
   });
   Print("score write, one durable transaction (Handle)", writeInProcess);
 
-  HttpOptions http;
-  http.port = 0;
-  http.threads = 256;
-  http.requestLog = false;
-  HttpFront front(*core, http);
-  int port = front.Bind();
-  std::thread serving([&] { front.Run(); });
-  std::printf("\n-- over loopback HTTP, keep-alive, one client\n");
-  httplib::Client client("127.0.0.1", port);
-  client.set_keep_alive(true);
-  client.set_tcp_nodelay(true);
-  httplib::Headers headers = {{"X-Session-Ticket", tickets[1]}};
-  Stats rankHttp = TimeEach(20000, [&](size_t) { client.Post("/v1/leaderboard/around", headers, aroundBody, "application/json"); });
-  Print("rank of one player (HTTP)", rankHttp);
-  Stats topHttp = TimeEach(5000, [&](size_t) { client.Post("/v1/leaderboard/top", headers, topBody, "application/json"); });
-  Print("top-100 page (HTTP)", topHttp);
-  RawHttpClient raw(port);
-  Stats rankRaw = TimeEach(20000, [&](size_t) { raw.Post("/v1/leaderboard/around", tickets[1], aroundBody); });
-  Print("rank of one player (HTTP, thin client)", rankRaw);
-  Stats topRaw = TimeEach(5000, [&](size_t) { raw.Post("/v1/leaderboard/top", tickets[1], topBody); });
-  Print("top-100 page (HTTP, thin client)", topRaw);
-
-  std::printf("\n-- Redis ZREVRANK, same %zu members, one client, unpipelined\n", players);
+  // Redis first: its million members are loaded once, then HTTP and ZREVRANK take turns.
+  std::printf("\n-- Redis ZREVRANK beside HTTP rank, same %zu members, one client each, unpipelined\n", players);
   int redisPort = FreeLoopbackPort();
   pid_t redis = StartRedis(dir, redisPort);
   std::unique_ptr<RespClient> resp;
@@ -245,8 +243,11 @@ int main(int argc, char** argv) {
     std::this_thread::sleep_for(std::chrono::milliseconds(25));
     resp = std::make_unique<RespClient>(redisPort);
   }
-  Stats zrevrank;
-  if (resp && resp->Connected()) {
+  if (!resp || !resp->Connected()) {
+    std::printf("redis-server did not start (is the redis-server package installed? scripts/setup adds it)\n");
+    return 1;
+  }
+  {
     auto t0 = Clock::now();
     for (size_t first = 0; first < players; first += 1000) {
       std::string batch;
@@ -257,19 +258,84 @@ int main(int argc, char** argv) {
     }
     std::printf("redis: ZADD of %zu members (pipelined) in %.1f s\n", players,
                 std::chrono::duration<double>(Clock::now() - t0).count());
-    std::vector<std::string> members;
-    for (size_t i = 0; i < 20000; ++i) members.push_back(AccountIdText(pop.accounts[picks[i]]));
-    zrevrank = TimeEach(members.size(), [&](size_t i) { resp->Call({"ZREVRANK", "HighScore", members[i]}); });
-    Print("ZREVRANK (Redis)", zrevrank);
-    Stats zrange = TimeEach(5000, [&](size_t) { resp->Call({"ZREVRANGE", "HighScore", "0", "99"}); });
-    (void)zrange;  // multi-bulk reply: only its first line is read, so no figure is printed
-    resp->Call({"SHUTDOWN", "NOSAVE"});
-  } else {
-    std::printf("redis-server did not start (is the redis-server package installed? scripts/setup adds it)\n");
   }
+  std::vector<std::string> members;
+  for (size_t i = 0; i < 20000; ++i) members.push_back(AccountIdText(pop.accounts[picks[i]]));
+  PinTo(pid_t(0), {clientCpu});  // this thread is the client of both
+  Stats rankRaw, zrevrank;
+  int port = 0;
+  for (int cores : {1, 4}) {
+    std::vector<int> cpus;
+    for (int c = 0; c < cores; ++c) cpus.push_back(serverCpu + c);
+    PinTo(redis, cpus);
+    HttpOptions http;
+    http.port = 0;
+    http.loops = cores;
+    http.loopCpus = cpus;
+    http.requestLog = false;
+    HttpFront front(*core, http);
+    port = front.Bind();
+    std::thread serving([&] { front.Run(); });
+    RawHttpClient raw(port);
+    std::vector<double> httpRounds, redisRounds, httpP99, redisP99;
+    for (int round = 0; round < 7; ++round) {
+      // Blocks of 100 calls alternate, so that whatever else the machine runs falls on both alike.
+      std::vector<double> httpSamples, redisSamples;
+      for (size_t block = 0; block < 100; ++block) {
+        for (size_t i = block * 100; i < block * 100 + 100; ++i) {
+          auto t0 = Clock::now();
+          raw.Post("/v1/leaderboard/around", tickets[1 + i % 100], aroundBody);
+          httpSamples.push_back(Micros(Clock::now() - t0));
+        }
+        for (size_t i = block * 100; i < block * 100 + 100; ++i) {
+          auto t0 = Clock::now();
+          resp->Call({"ZREVRANK", "HighScore", members[(round * 10000 + i) % members.size()]});
+          redisSamples.push_back(Micros(Clock::now() - t0));
+        }
+      }
+      Stats h = Summarise(httpSamples), z = Summarise(redisSamples);
+      if (round == 0) continue;  // warm-up
+      httpRounds.push_back(h.mean);
+      redisRounds.push_back(z.mean);
+      httpP99.push_back(h.p99);
+      redisP99.push_back(z.p99);
+    }
+    Stats hs = Summarise(httpRounds), zs = Summarise(redisRounds);
+    std::sort(httpRounds.begin(), httpRounds.end());
+    std::sort(redisRounds.begin(), redisRounds.end());
+    std::printf("%d core(s) each (server/Redis on CPU %d-%d, client on CPU %d), 6 rounds of 10000 calls each, in blocks of 100:\n", cores,
+                cpus.front(), cpus.back(), clientCpu);
+    std::printf("  %-50s min %7.2f us  median %7.2f us  p99 (median round) %7.2f us\n", "rank of one player (HTTP, thin client)",
+                httpRounds.front(), hs.p50, Summarise(httpP99).p50);
+    std::printf("  %-50s min %7.2f us  median %7.2f us  p99 (median round) %7.2f us\n", "ZREVRANK (Redis)",
+                redisRounds.front(), zs.p50, Summarise(redisP99).p50);
+    std::printf("  ratio HTTP / ZREVRANK: min %.2f, median %.2f\n", httpRounds.front() / redisRounds.front(), hs.p50 / zs.p50);
+    if (cores == 1) {
+      rankRaw = hs;
+      zrevrank = zs;
+      Stats topRaw = TimeEach(5000, [&](size_t) { raw.Post("/v1/leaderboard/top", tickets[1], topBody); });
+      Print("  top-100 page (HTTP, thin client)", topRaw);
+      httplib::Client client("127.0.0.1", port);
+      client.set_keep_alive(true);
+      client.set_tcp_nodelay(true);
+      httplib::Headers headers = {{"X-Session-Ticket", tickets[1]}};
+      Stats rankHttp = TimeEach(20000, [&](size_t) { client.Post("/v1/leaderboard/around", headers, aroundBody, "application/json"); });
+      Print("  rank of one player (HTTP, cpp-httplib client)", rankHttp);
+    }
+    front.Stop();
+    serving.join();
+  }
+  PinTo(pid_t(0), {});
   kill(redis, SIGTERM);
   waitpid(redis, nullptr, 0);
 
+  HttpOptions http;
+  http.port = 0;
+  http.workers = 256;
+  http.requestLog = false;
+  HttpFront front(*core, http);
+  port = front.Bind();
+  std::thread serving([&] { front.Run(); });
   std::printf("\n-- 200 concurrent clients over loopback HTTP (5 s each)\n");
   double perSecond = 0;
   Stats concurrentRank = Concurrent(port, tickets, 5, "/v1/leaderboard/around",
@@ -284,11 +350,9 @@ int main(int argc, char** argv) {
 
   front.Stop();
   serving.join();
-  auto ratio = [](double a, double b) { return b > 0 ? a / b : 0.0; };
-  std::printf("\nratios to ZREVRANK (mean, p99): HTTP rank, thin client %.2f, %.2f; cpp-httplib client %.2f, %.2f\n",
-              ratio(rankRaw.mean, zrevrank.mean), ratio(rankRaw.p99, zrevrank.p99), ratio(rankHttp.mean, zrevrank.mean),
-              ratio(rankHttp.p99, zrevrank.p99));
-  std::printf("in-process rank %.3f us (goal < 2 us)\n", rankIndex);
+  std::printf("\nratio to ZREVRANK, 1 core each (median of rounds): HTTP rank, thin client %.2f\n",
+              rankRaw.p50 / zrevrank.p50);
+  std::printf("in-process rank %.3f us (goal <= 1 us)\n", rankIndex);
   core.reset();
   std::error_code ec;
   std::filesystem::remove_all(dir, ec);

@@ -106,12 +106,9 @@ bool GameDataManager::CheckWeekendReward() {
   resultDay = nowDay - weeklyData.weekendStartDay;
   const int got = weeklyData.weekendGet;
   bool due = true;
-  if (got > 0 && resultDay < got - 1) {
-    // The clock is before the day of the last collection (it was set back): the streak waits
-    // for that day to pass, as the daily bonus's stored day does, so no day pays twice and the
-    // streak is kept.
-    due = false;
-  } else if (resultDay < 0 || got < resultDay) {
+  if (resultDay < 0 || got < resultDay || resultDay < got - 1) {
+    // Before the streak's first day or its last collection (the clock was set back), or a day
+    // was missed: the streak restarts today, with today's reward due.
     ResetWeeklyData();
   } else if (resultDay != got) {
     due = false;  // today's reward is already collected

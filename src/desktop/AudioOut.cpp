@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "desktop/LibraryChatter.h"
 #include "platform/Log.h"
 
 namespace desktop {
@@ -12,8 +13,15 @@ constexpr double kAhead = 0.06;      // seconds kept queued on the device
 
 AudioOut::AudioOut(Mixer& mixer, bool openDevice) : m_Mixer(mixer), m_Buffer(2 * kChunk) {
   if (!openDevice) return;
+  LibraryChatter chatter;  // the sound library's own complaints: one line of ours below instead
+  auto noSound = [&chatter] {
+    const std::string why = SDL_GetError();
+    chatter.End();
+    engine::Log::Write("audio: no sound (" + why + ")" +
+                       (chatter.held() > 0 ? "; VORREL_VERBOSE=1 shows the sound library's own messages" : ""));
+  };
   if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    engine::Log::Write(std::string("audio: no sound (") + SDL_GetError() + ")");
+    noSound();
     return;
   }
   SDL_AudioSpec want{}, have{};
@@ -23,7 +31,7 @@ AudioOut::AudioOut(Mixer& mixer, bool openDevice) : m_Mixer(mixer), m_Buffer(2 *
   want.samples = kChunk;
   m_Device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
   if (m_Device == 0) {
-    engine::Log::Write(std::string("audio: no sound (") + SDL_GetError() + ")");
+    noSound();
     return;
   }
   SDL_PauseAudioDevice(m_Device, 0);

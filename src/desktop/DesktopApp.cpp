@@ -26,6 +26,7 @@
 #include "desktop/ClipLoader.h"
 #include "desktop/DemoScene.h"
 #include "desktop/DesktopOutreach.h"
+#include "desktop/LibraryChatter.h"
 #include "desktop/Mixer.h"
 #include "desktop/Offscreen.h"
 #include "desktop/Renderer.h"
@@ -35,6 +36,7 @@
 #include "desktop/SoundFiles.h"
 #include "desktop/Synth.h"
 #include "desktop/WindowEvents.h"
+#include "platform/CommandLine.h"
 #include "platform/GameObject.h"
 #include "online/BackendManager.h"
 #include "platform/backend/HttpTransport.h"
@@ -45,6 +47,7 @@
 #include "platform/store/FilePreferenceStore.h"
 #include "platform/store/Files.h"
 #include "platform/store/Paths.h"
+#include "platform/store/Resources.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/signin/ServerAuthCode.h"
 #include "platform/ui/Graphic.h"
@@ -67,6 +70,8 @@ constexpr float kStep = 1.0f / 60.0f;
 // A screen shot of one screen: the start-up's end, then the screen's own animations.
 constexpr int kStartUpFrames = 45;
 constexpr int kScreenSettleFrames = 100;
+// A screenshot without --frames or --script: the intro cover has gone and the first screen settled.
+constexpr int kFirstScreenFrames = 200;
 constexpr int kMaxTicksPerFrame = 5;
 // In the data folder: this machine's GL driver draws on the CPU, so the window starts on SDL's
 // software renderer.
@@ -74,33 +79,19 @@ constexpr const char* kSoftwareRendererFile = "renderer-software";
 constexpr float kMinAspect = 4.0f / 3.0f, kMaxAspect = 2.4f;  // height / width shown without bars
 
 constexpr const char* kUsage =
-    "usage: vorrel [--size WxH] [--lang en|ko] [--data-dir DIR] [--seed N] [--demo | --popup | --gallery PAGE]\n"
-    "              [--shot-after SECONDS FILE.png] [--quit-after SECONDS] [--autoplay] [--frame-log FILE]\n"
-    "              [--ad-fill 0..1] [--ad-load SECONDS]\n"
-    "       vorrel --screenshot FILE.png [--frames N] [--script STEPS|FILE] [--screen NAME] [--size WxH] ...\n"
-    "folders: --data-dir DIR, --cache-dir DIR, --asset-dir DIR (each also written OPTION=DIR)\n"
-    "online:  --server http://HOST:PORT (a vorrel-server; default: the backend in-process),\n"
-    "         --platform-key-file FILE (the key that server checks sign-in codes with)\n"
-    "developer: --populate-tournament N (accounts 1..N with \"TM\" 1001..N+1000 on that backend, then stop)\n"
-    "           --render-sounds DIR (every effect and a minute of each music as WAV files, then stop)\n";
+    "usage: vorrel [OPTIONS]                       the game in a window\n"
+    "       vorrel --screenshot FILE.png [OPTIONS]  one frame drawn offscreen (no display needed)\n"
+    "       vorrel --populate-tournament N          developer: fill the tournament, then stop\n"
+    "       vorrel --render-sounds DIR              developer: every sound as WAV files, then stop";
 
-// The whole text as a decimal integer from `min` to `max`; "5x", "" and "1e3" are refused.
 bool ParseInt(const std::string& s, long long min, long long max, long long& out) {
-  if (s.empty()) return false;
-  char* end = nullptr;
-  errno = 0;
-  const long long v = std::strtoll(s.c_str(), &end, 10);
-  if (errno != 0 || *end != '\0' || v < min || v > max) return false;
-  out = v;
-  return true;
+  return engine::cli::WholeNumber(s, min, max, out);
 }
 
 // The whole text as a number of seconds from 0 to a day.
 bool ParseSeconds(const std::string& s, float& out) {
-  if (s.empty()) return false;
-  char* end = nullptr;
-  const double v = std::strtod(s.c_str(), &end);
-  if (*end != '\0' || !(v >= 0 && v <= 86400)) return false;
+  double v = 0;
+  if (!engine::cli::Decimal(s, 0, 86400, v)) return false;
   out = static_cast<float>(v);
   return true;
 }
@@ -272,13 +263,18 @@ int RunScreenshot(const Options& o) {
     // count-ups) play out before the picture is taken.
     for (int i = 0; i < kStartUpFrames; ++i) tick();
     if (!app::OpenScreenForShot(*session.scene, o.screen)) {
-      std::fprintf(stderr, "vorrel: no screen %s\n", o.screen.c_str());
+      std::string names;
+      for (const std::string& name : app::ShotScreens()) names += (names.empty() ? "" : " ") + name;
+      std::fprintf(stderr, "vorrel: no screen %s; the screens: %s\n", o.screen.c_str(), names.c_str());
       return 2;
     }
-    const int settle = o.frames > Options{}.frames ? o.frames : kScreenSettleFrames;  // --frames wins when given
+    const int settle = o.framesGiven ? o.frames : kScreenSettleFrames;  // --frames wins when given
     for (int i = 0; i < settle; ++i) tick();
   } else {
-    for (int i = 0; i < std::max(o.frames, 1); ++i) tick();
+    // A bare screenshot shows what a first launch shows once it has loaded (the lesson's board),
+    // not the loading cover of its first frames; a script starts from those frames.
+    const bool bare = o.script.empty() && !o.framesGiven;
+    for (int i = 0; i < (bare ? kFirstScreenFrames : std::max(o.frames, 1)); ++i) tick();
   }
   if (!o.script.empty()) {
     ScriptHost host;
@@ -295,7 +291,9 @@ int RunScreenshot(const Options& o) {
   }
   out.Draw(*session.scene);
   LogFirstFrame("offscreen");
-  return out.SavePng(o.screenshot) ? 0 : 1;
+  if (!out.SavePng(o.screenshot)) return 1;
+  engine::Log::Write("screenshot: wrote " + o.screenshot);
+  return 0;
 }
 
 class WindowLoop {
@@ -530,88 +528,103 @@ std::string PlatformKeyFor(const Options& o) {
   return folder.empty() ? "" : readKey(folder / "vorrel-server" / "platform.key");
 }
 
-bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    auto next = [&](std::string& out) {
-      if (i + 1 >= argc) {
-        error = a + " needs a value";
-        return false;
-      }
-      out = argv[++i];
+namespace {
+
+// Every option of the program; `o` receives the values as they are read.
+std::unique_ptr<CLI::App> CommandLine(Options& o) {
+  using engine::cli::Checked;
+  using engine::cli::Number;
+  auto app = engine::cli::NewApp(
+      "vorrel", kUsage,
+      "Vorrel 2048: aim, shoot numbered blocks into the hexagonal board, merge equal numbers. The mouse is the "
+      "finger; Escape is Back.");
+  CLI::App& a = *app;
+  auto text = [&](const std::string& name, const std::string& value, const std::string& help, std::string& out) {
+    return Checked(a, name, value, help, "a value", [&out](const std::string& v) { return !(out = v).empty(); });
+  };
+  auto folder = [&](const std::string& name, const std::string& help, std::string& out) {
+    return Checked(a, name, "DIR", help, "a folder", [&out](const std::string& v) {
+      if (v.empty()) return false;
+      std::error_code ec;
+      const std::filesystem::path absolute = std::filesystem::absolute(v, ec);  // from the working folder now
+      out = ec ? v : absolute.string();
       return true;
-    };
-    auto refuse = [&](const std::string& what) {
-      error = a + " wants " + what;
-      return false;
-    };
-    std::string v;
-    long long n = 0;
-    if (a == "--help" || a == "-h") {
-      o.help = true;
-    } else if (a == "--screenshot") {
-      if (!next(o.screenshot)) return false;
-    } else if (a == "--frames") {
-      if (!next(v)) return false;
-      if (!ParseInt(v, 1, 100000, n)) return refuse("1 to 100000");
-      o.frames = static_cast<int>(n);
-    } else if (a == "--size") {
-      if (!next(v)) return false;
-      if (!ParseSize(v, o.width, o.height)) return refuse("WxH, each 64 to 8192");
-    } else if (a == "--shot-after") {
-      if (!next(v) || !next(o.shotFile)) return false;
-      if (!ParseSeconds(v, o.shotAfter)) return refuse("SECONDS FILE.png");
-    } else if (a == "--quit-after") {
-      if (!next(v)) return false;
-      if (!ParseSeconds(v, o.quitAfter)) return refuse("a number of seconds");
-    } else if (a == "--autoplay") {
-      o.autoplay = true;
-    } else if (a == "--ad-fill") {
-      if (!next(v)) return false;
-      if (!ParseSeconds(v, o.adFill) || o.adFill > 1) return refuse("a share from 0 to 1");
-    } else if (a == "--ad-load") {
-      if (!next(v)) return false;
-      if (!ParseSeconds(v, o.adLoadSeconds)) return refuse("a number of seconds");
-    } else if (a == "--frame-log") {
-      if (!next(o.frameLog)) return false;
-    } else if (a == "--demo") {
-      o.demo = true;
-    } else if (a == "--popup") {
-      o.demo = o.popup = true;
-    } else if (a == "--gallery") {
-      if (!next(v)) return false;
-      if (!ParseInt(v, 0, 2, n)) return refuse("a page from 0 to 2");
-      o.gallery = static_cast<int>(n);
-    } else if (a == "--lang") {
-      if (!next(o.language)) return false;
-      if (o.language != "en" && o.language != "ko") return refuse("en or ko");
-    } else if (a == "--screen") {
-      if (!next(o.screen)) return false;
-    } else if (a == "--script") {
-      if (!next(o.script)) return false;
-    } else if (a == "--seed") {
-      if (!next(v)) return false;
-      if (v.empty() || v[0] == '-') return refuse("a whole number from 0 up");
-      char* end = nullptr;
-      errno = 0;
-      o.seed = std::strtoull(v.c_str(), &end, 10);
-      if (errno != 0 || *end != '\0') return refuse("a whole number from 0 up");
-    } else if (a == "--server") {
-      if (!next(o.server)) return false;
-      if (!engine::HttpTransport::ParseBaseUrl(o.server, nullptr)) return error = "--server wants http://HOST:PORT", false;
-    } else if (a == "--platform-key-file") {
-      if (!next(o.platformKeyFile)) return false;
-    } else if (a == "--render-sounds") {
-      if (!next(o.renderSounds)) return false;
-    } else if (a == "--populate-tournament") {
-      if (!next(v)) return false;
-      if (!ParseInt(v, 1, 10000, n)) return refuse("1 to 10000");
-      o.populateTournament = static_cast<int>(n);
-    } else {
-      error = "unknown option " + a + " (vorrel --help lists them)";
-      return false;
-    }
-  }
+    });
+  };
+  auto seconds = [&](const std::string& name, const std::string& help, const std::string& wants, float& out,
+                     float max) {
+    return Checked(a, name, "SECONDS", help, wants, [&out, max](const std::string& v) {
+      float s = 0;
+      if (!ParseSeconds(v, s) || s > max) return false;
+      out = s;
+      return true;
+    });
+  };
+  Checked(a, "--size", "WxH", "the window's (or the picture's) size, default 540x960", "WxH, each 64 to 8192",
+          [&](const std::string& v) { return ParseSize(v, o.width, o.height); });
+  Checked(a, "--lang", "en|ko", "the language (default: the stored setting, else the system's)", "en or ko",
+          [&](const std::string& v) { return (o.language = v) == "en" || v == "ko"; });
+  Checked(a, "--seed", "N", "the random source (default: the launch time; a screenshot: fixed)",
+          "a whole number from 0 up", [&](const std::string& v) {
+            if (v.empty() || v[0] == '-' || v[0] == '+' || std::isspace(static_cast<unsigned char>(v[0]))) return false;
+            char* end = nullptr;
+            errno = 0;
+            o.seed = std::strtoull(v.c_str(), &end, 10);
+            return errno == 0 && *end == '\0';
+          });
+  folder("--data-dir", "the player's data (default $XDG_DATA_HOME/vorrel)", o.dataDir);
+  folder("--cache-dir", "what can be made again (default $XDG_CACHE_HOME/vorrel)", o.cacheDir);
+  folder("--asset-dir", "the game's resources (the localisation table)", o.assetDir);
+  a.add_flag_callback("--demo", [&] { o.demo = true; }, "the front end's demo board");
+  a.add_flag_callback("--popup", [&] { o.demo = o.popup = true; }, "the demo board with a pop-up over it");
+  Number(a, "--gallery", "a page of every sprite (0 to 2)", 0, 2, [&](long long n) { o.gallery = static_cast<int>(n); });
+  a.add_option_function<std::vector<std::string>>(
+       "--shot-after",
+       [&](const std::vector<std::string>& v) {
+         if (v.size() != 2 || !ParseSeconds(v[0], o.shotAfter)) throw CLI::ValidationError("--shot-after wants SECONDS FILE.png");
+         o.shotFile = v[1];
+       },
+       "save the window's picture once, after SECONDS")
+      ->expected(2)
+      ->option_text("SECONDS FILE.png");
+  seconds("--quit-after", "close the window after SECONDS", "a number of seconds", o.quitAfter, 86400);
+  a.add_flag_callback("--autoplay", [&] { o.autoplay = true; }, "the game plays itself");
+  text("--frame-log", "FILE", "write each frame's times to FILE at the end", o.frameLog);
+  seconds("--ad-fill", "the house ads' share of filled loads, 0 to 1 (default 0.9)", "a share from 0 to 1", o.adFill, 1)
+      ->type_name("SHARE");
+  seconds("--ad-load", "the time a house ad takes to load (default 1.5)", "a number of seconds", o.adLoadSeconds,
+          86400);
+  text("--screenshot", "FILE.png", "draw offscreen and write this picture, then stop", o.screenshot);
+  Number(a, "--frames", "ticks of 1/60 s before the picture (default: the first screen shown, 2 before a --script)", 1, 100000,
+         [&](long long n) {
+           o.frames = static_cast<int>(n);
+           o.framesGiven = true;
+         });
+  text("--screen", "NAME", "open this screen first, as the game opens it (an unknown NAME lists them)", o.screen);
+  text("--script", "STEPS|FILE", "steps played before the picture (tap X Y, wait SECONDS, ...)", o.script);
+  Checked(a, "--server", "URL", "play against this vorrel-server (default: the backend in-process)",
+          "http://HOST:PORT", [&](const std::string& v) {
+            o.server = v;
+            return engine::HttpTransport::ParseBaseUrl(v, nullptr);
+          });
+  text("--platform-key-file", "FILE", "the key that server checks sign-in codes with", o.platformKeyFile);
+  Number(a, "--populate-tournament", "accounts 1..N with \"TM\" 1001..N+1000 on that backend, then stop", 1, 10000,
+         [&](long long n) { o.populateTournament = static_cast<int>(n); });
+  text("--render-sounds", "DIR", "every effect and a minute of each music as WAV files in DIR, then stop",
+       o.renderSounds);
+  return app;
+}
+
+}  // namespace
+
+bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
+  auto app = CommandLine(o);
+  std::string help;
+  error = engine::cli::Parse(*app, std::vector<std::string>(argv + 1, argv + argc), &help);
+  if (!error.empty()) return false;
+  o.help = !help.empty();
+  if (o.help) o.helpText = help;
+  o.explicitDataDir = !o.dataDir.empty();
   return true;
 }
 
@@ -653,22 +666,17 @@ int RunMain(int argc, char** argv) {
                                            static_cast<size_t>(std::strtoull(argv[3], nullptr, 10)));
   Options o;
   std::string error;
-  std::vector<std::string> args(argv + 1, argv + argc);
-  for (const auto& a : args) o.explicitDataDir = o.explicitDataDir || a.rfind("--data-dir", 0) == 0;
-  if (!engine::paths::TakeFolderOptions(args, &error)) {
-    std::fprintf(stderr, "vorrel: %s\n", error.c_str());
-    return 2;
-  }
-  std::vector<char*> rest{argv[0]};
-  for (auto& a : args) rest.push_back(a.data());
-  if (!ParseOptions(static_cast<int>(rest.size()), rest.data(), o, error)) {
-    std::fprintf(stderr, "vorrel: %s\n", error.c_str());
+  if (!ParseOptions(argc, argv, o, error)) {
+    std::fprintf(stderr, "vorrel: %s (vorrel --help lists the options)\n", error.c_str());
     return 2;
   }
   if (o.help) {
-    std::fputs(kUsage, stdout);
+    std::fputs(o.helpText.c_str(), stdout);
     return 0;
   }
+  if (!o.dataDir.empty()) engine::paths::SetDataDir(o.dataDir);
+  if (!o.cacheDir.empty()) engine::paths::SetCacheDir(o.cacheDir);
+  if (!o.assetDir.empty()) engine::SetAssetDir(o.assetDir);
   if (!o.renderSounds.empty()) {
     if (RenderSounds(o.renderSounds, error)) return 0;
     std::fprintf(stderr, "vorrel: --render-sounds: %s\n", error.c_str());
@@ -677,8 +685,9 @@ int RunMain(int argc, char** argv) {
   // A game that could save nothing must not start as if it could.
   if (StoresPreferences(o)) {
     const std::string folder = engine::paths::DataDir().string();
-    std::string why = "it is not a folder";
-    if (!engine::paths::EnsureDir(folder) || !engine::files::CanWriteIn(folder, &why)) {
+    std::string why;
+    if (!engine::paths::EnsureDir(folder)) why = engine::paths::WhyNoFolder(folder);
+    if (!why.empty() || !engine::files::CanWriteIn(folder, &why)) {
       std::fprintf(stderr, "vorrel: cannot use the data folder %s: %s\n", folder.c_str(), why.c_str());
       return 2;
     }
@@ -695,7 +704,12 @@ int RunMain(int argc, char** argv) {
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   const Uint32 systems = o.screenshot.empty() ? SDL_INIT_VIDEO | SDL_INIT_EVENTS : 0;
   Stage("options read");
-  if (SDL_Init(systems) != 0) {
+  int initialised = 0;
+  {
+    LibraryChatter chatter;  // display libraries' own complaints (a session without XDG_RUNTIME_DIR)
+    initialised = SDL_Init(systems);
+  }
+  if (initialised != 0) {
     std::fprintf(stderr, "vorrel: %s\n", SDL_GetError());
     return 1;
   }

@@ -8,7 +8,7 @@
 //   vorrel --screenshot FILE.png [--frames N] [--script STEPS|FILE] [--screen NAME] [--size WxH] ...
 //     --screen opens that screen over a game in progress (see app/screens/ScreenShots.h)
 //
-// Folder options (--data-dir, --cache-dir, --asset-dir) are the engine's (platform/store/
+// Folder options: --data-dir, --cache-dir, --asset-dir (the engine's folders, platform/store/
 // Paths.h). A screenshot keeps the preferences in memory unless --data-dir is given, so looking
 // at a screen never changes the player's data (and creates no folder); it plays a new player.
 // Without a display the window game stops at once with a message (exit status 1).
@@ -25,6 +25,7 @@ struct Options {
   int width = 540, height = 960;
   std::string screenshot;     // draw offscreen and write this PNG
   int frames = 2;             // ticks before the screenshot (and before the script)
+  bool framesGiven = false;   // --frames was given (else a bare screenshot waits for the first screen)
   std::string script;         // steps played before the screenshot (see Script.h)
   std::string screen;         // screenshot: the screen to open first
   std::string shotFile;       // window: save a screenshot after shotAfter seconds
@@ -35,7 +36,11 @@ struct Options {
   bool popup = false;         // the demo with a pop-up over it
   std::string language;
   bool explicitDataDir = false;  // --data-dir was given
-  bool help = false;             // --help: print the usage and stop
+  // The folder options, absolute (a relative one is taken from the working folder when read);
+  // empty: the default. RunMain hands them to the engine (platform/store/Paths.h).
+  std::string dataDir, cacheDir, assetDir;
+  bool help = false;             // --help: print helpText and stop
+  std::string helpText;
   unsigned long long seed = 0;  // --seed N; 0: not given
   bool autoplay = false;        // window: the game plays itself (see Autoplay.h)
   std::string frameLog;         // window: each frame's times written here at the end

@@ -17,7 +17,7 @@ void RumbleVibration::Init() {
       else if (c) SDL_GameControllerClose(c);
     }
   }
-  if (!m_Controller) engine::Log::Write("Vibration: no controller that can rumble; pulses are not felt");
+  if (!m_Controller) engine::Log::Detail("Vibration: no controller that can rumble; pulses are not felt");
 }
 
 void RumbleVibration::Vibrate(int milliseconds) {

@@ -8,6 +8,7 @@
 
 #include "desktop/TextureEviction.h"
 #include "platform/Log.h"
+#include "platform/codec/Utf8.h"
 
 namespace desktop {
 namespace {
@@ -26,24 +27,6 @@ std::vector<unsigned char> ReadFile(const std::string& path) {
 }
 
 // Code points of a UTF-8 text; malformed bytes become U+FFFD.
-std::vector<Uint32> CodePoints(const std::string& s) {
-  std::vector<Uint32> out;
-  for (size_t i = 0; i < s.size();) {
-    const unsigned char c = s[i];
-    int n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-    if (n == 0 || i + n > s.size()) {
-      out.push_back(0xFFFD);
-      ++i;
-      continue;
-    }
-    Uint32 cp = n == 1 ? c : c & (0x7F >> n);
-    for (int k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    out.push_back(cp);
-    i += n;
-  }
-  return out;
-}
-
 // Straight-alpha "over" of `src` tinted to `tint` (alpha scaled by `alpha`) onto `dst` at (x, y).
 void Over(SDL_Surface* dst, SDL_Surface* src, int x, int y, SDL_Color tint, float alpha, bool useTint) {
   SDL_Surface* s = SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -124,8 +107,8 @@ TTF_Font* Fonts::Get(int font, int px, int outline) {
 bool Fonts::Covers(int font, const std::string& utf8) {
   TTF_Font* f = Get(font, 24);
   if (!f) return false;
-  for (const Uint32 cp : CodePoints(utf8))
-    if (cp > 0x20 && cp != '\n' && !TTF_GlyphIsProvided32(f, cp)) return false;
+  for (const char32_t cp : engine::codec::CodePoints(utf8))
+    if (cp > 0x20 && cp != '\n' && !TTF_GlyphIsProvided32(f, static_cast<Uint32>(cp))) return false;
   return true;
 }
 

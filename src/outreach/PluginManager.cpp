@@ -33,7 +33,7 @@ void PluginManager::InitPlugin() {
       if (status == engine::PushMessaging::kAvailable) {
         InitPush();
       } else {
-        engine::Log::Write("PluginManager: could not resolve all push-messaging dependencies: " +
+        engine::Log::Detail("PluginManager: could not resolve all push-messaging dependencies: " +
                            std::to_string(status));
       }
     });

@@ -1,6 +1,7 @@
 #include "platform/Log.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
 
 namespace engine {
@@ -14,14 +15,23 @@ bool g_quiet = false;
 std::mutex g_mutex;
 // Keeps memory bounded in long runs (autoplay) while tests still see recent lines.
 constexpr size_t kMaxLines = 4096;
-}  // namespace
 
-void Log::Write(const std::string& line) {
+void Keep(const std::string& line, bool show) {
   const std::lock_guard<std::mutex> lock(g_mutex);
   auto& lines = Storage();
   if (lines.size() >= kMaxLines) lines.erase(lines.begin(), lines.begin() + kMaxLines / 2);
   lines.push_back(line);
-  if (!g_quiet) std::fprintf(stderr, "%s\n", line.c_str());
+  if (show && !g_quiet) std::fprintf(stderr, "%s\n", line.c_str());
+}
+}  // namespace
+
+void Log::Write(const std::string& line) { Keep(line, true); }
+void Log::Detail(const std::string& line) {
+  static const bool verbose = [] {
+    const char* v = std::getenv("VORREL_VERBOSE");
+    return v && *v && std::string(v) != "0";
+  }();
+  Keep(line, verbose);
 }
 const std::vector<std::string>& Log::Lines() { return Storage(); }
 void Log::Clear() {

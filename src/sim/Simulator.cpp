@@ -350,15 +350,15 @@ class Simulation {
     if (!Prefs().HasKey(GameDataManager::kWeeklyKey)) CollectedToday(GameDataManager::Instance->weeklyData);
   }
 
-  // The start-up runs until the intro cover has closed and the title is up, or the tutorial
-  // game has started.
+  // The start-up runs until the intro cover has closed and the title is up (or the waiting push
+  // notice its initialisation opened in its place), or the tutorial game has started.
   void RunStartUp() {
     const UIManager* ui = UIManager::Instance;
     if (!ui) return;
+    const auto up = [](const engine::GameObject* screen) { return screen && screen->activeSelf(); };
     const bool done = Runner().RunUntil(
         [&] {
-          const bool introUp = ui->introUI && ui->introUI->activeSelf();
-          return !introUp && (m_Gm->tutorialPlay || (ui->titleUI && ui->titleUI->activeSelf()));
+          return !up(ui->introUI) && (m_Gm->tutorialPlay || up(ui->titleUI) || up(ui->noticeUI));
         },
         kStartUpLimit);
     if (!done) m_Events.push_back("start-up: the title screen never came up");

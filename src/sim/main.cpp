@@ -19,7 +19,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "platform/CommandLine.h"
 #include "platform/backend/HttpTransport.h"
 #include "platform/signin/ServerAuthCode.h"
 #include "platform/store/FilePreferenceStore.h"
@@ -53,15 +55,6 @@ struct TempFolder {
   }
 };
 
-// "--name VALUE" or "--name=VALUE" at args[i] (moving i past VALUE); nothing for another
-// argument; an empty text when the value is missing.
-std::optional<std::string> Option(int argc, char** argv, int& i, const std::string& name) {
-  const std::string arg = argv[i];
-  if (arg == name) return i + 1 < argc ? std::string(argv[++i]) : std::string();
-  if (arg.rfind(name + "=", 0) == 0) return arg.substr(name.size() + 1);
-  return std::nullopt;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -73,31 +66,29 @@ int main(int argc, char** argv) {
     return vorrel::replay::RunReplayWorker(cpu, static_cast<size_t>(bytes));
   }
   std::string dataDir, journal, scenarioPath, serverUrl, keyFile;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "--help" || arg == "-h") {
-      std::cout << kUsage << "\n";
-      return 0;
-    }
-    if (auto v = Option(argc, argv, i, "--data-dir")) {
-      if (v->empty()) return Refuse("--data-dir needs a folder");
-      dataDir = *v;
-    } else if (auto j = Option(argc, argv, i, "--journal")) {
-      if (j->empty()) return Refuse("--journal needs a file");
-      journal = *j;
-    } else if (auto u = Option(argc, argv, i, "--server")) {
-      if (!engine::HttpTransport::ParseBaseUrl(*u, nullptr)) return Refuse("--server takes http://HOST:PORT");
-      serverUrl = *u;
-    } else if (auto k = Option(argc, argv, i, "--platform-key-file")) {
-      if (k->empty()) return Refuse("--platform-key-file needs a file");
-      keyFile = *k;
-    } else if (arg.size() > 1 && arg[0] == '-' && arg != "-") {
-      return Refuse("unknown option " + arg + " (" + kUsage + ")");
-    } else if (!scenarioPath.empty()) {
-      return Refuse("only one scenario may be given");
-    } else {
-      scenarioPath = arg;
-    }
+  auto app = engine::cli::NewApp("vorrel-sim", kUsage,
+                                 "The game without a window: plays one scenario (JSON, from the file or stdin) with "
+                                 "a fixed step of 1/60 s on a fake clock and prints the state it ends in as one JSON "
+                                 "object. Exit status 2 for a bad scenario or command line, 1 when the game fails.");
+  engine::cli::Checked(*app, "--data-dir", "DIR", "keep the preferences in DIR (default: a temporary folder)",
+                       "a folder", [&](const std::string& v) { return !(dataDir = v).empty(); });
+  engine::cli::Checked(*app, "--journal", "FILE", "append what the run stores to FILE (the kill test reads it)",
+                       "a file", [&](const std::string& v) { return !(journal = v).empty(); });
+  engine::cli::Checked(*app, "--server", "URL", "play against this vorrel-server (default: the backend in-process)",
+                       "http://HOST:PORT", [&](const std::string& v) {
+                         serverUrl = v;
+                         return engine::HttpTransport::ParseBaseUrl(v, nullptr);
+                       });
+  engine::cli::Checked(*app, "--platform-key-file", "FILE", "the key that server checks sign-in codes with",
+                       "a file", [&](const std::string& v) { return !(keyFile = v).empty(); });
+  app->add_option("SCENARIO", scenarioPath, "the scenario file; - or nothing: stdin")->type_name("FILE");
+  std::string help;
+  if (const std::string error = engine::cli::Parse(*app, std::vector<std::string>(argv + 1, argv + argc), &help);
+      !error.empty())
+    return Refuse(error + " (vorrel-sim --help lists the options)");
+  if (!help.empty()) {
+    std::cout << help;
+    return 0;
   }
 
   if (!keyFile.empty() && serverUrl.empty()) return Refuse("--platform-key-file goes with --server");
@@ -133,7 +124,7 @@ int main(int argc, char** argv) {
     if (temp->path.empty()) return Refuse("cannot make a temporary data folder");
     dataDir = temp->path.string();
   } else if (!engine::paths::EnsureDir(dataDir)) {
-    return Refuse("cannot use the data folder " + dataDir);
+    return Refuse("cannot use the data folder " + dataDir + ": " + engine::paths::WhyNoFolder(dataDir));
   }
   // Every save would fail without a word: refuse the folder before anything is played.
   if (std::string why; !engine::files::CanWriteIn(dataDir, &why))

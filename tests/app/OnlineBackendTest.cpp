@@ -143,7 +143,7 @@ TEST_F(OnlineFixture, OverHttpTheGameLogsInAndReadsItsData) {
       settings, std::make_unique<vorrel::server::SqliteStorage>((dir.path / "vorrel.db").string()));
   vorrel::server::HttpOptions options;
   options.port = 0;
-  options.threads = 4;
+  options.workers = 4;
   options.requestLog = false;
   vorrel::server::HttpFront front(*core, options);
   const int port = front.Bind();

@@ -54,11 +54,14 @@ INSTANTIATE_TEST_SUITE_P(
                       WeeklyCase{"MissedADay", -2, 1, true, 0, true},
                       WeeklyCase{"MissedSeveralDays", -30, 4, true, 0, true},
                       WeeklyCase{"ClockBeforeTheStreak", 1, 0, true, 0, true},
-                      // The clock set back past collected days: nothing is due until the day of
-                      // the last collection has passed again, and the streak is kept.
-                      WeeklyCase{"ClockBeforeTheLastCollection", -1, 3, false, 1, false},
-                      WeeklyCase{"ClockBeforeTheStreakAfterCollecting", 2, 2, false, -2, false},
+                      // The clock set back before the last collection: the streak restarts
+                      // today and today's reward is due, as after a missed day.
+                      WeeklyCase{"ClockBeforeTheLastCollection", -1, 3, true, 0, true},
+                      WeeklyCase{"ClockBeforeTheStreakAfterCollecting", 2, 2, true, 0, true},
+                      // A streak begun while the clock was a month ahead, the clock then put right.
+                      WeeklyCase{"ClockPutRightAfterAStreakBegunAhead", 30, 1, true, 0, true},
+                      // Back to the day of the last collection: that day's reward is taken.
                       WeeklyCase{"ClockBackOnTheLastCollectionsDay", -2, 3, false, 2, false}),
-    [](const ::testing::TestParamInfo<WeeklyCase>& info) { return std::string(info.param.what); });
+    [](const ::testing::TestParamInfo<WeeklyCase>& param) { return std::string(param.param.what); });
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The program's options, the letterbox and the seed of a launch.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <vector>
 
 #include "desktop/DesktopApp.h"
@@ -68,5 +69,29 @@ TEST(DesktopApp, Options) {
     error.clear();
     EXPECT_FALSE(parse(bad, b, error)) << bad[0];
     EXPECT_FALSE(error.empty());
+  }
+}
+
+// The folder options in both forms; a relative folder is taken from the working folder at once
+// (the game may change it later); a missing or empty value is refused.
+TEST(DesktopApp, FolderOptions) {
+  auto parse = [](std::vector<const char*> args, Options& o, std::string& error) {
+    args.insert(args.begin(), "vorrel");
+    return ParseOptions(static_cast<int>(args.size()), const_cast<char**>(args.data()), o, error);
+  };
+  const std::string here = std::filesystem::current_path().string();
+  Options o;
+  std::string error;
+  ASSERT_TRUE(parse({"--data-dir", "/tmp/d", "--lang", "ko", "--cache-dir=relative/c", "--asset-dir=/tmp/a"}, o, error))
+      << error;
+  EXPECT_EQ(o.dataDir, "/tmp/d");
+  EXPECT_TRUE(o.explicitDataDir);
+  EXPECT_EQ(o.cacheDir, here + "/relative/c");
+  EXPECT_EQ(o.assetDir, "/tmp/a");
+  EXPECT_EQ(o.language, "ko");
+  for (std::vector<const char*> bad : {std::vector<const char*>{"--data-dir"}, {"--cache-dir=", "--data-dir", "x"}}) {
+    Options b;
+    EXPECT_FALSE(parse(bad, b, error)) << bad[0];
+    EXPECT_NE(error.find(bad[0][2] == 'd' ? "--data-dir" : "--cache-dir"), std::string::npos) << error;
   }
 }

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -36,13 +37,26 @@ struct ProgramTest : ::testing::Test {
   }
   // Runs vorrel with `args` and no display (SDL's dummy video driver unless `namedDriver` is
   // false); its exit status, or -1 when it did not exit (a crash, an abort).
-  int Run(const std::string& args, bool namedDriver = true) {
+  int Run(const std::string& args, bool namedDriver = true, const std::string& errorsTo = "/dev/null") {
     const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_DATA_HOME -u XDG_CACHE_HOME ") +
                                 (namedDriver ? "SDL_VIDEODRIVER=dummy" : "-u SDL_VIDEODRIVER") +
                                 " HOME=" + home.string() + " SDL_AUDIODRIVER=dummy " + kProgram + " " + args +
-                                " 2>/dev/null";
+                                " 2>" + errorsTo;
     return RunCommand(command, out);
   }
+  // Runs vorrel like Run, with what it wrote on stderr in `err`.
+  int RunKeepingErrors(const std::string& args) {
+    const fs::path errors = home.parent_path() / (home.filename().string() + ".err");
+    const int status = Run(args, true, errors.string());
+    err = ReadText(errors);
+    fs::remove(errors);
+    return status;
+  }
+  static std::string ReadText(const fs::path& file) {
+    std::ifstream in(file);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  std::string err;
   bool HomeIsEmpty() const { return fs::is_empty(home); }
 };
 
@@ -130,12 +144,54 @@ TEST_F(ProgramTest, OptionsAndTheirValuesAreCheckedWhole) {
   EXPECT_TRUE(HomeIsEmpty());
 }
 
-// The README is where a new player looks first: every option the program knows is described
-// there (its script example is played in ScriptTest).
+// The README and the documents it links are where a new player looks first: every option the
+// program knows is described there (the README's script example is played in ScriptTest).
 TEST_F(ProgramTest, TheReadmeNamesEveryOption) {
   ASSERT_EQ(Run("--help"), 0);
-  const std::string readme = ReadFile(std::string(VORREL_SOURCE_DIR) + "/README.md");
+  std::string docs = ReadFile(std::string(VORREL_SOURCE_DIR) + "/README.md");
+  for (const auto& entry : fs::directory_iterator(std::string(VORREL_SOURCE_DIR) + "/docs"))
+    if (entry.path().extension() == ".md") docs += ReadFile(entry.path());
   const std::regex option("--[a-z][a-z-]+");
   for (auto it = std::sregex_iterator(out.begin(), out.end(), option); it != std::sregex_iterator(); ++it)
-    EXPECT_NE(readme.find(it->str()), std::string::npos) << it->str() << " is not in the README";
+    EXPECT_NE(docs.find(it->str()), std::string::npos) << it->str() << " is not in the README or docs/";
+}
+
+// What the terminal shows: the line of a picture written, the valid names after an unknown
+// screen, the path at fault for a data folder that cannot be made, and no line about a service
+// that is off on purpose.
+TEST_F(ProgramTest, MessagesSayWhatHappenedAndWhatToDo) {
+  const std::string shot = (home / "shot.png").string();
+  std::ofstream(home / "file") << "x";
+  const struct {
+    std::string args;
+    int status;
+    std::vector<std::string> shown, notShown;
+  } cases[] = {
+      {"--screenshot " + shot, 0, {"screenshot: wrote " + shot}, {"PluginManager", "Vibration"}},
+      {"--screenshot " + shot + " --screen NoSuchUI", 2, {"no screen NoSuchUI", "TitleUI", "RankUI.empty"}, {}},
+      {"--screenshot " + shot + " --data-dir " + (home / "file" / "sub").string(), 2,
+       {(home / "file").string() + " is not a folder"}, {"sub: it is not a folder"}},
+      {"--frames 5x", 2, {"--frames wants 1 to 100000", "vorrel --help"}, {}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(RunKeepingErrors(c.args), c.status) << c.args << "\n" << err;
+    for (const std::string& line : c.shown) EXPECT_NE(err.find(line), std::string::npos) << c.args << "\n" << err;
+    for (const std::string& line : c.notShown) EXPECT_EQ(err.find(line), std::string::npos) << c.args << "\n" << err;
+  }
+}
+
+// A window where no sound card answers: the sound library's own lines stay out of the terminal,
+// and the game's one line says how to see them.
+TEST_F(ProgramTest, TheSoundLibrarysOwnMessagesStayOutOfThePlayersTerminal) {
+  if (RunCommand("command -v xvfb-run >/dev/null", out) != 0) GTEST_SKIP() << "no xvfb-run";
+  const std::string command = "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER -u XDG_RUNTIME_DIR "
+                              "-u VORREL_VERBOSE HOME=" + home.string() +
+                              " xvfb-run -a -s '-screen 0 600x1000x24' " + kProgram + " --data-dir " +
+                              (home / "data").string() + " --quit-after 0.3 2>&1";
+  ASSERT_EQ(RunCommand(command, out), 0) << out;
+  EXPECT_EQ(out.find("ALSA lib"), std::string::npos) << out;
+  EXPECT_EQ(out.find("XDG_RUNTIME_DIR"), std::string::npos) << out;
+  if (out.find("audio: no sound") != std::string::npos) {
+    EXPECT_NE(out.find("VORREL_VERBOSE=1"), std::string::npos) << out;
+  }
 }

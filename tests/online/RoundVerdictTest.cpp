@@ -199,7 +199,9 @@ TEST(RoundSubmission, AKeptSubmissionIsSentByTheNextRunAndAnUnreadableOneIsDropp
     next.manager->ResumePendingRound();
     const bool readable = stored == kept;
     ASSERT_EQ(server.Last(kSubmit), readable ? 0 : -1);
-    if (readable) EXPECT_EQ(server.calls[0].body["ticket"], "ticket-3-1");
+    if (readable) {
+      EXPECT_EQ(server.calls[0].body["ticket"], "ticket-3-1");
+    }
     EXPECT_EQ(device.HasKey(BackendManager::kRoundPendingKey), readable);
     EXPECT_EQ(Log::Contains("unreadable"), !readable);
   }

@@ -159,7 +159,9 @@ TEST_F(NativeAds, MissingViewsAndAMissingPictureAreSkipped) {
     if (!c.hasIcon) unit.adIcon = nullptr;
     sdk.Deliver(i, Ad(c.images));
     runner.Tick();
-    if (c.iconAfter) EXPECT_EQ(unit.adIcon->sprite, c.iconAfter);
+    if (c.iconAfter) {
+      EXPECT_EQ(unit.adIcon->sprite, c.iconAfter);
+    }
     EXPECT_EQ(unit.adImage->sprite, c.imageAfter);
     EXPECT_EQ(unit.adHeadline->text, "Headline");
     EXPECT_EQ(unit.adCallToAction->text, "Install");

@@ -171,6 +171,22 @@ TEST(Json, DumpNeverThrowsAndUtf8IsCheckedStrictly) {
     EXPECT_FALSE(IsValidUtf8(bad));
 }
 
+// The code points a text holds; a byte that starts nothing well-formed is one U+FFFD.
+TEST(Utf8, CodePointsOfWellFormedAndMalformedText) {
+  const struct {
+    std::string text;
+    std::u32string points;
+  } cases[] = {
+      {"", U""},
+      {"a\xEC\x95\x88", U"a\uC548"},
+      {"\xF0\x9F\x98\x80!", U"\U0001F600!"},
+      {"\xC0\xAFx", U"\uFFFD\uFFFDx"},        // overlong
+      {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},  // a surrogate
+      {"\xEC\x95", U"\uFFFD\uFFFD"},          // cut short
+  };
+  for (const auto& c : cases) EXPECT_EQ(CodePoints(c.text), c.points) << c.text;
+}
+
 namespace {
 struct Record {
   int coin = 10;

@@ -28,6 +28,18 @@ struct SceneFixture : ::testing::Test {
 };
 }  // namespace
 
+namespace {
+// A screen of `w` x `h` pixels on the reference canvas, scaled by width (0) or height (1).
+ScreenInfo Screen(int w, int h, float matchWidthOrHeight = 0) {
+  ScreenInfo s;
+  s.width = w;
+  s.height = h;
+  s.matchWidthOrHeight = matchWidthOrHeight;
+  return s;
+}
+
+}  // namespace
+
 TEST_F(SceneFixture, BootRunsEveryAwakeBeforeAnyStartThenFrames) {
   auto* a = scene.CreateObject("a");
   auto* b = scene.CreateObject("b", a);
@@ -83,20 +95,20 @@ TEST_F(SceneFixture, SiblingOrderAndFind) {
 
 TEST_F(SceneFixture, CanvasScaleAndWorldUnits) {
   // 540 x 960 is 16:9: by width or by height, one world unit is 128 canvas units.
-  scene.screen() = ScreenInfo{540, 960};
+  scene.screen() = Screen(540, 960);
   EXPECT_FLOAT_EQ(scene.screen().scaleFactor(), 0.75f);
   EXPECT_FLOAT_EQ(scene.screen().canvasToWorld() * 128, 1.0f);
   // A taller screen scaled by width shows more canvas height; one by height more width.
-  scene.screen() = ScreenInfo{1080, 2340, {720, 1280}, 0};
+  scene.screen() = Screen(1080, 2340, 0);
   EXPECT_FLOAT_EQ(scene.screen().canvasSize().x, 720);
   EXPECT_NEAR(scene.screen().canvasSize().y, 1560, 1e-3);
-  scene.screen() = ScreenInfo{1536, 2048, {720, 1280}, 1};
+  scene.screen() = Screen(1536, 2048, 1);
   EXPECT_FLOAT_EQ(scene.screen().canvasSize().y, 1280);
   EXPECT_NEAR(scene.screen().canvasSize().x, 960, 1e-3);
 }
 
 TEST_F(SceneFixture, TransformsComposeParentsScaleRotationAndAnchors) {
-  scene.screen() = ScreenInfo{720, 1280};
+  scene.screen() = Screen(720, 1280);
   auto* root = scene.CreateObject("canvas");
   root->transform().StretchToParent();
   auto* board = scene.CreateObject("board", root);
@@ -125,7 +137,7 @@ TEST_F(SceneFixture, TransformsComposeParentsScaleRotationAndAnchors) {
 // Inside a read-only pass positions are the same bits as outside, and a transform that moves
 // (or is re-parented) during the pass is seen at once by its children.
 TEST_F(SceneFixture, ReadOnlyPassGivesTheSameBitsAndSeesChangesMadeDuringIt) {
-  scene.screen() = ScreenInfo{540, 960};
+  scene.screen() = Screen(540, 960);
   auto* root = scene.CreateObject("canvas");
   root->transform().StretchToParent();
   auto* board = scene.CreateObject("board", root);

@@ -251,7 +251,9 @@ TEST_F(FilePreferenceStoreTest, ACorruptFileKeepsTheTextsOfTheKeysAskedFor) {
       for (const char* key : {"pfid", "pfguest"}) {
         const auto kept = c.kept.find(key);
         EXPECT_EQ(store.HasKey(key), kept != c.kept.end()) << key;
-        if (kept != c.kept.end()) EXPECT_EQ(store.GetString(key), kept->second);
+        if (kept != c.kept.end()) {
+          EXPECT_EQ(store.GetString(key), kept->second);
+        }
       }
       EXPECT_FALSE(store.HasKey("coins"));  // not a text: gone with the file
       const auto aside = FilesStartingWith("prefs.json.corrupt-");
@@ -385,32 +387,6 @@ TEST_F(PathsTest, FoldersFollowXdgThenHomeThenTheOverrideAndAreCreated) {
   paths::SetDataDir(folder / "chosen");
   EXPECT_EQ(paths::DataDir(), folder / "chosen");
   EXPECT_TRUE(fs::is_directory(folder / "chosen"));
-}
-
-TEST_F(PathsTest, FolderOptionsAreTakenFromTheArguments) {
-  const fs::path workingFolder = fs::current_path();
-  fs::current_path(folder);
-  const fs::path here = fs::current_path();  // the folder with any links resolved
-  std::vector<std::string> args = {"vorrel", "--data-dir", (folder / "d").string(), "--lang", "ko",
-                                   "--cache-dir=relative/c", "--asset-dir=" + (folder / "a").string(), "--script", "x"};
-  std::string error = "stale";
-  ASSERT_TRUE(paths::TakeFolderOptions(args, &error));
-  EXPECT_EQ(error, "");
-  EXPECT_EQ(args, (std::vector<std::string>{"vorrel", "--lang", "ko", "--script", "x"}));
-  EXPECT_EQ(paths::DataDir(), folder / "d");
-  fs::current_path(workingFolder);
-  EXPECT_EQ(paths::CacheDir(), here / "relative" / "c");
-  EXPECT_EQ(AssetDir(), folder / "a");
-
-  for (std::vector<std::string> bad : {std::vector<std::string>{"vorrel", "--data-dir"},
-                                       std::vector<std::string>{"vorrel", "--cache-dir=", "--data-dir", "x"}}) {
-    paths::SetDataDir({});
-    const std::vector<std::string> before = bad;
-    EXPECT_FALSE(paths::TakeFolderOptions(bad, &error));
-    EXPECT_NE(error.find("needs a folder"), std::string::npos);
-    EXPECT_EQ(bad, before);
-    EXPECT_EQ(paths::DataDir(), folder / "home" / ".local" / "share" / "vorrel");
-  }
 }
 
 TEST_F(PathsTest, AFileInTheWayIsLogged) {

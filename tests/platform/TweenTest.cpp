@@ -31,6 +31,18 @@ struct TweenFixture : ::testing::Test {
 
 }  // namespace
 
+namespace {
+// A screen of `w` x `h` pixels on the reference canvas, scaled by width (0) or height (1).
+ScreenInfo Screen(int w, int h, float matchWidthOrHeight = 0) {
+  ScreenInfo s;
+  s.width = w;
+  s.height = h;
+  s.matchWidthOrHeight = matchWidthOrHeight;
+  return s;
+}
+
+}  // namespace
+
 TEST(Easing, KnownValues) {
   struct Case {
     Ease ease;
@@ -282,7 +294,7 @@ TEST_F(TweenFixture, DestroyedTargetsKillTheirTweensAndInactiveOnesKeepGoing) {
 }
 
 TEST_F(TweenFixture, JumpShakeAndPunchEndWhereTheyShould) {
-  scene.screen() = ScreenInfo{720, 1280};
+  scene.screen() = Screen(720, 1280);
   auto* o = scene.CreateObject("o");
   auto jump = DOLocalJump(o->transform(), {100, 0}, 30, 1, 1)->SetEase(Ease::Linear);
   Run(0.5f);

@@ -61,7 +61,9 @@ TEST(RoundReplay, SeededRoundsReplayToTheGamesOwnResult) {
   // The rounds were played, not idled through.
   EXPECT_GT(scored, rounds / 2);
   // Some rounds began with the finger already down (the replay starts from it).
-  if (rounds >= 24) EXPECT_GT(heldAtStart, 0);
+  if (rounds >= 24) {
+    EXPECT_GT(heldAtStart, 0);
+  }
   const auto end = std::chrono::steady_clock::now();
   std::printf("%d rounds: played in %.1f s, replayed in %.1f s\n", rounds,
               std::chrono::duration<double>(middle - start).count(), std::chrono::duration<double>(end - middle).count());

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -116,6 +117,30 @@ TEST(ServerRounds, ASubmittedRoundIsReplayedByTheServerAndByItsReplayCommand) {
   EXPECT_EQ(RunCommand(std::string(VORREL_SERVER_BIN) + " replay " + (dir / "higher.rec").string() + " 2>&1", out), 1);
   EXPECT_NE(out.find("NOT verified"), std::string::npos) << out;
   EXPECT_EQ(RunCommand(std::string(VORREL_SERVER_BIN) + " replay " + (dir / "missing").string() + " 2>&1", out), 2);
+
+  // The operator's way to the record: export-round prints what the service kept for the best.
+  const std::string account = login.at("accountId").get<std::string>();
+  std::string exportRound = std::string(VORREL_SERVER_BIN) + " export-round --data-dir " + dir.string() + " ";
+  for (const std::string& arg : server.StorageArgs()) exportRound += arg + " ";
+  ASSERT_EQ(RunCommand(exportRound + account + " 2 2>/dev/null", out), 0) << out;
+  EXPECT_EQ(out, Base64(record) + "\n");
+  if (const char* sample = std::getenv("VORREL_SAMPLE_RECORD")) std::ofstream(sample) << out;  // tests/records/
+  EXPECT_EQ(RunCommand(exportRound + account + " 1 2>&1", out), 1) << "no round 1 was played: " << out;
+  EXPECT_EQ(RunCommand(exportRound + account + " 4 2>&1", out), 2) << out;
+  EXPECT_EQ(RunCommand(exportRound + "nobody 2 2>&1", out), 2) << out;
+}
+
+// The sample record the README replays: a round as the service keeps it (base64).
+TEST(ServerRounds, TheSampleRecordReplays) {
+  std::string out;
+  const std::string sample = std::string(VORREL_SOURCE_DIR) + "/tests/records/round-2.txt";
+  const int status = RunCommand(std::string(VORREL_SERVER_BIN) + " replay " + sample + " 2>&1", out);
+  // Verified on the build that made it; a change of the game's rules may change what it replays
+  // to (then make it again: VORREL_SAMPLE_RECORD=FILE build/tests/test_replay
+  // --gtest_filter=ServerRounds.ASubmitted*).
+  EXPECT_TRUE(status == 0 || status == 1) << out;
+  EXPECT_NE(out.find("round 2 of tournament version"), std::string::npos) << out;
+  EXPECT_NE(out.find("end board ("), std::string::npos) << out;
 }
 
 // The game's own path: the ticket asked for when the round is set up, the record submitted at

@@ -64,6 +64,8 @@ TEST_F(SetupTest, WaitsForAnotherInstallToReleaseTheLock) {
 TEST_F(SetupTest, FuzzAddsClangAndOtherArgumentsAreRefused) {
   ASSERT_EQ(Setup("fuzz"), 0);
   EXPECT_NE(Calls().find("libclang-rt-14-dev"), std::string::npos) << Calls();
+  ASSERT_EQ(Setup("shots"), 0);
+  EXPECT_NE(Calls().find("imagemagick"), std::string::npos) << Calls();
   EXPECT_EQ(Setup("everything"), 2);
 }
 

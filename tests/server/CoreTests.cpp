@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
+#include "RunCommand.h"
 #include "server/core/Migrations.h"
 #include "server/ServerProcess.h"
 #include "server/core/PgStorage.h"
@@ -96,5 +98,53 @@ TEST(ServerCore, PostgresMigratesOnceAndAdmitsOneInMemoryInstance) {
   }
   PgStorage after(url, 2);  // the holder is gone: the lock is free again
   EXPECT_TRUE(after.LockSoleInstance());
+  servertest::RunSql(base, "DROP DATABASE " + name + " WITH (FORCE)");
+}
+
+// One instance with its ranks in memory, or any number sharing theirs in Redis: never the two
+// kinds on one database, whichever starts first; the refused one learns who is in the way.
+TEST(ServerCore, InstancesWithRanksInMemoryAndSharedRanksNeverMixOnADatabase) {
+  const std::string base = servertest::TestPgUrl();
+  if (base.empty()) GTEST_SKIP() << "needs PostgreSQL (ctest -R server.postgres)";
+  const std::string name = "vorrel_mix_" + std::to_string(getpid());
+  ASSERT_TRUE(servertest::RunSql(base, "CREATE DATABASE " + name));
+  const std::string url = servertest::WithDatabase(base, name);
+  using Ranks = PgStorage::Ranks;
+  const struct {
+    Ranks first, second;
+    bool secondAdmitted;
+  } cases[] = {
+      {Ranks::Shared, Ranks::InMemory, false},
+      {Ranks::InMemory, Ranks::Shared, false},
+      {Ranks::Shared, Ranks::Shared, true},
+      {Ranks::InMemory, Ranks::InMemory, false},
+  };
+  for (const auto& c : cases) {
+    const std::string label = std::to_string(int(c.first)) + "," + std::to_string(int(c.second));
+    PgStorage one(url, 2), two(url, 2);
+    ASSERT_TRUE(one.LockInstance(c.first, "first instance")) << label;
+    std::string holder;
+    EXPECT_EQ(two.LockInstance(c.second, "second instance", &holder), c.secondAdmitted) << label;
+    if (!c.secondAdmitted) {
+      EXPECT_NE(holder.find("\"first instance\""), std::string::npos) << label << ": " << holder;
+    }
+  }
+  {
+    // The program says so: a Redis instance while one with its ranks in memory holds the database.
+    PgStorage inMemory(url, 2);
+    ASSERT_TRUE(inMemory.LockInstance(Ranks::InMemory, "vorrel-server serve, ranks in memory"));
+    const char* redis = std::getenv("VORREL_TEST_REDIS_URL");
+    if (redis && *redis) {
+      const std::filesystem::path key = std::filesystem::temp_directory_path() / (name + ".key");
+      std::ofstream(key) << "mix-key\n";
+      std::string out;
+      const std::string command = "timeout 20 " + servertest::ServerBinary() + " --listen 127.0.0.1:0 --db " + url +
+                                  " --redis " + redis + "/" + name + " --platform-key-file " + key.string() + " 2>&1";
+      EXPECT_EQ(RunCommand(command, out), 1) << out;  // 124: it served beside the other
+      EXPECT_NE(out.find("keeps its ranks in memory"), std::string::npos) << out;
+      EXPECT_NE(out.find("vorrel-server serve, ranks in memory"), std::string::npos) << out;
+      std::filesystem::remove(key);
+    }
+  }
   servertest::RunSql(base, "DROP DATABASE " + name + " WITH (FORCE)");
 }

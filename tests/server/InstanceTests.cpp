@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <ctime>
+#include <functional>
 #include <thread>
 
 #include "server/Players.h"
@@ -302,4 +303,52 @@ TEST(ServerInstances, TrophySumsFromBothInstancesAtOnceLoseNoWrite) {
   EXPECT_EQ(top.body["entries"][0]["value"], 100);  // every +1 of both instances counted, in storage and in Redis
   EXPECT_EQ(top.body["entries"][1]["value"], 100);
   EXPECT_EQ(two.Call("/v1/statistics/get", Json::object(), q.ticket).body["statistics"][0]["value"], 100);
+}
+
+TEST(ServerInstances, TopPagesAreCachedButAChangeOfTheTopIsReadAtOnceOnTheOther) {
+  if (!OnSharedStorage()) GTEST_SKIP() << "needs PostgreSQL and Redis (ctest -R server.postgres)";
+  TwoInstances both;
+  ServerProcess &one = both.one, &two = both.two;
+  std::vector<Player> players;
+  for (int i = 0; i < 5; ++i) {
+    players.push_back(SignInGuest(two, "top-" + std::to_string(i)));
+    ASSERT_EQ(Write(two, players.back(), {{{"name", "HighScore"}, {"value", 100 * (i + 1)}}}).status, 200);
+  }
+  auto top = [&](ServerProcess& server, int count, bool stats) {
+    return server.Call("/v1/leaderboard/top",
+                       {{"statisticName", "HighScore"}, {"maxResultsCount", count}, {"showStatistics", stats}},
+                       players[0].ticket)
+        .body;
+  };
+  auto leader = [](const Json& page) { return page["entries"][0]; };
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+    std::string leaderId, leaderName;
+    int64_t leaderValue;
+  };
+  // Each change is made on the second instance between two reads of the same pages on the first.
+  const Change changes[] = {
+      {"a new leader", [&] { Write(two, players[0], {{{"name", "HighScore"}, {"value", 900}}}); }, players[0].id, "", 900},
+      {"the leader's name", [&] { two.Call("/v1/profile/display-name", {{"displayName", "Zed"}}, players[0].ticket); },
+       players[0].id, "Zed", 900},
+      {"a later leader", [&] { Write(two, players[3], {{{"name", "HighScore"}, {"value", 901}}}); }, players[3].id, "", 901},
+  };
+  for (const auto& c : changes) {
+    for (bool stats : {false, true})
+      for (int count : {3, 100}) top(one, count, stats);  // cached now
+    c.make();
+    for (bool stats : {false, true})
+      for (int count : {3, 100}) {
+        Json page = top(one, count, stats);
+        ASSERT_TRUE(page.contains("entries")) << page.dump();
+        EXPECT_EQ(leader(page)["accountId"], c.leaderId) << c.what << " count " << count << " stats " << stats;
+        EXPECT_EQ(leader(page)["value"], c.leaderValue) << c.what;
+        EXPECT_EQ(leader(page)["displayName"], c.leaderName) << c.what;
+        EXPECT_EQ(page["boardSize"], 5) << c.what;
+        if (stats) {
+          EXPECT_EQ(leader(page)["statistics"][0]["value"], c.leaderValue) << c.what;
+        }
+      }
+  }
 }

@@ -109,4 +109,7 @@ TEST(ServerAdmin, HelpPrintsTheUsageAndBadCommandsAreRefused) {
   EXPECT_NE(out.find("usage: vorrel-server"), std::string::npos) << out;
   EXPECT_EQ(RunServerCommand({"frobnicate"}, &out), 2);
   EXPECT_EQ(RunServerCommand({"--listen"}, &out), 2);
+  // A campaign's type is part of the command line: refused as any other usage error.
+  EXPECT_EQ(RunServerCommand({"push", "--type", "gift", "--message", "hi"}, &out), 2);
+  EXPECT_EQ(RunServerCommand({"push", "--message", "hi"}, &out), 2);
 }

@@ -75,9 +75,11 @@ TEST(ServerRequests, TheRequestLogHoldsNoTicketsOrCodes) {
   HttpReply platform = PlatformLogin(server, code);
   server.Call("/v1/data/get", Json::object(), guest.ticket);
   server.Call("/v1/account/link-platform", {{"serverAuthCode", PlatformCode(server, "gp-logged")}}, guest.ticket);
+  ASSERT_EQ(server.Get("/health").status, 200);
   server.Stop();
   std::string log = server.Log();
   EXPECT_NE(log.find("/v1/data/get 200"), std::string::npos) << log;
+  EXPECT_NE(log.find("GET /health 200"), std::string::npos) << "the health check is a request too: " << log;
   EXPECT_NE(log.find(guest.id), std::string::npos);
   EXPECT_EQ(log.find(guest.ticket), std::string::npos);
   EXPECT_EQ(log.find(platform.body["sessionTicket"].get<std::string>()), std::string::npos);

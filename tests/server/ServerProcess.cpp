@@ -78,7 +78,7 @@ void ServerProcess::Start() {
   int out[2];
   if (pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
   std::vector<std::string> args = {ServerBinary(), "--listen", "127.0.0.1:0", "--data-dir", m_DataDir,
-                                   "--platform-key-file", m_DataDir + "/test.key", "--threads", "16"};
+                                   "--platform-key-file", m_DataDir + "/test.key", "--workers", "16"};
   for (auto& a : StorageArgs()) args.push_back(a);
   args.insert(args.end(), m_Args.begin(), m_Args.end());
   pid_t parent = getpid();

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/codec/Utf8.h"  // IsValidUtf8, for the records' texts
+
 namespace engine::codec {
 
 // One line, no spaces: the form stored for records.
@@ -18,8 +20,6 @@ std::string DumpCompact(const nlohmann::json& value);
 std::string DumpPretty(const nlohmann::json& value);
 // Empty on a syntax error, with the parser's message in `error`.
 std::optional<nlohmann::json> ParseJson(std::string_view text, std::string* error = nullptr);
-// True when `text` is well-formed UTF-8 (no overlong forms, no surrogates, at most U+10FFFF).
-bool IsValidUtf8(std::string_view text);
 
 // A record as one line of JSON.
 template <typename T>

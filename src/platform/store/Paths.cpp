@@ -4,13 +4,10 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <optional>
 #include <string>
 #include <system_error>
-#include <utility>
 
 #include "platform/Log.h"
-#include "platform/store/Resources.h"
 
 namespace engine::paths {
 namespace fs = std::filesystem;
@@ -33,17 +30,6 @@ fs::path FromXdg(const char* variable, const fs::path& fallbackUnderHome) {
   return HomeDir() / fallbackUnderHome / kAppFolder;
 }
 
-// The value of option `name` when args[i] is it, as "--name DIR" (then i moves to DIR) or
-// "--name=DIR"; an empty text when the value is missing; nothing for another argument.
-std::optional<std::string> OptionValue(const std::vector<std::string>& args, size_t& i, const std::string& name) {
-  if (args[i] == name) {
-    if (i + 1 >= args.size()) return std::string();
-    return args[++i];
-  }
-  if (args[i].rfind(name + "=", 0) == 0) return args[i].substr(name.size() + 1);
-  return std::nullopt;
-}
-
 fs::path Created(const fs::path& folder) {
   EnsureDir(folder);
   return folder;
@@ -59,35 +45,6 @@ fs::path CacheDir() { return Created(g_cacheOverride.empty() ? DefaultCacheDir()
 void SetDataDir(const fs::path& folder) { g_dataOverride = folder; }
 void SetCacheDir(const fs::path& folder) { g_cacheOverride = folder; }
 
-bool TakeFolderOptions(std::vector<std::string>& args, std::string* error) {
-  using Setter = void (*)(const fs::path&);
-  const std::pair<std::string, Setter> options[] = {
-      {"--data-dir", SetDataDir}, {"--cache-dir", SetCacheDir}, {"--asset-dir", SetAssetDir}};
-  std::vector<std::string> rest;
-  std::vector<std::pair<Setter, fs::path>> chosen;
-  for (size_t i = 0; i < args.size(); ++i) {
-    bool taken = false;
-    for (const auto& [name, set] : options) {
-      const std::optional<std::string> value = OptionValue(args, i, name);
-      if (!value) continue;
-      if (value->empty()) {
-        if (error) *error = name + " needs a folder";
-        return false;
-      }
-      std::error_code ec;
-      const fs::path absolute = fs::absolute(*value, ec);
-      chosen.emplace_back(set, ec ? fs::path(*value) : absolute);
-      taken = true;
-      break;
-    }
-    if (!taken) rest.push_back(args[i]);
-  }
-  for (const auto& [set, folder] : chosen) set(folder);
-  args = std::move(rest);
-  if (error) error->clear();
-  return true;
-}
-
 bool EnsureDir(const fs::path& folder) {
   std::error_code ec;
   if (fs::is_directory(folder, ec)) return true;
@@ -95,6 +52,16 @@ bool EnsureDir(const fs::path& folder) {
   if (!ec && fs::is_directory(folder, ec)) return true;
   Log::Write("Cannot create the folder " + folder.string() + (ec ? ": " + ec.message() : ""));
   return false;
+}
+
+std::string WhyNoFolder(const fs::path& folder) {
+  std::error_code ec;
+  for (fs::path at = folder; !at.empty(); at = at.parent_path()) {
+    if (fs::exists(at, ec) && !fs::is_directory(at, ec))
+      return at == folder ? "it is not a folder" : at.string() + " is not a folder";
+    if (at == at.parent_path()) break;
+  }
+  return "it cannot be made";
 }
 
 }  // namespace engine::paths

@@ -3,7 +3,6 @@
 // the cache folder holds what can be made again (a screenshot to share).
 #include <filesystem>
 #include <string>
-#include <vector>
 
 namespace engine::paths {
 
@@ -19,12 +18,6 @@ std::filesystem::path CacheDir();
 void SetDataDir(const std::filesystem::path& folder);
 void SetCacheDir(const std::filesystem::path& folder);
 
-// Takes the folder options out of a program's arguments and applies them: --data-dir DIR,
-// --cache-dir DIR and --asset-dir DIR (each also as --name=DIR). A relative DIR is taken from
-// the working folder now. Other arguments stay in `args`, in order. False, with the reason in
-// `error`, when an option has no value; nothing is applied then.
-bool TakeFolderOptions(std::vector<std::string>& args, std::string* error = nullptr);
-
 // The defaults from the environment, without creating anything. An XDG variable that is unset,
 // empty or relative is ignored, as the XDG base-directory rules ask.
 std::filesystem::path DefaultDataDir();
@@ -33,5 +26,8 @@ std::filesystem::path DefaultCacheDir();
 // Creates `folder` and its parents when missing. False (with a log line) when that fails or
 // the path is taken by something that is not a folder.
 bool EnsureDir(const std::filesystem::path& folder);
+// Why `folder` cannot be made where EnsureDir failed, naming the path at fault: "it is not a
+// folder", or "/a/file is not a folder" when a parent is a file.
+std::string WhyNoFolder(const std::filesystem::path& folder);
 
 }  // namespace engine::paths

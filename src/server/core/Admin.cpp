@@ -79,4 +79,12 @@ TournamentInfo CurrentTournament(Storage& storage, int64_t now) {
   return {day - firstDay, (day + 1) * kSecondsPerDay};
 }
 
+std::optional<std::string> VerifiedRoundRecord(Storage& storage, int64_t accountId, int64_t version, int64_t round) {
+  auto tx = storage.Begin(false);
+  std::optional<RoundBestRow> best = tx->FindRoundBest(accountId, version, round);
+  tx->Commit();
+  if (!best || best->record.empty()) return std::nullopt;
+  return best->record;
+}
+
 }  // namespace vorrel::server

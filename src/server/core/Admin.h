@@ -32,4 +32,8 @@ struct TournamentInfo {
 };
 TournamentInfo CurrentTournament(Storage& storage, int64_t now);
 
+// The record (base64, as kept) that proved an account's verified best of one tournament round;
+// nothing when that round has no verified best (or its record was dropped with age).
+std::optional<std::string> VerifiedRoundRecord(Storage& storage, int64_t accountId, int64_t version, int64_t round);
+
 }  // namespace vorrel::server

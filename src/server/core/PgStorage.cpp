@@ -60,12 +60,27 @@ int PgStorage::SchemaVersion() {
   return s.Step() && !s.IsNull(0) ? static_cast<int>(s.Int(0)) : 0;
 }
 
-bool PgStorage::LockSoleInstance() {
+bool PgStorage::LockInstance(Ranks ranks, const std::string& name, std::string* holder) {
   auto connection = std::make_unique<PgConnection>(m_Url);
-  auto s = connection->Prepare("SELECT pg_try_advisory_lock(72048002)");
-  if (!s.Step() || s.Text(0) != "t") return false;
-  m_SoleLock = std::move(connection);
-  return true;
+  // Others find this instance by the connection's name while it holds the lock.
+  connection->Prepare("SELECT set_config('application_name', ?, false)").Bind(name.substr(0, 63)).Step();
+  // One key, two modes: instances sharing ranks hold it shared, alongside one another; an
+  // instance with ranks in memory holds it alone, so neither kind starts beside the other.
+  auto s = connection->Prepare(ranks == Ranks::InMemory ? "SELECT pg_try_advisory_lock(72048002)"
+                                                        : "SELECT pg_try_advisory_lock_shared(72048002)");
+  if (s.Step() && s.Text(0) == "t") {
+    m_SoleLock = std::move(connection);
+    return true;
+  }
+  if (holder) {
+    auto who = connection->Prepare(
+        "SELECT COALESCE(a.application_name, ''), a.pid FROM pg_locks l JOIN pg_stat_activity a ON a.pid = l.pid "
+        "WHERE l.locktype = 'advisory' AND l.classid = 0 AND l.objid = 72048002 AND l.granted "
+        "ORDER BY l.mode = 'ExclusiveLock' DESC, a.backend_start LIMIT 1");
+    *holder = who.Step() ? "\"" + who.Text(0) + "\", pid " + who.Text(1) + " on the database server"
+                         : "an instance that has just stopped";
+  }
+  return false;
 }
 
 void PgStorage::Migrate() {

@@ -24,9 +24,16 @@ class PgStorage : public Storage {
   std::unique_ptr<StorageTransaction> BeginFor(const std::string& scope) override;
   int SchemaVersion();
 
-  // Holds, for this object's life, a lock that only one process can hold at a time; false when
-  // another process holds it. An instance that keeps its ranks in memory alone takes it.
-  bool LockSoleInstance();
+  // Where an instance keeps its ranks: in its own memory (then it must be the database's only
+  // instance: another could not see its ranks change), or in a Redis that every instance shares.
+  enum class Ranks { InMemory, Shared };
+  // Takes this instance's place on the database for this object's life: one instance with its
+  // ranks in memory, or any number that share their ranks, never the two kinds together. False
+  // when the place is taken; `holder` then names an instance in the way ("the name it gave, pid N
+  // on the database server"). `name` is how this one is named to others (who, where).
+  bool LockInstance(Ranks ranks, const std::string& name, std::string* holder = nullptr);
+  // LockInstance for an instance with its ranks in memory.
+  bool LockSoleInstance() { return LockInstance(Ranks::InMemory, "vorrel-server"); }
 
   // A connection lent out for one transaction.
   class Lease {

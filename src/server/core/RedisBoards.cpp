@@ -1,5 +1,6 @@
 #include "server/core/RedisBoards.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -13,23 +14,68 @@ namespace vorrel::server {
 
 namespace {
 
-// KEYS: set, seats, boards, deleted; ARGV: account, score, member, board name.
+// KEYS: set, seats, boards, deleted, top generation; ARGV: account, score, member, board name,
+// top size. An entry that enters or leaves the first `top size` places counts up the board's
+// top generation: cached top pages of every instance are then read again.
 const char* kSetScript = R"(
 if redis.call('SISMEMBER', KEYS[4], ARGV[1]) == 1 then return 0 end
+local top = tonumber(ARGV[5])
+local touched = false
 local old = redis.call('HGET', KEYS[2], ARGV[1])
 if old then
   if string.sub(ARGV[3], 1, 16) >= string.sub(old, 1, 16) then return 0 end
+  local was = redis.call('ZREVRANK', KEYS[1], old)
+  touched = was ~= false and was < top
   redis.call('ZREM', KEYS[1], old)
 end
 redis.call('ZADD', KEYS[1], ARGV[2], ARGV[3])
 redis.call('HSET', KEYS[2], ARGV[1], ARGV[3])
 redis.call('SADD', KEYS[3], ARGV[4])
+local now = redis.call('ZREVRANK', KEYS[1], ARGV[3])
+if touched or now < top then redis.call('INCR', KEYS[5]) end
 return 1)";
 
-// KEYS: set, ready; ARGV: first, last.
-const char* kTopScript = R"(
-if redis.call('EXISTS', KEYS[2]) == 0 then return redis.error_reply('NOTREADY') end
-return {redis.call('ZCARD', KEYS[1]), 0, redis.call('ZREVRANGE', KEYS[1], ARGV[1], ARGV[2], 'WITHSCORES')})";
+// A top page with its names and statistics in one call. KEYS: set, ready, top generation,
+// profile generation, profiles, then seats and set of "HighScore", "TM" and "Trophy"; ARGV:
+// first, last, the generation of the caller's cached copy, "1" with statistics.
+// {generation} when that copy is still the page, else {generation, size, range, profiles, stats}.
+const char* kPageScript = R"(
+local ready = redis.call('GET', KEYS[2])
+if not ready then return redis.error_reply('NOTREADY') end
+local gen = ready .. ':' .. (redis.call('GET', KEYS[3]) or '0') .. ':' .. (redis.call('GET', KEYS[4]) or '0')
+if gen == ARGV[3] then return {gen} end
+local range = redis.call('ZREVRANGE', KEYS[1], ARGV[1], ARGV[2], 'WITHSCORES')
+-- A member ends with 16 hex digits of ~account; the hashes are keyed by the account in decimal.
+local function account(member)
+  local limbs = {0}
+  for i = 17, 32 do
+    local carry = 15 - tonumber(string.sub(member, i, i), 16)
+    for j = 1, #limbs do
+      local v = limbs[j] * 16 + carry
+      limbs[j] = v % 10000000
+      carry = math.floor(v / 10000000)
+    end
+    if carry > 0 then limbs[#limbs + 1] = carry end
+  end
+  local text = tostring(limbs[#limbs])
+  for j = #limbs - 1, 1, -1 do text = text .. string.format('%07d', limbs[j]) end
+  return text
+end
+local accounts = {}
+for i = 1, #range, 2 do accounts[#accounts + 1] = account(range[i]) end
+local profiles = {}
+if #accounts > 0 then profiles = redis.call('HMGET', KEYS[5], unpack(accounts)) end
+local stats = {}
+if ARGV[4] == '1' then
+  for _, a in ipairs(accounts) do
+    for b = 0, 2 do
+      local m = redis.call('HGET', KEYS[6 + b * 2], a)
+      local score = m and redis.call('ZSCORE', KEYS[7 + b * 2], m)
+      stats[#stats + 1] = score or ''
+    end
+  end
+end
+return {gen, redis.call('ZCARD', KEYS[1]), range, profiles, stats})";
 
 // KEYS: set, seats, ready; ARGV: account, count. {size, first, range} or {size, -1}.
 const char* kAroundScript = R"(
@@ -59,7 +105,7 @@ for _, account in ipairs(ARGV) do
 end
 return out)";
 
-// KEYS: boards, profiles, deleted; ARGV: key prefix, account. A late publish of a deleted
+// KEYS: boards, profiles, deleted, profile generation; ARGV: key prefix, account. A late publish of a deleted
 // account (its write committed before the deletion) is then ignored.
 const char* kRemoveScript = R"(
 for _, board in ipairs(redis.call('SMEMBERS', KEYS[1])) do
@@ -72,12 +118,13 @@ for _, board in ipairs(redis.call('SMEMBERS', KEYS[1])) do
 end
 redis.call('HDEL', KEYS[2], ARGV[2])
 redis.call('SADD', KEYS[3], ARGV[2])
+redis.call('INCR', KEYS[4])
 return 1)";
 
 // KEYS: rebuild lock, ready; ARGV: token.
 const char* kFinishScript = R"(
 if redis.call('GET', KEYS[1]) ~= ARGV[1] then return 0 end
-redis.call('SET', KEYS[2], '1')
+redis.call('SET', KEYS[2], ARGV[1])  -- a new value each rebuild: no cached page outlives one
 redis.call('DEL', KEYS[1])
 return 1)";
 
@@ -169,8 +216,9 @@ int64_t RedisBoards::AccountOfMember(const std::string& member) {
 
 std::vector<std::string> RedisBoards::SetCommand(const StatisticRow& r, const std::string* sha) const {
   std::string board = Board(r.name, r.version);
-  return {sha ? "EVALSHA" : "EVAL", sha ? *sha : kSetScript, "4", Key("rank:" + board), Key("seats:" + board), Key("boards"), Key("deleted"),
-          std::to_string(r.accountId), std::to_string(r.value), Member(r.seq, r.accountId), board};
+  return {sha ? "EVALSHA" : "EVAL", sha ? *sha : kSetScript, "5", Key("rank:" + board), Key("seats:" + board), Key("boards"), Key("deleted"),
+          Key("topgen:" + board), std::to_string(r.accountId), std::to_string(r.value), Member(r.seq, r.accountId), board,
+          std::to_string(kCachedTop)};
 }
 
 bool RedisBoards::Ready() {
@@ -265,7 +313,8 @@ void RedisBoards::Set(const StatisticRow& row) noexcept {
 
 void RedisBoards::SetProfile(int64_t account, const std::string& displayName, const std::string& avatarUrl) noexcept {
   try {
-    Run({"HSET", Key("profiles"), std::to_string(account), nlohmann::json::array({displayName, avatarUrl}).dump()});
+    RunAll({{"HSET", Key("profiles"), std::to_string(account), nlohmann::json::array({displayName, avatarUrl}).dump()},
+            {"INCR", Key("profilegen")}});
   } catch (const std::exception&) {
     m_Lost = true;
   }
@@ -273,8 +322,8 @@ void RedisBoards::SetProfile(int64_t account, const std::string& displayName, co
 
 void RedisBoards::RemoveAccount(int64_t account) noexcept {
   try {
-    Run({"EVAL", kRemoveScript, "3", Key("boards"), Key("profiles"), Key("deleted"), m_Address.keyPrefix,
-         std::to_string(account)});
+    Run({"EVAL", kRemoveScript, "4", Key("boards"), Key("profiles"), Key("deleted"), Key("profilegen"),
+         m_Address.keyPrefix, std::to_string(account)});
   } catch (const std::exception&) {
     m_Lost = true;
   }
@@ -310,10 +359,49 @@ BoardPage RedisBoards::PageOf(const RedisReply& range, size_t first, size_t size
 BoardPage RedisBoards::Top(const std::string& name, int64_t version, size_t start, size_t count, bool withStats,
                            int64_t statsVersion) {
   std::string board = Board(name, version);
-  RedisReply r = Read({"EVAL", kTopScript, "2", Key("rank:" + board), Key("ready"), std::to_string(start),
-                      std::to_string(start + count - 1)});
-  if (r.type != RedisReply::Type::Array || r.elements.size() != 3) Refused();
-  return PageOf(r.elements[2], start, static_cast<size_t>(r.elements[0].integer), withStats, statsVersion);
+  const bool cacheable = start + count <= kCachedTop;
+  const std::string cacheKey = board + "|" + std::to_string(start) + "|" + std::to_string(count) + "|" +
+                               (withStats ? std::to_string(statsVersion) : "-");
+  const auto now = std::chrono::steady_clock::now();
+  std::shared_ptr<const CachedPage> cached;
+  if (cacheable) {
+    std::lock_guard lock(m_CacheMutex);
+    auto it = m_Cache.find(cacheKey);
+    if (it != m_Cache.end() && now - it->second->fetched < kCacheAtMost) cached = it->second;
+  }
+  std::vector<std::string> command = {"EVAL", kPageScript, "11", Key("rank:" + board), Key("ready"),
+                                      Key("topgen:" + board), Key("profilegen"), Key("profiles")};
+  for (auto [statName, statVersion] :
+       {std::pair<const char*, int64_t>{"HighScore", 0}, {"TM", statsVersion}, {"Trophy", 0}}) {
+    command.push_back(Key("seats:" + Board(statName, statVersion)));
+    command.push_back(Key("rank:" + Board(statName, statVersion)));
+  }
+  for (const std::string& arg : {std::to_string(start), std::to_string(start + count - 1),
+                                 cached ? cached->generation : std::string(), std::string(withStats ? "1" : "0")})
+    command.push_back(arg);
+  RedisReply r = Read(command);
+  if (r.type != RedisReply::Type::Array || r.elements.empty()) Refused();
+  if (r.elements.size() == 1 && cached) return cached->page;
+  if (r.elements.size() != 5) Refused();
+  BoardPage page;
+  page.size = static_cast<size_t>(r.elements[1].integer);
+  const auto& range = r.elements[2].elements;
+  for (size_t i = 0; i + 1 < range.size(); i += 2) {
+    BoardEntry e;
+    e.position = start + i / 2;
+    e.account = AccountOfMember(range[i].text);
+    e.value = ScoreValue(range[i + 1].text);
+    page.entries.push_back(std::move(e));
+  }
+  ApplyProfiles(page.entries, r.elements[3]);
+  if (withStats) ApplyStatistics(page.entries, r.elements[4]);
+  if (cacheable) {
+    auto entry = std::make_shared<CachedPage>(CachedPage{r.elements[0].text, now, page});
+    std::lock_guard lock(m_CacheMutex);
+    if (m_Cache.size() > 256) m_Cache.clear();  // boards and versions of days gone by
+    m_Cache[cacheKey] = std::move(entry);
+  }
+  return page;
 }
 
 BoardPage RedisBoards::Around(const std::string& name, int64_t version, int64_t account, size_t count, bool withStats,
@@ -351,16 +439,24 @@ void RedisBoards::Decorate(std::vector<BoardEntry>& entries, bool withStats, int
     commands.push_back(std::move(stats));
   }
   auto replies = RunAll(commands);
-  for (size_t i = 0; i < entries.size() && i < replies[0].elements.size(); ++i) {
-    const auto& text = replies[0].elements[i].text;
+  ApplyProfiles(entries, replies[0]);
+  if (withStats) ApplyStatistics(entries, replies[1]);
+}
+
+void RedisBoards::ApplyProfiles(std::vector<BoardEntry>& entries, const RedisReply& profiles) {
+  for (size_t i = 0; i < entries.size() && i < profiles.elements.size(); ++i) {
+    const auto& text = profiles.elements[i].text;
     auto profile = nlohmann::json::parse(text, nullptr, false);
     if (profile.is_array() && profile.size() == 2 && profile[0].is_string() && profile[1].is_string()) {
       entries[i].displayName = profile[0].get<std::string>();
       entries[i].avatarUrl = profile[1].get<std::string>();
     }
   }
-  if (!withStats) return;
-  const auto& scores = replies[1].elements;
+}
+
+// Three scores an entry, "HighScore", "TM" and "Trophy" ('' where the account has none).
+void RedisBoards::ApplyStatistics(std::vector<BoardEntry>& entries, const RedisReply& stats) {
+  const auto& scores = stats.elements;
   for (size_t i = 0; i < entries.size(); ++i)
     for (size_t b = 0; b < 3 && i * 3 + b < scores.size(); ++b)
       if (!scores[i * 3 + b].text.empty())

@@ -13,7 +13,16 @@
 // may publish in any order and a rebuild may overlap writes. The key "ready" says the ranks are
 // complete: a rebuild from storage (Redis found empty, restarted or flushed, or a publish that did
 // not reach it) sets it last; while it is missing every rank read is refused (1201), never guessed.
+//
+// Top pages (within the first kCachedTop places) are cached per instance. Each read still asks
+// Redis, in the same single call that would fetch the page, whether the board's top generation
+// (counted up by every write that enters or leaves the top), the profile generation (names,
+// avatars, deletions) or the rebuild changed: order, values and names are never stale, and only
+// the other boards' statistics shown beside a cached page may be up to kCacheAtMost old.
 #include <atomic>
+#include <chrono>
+#include <memory>
+#include <unordered_map>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -56,6 +65,9 @@ class RedisBoards {
   // reached (the caller decides).
   std::optional<bool> Allow(const std::string& bucket, double perSecond, double burst, int64_t nowMillis) noexcept;
 
+  static constexpr size_t kCachedTop = 100;
+  static constexpr std::chrono::milliseconds kCacheAtMost{1000};
+
   static std::string Member(int64_t seq, int64_t account);
   static int64_t AccountOfMember(const std::string& member);
 
@@ -70,6 +82,16 @@ class RedisBoards {
   RedisReply Read(const std::vector<std::string>& command);  // a rank read: refused, never guessed
   [[noreturn]] void Refused();  // the ranks are not complete: start a rebuild and refuse the read
   BoardPage PageOf(const RedisReply& range, size_t first, size_t size, bool withStats, int64_t statsVersion);
+  static void ApplyProfiles(std::vector<BoardEntry>& entries, const RedisReply& profiles);
+  static void ApplyStatistics(std::vector<BoardEntry>& entries, const RedisReply& stats);
+
+  struct CachedPage {
+    std::string generation;
+    std::chrono::steady_clock::time_point fetched;
+    BoardPage page;
+  };
+  std::mutex m_CacheMutex;
+  std::unordered_map<std::string, std::shared_ptr<const CachedPage>> m_Cache;
 
   RedisAddress m_Address;
   std::mutex m_PoolMutex;

@@ -1,11 +1,7 @@
 #include "server/core/RedisClient.h"
 
-#include <netdb.h>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <sys/socket.h>
-#include <sys/time.h>
-#include <unistd.h>
+#include <fcntl.h>
+#include <hiredis/hiredis.h>
 
 #include <cstdlib>
 #include <stdexcept>
@@ -14,9 +10,20 @@ namespace vorrel::server {
 
 namespace {
 
-std::string Encode(const std::vector<std::string>& parts) {
-  std::string out = "*" + std::to_string(parts.size()) + "\r\n";
-  for (const auto& p : parts) out += "$" + std::to_string(p.size()) + "\r\n" + p + "\r\n";
+RedisReply Convert(const redisReply* r) {
+  RedisReply out;
+  switch (r->type) {
+    case REDIS_REPLY_STATUS: out.type = RedisReply::Type::Status; out.text.assign(r->str, r->len); break;
+    case REDIS_REPLY_ERROR: out.type = RedisReply::Type::Error; out.text.assign(r->str, r->len); break;
+    case REDIS_REPLY_INTEGER: out.type = RedisReply::Type::Integer; out.integer = r->integer; break;
+    case REDIS_REPLY_STRING: out.type = RedisReply::Type::Bulk; out.text.assign(r->str, r->len); break;
+    case REDIS_REPLY_ARRAY:
+      out.type = RedisReply::Type::Array;
+      out.elements.reserve(r->elements);
+      for (size_t i = 0; i < r->elements; ++i) out.elements.push_back(Convert(r->element[i]));
+      break;
+    default: break;  // nil
+  }
   return out;
 }
 
@@ -51,113 +58,62 @@ bool ParseRedisUrl(const std::string& url, RedisAddress* out) {
 }
 
 RedisClient::RedisClient(const RedisAddress& address) {
-  addrinfo hints{};
-  hints.ai_socktype = SOCK_STREAM;
-  addrinfo* found = nullptr;
-  if (getaddrinfo(address.host.c_str(), std::to_string(address.port).c_str(), &hints, &found) != 0 || !found)
-    throw std::runtime_error("redis: cannot resolve " + address.host);
-  for (addrinfo* a = found; a && m_Fd < 0; a = a->ai_next) {
-    int fd = socket(a->ai_family, a->ai_socktype | SOCK_CLOEXEC, a->ai_protocol);
-    if (fd < 0) continue;
-    timeval timeout{2, 0};
-    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
-    setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
-    int one = 1;
-    setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-    if (connect(fd, a->ai_addr, a->ai_addrlen) == 0) m_Fd = fd;
-    else close(fd);
+  timeval timeout{2, 0};
+  m_Context = redisConnectWithTimeout(address.host.c_str(), address.port, timeout);
+  if (!m_Context || m_Context->err) {
+    std::string why = m_Context ? m_Context->errstr : "out of memory";
+    if (m_Context) redisFree(m_Context);
+    m_Context = nullptr;
+    throw std::runtime_error("redis: cannot connect to " + address.host + ":" + std::to_string(address.port) + ": " + why);
   }
-  freeaddrinfo(found);
-  if (m_Fd < 0) throw std::runtime_error("redis: cannot connect to " + address.host + ":" + std::to_string(address.port));
+  redisSetTimeout(m_Context, timeout);  // every read and write
+  fcntl(m_Context->fd, F_SETFD, FD_CLOEXEC);  // not inherited by the replay workers
 }
 
 RedisClient::~RedisClient() {
-  if (m_Fd >= 0) close(m_Fd);
+  if (m_Context) redisFree(m_Context);
 }
 
-void RedisClient::Send(const std::string& bytes) {
-  size_t sent = 0;
-  while (sent < bytes.size()) {
-    ssize_t n = m_Fd < 0 ? -1 : send(m_Fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
-    if (n <= 0) {
-      if (m_Fd >= 0) close(m_Fd);
-      m_Fd = -1;
-      throw std::runtime_error("redis: write failed");
-    }
-    sent += static_cast<size_t>(n);
+void RedisClient::Append(const std::vector<std::string>& parts) {
+  std::vector<const char*> argv;
+  std::vector<size_t> lengths;
+  argv.reserve(parts.size());
+  lengths.reserve(parts.size());
+  for (const auto& p : parts) {
+    argv.push_back(p.data());
+    lengths.push_back(p.size());
   }
+  if (!m_Context || redisAppendCommandArgv(m_Context, static_cast<int>(parts.size()), argv.data(), lengths.data()) != REDIS_OK)
+    Fail("redis: cannot send");
 }
 
-void RedisClient::Fill() {
-  if (m_Pos > 0) {
-    m_Buffer.erase(0, m_Pos);
-    m_Pos = 0;
-  }
-  char chunk[65536];
-  ssize_t n = m_Fd < 0 ? -1 : read(m_Fd, chunk, sizeof chunk);
-  if (n <= 0) {
-    if (m_Fd >= 0) close(m_Fd);
-    m_Fd = -1;
-    throw std::runtime_error("redis: connection closed or timed out");
-  }
-  m_Buffer.append(chunk, static_cast<size_t>(n));
+RedisReply RedisClient::Next() {
+  void* raw = nullptr;
+  if (!m_Context || redisGetReply(m_Context, &raw) != REDIS_OK || !raw) Fail("redis: connection closed or timed out");
+  auto* reply = static_cast<redisReply*>(raw);
+  RedisReply out = Convert(reply);
+  freeReplyObject(reply);
+  return out;
 }
 
-std::string RedisClient::Line() {
-  for (;;) {
-    size_t end = m_Buffer.find("\r\n", m_Pos);
-    if (end != std::string::npos) {
-      std::string line = m_Buffer.substr(m_Pos, end - m_Pos);
-      m_Pos = end + 2;
-      return line;
-    }
-    Fill();
-  }
-}
-
-RedisReply RedisClient::Read() {
-  std::string line = Line();
-  if (line.empty()) throw std::runtime_error("redis: empty reply line");
-  RedisReply r;
-  std::string rest = line.substr(1);
-  switch (line[0]) {
-    case '+': r.type = RedisReply::Type::Status; r.text = rest; return r;
-    case '-': r.type = RedisReply::Type::Error; r.text = rest; return r;
-    case ':': r.type = RedisReply::Type::Integer; r.integer = std::strtoll(rest.c_str(), nullptr, 10); return r;
-    case '$': {
-      long long size = std::strtoll(rest.c_str(), nullptr, 10);
-      if (size < 0) return r;  // nil
-      while (m_Buffer.size() - m_Pos < static_cast<size_t>(size) + 2) Fill();
-      r.type = RedisReply::Type::Bulk;
-      r.text = m_Buffer.substr(m_Pos, static_cast<size_t>(size));
-      m_Pos += static_cast<size_t>(size) + 2;
-      return r;
-    }
-    case '*': {
-      long long count = std::strtoll(rest.c_str(), nullptr, 10);
-      if (count < 0) return r;
-      r.type = RedisReply::Type::Array;
-      for (long long i = 0; i < count; ++i) r.elements.push_back(Read());
-      return r;
-    }
-    default:
-      close(m_Fd);
-      m_Fd = -1;
-      throw std::runtime_error("redis: unreadable reply");
-  }
+// A broken connection is never used again: the caller's pool makes a new one.
+void RedisClient::Fail(const std::string& message) {
+  std::string why = m_Context && m_Context->err ? std::string(": ") + m_Context->errstr : "";
+  if (m_Context) redisFree(m_Context);
+  m_Context = nullptr;
+  throw std::runtime_error(message + why);
 }
 
 RedisReply RedisClient::Call(const std::vector<std::string>& parts) {
-  Send(Encode(parts));
-  return Read();
+  Append(parts);
+  return Next();
 }
 
 std::vector<RedisReply> RedisClient::Pipeline(const std::vector<std::vector<std::string>>& commands) {
-  std::string bytes;
-  for (const auto& c : commands) bytes += Encode(c);
-  Send(bytes);
+  for (const auto& c : commands) Append(c);
   std::vector<RedisReply> replies;
-  for (size_t i = 0; i < commands.size(); ++i) replies.push_back(Read());
+  replies.reserve(commands.size());
+  for (size_t i = 0; i < commands.size(); ++i) replies.push_back(Next());
   return replies;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
-// A Redis connection speaking RESP: commands sent one at a time or pipelined, every reply kind
+// A Redis connection (hiredis): commands sent one at a time or pipelined, every reply kind
 // read back (nested arrays included). Not thread-safe; RedisBoards keeps a pool of them.
 #include <cstdint>
 #include <string>
 #include <vector>
+
+struct redisContext;
 
 namespace vorrel::server {
 
@@ -34,16 +36,13 @@ class RedisClient {
   // One command; an error reply comes back as a reply of type Error. Throws on a broken connection.
   RedisReply Call(const std::vector<std::string>& parts);
   std::vector<RedisReply> Pipeline(const std::vector<std::vector<std::string>>& commands);
-  bool Broken() const { return m_Fd < 0; }
+  bool Broken() const { return m_Context == nullptr; }
 
  private:
-  void Send(const std::string& bytes);
-  RedisReply Read();
-  std::string Line();
-  void Fill();
-  int m_Fd = -1;
-  std::string m_Buffer;
-  size_t m_Pos = 0;
+  void Append(const std::vector<std::string>& parts);
+  RedisReply Next();
+  [[noreturn]] void Fail(const std::string& message);
+  redisContext* m_Context = nullptr;
 };
 
 }  // namespace vorrel::server

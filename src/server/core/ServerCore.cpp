@@ -57,6 +57,11 @@ Json ServerCore::Health() const {
   return {{"status", "ok"}, {"tournamentVersion", TournamentVersion()}, {"tournamentEndsAt", TournamentEndsAt()}};
 }
 
+bool ServerCore::AnswersFromMemory(const std::string& route) const {
+  if (m_Boards.Shared() || !m_Settings.cacheSessions) return false;
+  return route == "/v1/leaderboard/top" || route == "/v1/leaderboard/around";
+}
+
 const std::unordered_map<std::string, ServerCore::Route>& ServerCore::Routes() {
   static const std::unordered_map<std::string, Route> routes = {
       {"/v1/login/custom-id", {&ServerCore::LoginCustomId, false}},

@@ -48,6 +48,10 @@ class ServerCore {
   // One call: `route` like "/v1/login/custom-id", `body` the request's JSON text.
   Reply Handle(const std::string& route, const std::string& body, const RequestContext& context);
   Json Health() const;
+  // The call waits on no storage or network when the caller's session is known: leaderboard
+  // reads with the ranks and sessions in this process's memory. The HTTP front answers these
+  // on its event loops.
+  bool AnswersFromMemory(const std::string& route) const;
   // The replay of submitted rounds (kept by the caller; set before serving). Without one a
   // submission is refused and, with `verifiedTm`, no "TM" total above 0 is taken.
   void SetRoundChecker(RoundChecker* checker);

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <vector>
 
+#include "platform/codec/Utf8.h"
 #include "server/core/Errors.h"
 
 namespace vorrel::server {
@@ -23,24 +24,11 @@ const Json* Member(const Json& body, const char* name) {
 long CountPlainChars(const std::string& text, std::vector<uint32_t>* out = nullptr) {
   long count = 0;
   for (size_t i = 0; i < text.size();) {
-    auto c = static_cast<unsigned char>(text[i]);
-    uint32_t cp;
-    size_t extra;
-    if (c < 0x80) cp = c, extra = 0;
-    else if ((c & 0xE0) == 0xC0) cp = c & 0x1F, extra = 1;
-    else if ((c & 0xF0) == 0xE0) cp = c & 0x0F, extra = 2;
-    else if ((c & 0xF8) == 0xF0) cp = c & 0x07, extra = 3;
-    else return -1;
-    if (extra > 0 && i + extra >= text.size()) return -1;
-    for (size_t k = 1; k <= extra; ++k) {
-      auto cc = static_cast<unsigned char>(text[i + k]);
-      if ((cc & 0xC0) != 0x80) return -1;
-      cp = (cp << 6) | (cc & 0x3F);
-    }
-    static const uint32_t minimum[] = {0, 0x80, 0x800, 0x10000};
-    if (cp < minimum[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return -1;
+    const engine::codec::CodePoint c = engine::codec::DecodeUtf8(text, i);
+    if (c.length == 0) return -1;
+    const char32_t cp = c.value;
     if (cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp < 0xA0) || cp == 0x2028 || cp == 0x2029) return -1;
-    i += extra + 1;
+    i += c.length;
     ++count;
     if (out) out->push_back(cp);
   }

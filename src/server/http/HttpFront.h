@@ -1,43 +1,48 @@
 #pragma once
 // The service over HTTP/1.1: POST /v1/... with a JSON body, the session ticket in the header
-// X-Session-Ticket, GET /health. Each request goes to ServerCore::Handle; the request log names
+// X-Session-Ticket, GET (and HEAD) /health. Event loops serve every connection without a
+// thread of its own; reads answered from memory stay on the loop, calls that wait on storage
+// go to a bounded worker pool (a full pool answers 503 with error 1107). The request log names
 // method, path, status, time and account, never a ticket, a code or a body.
-#include <atomic>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "server/core/ServerCore.h"
-
-namespace httplib {
-class Server;
-}
 
 namespace vorrel::server {
 
 struct HttpOptions {
   std::string host = "127.0.0.1";
-  int port = 8080;     // 0 picks a free port
-  int threads = 128;   // a keep-alive connection holds one thread while it is open
+  int port = 8080;        // 0 picks a free port
+  int loops = 0;          // event-loop threads; 0: one per core, at most 4
+  int workers = 64;       // threads for calls that wait on storage
+  int workerQueue = 1024; // calls waiting for a worker; more are refused
+  int headerMs = 5000;    // a request's headers must arrive within this, from its first byte
+  int idleMs = 60000;     // a kept-alive connection may wait this long for its next request
   bool requestLog = true;
+  std::vector<int> loopCpus;  // loop i runs on CPU loopCpus[i % size] (benchmarks); empty: anywhere
 };
 
 bool IsLoopbackHost(const std::string& host);
+
+namespace http {
+class Front;
+}
 
 class HttpFront {
  public:
   HttpFront(ServerCore& core, HttpOptions options);
   ~HttpFront();
-  // Binds the address; the bound port, or -1 when binding failed.
+  // Binds the address (listen backlog: the system's largest); the bound port, or -1.
   int Bind();
-  // Serves until Stop(); requests in flight finish first.
+  // Serves until Stop(); requests in flight finish first (for at most 10 s).
   void Run();
+  // From any thread, also before Run.
   void Stop();
 
  private:
-  void Log(const std::string& method, const std::string& path, int status, double ms, int64_t account);
-  ServerCore& m_Core;
-  HttpOptions m_Options;
-  std::unique_ptr<httplib::Server> m_Server;
+  std::unique_ptr<http::Front> m_Front;
 };
 
 }  // namespace vorrel::server

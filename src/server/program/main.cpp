@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <pthread.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include "server/core/Admin.h"
 #include "server/core/Errors.h"
 #include "server/core/PgStorage.h"
+#include "server/core/Secrets.h"
 #include "server/core/SqliteStorage.h"
 #include "server/http/HttpFront.h"
 #include "server/program/Options.h"
@@ -51,14 +53,42 @@ std::unique_ptr<RedisBoards> SharedRanks(const Options& options) {
   return std::make_unique<RedisBoards>(address, 4);
 }
 
-// Without Redis the leaderboards live in this process's memory: one process at a time may serve the storage.
-bool LockSoleInstance(const Options& options, Storage& storage) {
-  if (options.db.empty()) return LockDataDir(options.dataDir);
-  if (!options.redis.empty()) return true;  // ranks in Redis: any number of instances
-  return static_cast<PgStorage&>(storage).LockSoleInstance();
+// Without Redis the leaderboards live in this process's memory: one process at a time may serve
+// the storage, and never beside instances that share their ranks in Redis (it would not see
+// their writes, nor they its). False with the reason in `why`.
+bool LockInstance(const Options& options, Storage& storage, std::string* why) {
+  if (options.db.empty()) {
+    *why = "another vorrel-server uses " + options.dataDir + "; stop it first";
+    return LockDataDir(options.dataDir);
+  }
+  const bool shared = !options.redis.empty();
+  char host[256] = "";
+  gethostname(host, sizeof host - 1);
+  const std::string name = "vorrel-server " + options.command + (shared ? ", ranks in Redis" : ", ranks in memory") +
+                           ", " + options.http.host + ":" + std::to_string(options.http.port) + " on " + host +
+                           " pid " + std::to_string(getpid());
+  std::string holder;
+  if (static_cast<PgStorage&>(storage).LockInstance(shared ? PgStorage::Ranks::Shared : PgStorage::Ranks::InMemory,
+                                                    name, &holder))
+    return true;
+  *why = shared ? "an instance that keeps its ranks in memory uses this database (" + holder +
+                      "); instances with --redis cannot share it; stop it first"
+                : "another instance uses this database (" + holder +
+                      "); one that keeps its ranks in memory (no --redis) must be alone; stop it, or give --redis";
+  return false;
+}
+
+// Each client holds a descriptor and nothing more: allow as many as the system lets us.
+void RaiseDescriptorLimit() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+  }
 }
 
 int Serve(const Options& options, ServerSettings settings, std::unique_ptr<Storage> storage) {
+  RaiseDescriptorLimit();
   sigset_t stopSignals;
   sigemptyset(&stopSignals);
   sigaddset(&stopSignals, SIGINT);
@@ -92,17 +122,15 @@ int Serve(const Options& options, ServerSettings settings, std::unique_ptr<Stora
 }  // namespace
 
 int main(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    if (std::string(argv[i]) == "--help" || std::string(argv[i]) == "-h") {
-      std::cout << Usage();
-      return 0;
-    }
-  }
   std::string error;
   auto options = ParseOptions(std::vector<std::string>(argv + 1, argv + argc), &error);
   if (!options) {
-    std::cerr << "vorrel-server: " << error << "\n" << Usage();
+    std::cerr << "vorrel-server: " << error << " (vorrel-server --help lists the options)\n";
     return 2;
+  }
+  if (!options->help.empty()) {
+    std::cout << options->help;
+    return 0;
   }
   if (options->command == "replay-worker")
     return vorrel::replay::RunReplayWorker(options->settings.replayCpuSeconds, options->settings.maxRecordBytes);
@@ -112,10 +140,22 @@ int main(int argc, char** argv) {
   // A folder made here is the owner's alone; an existing one keeps its mode (it may be shared).
   if (std::filesystem::create_directories(options->dataDir, ec)) chmod(options->dataDir.c_str(), 0700);
   try {
-    if (options->command == "tournament" || options->command == "push") {
+    if (options->command == "tournament" || options->command == "push" || options->command == "export-round") {
       auto opened = OpenStorage(*options);
       Storage& storage = *opened;
       int64_t now = ServerClock().Now();
+      if (options->command == "export-round") {
+        const int64_t version = options->exportVersion.value_or(CurrentTournament(storage, now).version);
+        const auto record = VerifiedRoundRecord(storage, *ParseAccountId(options->exportAccount), version,
+                                                options->exportRound);
+        if (!record) {
+          std::cerr << "vorrel-server: account " << options->exportAccount << " has no verified round "
+                    << options->exportRound << " in tournament version " << version << "\n";
+          return 1;
+        }
+        std::cout << *record << "\n";
+        return 0;
+      }
       if (options->command == "tournament") {
         TournamentInfo t = CurrentTournament(storage, now);
         std::cout << "tournament version " << t.version << ", ends " << UtcText(t.endsAt) << " (in "
@@ -128,9 +168,8 @@ int main(int argc, char** argv) {
       return 0;
     }
     auto storage = OpenStorage(*options);
-    if (!LockSoleInstance(*options, *storage)) {
-      std::cerr << "vorrel-server: another vorrel-server uses "
-                << (options->db.empty() ? options->dataDir : std::string("this database")) << "; stop it first\n";
+    if (std::string why; !LockInstance(*options, *storage, &why)) {
+      std::cerr << "vorrel-server: " << why << "\n";
       return 1;
     }
     ServerSettings settings = options->settings;

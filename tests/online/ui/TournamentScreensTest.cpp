@@ -124,7 +124,9 @@ TEST_F(TournamentScreens, TheLobbyPlaysTheNextRoundThenRetriesTheWeakest) {
     for (int i = 0; i < 3; ++i) EXPECT_EQ(texts[i]->color, i + 1 == c.lowRound ? low : plain) << i;
     EXPECT_EQ(lobby->playBtn->activeSelf(), c.retry == nullptr);
     EXPECT_EQ(lobby->retryBtn->activeSelf(), c.retry != nullptr);
-    if (c.retry) EXPECT_EQ(lobby->retryTxt->text, c.retry);
+    if (c.retry) {
+      EXPECT_EQ(lobby->retryTxt->text, c.retry);
+    }
     lobby->Home();
     EXPECT_EQ(ui->uiList, (Names{"TitleUI"}));
   }
