@@ -29,7 +29,7 @@ void BuildScene(engine::Scene& scene, const AppOptions& options) {
   if (!options.language.empty()) scene.device().language = options.language;
   // The managers first: their Awake loads what the board's start reads.
   GameObject* managers = scene.CreateObject("Managers");
-  managers->AddComponent<GameDataManager>();
+  auto* data = managers->AddComponent<GameDataManager>();
   // The device's vibration plugin: the settings pulse through it, the ad manager starts it.
   managers->AddComponent<GameSettingManager>()->vibration = options.vibration;
   managers->AddComponent<SequenceManager>();
@@ -50,7 +50,7 @@ void BuildScene(engine::Scene& scene, const AppOptions& options) {
   canvas->AddComponent<CanvasScaleSetter>();
   BuildBoardScene(scene, canvas);
   BuildItemsScene(scene, canvas);
-  BuildScreensScene(scene, canvas);
+  BuildScreensScene(scene, canvas, data->wallet);
   // Created last, so it starts after every manager has started.
   auto* startUp = scene.CreateObject("StartUp")->AddComponent<StartUp>();
   startUp->startGame = options.startGame;

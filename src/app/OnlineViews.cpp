@@ -1,9 +1,9 @@
 #include "app/OnlineViews.h"
 
 #include "app/StartUp.h"
-#include "online/ui/LoginUI.h"
-#include "online/ui/RankUI.h"
-#include "outreach/ui/NoticeUI.h"
+#include "screens/online/LoginUI.h"
+#include "screens/online/RankUI.h"
+#include "screens/outreach/NoticeUI.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"

@@ -1,9 +1,9 @@
 // The tournament's side of the backend's views: the lobby's rows, rank, round scores, coins and
 // level icon, and the ended tournament's reward screen.
 #include "app/OnlineViews.h"
-#include "online/ui/TournamentResult.h"
-#include "online/ui/TournamentRewardUI.h"
-#include "online/ui/TournamentUI.h"
+#include "screens/online/TournamentResult.h"
+#include "screens/online/TournamentRewardUI.h"
+#include "screens/online/TournamentUI.h"
 #include "platform/Scene.h"
 #include "screens/UIManager.h"
 

@@ -1,18 +1,27 @@
 #include "app/ScreensScene.h"
 
+#include "app/CoinLabels.h"
 #include "app/screens/ScreenTable.h"
 #include "board/GameManager.h"
 #include "board/Map.h"
 #include "data/GameDataManager.h"
 #include "data/GameProgressManager.h"
 #include "outreach/AdManager.h"
-#include "outreach/ui/RateUI.h"
+#include "screens/outreach/RateUI.h"
 #include "screens/GameScreensOnStack.h"
 #include "outreach/Share.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/ui/Graphic.h"
+#include "screens/CoinShopUI.h"
 #include "screens/GameManagerMenuControl.h"
+#include "screens/GameUI.h"
+#include "screens/ItemShopUI.h"
+#include "screens/RecordUI.h"
+#include "screens/ResultUI.h"
+#include "screens/ReviveUI.h"
+#include "screens/TitleUI.h"
+#include "screens/online/TournamentUI.h"
 #include "screens/MenuBindings.h"
 #include "screens/MenuLinks.h"
 #include "screens/ScreenLinks.h"
@@ -30,9 +39,16 @@ GameObject* HudChild(GameObject* hud, const char* name) {
   return nullptr;
 }
 
+// The component T of the screen `id`, or nullptr when the scene has no such screen.
+template <typename T>
+T* ScreenPart(const UIManager& ui, ScreenId id) {
+  GameObject* screen = ui.Screen(id);
+  return screen ? screen->GetComponent<T>() : nullptr;
+}
+
 }  // namespace
 
-void BuildScreensScene(engine::Scene& s, GameObject* canvas) {
+void BuildScreensScene(engine::Scene& s, GameObject* canvas, Wallet& wallet) {
   GameObject* managers = s.CreateObject("ScreenManagers");
   auto* ui = managers->AddComponent<UIManager>();
   managers->AddComponent<GameScreensOnStack>();  // what the board asks of the screens
@@ -56,6 +72,11 @@ void BuildScreensScene(engine::Scene& s, GameObject* canvas) {
     if (data && data->CheckWeekendReward() && UIManager::Instance) UIManager::Instance->Open(ScreenId::Weekly);
   };
   BuildScreens(s, root, *ui);
+  managers->AddComponent<CoinLabels>()->Follow(
+      wallet, {ScreenPart<GameUI>(*ui, ScreenId::Game), ScreenPart<TitleUI>(*ui, ScreenId::Title),
+               ScreenPart<CoinShopUI>(*ui, ScreenId::CoinShop), ScreenPart<ReviveUI>(*ui, ScreenId::Revive),
+               ScreenPart<ResultUI>(*ui, ScreenId::Result), ScreenPart<RecordUI>(*ui, ScreenId::Record),
+               ScreenPart<ItemShopUI>(*ui, ScreenId::ItemShop), ScreenPart<TournamentUI>(*ui, ScreenId::Tournament)});
   // Components are not awake yet: the controller is found by its object.
   GameObject* hud = ui->Screen(ScreenId::Game);
   GameObject* game = s.FindObject("Game");

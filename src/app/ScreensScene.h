@@ -2,6 +2,8 @@
 // The screens' part of the scene: the screen stack with its references, the saved-game keeper,
 // the ad manager, the game controller's side for the screens, every screen of a game (each by its
 // own builder), and the bindings of the Back key and of the links between screens.
+class Wallet;
+
 namespace engine {
 class Scene;
 class GameObject;
@@ -10,6 +12,7 @@ class GameObject;
 namespace app {
 
 // Runs after BuildBoardScene (it needs the game controller and the HUD object "GameUI").
-void BuildScreensScene(engine::Scene& scene, engine::GameObject* canvas);
+// The screens' coin labels follow `wallet`.
+void BuildScreensScene(engine::Scene& scene, engine::GameObject* canvas, Wallet& wallet);
 
 }  // namespace app

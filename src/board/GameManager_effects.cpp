@@ -2,6 +2,8 @@
 // places it, and lets the effect run; every effect gives itself back to the pool at its end.
 #include "board/BreakHexagon.h"
 #include "board/GameManager.h"
+#include "board/GameScreens.h"
+#include "board/Hexagon.h"
 #include "board/PoolManager.h"
 #include "board/effects/CoinEffect.h"
 #include "board/effects/ComboEffect.h"
@@ -70,7 +72,10 @@ void GameManager::CreateScoreEffet(engine::RectTransform* hexaTran, int value) {
 }
 
 void GameManager::CreateCoinEffect(engine::Vec2 startWorldPos) {
-  if (auto* fx = dynamic_cast<CoinEffect*>(TakeEffect(coinEffectObj, gameUITran, nullptr))) fx->Init(startWorldPos, coinTran);
+  if (auto* fx = dynamic_cast<CoinEffect*>(TakeEffect(coinEffectObj, gameUITran, nullptr))) {
+    fx->Init(startWorldPos, coinTran);
+    scene().Get<GameScreens>().HudCoinsFlying(Hexagon::kCoinValue);
+  }
 }
 
 void GameManager::CreateGlowEffect(engine::RectTransform* hexaTran) {

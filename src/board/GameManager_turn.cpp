@@ -115,7 +115,7 @@ void GameManager::AddScore(int i) {
     }
     best = true;
   }
-  Screens().HudScore(previous, best);
+  Screens().HudScore(previous, score.GetInt(), best);
 }
 
 void GameManager::NumRangeChange(int num) {

@@ -72,7 +72,10 @@ void GameDataManager::Awake() {
   LoadWeeklyData();
 }
 
-void GameDataManager::LoadGameData() { LoadRecord(Prefs(), kDataKey, gameData); }
+void GameDataManager::LoadGameData() {
+  LoadRecord(Prefs(), kDataKey, gameData);
+  wallet.Announce();
+}
 void GameDataManager::LoadRecordData() { LoadRecord(Prefs(), kRecordKey, recordData); }
 void GameDataManager::LoadPfData() { LoadRecord(Prefs(), kPfDataKey, pfData); }
 void GameDataManager::LoadWeeklyData() { LoadRecord(Prefs(), kWeeklyKey, weeklyData); }

@@ -13,6 +13,7 @@
 #include "data/GameData.h"
 #include "data/PfData.h"
 #include "data/RecordData.h"
+#include "data/Wallet.h"
 #include "data/WeeklyData.h"
 #include "platform/SingleInstance.h"
 
@@ -35,6 +36,8 @@ class GameDataManager : public engine::SingleInstance<GameDataManager> {
   static constexpr int kWeeklyDays = 7;
 
   GameData gameData;
+  // gameData's coins, hammers and changers, changed and announced (read them from the record).
+  Wallet wallet{gameData};
   PfData pfData;
   RecordData recordData;
   WeeklyData weeklyData;

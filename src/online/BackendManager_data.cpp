@@ -34,15 +34,13 @@ void BackendManager::SetPurchaseItem(int addCoin, int addHammer, int addChange, 
 }
 
 void BackendManager::Change(int addCoin, int addHammer, int addChange, bool save, Keys keys) {
-  auto* data = Data();
-  if (!data) {
+  GameDataManager* store = GameDataManager::Instance;
+  if (!store) {
     engine::Log::Write("BackendManager: no player data; coins and items unchanged");
     return;
   }
-  data->coin.AddInt(addCoin);
-  data->hammer.AddInt(addHammer);
-  data->changer.AddInt(addChange);
-  if (save) GameDataManager::Instance->SaveGameData();
+  store->wallet.Add(addCoin, addHammer, addChange);
+  if (save) store->SaveGameData();
   SendCounters(keys);
 }
 
@@ -131,9 +129,9 @@ void BackendManager::GetUserData() {
 // Each known key's value parses as decimal text (anything else reads 0); unknown keys and entries
 // of the wrong shape are ignored, keys missing on the server keep the local values.
 void BackendManager::ApplyUserData(const BackendReply& reply) {
-  GameData* d = Data();
+  GameDataManager* store = GameDataManager::Instance;
   const nlohmann::json& data = reply.body.contains("data") ? reply.body["data"] : nlohmann::json();
-  if (!d || !data.is_object()) {
+  if (!store || !data.is_object()) {
     engine::Log::Write("BackendManager: a data reply without data");
     return;
   }
@@ -143,9 +141,7 @@ void BackendManager::ApplyUserData(const BackendReply& reply) {
     std::optional<std::string> text = reply_check::String(*it, "value");
     return text ? reply_check::IntText(*text) : 0;
   };
-  if (auto v = read("Coin")) d->coin.SetInt(*v);
-  if (auto v = read("Hammer")) d->hammer.SetInt(*v);
-  if (auto v = read("Changer")) d->changer.SetInt(*v);
+  store->wallet.Set(read("Coin"), read("Hammer"), read("Changer"));
   if (auto v = read("TmVersion")) previousTmVersion = *v;
   if (auto v = read("TmRewardVersion")) rewardTmVersion = *v;
   if (auto v = read("Round1")) round1.SetInt(*v);
@@ -153,7 +149,7 @@ void BackendManager::ApplyUserData(const BackendReply& reply) {
   if (auto v = read("Round3")) round3.SetInt(*v);
   if (auto v = read("Rank")) prevRank.SetInt(*v);
   LoadRoundsVersion();
-  GameDataManager::Instance->SaveGameData();
+  store->SaveGameData();
   Views().PlayerDataChanged();
 }
 

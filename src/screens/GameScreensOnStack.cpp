@@ -1,5 +1,6 @@
 #include "screens/GameScreensOnStack.h"
 
+#include "board/Hexagon.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/ui/Graphic.h"
@@ -36,8 +37,16 @@ void GameScreensOnStack::HudLesson(bool lesson) {
 
 void GameScreensOnStack::HudTimer(float secondsLeft) { TheHud(*this).timerTxtUpdate(secondsLeft); }
 void GameScreensOnStack::HudRoundCaption() { TheHud(*this).ShowRoundCaption(); }
-void GameScreensOnStack::HudScore(int previousScore, bool best) { TheHud(*this).ScoreUpdate(previousScore, best); }
-void GameScreensOnStack::HudCoins() { TheHud(*this).CoinTxtUpdate(); }
+void GameScreensOnStack::HudScore(int previousScore, int score, bool best) {
+  TheHud(*this).ScoreUpdate(previousScore, best, score);
+}
+void GameScreensOnStack::HudCoins() {
+  GameUI& hud = TheHud(*this);
+  hud.CoinsLanded(Hexagon::kCoinValue);
+  hud.CoinTxtUpdate();
+}
+
+void GameScreensOnStack::HudCoinsFlying(int coins) { TheHud(*this).CoinsFlying(coins); }
 void GameScreensOnStack::HudCoinItems() { TheHud(*this).CoinItemReset(); }
 
 void GameScreensOnStack::OpenBoost() {

@@ -92,6 +92,7 @@ void GameUI::ShowRoundCaption() {
 }
 
 void GameUI::Init() {
+  m_CoinsFlying = 0;  // a flight of the game before was killed with it
   // A count-up of the game before (a restart within its 1.019 s) would write its old score
   // over this game's labels.
   for (engine::Text* label : {scoreTxt, bestScoreTxt})
@@ -135,14 +136,20 @@ void GameUI::timerTxtUpdate(float t) {
   if (timerTxt) timerTxt->SetText(std::to_string(static_cast<int>(std::ceil(std::max(0.0f, t)))));
 }
 
-void GameUI::ScoreUpdate(int previousScore, bool best) {
-  const int score = CurrentScore();
+void GameUI::ScoreUpdate(int previousScore, bool best, int score) {
   m_ScoreTween = CountUp(scoreTxt, previousScore, score, kCountUpSeconds);
   if (best) m_BestTween = CountUp(bestScoreTxt, previousScore, score, kCountUpSeconds);
   else ScreenParts::SetLabel(bestScoreTxt, Stored(&GameData::bestScore));
 }
 
-void GameUI::CoinTxtUpdate() { ScreenParts::SetLabel(coinTxt, Stored(&GameData::coin)); }
+void GameUI::CoinTxtUpdate() { ScreenParts::SetLabel(coinTxt, Stored(&GameData::coin) - m_CoinsFlying); }
+
+void GameUI::CoinsFlying(int coins) {
+  m_CoinsFlying += coins;
+  CoinTxtUpdate();
+}
+
+void GameUI::CoinsLanded(int coins) { m_CoinsFlying = std::max(0, m_CoinsFlying - coins); }
 
 void GameUI::CoinItemReset() {
   CoinTxtUpdate();

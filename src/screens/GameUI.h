@@ -84,10 +84,13 @@ class GameUI : public engine::SingleInstance<GameUI, Hud> {
   // round begun without one, else the round's name.
   void ShowRoundCaption();
   std::string RoundCaptionKey() const;
-  // Counts the score label up from `previousScore`; with `best` the best-score label too.
-  void ScoreUpdate(int previousScore, bool best);
+  // Counts the score label up from `previousScore` to `score` (handed by the controller with the
+  // change); with `best` the best-score label too.
+  void ScoreUpdate(int previousScore, bool best, int score);
   void CoinTxtUpdate() override;
   void CoinItemReset() override;
+  void CoinsFlying(int coins) override;
+  void CoinsLanded(int coins) override;
   void NextBlockAnim() override;
   void NextBlockAnim2() override;
   void CountDownAnimStart() override;
@@ -116,4 +119,5 @@ class GameUI : public engine::SingleInstance<GameUI, Hud> {
   void RunDownRing(float seconds);
   engine::TweenPtr m_ScoreTween, m_BestTween;
   engine::SequencePtr m_Flight;
+  int m_CoinsFlying = 0;  // counted, still on their way to the coin counter
 };

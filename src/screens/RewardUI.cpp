@@ -80,6 +80,7 @@ void RewardUI::Claim(int amount, engine::RectTransform* from) {
   }
   ScreenParts::AddCoin(amount);
   if (coin) {
+    scene().Get<Hud>().CoinsFlying(amount);
     const engine::Vec2 arrive = coinArrivePoint ? coinArrivePoint->position() : coin->position();
     engine::SequencePtr seq = ScreenParts::CreateSequence();
     seq->Append(engine::DOSizeDelta(*coin, coinSize * 1.5f, 0.3f))
@@ -87,8 +88,9 @@ void RewardUI::Claim(int amount, engine::RectTransform* from) {
         ->Join(engine::DOSizeDelta(*coin, coinSize2, 0.7f));
     std::weak_ptr<engine::Sequence> weak = seq;
     // The scene outlives this sequence.
-    seq->OnComplete([weak, scene = &scene()] {
+    seq->OnComplete([weak, scene = &scene(), amount] {
       scene->Get<Sounds>().SfxPlay("Get Gold");
+      scene->Get<Hud>().CoinsLanded(amount);
       scene->Get<Hud>().CoinTxtUpdate();
       if (auto done = weak.lock()) ScreenParts::DeleteSequence(done);
     });

@@ -2,7 +2,7 @@
 
 #include "online/BackendManager.h"
 #include "outreach/PluginManager.h"
-#include "outreach/ui/NoticeUI.h"
+#include "screens/outreach/NoticeUI.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/messaging/BackendPush.h"

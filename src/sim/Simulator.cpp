@@ -13,7 +13,7 @@
 
 #include "app/App.h"
 #include "app/Controls.h"
-#include "online/ui/AvatarUI.h"
+#include "screens/online/AvatarUI.h"
 #include "platform/ui/InputField.h"
 #include "data/EncDec.h"
 #include "outreach/AdLog.h"
@@ -25,9 +25,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
-#include "rewards/ui/DailyUI.h"
-#include "rewards/ui/WeeklyDay.h"
-#include "rewards/ui/WeeklyUI.h"
+#include "screens/rewards/DailyUI.h"
+#include "screens/rewards/WeeklyDay.h"
+#include "screens/rewards/WeeklyUI.h"
 #include "services/TmpLocalization.h"
 #include "screens/ResultUI.h"
 #include "screens/ReviveUI.h"
@@ -268,11 +268,9 @@ class Simulation {
       Prefs().SetInt(DailyUI::PPKEY_DAY, p.daily->day);
       Prefs().SetInt(DailyUI::PPKEY_DAILYCOUNT, p.daily->count);
     }
-    GameData& data = GameDataManager::Instance->gameData;
-    if (p.coin) data.coin.SetInt(*p.coin);
-    if (p.hammer) data.hammer.SetInt(*p.hammer);
-    if (p.changer) data.changer.SetInt(*p.changer);
-    if (p.bestScore) data.bestScore.SetInt(*p.bestScore);
+    GameDataManager& store = *GameDataManager::Instance;
+    store.wallet.Set(p.coin, p.hammer, p.changer);
+    if (p.bestScore) store.gameData.bestScore.SetInt(*p.bestScore);
     GameDataManager::Instance->SaveGameData();
   }
 

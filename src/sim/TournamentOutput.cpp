@@ -3,9 +3,9 @@
 #include <string>
 
 #include "data/GameDataManager.h"
-#include "online/ui/TournamentResult.h"
-#include "online/ui/TournamentRewardUI.h"
-#include "online/ui/TournamentUI.h"
+#include "screens/online/TournamentResult.h"
+#include "screens/online/TournamentRewardUI.h"
+#include "screens/online/TournamentUI.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/ui/Graphic.h"

@@ -12,7 +12,7 @@
 #include "app/App.h"
 #include "data/GameDataManager.h"
 #include "online/BackendManager.h"
-#include "outreach/ui/NoticeUI.h"
+#include "screens/outreach/NoticeUI.h"
 #include "platform/GameObject.h"
 #include "platform/HeadlessRunner.h"
 #include "platform/Log.h"

@@ -15,7 +15,7 @@
 #include "online/BackendManager.h"
 #include "outreach/NotificationManager.h"
 #include "outreach/PluginManager.h"
-#include "outreach/ui/NoticeUI.h"
+#include "screens/outreach/NoticeUI.h"
 #include "platform/GameObject.h"
 #include "platform/HeadlessRunner.h"
 #include "platform/Log.h"

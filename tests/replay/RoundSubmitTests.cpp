@@ -126,35 +126,38 @@ TEST(RoundSubmit, RecordsThatDoNotFitTheirTicketOrTheirReplayAreRefusedAndTheBes
   struct Case {
     const char* name;
     std::function<void(RoundRecord&)> change;
-    ErrorCode error;
+    int error;  // 0: answered with the verdict kept
   };
+  const auto code = [](ErrorCode e) { return static_cast<int>(e); };
   const Case cases[] = {
       {"moved",
        [](RoundRecord& r) {
          ++r.inputs[FirstRelease(r)].tick;
          SortByTick(r);
        },
-       ErrorCode::RoundNotReplayed},
-      {"angle", AimElsewhere, ErrorCode::RoundNotReplayed},
-      {"higher", [](RoundRecord& r) { ++r.score; }, ErrorCode::RoundNotReplayed},
+       code(ErrorCode::RoundNotReplayed)},
+      {"angle", AimElsewhere, code(ErrorCode::RoundNotReplayed)},
+      {"higher", [](RoundRecord& r) { ++r.score; }, code(ErrorCode::RoundNotReplayed)},
       // Two seconds past the round's 180 s, with a touch there.
       {"longer",
        [](RoundRecord& r) {
          r.endTick = r.clockTicks = 182 * 60;
          r.inputs.push_back({r.endTick, {engine::InputEvent::Kind::Down, {270, 400}, engine::Key::Back}});
        },
-       ErrorCode::RoundRecordTooLong},
+       code(ErrorCode::RoundRecordTooLong)},
       // Played on b's ticket, sent by a.
-      {"other", [](RoundRecord&) {}, ErrorCode::RoundTicketNotYours},
-      // The good record once more: its ticket has had its submission.
-      {"good", [](RoundRecord&) {}, ErrorCode::RoundTicketUsed},
+      {"other", [](RoundRecord&) {}, code(ErrorCode::RoundTicketNotYours)},
+      // The good record once more (its first answer lost on the way): the same verdict again.
+      {"good", [](RoundRecord&) {}, 0},
+      // Another record on the good record's ticket: the ticket has had its submission.
+      {"good", AimElsewhere, code(ErrorCode::RoundTicketUsed)},
       // A record that names another seed than its ticket's.
-      {"lower", [](RoundRecord& r) { ++r.seed; }, ErrorCode::RoundRecordInvalid},
+      {"lower", [](RoundRecord& r) { ++r.seed; }, code(ErrorCode::RoundRecordInvalid)},
   };
   for (const Case& c : cases) {
     RoundRecord record = played[c.name].record;
     c.change(record);
-    EXPECT_EQ(service.Submit(a, record), static_cast<int>(c.error)) << c.name;
+    EXPECT_EQ(service.Submit(a, record), c.error) << c.name;
     EXPECT_EQ(service.Best(a, version, 1), best) << c.name;
   }
   // A ticket is good for one submission even when its record was refused.

@@ -89,7 +89,16 @@ TEST(ServerRounds, ASubmittedRoundIsReplayedByTheServerAndByItsReplayCommand) {
   const HttpReply ok = server.Call("/v1/tournament/submit", {{"ticket", ticket.ticket}, {"record", Base64(record)}}, session);
   ASSERT_EQ(ok.status, 200) << ok.body.dump() << server.Log();
   EXPECT_EQ(ok.body.at("best"), record.score);
-  EXPECT_EQ(server.Call("/v1/tournament/submit", {{"ticket", ticket.ticket}, {"record", Base64(record)}}, session)
+  // Sent again (its answer lost on the way), the same record is told the same verdict; any other
+  // record on the used ticket is refused.
+  const HttpReply again =
+      server.Call("/v1/tournament/submit", {{"ticket", ticket.ticket}, {"record", Base64(record)}}, session);
+  ASSERT_EQ(again.status, 200) << again.body.dump();
+  EXPECT_EQ(again.body.at("best"), record.score);
+  EXPECT_EQ(again.body.at("verifiedSum"), ok.body.at("verifiedSum"));
+  RoundRecord other = record;
+  other.score += 1;
+  EXPECT_EQ(server.Call("/v1/tournament/submit", {{"ticket", ticket.ticket}, {"record", Base64(other)}}, session)
                 .body.value("error", 0),
             static_cast<int>(ErrorCode::RoundTicketUsed));
   const auto tm = [&](int64_t value) {

@@ -14,7 +14,7 @@
 #include "data/GameProgressManager.h"
 #include "online/BackendManager.h"
 #include "outreach/AdManager.h"
-#include "outreach/ui/RateUI.h"
+#include "screens/outreach/RateUI.h"
 #include "platform/GameObject.h"
 #include "platform/HeadlessRunner.h"
 #include "platform/ui/Button.h"

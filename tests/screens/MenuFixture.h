@@ -19,7 +19,7 @@
 #include "platform/ui/Graphic.h"
 #include "screens/ExitUI.h"
 #include "screens/IntroUI.h"
-#include "online/ui/LoginUI.h"
+#include "screens/online/LoginUI.h"
 #include "screens/MenuGameControl.h"
 #include "screens/MenuLinks.h"
 #include "screens/NumberTarget.h"

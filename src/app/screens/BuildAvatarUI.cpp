@@ -4,7 +4,7 @@
 #include "app/screens/Builders.h"
 #include "app/screens/CoveredBy.h"
 #include "app/screens/ScreenKit.h"
-#include "online/ui/AvatarUI.h"
+#include "screens/online/AvatarUI.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"

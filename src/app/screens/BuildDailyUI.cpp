@@ -8,7 +8,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Sprites.h"
-#include "rewards/ui/DailyUI.h"
+#include "screens/rewards/DailyUI.h"
 #include "screens/UIManager.h"
 #include "services/TmpLocalization.h"
 

@@ -2,7 +2,7 @@
 #include "app/screens/MenuBackground.h"
 #include "app/screens/ScreenKit.h"
 #include "app/screens/Spin.h"
-#include "online/ui/LoginUI.h"
+#include "screens/online/LoginUI.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"

@@ -5,7 +5,7 @@
 #include "board/effects/ItemMoving.h"
 #include "board/effects/MyBezierSpline.h"
 #include "board/effects/MyBezierSplineWalker.h"
-#include "outreach/ui/NoticeUI.h"
+#include "screens/outreach/NoticeUI.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"

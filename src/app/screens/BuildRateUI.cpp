@@ -1,7 +1,7 @@
 #include "app/screens/Builders.h"
 
 #include "app/screens/ScreenKit.h"
-#include "outreach/ui/RateUI.h"
+#include "screens/outreach/RateUI.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"

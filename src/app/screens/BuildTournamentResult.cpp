@@ -3,8 +3,8 @@
 
 #include "app/screens/Builders.h"
 #include "app/screens/ScreenKit.h"
-#include "online/ui/TournamentResult.h"
-#include "online/ui/TournamentRewardUI.h"
+#include "screens/online/TournamentResult.h"
+#include "screens/online/TournamentRewardUI.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Sprites.h"

@@ -3,8 +3,8 @@
 
 #include "app/screens/Builders.h"
 #include "app/screens/ScreenKit.h"
-#include "online/ui/TournamentNode.h"
-#include "online/ui/TournamentUI.h"
+#include "screens/online/TournamentNode.h"
+#include "screens/online/TournamentUI.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/ui/Button.h"

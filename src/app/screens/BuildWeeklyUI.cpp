@@ -6,10 +6,10 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Sprites.h"
-#include "rewards/ui/WeeklyDay.h"
-#include "rewards/ui/WeeklyItem.h"
-#include "rewards/ui/WeeklyShowBox.h"
-#include "rewards/ui/WeeklyUI.h"
+#include "screens/rewards/WeeklyDay.h"
+#include "screens/rewards/WeeklyItem.h"
+#include "screens/rewards/WeeklyShowBox.h"
+#include "screens/rewards/WeeklyUI.h"
 #include "screens/ScreenId.h"
 #include "services/TmpLocalization.h"
 
@@ -28,9 +28,11 @@ constexpr Color kToday = Color::Hex(0xFFD98A);
 
 // A reward display: the picture with its amount under it (the flying one, a `fontSize` of 0,
 // shows the picture alone).
-WeeklyItem* Item(GameObject* parent, const std::string& name, Vec2 pos, float picture, float fontSize) {
+WeeklyItem* Item(WeeklyUI& screen, GameObject* parent, const std::string& name, Vec2 pos, float picture,
+                 float fontSize) {
   GameObject* o = Make(parent, name, pos, {picture + 40, picture + 44});
   auto* item = o->AddComponent<WeeklyItem>();
+  item->screen = &screen;
   item->m_img = PictureNode(o, "Img", sp::Icon("coin"), {0, fontSize > 0 ? 14.0f : 0.0f}, {picture, picture});
   if (fontSize <= 0) return item;
   item->m_txt = Label(o, "Txt", {0, -picture / 2 - 4}, {picture + 40, fontSize + 6}, fontSize, kInk, 0);
@@ -49,16 +51,17 @@ engine::Text* Counter(GameObject* parent, const std::string& name, const std::st
   return value;
 }
 
-WeeklyDay* DayCell(GameObject* parent, int index, Vec2 pos, Vec2 size, const std::string& boxArt) {
+WeeklyDay* DayCell(WeeklyUI& screen, GameObject* parent, int index, Vec2 pos, Vec2 size, const std::string& boxArt) {
   GameObject* o = Make(parent, "Day" + std::to_string(index + 1), pos, size);
   auto* day = o->AddComponent<WeeklyDay>();
+  day->screen = &screen;
   day->m_img = Picture(o, "panel/small", kInset);
   engine::Text* label = Caption(o, "Label", "day" + std::to_string(index + 1), {0, size.y / 2 - 26}, {size.x - 20, 36},
                                 26, kInk);
   day->m_txt = LocalisationOf(label);
   if (day->m_txt) day->m_txt->change = true;  // the screen picks today's and tomorrow's keys
   const float picture = 84;
-  day->weeklyItem = Item(o, "Item", {0, -18}, picture, 28);
+  day->weeklyItem = Item(screen, o, "Item", {0, -18}, picture, 28);
   day->item = day->weeklyItem->gameObject();
   day->box = PictureNode(o, "Box", boxArt, {0, -18}, {112, 100})->gameObject();
   return day;
@@ -84,9 +87,9 @@ GameObject* BuildWeeklyUI(engine::Scene& scene, GameObject* parent) {
   const Vec2 cell{192, 210};
   for (int i = 0; i < 6; ++i) {
     const Vec2 pos{-202.0f + 202 * (i % 3), i < 3 ? 170.0f : -55.0f};
-    ui->weeklyDays[i] = DayCell(panel, i, pos, cell, closed[WeeklyShowBox::ArtOf(i)]);
+    ui->weeklyDays[i] = DayCell(*ui, panel, i, pos, cell, closed[WeeklyShowBox::ArtOf(i)]);
   }
-  ui->weeklyDays[6] = DayCell(panel, 6, {0, -270}, {596, 190}, closed[2]);
+  ui->weeklyDays[6] = DayCell(*ui, panel, 6, {0, -270}, {596, 190}, closed[2]);
 
   ui->openBtn = CaptionButton(panel, "GetBtn", "button/green", {0, -430}, buttons::kPrimary, "getReward",
                               "WeeklyUI.GetButtonClick", On<WeeklyUI, &WeeklyUI::GetButtonClick>(), "gift");
@@ -98,6 +101,7 @@ GameObject* BuildWeeklyUI(engine::Scene& scene, GameObject* parent) {
   // cells, the seventh day and the buttons alike) until the reward has flown to its counter.
   GameObject* show = Make(panel, "ShowBox", {0, 40}, {660, 660});
   auto* box = show->AddComponent<WeeklyShowBox>();
+  box->screen = ui;
   PictureNode(show, "Veil", "white", {0, -30}, {2400, 3200}, Color::Hex(colors::kBackdrop, 0.85f));
   PictureNode(show, "Glow", "glow", {0, 10}, {460, 460}, Color::Hex(0xFFD23F, 0.55f));
   box->closedBox = PictureNode(show, "ClosedBox", closed[0], {0, -40}, {300, 270});
@@ -108,14 +112,14 @@ GameObject* BuildWeeklyUI(engine::Scene& scene, GameObject* parent) {
     box->openSprite[i] = open[i];
   }
   // Above the open lid, its amount clear of the chest.
-  box->weeklyItem = Item(show, "Reward", {0, 200}, 120, 40);
+  box->weeklyItem = Item(*ui, show, "Reward", {0, 200}, 120, 40);
   box->weeklyItem->m_txt->color = Color::Hex(colors::kGold);
   box->weeklyItem->m_txt->materialStyle = 1;
   box->weeklyItem->gameObject()->SetActive(false);
   show->SetActive(false);
   ui->weeklyShowBox = box;
 
-  ui->weeklyItem = Item(panel, "FlyItem", WeeklyUI::kFlightStart, 110, 0);
+  ui->weeklyItem = Item(*ui, panel, "FlyItem", WeeklyUI::kFlightStart, 110, 0);
   ui->weeklyItem->gameObject()->SetActive(false);
   return o;
 }

@@ -7,7 +7,7 @@
 #include "online/BackendManager.h"
 #include "online/BackendViews.h"
 #include "online/RankText.h"
-#include "online/ui/LoginUI.h"
+#include "screens/online/LoginUI.h"
 #include "platform/Scene.h"
 #include "screens/GameUI.h"
 #include "screens/TitleUI.h"

@@ -3,8 +3,8 @@
 #include "data/GameDataManager.h"
 #include "platform/Scene.h"
 #include "platform/ui/Button.h"
-#include "rewards/ui/DailyUI.h"
-#include "rewards/ui/WeeklyUI.h"
+#include "screens/rewards/DailyUI.h"
+#include "screens/rewards/WeeklyUI.h"
 #include "screens/TitleUI.h"
 #include "screens/UIManager.h"
 

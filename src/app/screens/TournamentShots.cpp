@@ -6,8 +6,8 @@
 #include "data/GameDataManager.h"
 #include "online/BackendManager.h"
 #include "online/RankText.h"
-#include "online/ui/TournamentRewardUI.h"
-#include "online/ui/TournamentUI.h"
+#include "screens/online/TournamentRewardUI.h"
+#include "screens/online/TournamentUI.h"
 #include "platform/Scene.h"
 #include "screens/TitleUI.h"
 #include "screens/UIManager.h"
@@ -42,7 +42,7 @@ BackendManager& Player(engine::Scene& scene, int r1, int r2, int r3) {
     data->pfData.name = "Vorrel";
     data->pfData.avatar = 4;
     data->pfData.trophy = 640;
-    data->gameData.coin.SetInt(2350);
+    data->wallet.Set(2350, std::nullopt, std::nullopt);
   }
   return backend;
 }

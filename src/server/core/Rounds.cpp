@@ -60,6 +60,21 @@ RoundVerdict ServerCore::ReplayRecord(int64_t account, const std::string& record
   return *verdict;
 }
 
+namespace {
+
+Json VerdictReply(int64_t score, int64_t best, int64_t sum, const RoundTicketRow& ticket) {
+  return {{"score", score}, {"best", best}, {"verifiedSum", sum}, {"round", ticket.round}, {"version", ticket.version}};
+}
+
+}  // namespace
+
+std::optional<Json> ServerCore::AnswerAgain(StorageTransaction& tx, const RoundTicketRow& ticket,
+                                            const std::string& record) {
+  const std::optional<RoundBestRow> best = tx.FindRoundBest(ticket.accountId, ticket.version, ticket.round);
+  if (!best || best->record != record) return std::nullopt;
+  return VerdictReply(best->score, best->score, tx.VerifiedRoundSum(ticket.accountId, ticket.version), ticket);
+}
+
 Json ServerCore::SubmitRound(const Json& body, const Caller* caller, const RequestContext&) {
   const std::string id = RequireString(body, "ticket");
   const std::string text = RequireString(body, "record");
@@ -76,7 +91,13 @@ Json ServerCore::SubmitRound(const Json& body, const Caller* caller, const Reque
       Refuse(ErrorCode::StaleTournamentVersion,
              "the round ticket is for tournament version " + std::to_string(found->version) + ", not the current one",
              account);
-    if (!tx->UseRoundTicket(id, now)) Refuse(ErrorCode::RoundTicketUsed, "the round ticket has been submitted", account);
+    if (!tx->UseRoundTicket(id, now)) {
+      // The same record again, kept as the round's best: its first answer was lost on the way
+      // (a time-out, an app closed before the reply), so the device is told that verdict again.
+      // Any other record on a used ticket is refused.
+      if (std::optional<Json> again = AnswerAgain(*tx, *found, text)) return *again;
+      Refuse(ErrorCode::RoundTicketUsed, "the round ticket has been submitted", account);
+    }
     tx->Commit();
     ticket = *found;
   }
@@ -111,7 +132,7 @@ Json ServerCore::SubmitRound(const Json& body, const Caller* caller, const Reque
   }
   const int64_t sum = tx->VerifiedRoundSum(account, ticket.version);
   tx->Commit();
-  return {{"score", v.score}, {"best", best}, {"verifiedSum", sum}, {"round", ticket.round}, {"version", ticket.version}};
+  return VerdictReply(v.score, best, sum, ticket);
 }
 
 void ServerCore::CheckTmVerified(StorageTransaction& tx, int64_t account, const Json& list) {

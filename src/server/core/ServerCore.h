@@ -121,6 +121,8 @@ class ServerCore {
   // Refuses a "TM" total of `list` above the caller's verified round sum (with `verifiedTm`).
   void CheckTmVerified(StorageTransaction& tx, int64_t account, const Json& list);
   RoundVerdict ReplayRecord(int64_t account, const std::string& record);
+  // The verdict of a used ticket's round when `record` is the one kept as its best.
+  std::optional<Json> AnswerAgain(StorageTransaction& tx, const RoundTicketRow& ticket, const std::string& record);
 
   Json ChangeTag(int64_t account, const Json& argument, bool add);
   Json DeleteGuestPlayer(const Caller& caller, const Json& argument);

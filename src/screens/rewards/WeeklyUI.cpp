@@ -1,0 +1,207 @@
+#include "screens/rewards/WeeklyUI.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "data/GameDataManager.h"
+#include "online/BackendManager.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
+#include "screens/rewards/WeeklyDay.h"
+#include "screens/rewards/WeeklyItem.h"
+#include "screens/rewards/WeeklyShowBox.h"
+#include "screens/ScreenParts.h"
+#include "screens/TitleUI.h"
+#include "screens/UIExtension.h"
+#include "services/Sounds.h"
+
+namespace {
+
+constexpr float kPulseScale = 1.2f;
+constexpr float kPulseSeconds = 0.25f;
+// The values shown between the first and the last of a count-up.
+constexpr int kMiddleSteps = 8;
+
+void ShowTitleCoins(bool on) {
+  TitleUI* title = TitleUI::Instance;
+  if (!title) return;
+  ScreenParts::Show(title->coinObj, on);
+  if (on) title->RefreshCoinTxt();
+}
+
+// Today's streak position, kept on the grid.
+int TodayRow() {
+  const GameDataManager* data = GameDataManager::Instance;
+  return data ? std::clamp(data->resultDay, 0, GameDataManager::kWeeklyDays - 1) : 0;
+}
+
+}  // namespace
+
+WeeklyUI::~WeeklyUI() = default;
+
+std::string WeeklyUI::FormatCount(int value) {
+  const std::string digits = std::to_string(value < 0 ? -static_cast<long long>(value) : value);
+  std::string out;
+  for (size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+    out += digits[i];
+  }
+  return value < 0 ? "-" + out : out;
+}
+
+void WeeklyUI::OnEnable() {
+  ShowTitleCoins(false);
+  if (openBtn) ScreenParts::Show(openBtn->gameObject(), true);
+  if (closeBtn) {
+    ScreenParts::Show(closeBtn->gameObject(), false);
+    closeBtn->interactable = true;
+  }
+  if (weeklyShowBox) ScreenParts::Show(weeklyShowBox->gameObject(), false);
+  if (weeklyItem) ScreenParts::Show(weeklyItem->gameObject(), false);
+  for (int i = 0; i < static_cast<int>(weeklyDays.size()); ++i)
+    if (weeklyDays[i]) weeklyDays[i]->Refresh(i);
+  if (const GameDataManager* data = GameDataManager::Instance) {
+    nCurCoinCount = data->gameData.coin.GetInt();
+    nCurHammerCount = data->gameData.hammer.GetInt();
+    nCurChangerCount = data->gameData.changer.GetInt();
+  }
+  ScreenParts::SetLabel(coinTxt, FormatCount(nCurCoinCount));
+  ScreenParts::SetLabel(hammerTxt, FormatCount(nCurHammerCount));
+  ScreenParts::SetLabel(changerTxt, FormatCount(nCurChangerCount));
+}
+
+void WeeklyUI::GetButtonClick() {
+  GameDataManager* data = GameDataManager::Instance;
+  // One reward a day: a second press (or a press once it is collected) changes nothing.
+  if (!data || data->weeklyData.weekendGet != data->resultDay || data->resultDay >= GameDataManager::kWeeklyDays)
+    return;
+  const int row = TodayRow();
+  const int kind = weekenditem[row][0], amount = weekenditem[row][1];
+  BackendManager& backend = scene().Get<BackendManager>();
+  if (kind == kChanger) {
+    backend.AddChangeItem(amount, true);
+    trIconMotion = trIconProduct2;
+    action = [this] { CountUp(changerTxt, nCurChangerCount, GameDataManager::Instance->gameData.changer.GetInt()); };
+  } else if (kind == kHammer) {
+    backend.AddHammerItem(amount, true);
+    trIconMotion = trIconProduct1;
+    action = [this] { CountUp(hammerTxt, nCurHammerCount, GameDataManager::Instance->gameData.hammer.GetInt()); };
+  } else {
+    backend.AddCoin(amount, true);
+    trIconMotion = trIconProduct0;
+    action = [this] { CountUp(coinTxt, nCurCoinCount, GameDataManager::Instance->gameData.coin.GetInt()); };
+  }
+  scene().Get<Sounds>().SfxPlay("Button Click");
+  ++data->weeklyData.weekendGet;
+  data->SaveWeeklyData();
+  if (openBtn) ScreenParts::Show(openBtn->gameObject(), false);
+  if (closeBtn) ScreenParts::Show(closeBtn->gameObject(), true);
+  if (weeklyShowBox) {
+    ScreenParts::Show(weeklyShowBox->gameObject(), true);
+    weeklyShowBox->Show();
+  }
+}
+
+void WeeklyUI::StopSequence(engine::SequencePtr& seq) {
+  if (!seq) return;
+  seq->Kill();
+  ScreenParts::DeleteSequence(seq);
+  seq.reset();
+}
+
+void WeeklyUI::ExitButtonClick() {
+  if (weeklyShowBox) weeklyShowBox->Stop();
+  StopSequence(m_Flight);
+  StopSequence(m_Pulse);
+  StopSequence(m_Count);
+  if (weeklyItem) ScreenParts::Show(weeklyItem->gameObject(), false);
+  if (trIconMotion) trIconMotion->SetLocalScale(1);
+  trIconMotion = nullptr;
+  ShowTitleCoins(true);
+  scene().Get<Sounds>().SfxPlay("Button Exit");
+  UIExtension::DeactivateUI(gameObject());
+}
+
+void WeeklyUI::ItemMove() {
+  if (closeBtn) closeBtn->interactable = false;
+  if (!weeklyItem) {
+    if (action) action();
+    return;
+  }
+  const int row = TodayRow();
+  engine::RectTransform& flying = weeklyItem->gameObject()->transform();
+  scene().tweens().Kill(&flying);
+  ScreenParts::Show(weeklyItem->gameObject(), true);
+  weeklyItem->SetImg(weekenditem[row][0]);
+  flying.SetAnchoredPosition(kFlightStart);
+  flying.SetLocalScale({1, 1});
+  const engine::Vec2 target = trIconMotion ? trIconMotion->position() : flying.position();
+  StopSequence(m_Flight);
+  m_Flight = ScreenParts::CreateSequence();
+  m_Flight->AppendInterval(kFlightDelay)
+      ->Append(engine::DOMove(flying, target, kFlightSeconds))
+      ->Join(engine::DOScale(flying, kFlightEndScale, kFlightSeconds));
+  std::weak_ptr<engine::Sequence> weak = m_Flight;
+  m_Flight->OnComplete([this, weak] {
+    if (weeklyItem) ScreenParts::Show(weeklyItem->gameObject(), false);
+    if (action) action();
+    if (auto done = weak.lock()) ScreenParts::DeleteSequence(done);
+  });
+}
+
+void WeeklyUI::CountUp(engine::Text* label, int remembered, int current) {
+  if (remembered < current) {
+    SetCount(label, remembered, current);
+    return;
+  }
+  // Nothing to count (the counter did not grow): the screen must still be closable.
+  trIconMotion = nullptr;
+  if (closeBtn) closeBtn->interactable = true;
+}
+
+void WeeklyUI::ShowCount(engine::Text* label, int value) {
+  const std::string text = FormatCount(value);
+  ScreenParts::SetLabel(label, text);
+  countsShown.push_back(text);
+}
+
+void WeeklyUI::SetCount(engine::Text* txtCount, int lastScore, int currentScore) {
+  if (engine::RectTransform* icon = trIconMotion) {
+    scene().tweens().Kill(icon);
+    StopSequence(m_Pulse);
+    m_Pulse = ScreenParts::CreateSequence();
+    m_Pulse->Append(engine::DOScale(*icon, kPulseScale, kPulseSeconds))->Append(engine::DOScale(*icon, 1.0f, kPulseSeconds));
+    std::weak_ptr<engine::Sequence> weak = m_Pulse;
+    m_Pulse->OnComplete([this, weak] {
+      trIconMotion = nullptr;
+      if (auto done = weak.lock()) ScreenParts::DeleteSequence(done);
+    });
+  }
+  scene().Get<Sounds>().SfxPlay("Reward");
+  const int step = (currentScore - lastScore) / 10;  // rounds toward zero
+  ShowCount(txtCount, lastScore + step);
+  StopSequence(m_Count);
+  m_Count = ScreenParts::CreateSequence();
+  auto shown = std::make_shared<int>(lastScore + step);
+  for (int i = 0; i < kMiddleSteps; ++i)
+    m_Count->AppendInterval(kCountStep)->AppendCallback([this, txtCount, shown, step] {
+      *shown += step;
+      ShowCount(txtCount, *shown);
+    });
+  m_Count->AppendInterval(kCountStep)->AppendCallback([this, txtCount, currentScore] {
+    ShowCount(txtCount, currentScore);
+    if (closeBtn) closeBtn->interactable = true;
+  });
+  std::weak_ptr<engine::Sequence> weak = m_Count;
+  m_Count->OnComplete([weak] {
+    if (auto done = weak.lock()) ScreenParts::DeleteSequence(done);
+  });
+}
+
+bool WeeklyUI::HoldCount() {
+  if (!m_Count || !m_Count->IsActive()) return false;
+  m_Count->Pause();
+  return true;
+}
