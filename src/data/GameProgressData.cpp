@@ -1,8 +1,9 @@
 #include "data/GameProgressData.h"
 
-#include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <limits>
 #include <set>
@@ -15,14 +16,40 @@ namespace {
 using record_json::Json;
 using record_json::ReadInt;
 
+}  // namespace
+
+// The fewest significant digits that read back as the same float, each count rounded
+// correctly by printf: std::to_chars's shortest form, which not every standard library has
+// for floating point (the browser build's does not). Like it, a whole number whose plain
+// digits are no longer than the scientific form is written whole ("33597904", not
+// "3.35979e+07": a different number that reads back as the same float).
+std::string ShortestFloatText(float f) {
+  char text[48];
+  if (!std::isfinite(f)) {
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(f));
+    return text;
+  }
+  int digits = 1;
+  for (; digits < std::numeric_limits<float>::max_digits10; ++digits) {
+    std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(f));
+    if (std::strtof(text, nullptr) == f) break;
+  }
+  std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(f));
+  const double d = f;
+  if (d == std::floor(d) && std::fabs(d) >= 1) {
+    char scientific[48], whole[48];
+    std::snprintf(scientific, sizeof scientific, "%.*e", digits - 1, d);
+    std::snprintf(whole, sizeof whole, "%.0f", d);
+    if (std::strlen(whole) <= std::strlen(scientific)) return whole;
+  }
+  return text;
+}
+
+namespace {
+
 // The float's shortest decimal form as a double, so that 0.1f is written "0.1" rather than the
 // digits of its binary value, and reads back as the same float.
-double JsonFloat(float f) {
-  char text[32];
-  const auto end = std::to_chars(text, text + sizeof text - 1, f).ptr;
-  *end = '\0';
-  return std::strtod(text, nullptr);
-}
+double JsonFloat(float f) { return std::strtod(ShortestFloatText(f).c_str(), nullptr); }
 
 [[noreturn]] void Fail(const std::string& name, const char* what) {
   throw std::invalid_argument(name + " " + what);

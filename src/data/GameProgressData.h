@@ -62,3 +62,7 @@ struct GameProgressData {
   // for a game saved in ITEM or PAUSE, FIRSTSHOOT for one saved in FIRSTSHOOT, else SHOOT.
   GameState ResumePreviousState() const;
 };
+
+// The shortest decimal text that reads back as `f`: the number std::to_chars's shortest form
+// gives, though not always in its layout ("5.4e+02" for "540").
+std::string ShortestFloatText(float f);

@@ -10,7 +10,11 @@
 namespace desktop {
 namespace {
 // The sounds come second: on a busy machine the first frame's thread goes first.
-void YieldToTheGame() { setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10); }
+void YieldToTheGame() {
+#ifdef SYS_gettid
+  setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
+#endif  // a browser's workers have no priorities
+}
 }  // namespace
 
 ClipLoader::ClipLoader(Mixer& mixer) : m_Mixer(mixer) {

@@ -200,11 +200,16 @@ struct Session {
                                 std::chrono::system_clock::now().time_since_epoch().count()));
       ao.vibration = &vibration;
       ao.serverUrl = o.server;
-      if (!o.server.empty()) ao.platformKey = PlatformKeyFor(o);
-      // The in-process backend replays each submitted round in a worker process of this program,
-      // as a server does.
-      static vorrel::replay::WorkerProcessChecker checker("/proc/self/exe");
-      ao.roundChecker = &checker;
+      ao.backend = o.backend;
+      if (!o.server.empty() && !o.backend) ao.platformKey = PlatformKeyFor(o);
+#ifndef __EMSCRIPTEN__  // a page has no service in-process (its backend is the server's)
+      if (!o.backend) {
+        // The in-process backend replays each submitted round in a worker process of this
+        // program, as a server does.
+        static vorrel::replay::WorkerProcessChecker checker("/proc/self/exe");
+        ao.roundChecker = &checker;
+      }
+#endif
       if (o.screenshot.empty()) {
         ao.ads = engine::ads::HouseAdSettings{};
         ao.ads.fill = o.adFill;
@@ -317,6 +322,7 @@ class WindowLoop {
     m_Events = std::make_unique<WindowEvents>(*m_Session.scene, &m_Session.mixer);
     m_Session.scene->Boot();
     Stage("scene booted");
+    if (m_Options.ready) m_Options.ready(*m_Session.scene);
     Loop();
     m_Outreach.reset();
     return 0;
@@ -660,11 +666,16 @@ static int RunPopulate(const Options& o) {
   return 0;
 }
 
-int RunMain(int argc, char** argv) {
+int RunMain(int argc, char** argv, const FrontEnd& front) {
+#ifndef __EMSCRIPTEN__
   if (argc == 4 && std::string(argv[1]) == "replay-worker")
     return vorrel::replay::RunReplayWorker(std::strtod(argv[2], nullptr),
                                            static_cast<size_t>(std::strtoull(argv[3], nullptr, 10)));
+#endif
   Options o;
+  o.backend = front.backend;
+  o.server = front.serverOrigin;
+  o.ready = front.ready;
   std::string error;
   if (!ParseOptions(argc, argv, o, error)) {
     std::fprintf(stderr, "vorrel: %s (vorrel --help lists the options)\n", error.c_str());

@@ -17,7 +17,13 @@
 // a stall does not snowball) -> sound -> draw -> present with vsync (or a sleep to 60 fps).
 #include <SDL.h>
 
+#include <functional>
 #include <string>
+
+namespace engine {
+class BackendService;
+class Scene;
+}
 
 namespace desktop {
 
@@ -52,6 +58,8 @@ struct Options {
   float adLoadSeconds = 1.5f;
   int populateTournament = 0;   // developer: fill the tournament with this many accounts, then stop
   std::string renderSounds;     // write every sound to WAV files in this folder, then stop
+  engine::BackendService* backend = nullptr;  // a front end's own (see FrontEnd)
+  std::function<void(engine::Scene&)> ready;  // see FrontEnd
 };
 
 // The key the platform sign-in signs with for a vorrel-server: --platform-key-file, else
@@ -74,6 +82,15 @@ unsigned long long GameSeed(const Options& options, unsigned long long clockTick
 // wider than 3:4 or taller than 9:21.6, where bars fill the rest.
 SDL_Rect LetterboxViewport(int w, int h);
 
-int RunMain(int argc, char** argv);
+// `backend`: a front end's own service (the page's fetch), kept by the caller; it stands in for
+// the in-process one, with `serverOrigin` as the server the sign-in speaks to.
+// `ready` runs once the window is open and the scene has booted: the front end installs its
+// own ways out (links, share, notices) over the desktop's and watches the scene.
+struct FrontEnd {
+  engine::BackendService* backend = nullptr;
+  std::string serverOrigin;
+  std::function<void(engine::Scene&)> ready;
+};
+int RunMain(int argc, char** argv, const FrontEnd& front = FrontEnd{});
 
 }  // namespace desktop

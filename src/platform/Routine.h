@@ -12,7 +12,7 @@
 // after Update), NextFrame on the next frame, EndOfFrame at the end of this frame (after the
 // tweens and physics), WaitUntil on the first frame whose check holds (checked after Update).
 // A stopped routine is destroyed where it waits and never resumes.
-#include <coroutine>
+#include "platform/Coroutine.h"
 #include <cstdint>
 #include <functional>
 #include <utility>

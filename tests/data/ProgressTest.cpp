@@ -1,6 +1,8 @@
 // The unfinished-game snapshot: its stored JSON, reading it back, and what is discarded.
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cstring>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -254,3 +256,26 @@ TEST_F(ProgressStore, UnusableSnapshotIsDiscardedWithALogLine) {
 }
 
 }  // namespace
+
+// A stored float is the number of the standard library's shortest form (the digits, not the
+// layout: "540" and "5.4e+02" store the same double) on every build: a sweep over the float bit patterns (every exponent, many mantissas) and the values
+// a game stores.
+TEST(ProgressJson, FloatTextIsTheShortestFormThatReadsBack) {
+  auto expected = [](float f) {
+    char text[32];
+    *std::to_chars(text, text + sizeof text - 1, f).ptr = '\0';
+    return std::string(text);
+  };
+  std::vector<float> values = {0.0f, -0.0f, 0.1f, 0.5f, 1.0f / 3, 2.0f / 3, 16.666666f, 1e-7f, 3.4028235e38f,
+                               1.17549435e-38f, 1e-45f, 540.0f, -12.75f, 123456.79f, 0.3f, 7.0e-3f};
+  for (uint32_t bits = 0; bits < 0x7f800000u; bits += 0x7f800000u / 200003) {
+    float f;
+    std::memcpy(&f, &bits, sizeof f);
+    values.push_back(f);
+    values.push_back(-f);
+  }
+  for (float f : values) {
+    SCOPED_TRACE(expected(f));
+    EXPECT_EQ(std::strtod(ShortestFloatText(f).c_str(), nullptr), std::strtod(expected(f).c_str(), nullptr));
+  }
+}

@@ -144,6 +144,13 @@ void FilePreferenceStore::DeleteAll() {
 }
 
 void FilePreferenceStore::SetStringSoon(const std::string& key, const std::string& value) {
+#ifdef __EMSCRIPTEN__
+  // In a browser the files live in the page's main thread: a writer thread would have each of
+  // its file calls carried over to it, while the frame loop may be suspended. The write is a
+  // copy in memory there anyway, so it is done at once.
+  SetString(key, value);
+  return;
+#endif
   WarnIfNotUtf8(key, value);
   m_Values[key] = value;
   if (m_InMemoryOnly) {

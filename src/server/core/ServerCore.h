@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "server/core/Boards.h"
 #include "server/core/RateLimiter.h"
@@ -36,6 +38,13 @@ struct Reply {
   int status = 200;
   Json body;
   int64_t account = 0;  // the signed-in caller, for the request log (0 when none)
+  // A reply that is not JSON (the web page's files): `raw` is sent as it stands with
+  // `contentType` and `headers`, and `body` is ignored. For HEAD `raw` is empty and
+  // `contentLength` tells the length a GET would send.
+  std::optional<std::string> raw;
+  std::string contentType;
+  std::vector<std::pair<std::string, std::string>> headers;
+  size_t contentLength = 0;
 };
 
 class ServerCore {

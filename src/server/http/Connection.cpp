@@ -179,6 +179,8 @@ void Connection::Dispatch(const Request& request) {
     return Reply(ErrorResponse(400, ErrorCode::BadRequest, "malformed path"), keepAlive, head);
   }
   local.ticket.assign(request.ticket);
+  local.acceptEncoding.assign(request.acceptEncoding);
+  local.ifNoneMatch.assign(request.ifNoneMatch);
   local.body.assign(request.body);
   local.loopback = m_Loopback;
   local.address = m_Address;

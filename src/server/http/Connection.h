@@ -21,6 +21,7 @@ using SteadyClock = std::chrono::steady_clock;
 // One request, copied out of the buffer for whoever answers it.
 struct Call {
   std::string method, path, ticket, body;
+  std::string acceptEncoding, ifNoneMatch;  // for the web page's files
   bool loopback = false;
   std::string address;  // the client's, for the login limit
   SteadyClock::time_point received;

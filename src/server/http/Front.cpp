@@ -38,6 +38,7 @@ Front::Front(ServerCore& core, HttpOptions options)
   m_Limits.headers = std::chrono::milliseconds(m_Options.headerMs);
   m_Limits.idle = std::chrono::milliseconds(m_Options.idleMs);
   for (int i = 0; i < LoopCount(m_Options.loops); ++i) m_Loops.push_back(std::make_unique<Loop>());
+  if (!m_Options.webDir.empty()) m_Site = std::make_unique<StaticSite>(m_Options.webDir);
 }
 
 Front::~Front() {
@@ -162,6 +163,7 @@ void Front::Sweep(Loop& loop, asio::steady_timer& timer) {
 }
 
 bool Front::AnswersAtOnce(const Call& call) {
+  if (SitePath(call.path)) return call.method != "GET" && call.method != "HEAD";  // files are read on a worker
   if (call.method != "POST") return true;  // /health and refusals
   return m_Core.AnswersFromMemory(call.path);
 }
@@ -171,7 +173,9 @@ bool Front::Defer(std::function<std::function<void()>()> task) { return m_Worker
 Response Front::Answer(const Call& call) {
   Response response;
   try {
-    if (call.method == "POST" && call.path.rfind("/v1/", 0) == 0) {
+    if (SitePath(call.path)) {
+      response = ServeSite(call);
+    } else if (call.method == "POST" && call.path.rfind("/v1/", 0) == 0) {
       RequestContext context;
       context.ticket = call.ticket;
       context.loopback = call.loopback;
@@ -190,6 +194,26 @@ Response Front::Answer(const Call& call) {
     response = ErrorResponse(500, ErrorCode::Internal, "internal error");
   }
   Log(call.method, call.path, response.status, MillisSince(call.received), response.account);
+  return response;
+}
+
+bool Front::SitePath(const std::string& path) const {
+  return m_Site && path.rfind("/v1/", 0) != 0 && path != "/health";
+}
+
+Response Front::ServeSite(const Call& call) {
+  StaticRequest request;
+  // A HEAD reply leaves its body out when it is written, keeping the length: it is read as a GET.
+  request.method = call.method == "HEAD" ? "GET" : call.method;
+  request.path = call.path;
+  request.acceptEncoding = call.acceptEncoding;
+  request.ifNoneMatch = call.ifNoneMatch;
+  Reply reply = m_Site->Serve(request);
+  Response response;
+  response.status = reply.status;
+  response.contentType = reply.contentType;
+  response.headers = std::move(reply.headers);
+  response.body = reply.raw ? std::move(*reply.raw) : std::string();
   return response;
 }
 

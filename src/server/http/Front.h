@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "server/core/ServerCore.h"
+#include "server/core/StaticSite.h"
 #include "server/http/Connection.h"
 #include "server/http/HttpFront.h"
 #include "server/http/WorkerPool.h"
@@ -31,6 +32,9 @@ class Front : public CallHandler {
   void Sweep(Loop& loop, asio::steady_timer& timer);
   void StopLoop(Loop& loop);
   void PinToCpu(size_t loop);
+  // A path of the web page's files (with --web): everything but the routes and /health.
+  bool SitePath(const std::string& path) const;
+  Response ServeSite(const Call& call);
   void Log(std::string_view method, std::string_view path, int status, double ms, int64_t account);
 
   ServerCore& m_Core;
@@ -41,6 +45,7 @@ class Front : public CallHandler {
   std::unique_ptr<asio::steady_timer> m_AcceptRetry;
   size_t m_NextLoop = 0;
   WorkerPool m_Workers;
+  std::unique_ptr<StaticSite> m_Site;  // with --web
   std::atomic<bool> m_Stopped{false};
 };
 

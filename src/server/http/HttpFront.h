@@ -1,6 +1,7 @@
 #pragma once
 // The service over HTTP/1.1: POST /v1/... with a JSON body, the session ticket in the header
-// X-Session-Ticket, GET (and HEAD) /health. Event loops serve every connection without a
+// X-Session-Ticket, GET (and HEAD) /health, and with a web folder its files (GET, HEAD) at every
+// other path (StaticSite). Event loops serve every connection without a
 // thread of its own; reads answered from memory stay on the loop, calls that wait on storage
 // go to a bounded worker pool (a full pool answers 503 with error 1107). The request log names
 // method, path, status, time and account, never a ticket, a code or a body.
@@ -22,6 +23,7 @@ struct HttpOptions {
   int idleMs = 60000;     // a kept-alive connection may wait this long for its next request
   bool requestLog = true;
   std::vector<int> loopCpus;  // loop i runs on CPU loopCpus[i % size] (benchmarks); empty: anywhere
+  std::string webDir;  // the built web page, served at "/" beside the routes; empty: none
 };
 
 bool IsLoopbackHost(const std::string& host);

@@ -113,6 +113,10 @@ ParseResult RequestParser::ParseHeaders(std::string_view head) {
       haveLength = true;
     } else if (EqualsNoCase(name, "x-session-ticket")) {
       r.ticket = value;
+    } else if (EqualsNoCase(name, "accept-encoding")) {
+      r.acceptEncoding = value;
+    } else if (EqualsNoCase(name, "if-none-match")) {
+      r.ifNoneMatch = value;
     } else if (EqualsNoCase(name, "connection")) {
       if (Names(value, "close")) r.keepAlive = false;
       else if (Names(value, "keep-alive")) r.keepAlive = true;

@@ -11,6 +11,7 @@ struct Request {
   std::string_view method, target, path;  // path: the target up to '?', not yet decoded
   std::string_view ticket;                // X-Session-Ticket
   std::string_view contentEncoding;
+  std::string_view acceptEncoding, ifNoneMatch;  // for the web page's files
   std::string_view body;
   size_t contentLength = 0;
   bool http10 = false;

@@ -47,6 +47,12 @@ std::unique_ptr<CLI::App> CommandLine(Options& o) {
           });
   Checked(a, "--data-dir", "DIR", "the data folder (default $XDG_DATA_HOME/vorrel-server)", "a folder",
           [&](const std::string& v) { return !(o.dataDir = v).empty(); });
+  Checked(a, "--web", "DIR", "the built web page (scripts/web), served at / beside the routes", "a folder",
+          [&](const std::string& v) {
+            std::error_code ec;
+            o.http.webDir = v;
+            return std::filesystem::is_directory(v, ec);
+          });
   Checked(a, "--db", "URL", "PostgreSQL storage (postgresql://...), shared by several instances",
           "a postgresql:// URL", [&](const std::string& v) { return IsPostgresUrl(o.db = v); });
   Number(a, "--db-connections", "PostgreSQL connections of this instance (default 8)", 2, 256,
