@@ -1,5 +1,7 @@
 #include "screens/ReviveUI.h"
 
+#include "data/GameDataManager.h"
+#include "online/BackendManager.h"
 #include "outreach/AdManager.h"
 #include "platform/GameObject.h"
 #include "screens/CoinShopUI.h"
@@ -22,11 +24,13 @@ constexpr RevivePrice kPrices[] = {{100, true}, {200, true}, {500, false}, {1000
 
 ReviveUI::~ReviveUI() = default;
 
+int ReviveUI::Coins() const { return m_Links->data.gameData.coin.GetInt(); }
+
 void ReviveUI::Init() {
   GameControl& game = scene().Get<GameControl>();
-  ScreenParts::SetLabel(coinTxt, ScreenParts::CoinTotal());
+  ScreenParts::SetLabel(coinTxt, Coins());
   ScreenParts::SetLabel(currentScoreTxt, game.Score());
-  ScreenParts::SetLabel(bestScoreTxt, ScreenParts::StoredBestScore());
+  ScreenParts::SetLabel(bestScoreTxt, m_Links->data.gameData.bestScore.GetInt());
   const int used = game.ReviveCount();
   if (used >= 0 && used < static_cast<int>(std::size(kPrices))) {
     reviveCoin = kPrices[used].coins;
@@ -36,11 +40,11 @@ void ReviveUI::Init() {
 }
 
 void ReviveUI::CoinRevive() {
-  if (ScreenParts::CoinTotal() < reviveCoin) {
+  if (Coins() < reviveCoin) {
     Coin();
     return;
   }
-  ScreenParts::AddCoin(-reviveCoin);
+  m_Links->backend.AddCoin(-reviveCoin, true);
   ReviveEvent();
 }
 
@@ -57,21 +61,17 @@ void ReviveUI::ReviveEvent() {
 
 void ReviveUI::Coin() {
   scene().Get<Sounds>().SfxPlay("Button Click");
-  if (UIManager* ui = ScreenParts::Ui()) ui->Open(ScreenId::CoinShop);
+  m_Links->ui.Open(ScreenId::CoinShop);
   scene().Get<CoinShopUI>().Init();
 }
 
-void ReviveUI::CoinReset() { ScreenParts::SetLabel(coinTxt, ScreenParts::CoinTotal()); }
+void ReviveUI::CoinReset() { ScreenParts::SetLabel(coinTxt, Coins()); }
 
 void ReviveUI::Exit() {
   scene().Get<Sounds>().SfxPlay("Button Exit");
   scene().Get<GameControl>().GiveUp();
-  if (UIManager* ui = ScreenParts::Ui()) {
-    ui->Close(ScreenId::Game);
-    UIExtension::DeactivateUI(gameObject());
-    ui->Open(ScreenId::Result);
-  } else {
-    UIExtension::DeactivateUI(gameObject());
-  }
+  m_Links->ui.Close(ScreenId::Game);
+  UIExtension::DeactivateUI(gameObject());
+  m_Links->ui.Open(ScreenId::Result);
   scene().Get<ResultUI>().Init();
 }

@@ -1,15 +1,30 @@
 #pragma once
 // The revive offer ("ReviveUI"): opened half a second after a NORMAL game is lost, in REVIVE. It
 // sells one more chance for a price that rises with the revives already used in this game.
+#include <optional>
+
 #include "platform/SingleInstance.h"
 
 namespace engine {
 class GameObject;
 class Text;
 }  // namespace engine
+class BackendManager;
+class GameDataManager;
+class UIManager;
 
 class ReviveUI : public engine::SingleInstance<ReviveUI> {
  public:
+  // What the offer works with, handed once by its builder: the screen stack it opens the coin
+  // shop and the result from, the player data whose coins and best score it shows, and the
+  // economy that takes the price.
+  struct Links {
+    UIManager& ui;
+    GameDataManager& data;
+    BackendManager& backend;
+  };
+  void Wire(const Links& links) { m_Links.emplace(links); }
+
   engine::Text* coinTxt = nullptr;
   engine::Text* currentScoreTxt = nullptr;
   engine::Text* bestScoreTxt = nullptr;
@@ -33,4 +48,9 @@ class ReviveUI : public engine::SingleInstance<ReviveUI> {
   void CoinReset();
   // Give up (also the Back key): the game is over and the result screen opens.
   void Exit();
+
+ private:
+  int Coins() const;
+
+  std::optional<Links> m_Links;
 };
