@@ -13,6 +13,7 @@
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/ui/Graphic.h"
+#include "screens/BoostUI.h"
 #include "screens/CoinShopUI.h"
 #include "screens/GameManagerMenuControl.h"
 #include "screens/GameUI.h"
@@ -73,7 +74,9 @@ void BuildScreensScene(engine::Scene& s, GameObject* canvas, GameDataManager& da
   };
   BuildScreens(s, root, *ui);
   // Components are not awake yet, so not in the scene's registry: the screens are handed theirs.
-  if (auto* revive = ScreenPart<ReviveUI>(*ui, ScreenId::Revive)) revive->Wire({*ui, data, backend});
+  const CoinScreenLinks coinLinks{*ui, data, backend};
+  if (auto* revive = ScreenPart<ReviveUI>(*ui, ScreenId::Revive)) revive->Wire(coinLinks);
+  if (auto* boost = ScreenPart<BoostUI>(*ui, ScreenId::Boost)) boost->Wire(coinLinks);
   managers->AddComponent<CoinLabels>()->Follow(
       data.wallet, {ScreenPart<GameUI>(*ui, ScreenId::Game), ScreenPart<TitleUI>(*ui, ScreenId::Title),
                ScreenPart<CoinShopUI>(*ui, ScreenId::CoinShop), ScreenPart<ReviveUI>(*ui, ScreenId::Revive),

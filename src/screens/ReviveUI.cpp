@@ -1,7 +1,5 @@
 #include "screens/ReviveUI.h"
 
-#include "data/GameDataManager.h"
-#include "online/BackendManager.h"
 #include "outreach/AdManager.h"
 #include "platform/GameObject.h"
 #include "screens/CoinShopUI.h"
@@ -24,13 +22,11 @@ constexpr RevivePrice kPrices[] = {{100, true}, {200, true}, {500, false}, {1000
 
 ReviveUI::~ReviveUI() = default;
 
-int ReviveUI::Coins() const { return m_Links->data.gameData.coin.GetInt(); }
-
 void ReviveUI::Init() {
   GameControl& game = scene().Get<GameControl>();
-  ScreenParts::SetLabel(coinTxt, Coins());
+  ScreenParts::SetLabel(coinTxt, m_Links->Coins());
   ScreenParts::SetLabel(currentScoreTxt, game.Score());
-  ScreenParts::SetLabel(bestScoreTxt, m_Links->data.gameData.bestScore.GetInt());
+  ScreenParts::SetLabel(bestScoreTxt, m_Links->BestScore());
   const int used = game.ReviveCount();
   if (used >= 0 && used < static_cast<int>(std::size(kPrices))) {
     reviveCoin = kPrices[used].coins;
@@ -40,11 +36,11 @@ void ReviveUI::Init() {
 }
 
 void ReviveUI::CoinRevive() {
-  if (Coins() < reviveCoin) {
+  if (m_Links->Coins() < reviveCoin) {
     Coin();
     return;
   }
-  m_Links->backend.AddCoin(-reviveCoin, true);
+  m_Links->Spend(reviveCoin);
   ReviveEvent();
 }
 
@@ -65,7 +61,7 @@ void ReviveUI::Coin() {
   scene().Get<CoinShopUI>().Init();
 }
 
-void ReviveUI::CoinReset() { ScreenParts::SetLabel(coinTxt, Coins()); }
+void ReviveUI::CoinReset() { ScreenParts::SetLabel(coinTxt, m_Links->Coins()); }
 
 void ReviveUI::Exit() {
   scene().Get<Sounds>().SfxPlay("Button Exit");

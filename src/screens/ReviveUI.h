@@ -4,26 +4,17 @@
 #include <optional>
 
 #include "platform/SingleInstance.h"
+#include "screens/CoinScreenLinks.h"
 
 namespace engine {
 class GameObject;
 class Text;
 }  // namespace engine
-class BackendManager;
-class GameDataManager;
-class UIManager;
 
 class ReviveUI : public engine::SingleInstance<ReviveUI> {
  public:
-  // What the offer works with, handed once by its builder: the screen stack it opens the coin
-  // shop and the result from, the player data whose coins and best score it shows, and the
-  // economy that takes the price.
-  struct Links {
-    UIManager& ui;
-    GameDataManager& data;
-    BackendManager& backend;
-  };
-  void Wire(const Links& links) { m_Links.emplace(links); }
+  // Handed once by the scene builder; the stack also opens the result.
+  void Wire(const CoinScreenLinks& links) { m_Links.emplace(links); }
 
   engine::Text* coinTxt = nullptr;
   engine::Text* currentScoreTxt = nullptr;
@@ -50,7 +41,5 @@ class ReviveUI : public engine::SingleInstance<ReviveUI> {
   void Exit();
 
  private:
-  int Coins() const;
-
-  std::optional<Links> m_Links;
+  std::optional<CoinScreenLinks> m_Links;
 };

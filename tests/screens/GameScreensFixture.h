@@ -166,6 +166,7 @@ struct GameScreens : ::testing::Test {
 
     ui->boostUI = Screen("BoostUI");
     boost = ui->boostUI->AddComponent<BoostUI>();
+    boost->Wire({*ui, *data, *backend});
     boost->panel = Part(ui->boostUI, "Panel");
     boost->coin = Part(boost->panel, "Coin");
     boost->ad = Part(boost->panel, "Ad");
