@@ -15,6 +15,7 @@
 #include <memory>
 #include <sstream>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 #include "app/App.h"
@@ -119,6 +120,16 @@ double ThreadCpuMs() {
   timespec t{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
   return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// The process's resident memory in KiB, 0 where it cannot be read (no /proc).
+long ResidentKib() {
+  long pages = 0, resident = 0;
+  if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(f);
+  }
+  return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
 bool ParseSize(const std::string& s, int& w, int& h) {
@@ -342,7 +353,11 @@ class WindowLoop {
     }
     SDL_RendererInfo info;
     m_Vsync = SDL_GetRendererInfo(m_Sdl, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
-    m_Renderer = std::make_unique<Renderer>(m_Sdl);
+    // The layer under a pop-up takes the layout of what it is copied into.
+    Uint32 format = SDL_PIXELFORMAT_RGB888;
+    if ((info.flags & SDL_RENDERER_SOFTWARE) && SDL_GetWindowPixelFormat(m_Window) != SDL_PIXELFORMAT_UNKNOWN)
+      format = SDL_GetWindowPixelFormat(m_Window);
+    m_Renderer = std::make_unique<Renderer>(m_Sdl, format);
     Stage("drawing ready");
     return true;
   }
@@ -377,15 +392,23 @@ class WindowLoop {
     Uint64 previous = 0;
     std::unique_ptr<Autoplay> autoplay;
     if (m_Options.autoplay) autoplay = std::make_unique<Autoplay>(static_cast<uint32_t>(GameSeed(m_Options, start)));
-    struct FrameTimes {
-      // ms since start; ms to update and draw; ms to show it (present); ms since the last frame;
-      // ms to read the window's events before it; ms the pause before it overran its end; ms of
-      // the main thread's own CPU time in the update and draw (below `work` when the thread waited
-      // for a core)
-      float at, work, present, interval, events, late, workCpu;
-    };
+    // One line a frame, written as the frames go (a long run keeps no list of them): ms since
+    // start; ms to update and draw; ms to show it (present); ms since the last frame; ms to read
+    // the window's events before it; ms the pause before it overran its end; ms of the main
+    // thread's own CPU time in the update and draw (below `work` when the thread waited for a
+    // core). Every ten seconds a comment line gives the process's resident memory.
+    FILE* frameLog = nullptr;
+    if (!m_Options.frameLog.empty()) {
+      frameLog = std::fopen(m_Options.frameLog.c_str(), "w");
+      if (!frameLog) engine::Log::Write("frame log: cannot write " + m_Options.frameLog);
+    }
+    if (frameLog) {
+      std::setvbuf(frameLog, nullptr, _IOFBF, 1 << 16);  // a write now and then, not each frame
+      std::fprintf(frameLog, "# at_ms work_ms present_ms interval_ms events_ms late_ms work_cpu_ms\n");
+    }
+    constexpr double kMemoryEvery = 10;  // seconds between the memory lines
+    double nextMemoryLine = 0;
     Uint64 wakeDue = 0;  // when the last pause should have ended
-    std::vector<FrameTimes> frameTimes;
     while (!m_Events->quit()) {
       SDL_Event e;
       if (m_Events->paused()) {
@@ -426,12 +449,16 @@ class WindowLoop {
       }
       SDL_RenderPresent(m_Sdl);
       if (frames == 0) LogFirstFrame("window");
-      if (!m_Options.frameLog.empty()) {
+      if (frameLog) {
         const Uint64 done = SDL_GetPerformanceCounter();
-        auto ms = [freq](Uint64 from, Uint64 to) { return float(double(to - from) * 1000 / freq); };
-        frameTimes.push_back({ms(start, now), ms(now, drawn), ms(drawn, done), previous ? ms(previous, now) : 0.0f,
-                              ms(woke, now), wakeDue && woke > wakeDue ? ms(wakeDue, woke) : 0.0f,
-                              static_cast<float>(workCpu)});
+        auto ms = [freq](Uint64 from, Uint64 to) { return double(to - from) * 1000 / freq; };
+        std::fprintf(frameLog, "%.2f %.3f %.3f %.3f %.3f %.3f %.3f\n", ms(start, now), ms(now, drawn), ms(drawn, done),
+                     previous ? ms(previous, now) : 0.0, ms(woke, now), wakeDue && woke > wakeDue ? ms(wakeDue, woke) : 0.0,
+                     workCpu);
+        if (sinceStart >= nextMemoryLine) {
+          std::fprintf(frameLog, "# rss_kib %.0f %ld\n", sinceStart * 1000, ResidentKib());
+          nextMemoryLine += kMemoryEvery;
+        }
       }
       previous = now;
       if (m_Session.scene->quitRequested() || (m_Options.quitAfter >= 0 && sinceStart >= m_Options.quitAfter)) {
@@ -453,21 +480,16 @@ class WindowLoop {
         nextFrame = after;  // behind: do not race to catch up
       }
     }
-    if (!m_Options.frameLog.empty()) {
-      if (FILE* f = std::fopen(m_Options.frameLog.c_str(), "w")) {
-        std::fprintf(f, "# at_ms work_ms present_ms interval_ms events_ms late_ms work_cpu_ms\n");
-        for (const auto& t : frameTimes)
-          std::fprintf(f, "%.2f %.3f %.3f %.3f %.3f %.3f %.3f\n", t.at, t.work, t.present, t.interval, t.events, t.late,
-                       t.workCpu);
-        std::fclose(f);
-      } else {
-        engine::Log::Write("frame log: cannot write " + m_Options.frameLog);
-      }
+    if (frameLog) {
+      std::fprintf(frameLog, "# rss_kib %.0f %ld\n", double(SDL_GetPerformanceCounter() - start) * 1000 / freq,
+                   ResidentKib());
+      std::fclose(frameLog);
     }
     const double seconds = double(SDL_GetPerformanceCounter() - start) / freq;
     char line[96];
     std::snprintf(line, sizeof line, "window: %d frames in %.1f s (%s)", frames, seconds, m_Vsync ? "vsync" : "timed");
     engine::Log::Write(line);
+    engine::Log::Write("window: pictures kept: " + m_Renderer->CacheSummary());
   }
 
   void SaveWindowShot() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
@@ -38,17 +39,41 @@ struct Renderer::Affine {
   Vec2 Map(Vec2 p) const { return o + ex * p.x + ey * p.y; }
 };
 
-Renderer::Renderer(SDL_Renderer* renderer)
+Renderer::Renderer(SDL_Renderer* renderer, Uint32 targetFormat)
     : m_Renderer(renderer),
       m_Fonts(std::make_unique<Fonts>()),
       m_Sprites(std::make_unique<SpriteCache>(renderer, m_Fonts.get())),
-      m_Texts(std::make_unique<TextCache>(renderer, *m_Fonts)) {
+      m_Texts(std::make_unique<TextCache>(renderer, *m_Fonts)),
+      m_Panels(std::make_unique<PanelCache>(renderer)),
+      m_Layer(std::make_unique<RetainedLayer>(renderer, targetFormat)),
+      m_TargetFormat(targetFormat) {
   SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
 }
 
 Renderer::~Renderer() = default;
 
-bool Renderer::ClipFor(const engine::GameObject& o, SDL_Rect& clip) const {
+std::string Renderer::CacheSummary() const {
+  char line[160];
+  auto mib = [](size_t bytes) { return static_cast<double>(bytes) / (1 << 20); };
+  std::snprintf(line, sizeof line, "%zu sprites (%.1f MiB), %zu labels (%.1f MiB), %zu panels (%.1f MiB)",
+                m_Sprites->size(), mib(m_Sprites->bytes()), m_Texts->size(), mib(m_Texts->bytes()), m_Panels->size(),
+                mib(m_Panels->bytes()));
+  return line;
+}
+
+bool Renderer::ClipFor(const engine::GameObject& o, SDL_Rect& clip) {
+  // Siblings share their masks: the answer is kept per parent for the frame.
+  const auto known = m_Clips.find(o.parent());
+  if (known != m_Clips.end()) {
+    clip = known->second.clip;
+    return known->second.visible;
+  }
+  const bool visible = MaskedClip(o, clip);
+  m_Clips.emplace(o.parent(), KnownClip{clip, visible});
+  return visible;
+}
+
+bool Renderer::MaskedClip(const engine::GameObject& o, SDL_Rect& clip) const {
   clip = m_Viewport;
   for (const engine::GameObject* p = o.parent(); p; p = p->parent()) {
     const auto* mask = p->GetComponent<engine::RectMask>();
@@ -72,6 +97,9 @@ bool Renderer::ClipFor(const engine::GameObject& o, SDL_Rect& clip) const {
 void Renderer::Draw(engine::Scene& scene, SDL_Rect viewport) {
   m_Scene = &scene;
   m_Viewport = viewport;
+  m_Clips.clear();
+  // Nothing moves while a frame is recorded: each transform's place is worked out once.
+  const engine::RectTransform::ReadOnlyPass pass;
   SDL_RenderSetClipRect(m_Renderer, nullptr);
   int tw = 0, th = 0;
   SDL_GetRendererOutputSize(m_Renderer, &tw, &th);
@@ -79,11 +107,9 @@ void Renderer::Draw(engine::Scene& scene, SDL_Rect viewport) {
     SDL_SetRenderDrawColor(m_Renderer, 12, 10, 30, 255);  // the bars
     SDL_RenderClear(m_Renderer);
   }
-  SDL_RenderSetClipRect(m_Renderer, &viewport);
-  SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, 255);
-  SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);  // an opaque fill needs no blending
-  SDL_RenderFillRect(m_Renderer, &viewport);
-  SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
+  m_List.Begin(m_Savings.cull);
+  m_List.Clip(viewport);
+  m_List.Fill(viewport, {0, 0, 0, 255});
   m_Order = m_DrawOrder.Collect(scene);
   size_t shown = 0;  // the first object that can show
   for (size_t i = m_Order.size(); i-- > 0;)
@@ -93,7 +119,6 @@ void Renderer::Draw(engine::Scene& scene, SDL_Rect viewport) {
     }
   // Pictures under the cover that are not painted yet are painted in the first ms of a frame.
   const Uint64 paintUntil = SDL_GetPerformanceCounter() + SDL_GetPerformanceFrequency() * kHiddenPaintMs / 1000;
-  SDL_Rect current = viewport;
   for (size_t i = 0; i < m_Order.size(); ++i) {
     engine::GameObject* o = m_Order[i];
     m_Hidden = i < shown;
@@ -101,6 +126,7 @@ void Renderer::Draw(engine::Scene& scene, SDL_Rect viewport) {
     m_Sprites->SetPainting(painting);
     m_Texts->SetPainting(painting);
     bool clipped = false;
+    m_List.SetOwner(o);
     for (const auto& c : o->components()) {
       if (!c->enabled()) continue;
       const auto* img = dynamic_cast<const engine::Image*>(c.get());
@@ -110,8 +136,8 @@ void Renderer::Draw(engine::Scene& scene, SDL_Rect viewport) {
       if (!clipped) {
         SDL_Rect clip;
         if (!ClipFor(*o, clip)) break;  // masked away entirely
-        if (!SDL_RectEquals(&clip, &current)) SDL_RenderSetClipRect(m_Renderer, &clip);
-        current = clip;
+        if (m_Savings.cull && FarOutside(*o, clip)) break;  // a row of a list scrolled out of view
+        m_List.Clip(clip);
         clipped = true;
       }
       if (img) DrawImage(*o, *img);
@@ -119,37 +145,37 @@ void Renderer::Draw(engine::Scene& scene, SDL_Rect viewport) {
       else DrawParticles(*o, *ps);
     }
   }
-  ++m_Frame;
   m_Hidden = false;
   m_Sprites->SetPainting(true);
   m_Texts->SetPainting(true);
+  if (m_Savings.cull) m_List.CullCovered();
+  // A texture destroyed since the frame before may have left its address to a new one.
+  const uint64_t dropped = m_Sprites->dropped() + m_Texts->dropped() + m_Panels->dropped();
+  const bool layered = m_Savings.layers && m_Layer->Draw(m_List, viewport, dropped != m_DroppedSeen);
+  if (!m_Savings.layers) m_Layer->Skip();
+  m_DroppedSeen = dropped;
+  if (!layered) m_List.Run(m_Renderer, 0, m_List.size());
   SDL_RenderSetClipRect(m_Renderer, nullptr);
+  // Sizes of pictures no longer drawn (objects gone) are forgotten now and then.
+  constexpr uint64_t kSizeMemoryFrames = 600;
+  if (m_Frame % kSizeMemoryFrames == 0)
+    for (auto it = m_LastSize.begin(); it != m_LastSize.end();)
+      it = it->second.frame + kSizeMemoryFrames < m_Frame ? m_LastSize.erase(it) : std::next(it);
+  ++m_Frame;
   m_Sprites->EndFrame();
   m_Texts->EndFrame();
+  m_Panels->EndFrame();
 }
 
 namespace {
 
 // Opaque pictures are copied without blending (much faster), but one drawn with an alpha below
 // one — a dimmed backdrop of the plain white picture — must blend, or it hides all beneath it.
-class BlendWhenTranslucent {
- public:
-  BlendWhenTranslucent(SDL_Texture* tex, Uint8 alpha) {
-    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-    if (tex && alpha < 255 && SDL_GetTextureBlendMode(tex, &mode) == 0 && mode == SDL_BLENDMODE_NONE) {
-      m_Texture = tex;
-      SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    }
-  }
-  ~BlendWhenTranslucent() {
-    if (m_Texture) SDL_SetTextureBlendMode(m_Texture, SDL_BLENDMODE_NONE);
-  }
-  BlendWhenTranslucent(const BlendWhenTranslucent&) = delete;
-  BlendWhenTranslucent& operator=(const BlendWhenTranslucent&) = delete;
-
- private:
-  SDL_Texture* m_Texture = nullptr;
-};
+SDL_BlendMode BlendFor(SDL_Texture* tex, Uint8 alpha) {
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  if (tex) SDL_GetTextureBlendMode(tex, &mode);
+  return mode == SDL_BLENDMODE_NONE && alpha < 255 ? SDL_BLENDMODE_BLEND : mode;
+}
 
 // Sets a flag for the scope of one picture's drawing.
 class SmoothTurn {
@@ -165,8 +191,42 @@ class SmoothTurn {
 
 }  // namespace
 
+bool Renderer::AxisRects(const Affine& a, int tw, int th, Box b, Box uv, const Box* clip, SDL_Rect& src, SDL_Rect& dst) {
+  if (clip) {
+    const Box c{std::max(b.x0, clip->x0), std::max(b.y0, clip->y0), std::min(b.x1, clip->x1), std::min(b.y1, clip->y1)};
+    if (c.x0 >= c.x1 || c.y0 >= c.y1) return false;
+    const float w = b.x1 - b.x0, h = b.y1 - b.y0;
+    const float du = uv.x1 - uv.x0, dv = uv.y1 - uv.y0;
+    uv = {uv.x0 + du * (c.x0 - b.x0) / w, uv.y0 + dv * (b.y1 - c.y1) / h, uv.x0 + du * (c.x1 - b.x0) / w,
+          uv.y0 + dv * (b.y1 - c.y0) / h};
+    b = c;
+  }
+  const Vec2 p0 = a.Map({b.x0, b.y1}), p1 = a.Map({b.x1, b.y0});
+  dst = {static_cast<int>(std::lround(std::min(p0.x, p1.x))), static_cast<int>(std::lround(std::min(p0.y, p1.y))), 0, 0};
+  dst.w = static_cast<int>(std::lround(std::max(p0.x, p1.x))) - dst.x;
+  dst.h = static_cast<int>(std::lround(std::max(p0.y, p1.y))) - dst.y;
+  if (dst.w <= 0 || dst.h <= 0) return false;
+  src = {static_cast<int>(std::lround(uv.x0 * tw)), static_cast<int>(std::lround(uv.y0 * th)), 0, 0};
+  src.w = static_cast<int>(std::lround(uv.x1 * tw)) - src.x;
+  src.h = static_cast<int>(std::lround(uv.y1 * th)) - src.y;
+  if (tw > 0 && (src.w <= 0 || src.h <= 0)) return false;
+  // A texel or so of rounding between source and target would force a scaled copy.
+  if (std::abs(src.w - dst.w) <= 1) src.w = std::min(dst.w, tw - src.x);
+  if (std::abs(src.h - dst.h) <= 1) src.h = std::min(dst.h, th - src.y);
+  return true;
+}
+
 void Renderer::Quad(const Affine& a, SDL_Texture* tex, Box b, Box uv, SDL_Color mod, const Box* clip) {
   if (m_Hidden) return;
+  if (a.axisAligned) {
+    int tw = 0, th = 0;
+    if (tex) SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    SDL_Rect src, dst;
+    if (!AxisRects(a, tw, th, b, uv, clip, src, dst)) return;
+    if (!tex) m_List.Fill(dst, mod);
+    else m_List.Copy(tex, src, dst, mod, BlendFor(tex, mod.a));
+    return;
+  }
   if (clip) {
     const Box c{std::max(b.x0, clip->x0), std::max(b.y0, clip->y0), std::min(b.x1, clip->x1), std::min(b.y1, clip->y1)};
     if (c.x0 >= c.x1 || c.y0 >= c.y1) return;
@@ -176,43 +236,13 @@ void Renderer::Quad(const Affine& a, SDL_Texture* tex, Box b, Box uv, SDL_Color 
           uv.y0 + dv * (b.y1 - c.y0) / h};
     b = c;
   }
-  if (a.axisAligned) {
-    const Vec2 p0 = a.Map({b.x0, b.y1}), p1 = a.Map({b.x1, b.y0});
-    SDL_Rect dst{static_cast<int>(std::lround(std::min(p0.x, p1.x))), static_cast<int>(std::lround(std::min(p0.y, p1.y))), 0, 0};
-    dst.w = static_cast<int>(std::lround(std::max(p0.x, p1.x))) - dst.x;
-    dst.h = static_cast<int>(std::lround(std::max(p0.y, p1.y))) - dst.y;
-    if (dst.w <= 0 || dst.h <= 0) return;
-    if (!tex) {
-      if (mod.a == 0) return;
-      SDL_SetRenderDrawColor(m_Renderer, mod.r, mod.g, mod.b, mod.a);
-      if (mod.a == 255) SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);  // a copy, not a blend
-      SDL_RenderFillRect(m_Renderer, &dst);
-      if (mod.a == 255) SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
-      return;
-    }
-    int tw = 0, th = 0;
-    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
-    SDL_Rect src{static_cast<int>(std::lround(uv.x0 * tw)), static_cast<int>(std::lround(uv.y0 * th)), 0, 0};
-    src.w = static_cast<int>(std::lround(uv.x1 * tw)) - src.x;
-    src.h = static_cast<int>(std::lround(uv.y1 * th)) - src.y;
-    if (src.w <= 0 || src.h <= 0) return;
-    // A texel or so of rounding between source and target would force a scaled copy.
-    if (std::abs(src.w - dst.w) <= 1) src.w = std::min(dst.w, tw - src.x);
-    if (std::abs(src.h - dst.h) <= 1) src.h = std::min(dst.h, th - src.y);
-    SDL_SetTextureColorMod(tex, mod.r, mod.g, mod.b);
-    SDL_SetTextureAlphaMod(tex, mod.a);
-    const BlendWhenTranslucent blend(tex, mod.a);
-    SDL_RenderCopy(m_Renderer, tex, &src, &dst);
-    return;
-  }
   const Vec2 corners[4] = {a.Map({b.x0, b.y1}), a.Map({b.x1, b.y1}), a.Map({b.x1, b.y0}), a.Map({b.x0, b.y0})};
   if (tex && m_SmoothTurn && RotatedCopy(tex, corners, uv, mod)) return;
   const SDL_FPoint uvs[4] = {{uv.x0, uv.y0}, {uv.x1, uv.y0}, {uv.x1, uv.y1}, {uv.x0, uv.y1}};
   SDL_Vertex v[4];
   for (int i = 0; i < 4; ++i) v[i] = {{std::round(corners[i].x), std::round(corners[i].y)}, mod, uvs[i]};
   const int idx[6] = {0, 1, 2, 0, 2, 3};
-  const BlendWhenTranslucent blend(tex, mod.a);
-  SDL_RenderGeometry(m_Renderer, tex, v, 4, idx, 6);
+  m_List.Geometry(tex, v, 4, idx, 6, BlendFor(tex, mod.a));
 }
 
 // A turned picture that asks for it (Image::smoothTurn: the hammer's swing, a spinner) copied
@@ -234,22 +264,8 @@ bool Renderer::RotatedCopy(SDL_Texture* tex, const Vec2 corners[4], Box uv, SDL_
   const double degrees = std::atan2(down.y, down.x) * 180.0 / 3.14159265358979 - 90.0;
   const float cx = (corners[0].x + corners[2].x) / 2, cy = (corners[0].y + corners[2].y) / 2;
   const SDL_FRect dst{cx - w / 2, cy - h / 2, w, h};
-  SDL_ScaleMode was = SDL_ScaleModeNearest;
-  SDL_GetTextureScaleMode(tex, &was);
-  SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-  SDL_SetTextureColorMod(tex, mod.r, mod.g, mod.b);
-  SDL_SetTextureAlphaMod(tex, mod.a);
-  // A turned picture's edges are partly covered pixels: they blend, an opaque picture's too.
-  SDL_BlendMode blending = SDL_BLENDMODE_NONE;
-  SDL_GetTextureBlendMode(tex, &blending);
-  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-  const int drawn =
-      SDL_RenderCopyExF(m_Renderer, tex, &src, &dst, degrees, nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
-  // Drawn now, while the texture samples smoothly: a batched copy would read the modes later.
-  SDL_RenderFlush(m_Renderer);
-  SDL_SetTextureBlendMode(tex, blending);
-  SDL_SetTextureScaleMode(tex, was);
-  return drawn == 0;
+  m_List.TurnedCopy(tex, src, dst, degrees, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE, mod);
+  return true;
 }
 
 void Renderer::Radial(const Affine& a, SDL_Texture* tex, Box b, SDL_Color mod, float amount, int origin) {
@@ -272,12 +288,69 @@ void Renderer::Radial(const Affine& a, SDL_Texture* tex, Box b, SDL_Color mod, f
   }
   std::vector<int> idx;
   for (size_t i = 1; i + 1 < verts.size(); ++i) idx.insert(idx.end(), {0, static_cast<int>(i), static_cast<int>(i + 1)});
-  const BlendWhenTranslucent blend(tex, mod.a);
-  SDL_RenderGeometry(m_Renderer, tex, verts.data(), static_cast<int>(verts.size()), idx.data(), static_cast<int>(idx.size()));
+  m_List.Geometry(tex, verts.data(), static_cast<int>(verts.size()), idx.data(), static_cast<int>(idx.size()),
+                  BlendFor(tex, mod.a));
+}
+
+bool Renderer::ComposedNineSlice(const Affine& a, const SpriteCache::Entry& e, const float* xs, const float* ys,
+                                 const float* us, const float* vs, SDL_Color mod, bool skipCentre) {
+  // The pieces as each would be copied on its own, put together once with the tint; a flat
+  // middle stays a fill (its tint rounds as it did), and a middle not drawn stays a hole that
+  // the copies go round.
+  std::vector<PanelCache::Piece> pieces;
+  SDL_Rect middle{}, hole{}, bounds{};
+  for (int row = 0; row < 3; ++row)
+    for (int col = 0; col < 3; ++col) {
+      const Box cell{xs[col], ys[row + 1], xs[col + 1], ys[row]};
+      if (cell.x1 - cell.x0 <= 1e-4f || cell.y1 - cell.y0 <= 1e-4f) continue;
+      const bool centre = row == 1 && col == 1;
+      SDL_Rect src, dst;
+      if (!AxisRects(a, e.w, e.h, cell, {us[col], vs[row], us[col + 1], vs[row + 1]}, nullptr, src, dst)) continue;
+      if (centre && (skipCentre || e.flatCentre)) {
+        hole = dst;
+        if (!skipCentre) middle = dst;
+        continue;
+      }
+      if (pieces.empty()) bounds = dst;
+      else SDL_UnionRect(&bounds, &dst, &bounds);
+      pieces.push_back({src, dst});
+    }
+  if (pieces.empty()) return false;
+  // The key: the picture, the tint and each piece, as raw bytes (made for every panel each frame).
+  std::string key;
+  key.reserve(16 + pieces.size() * sizeof(PanelCache::Piece));
+  key.append("9:");
+  key.append(reinterpret_cast<const char*>(&e.id), sizeof e.id);
+  key.append(reinterpret_cast<const char*>(&mod), 3);
+  for (PanelCache::Piece& p : pieces) {
+    p.dst.x -= bounds.x, p.dst.y -= bounds.y;
+    key.append(reinterpret_cast<const char*>(&p), sizeof p);
+  }
+  const auto* panel = m_Panels->Compose(key, e.texture, bounds.w, bounds.h, pieces, SDL_PIXELFORMAT_ARGB8888, mod);
+  if (!panel) return false;
+  const SDL_Color alpha{255, 255, 255, mod.a};
+  const SDL_BlendMode blend = BlendFor(e.texture, mod.a);
+  SDL_Rect inner;
+  if (hole.w > 0 && hole.h > 0 && SDL_IntersectRect(&hole, &bounds, &inner) && SDL_RectEquals(&inner, &hole)) {
+    // The bands above, below, left and right of the hole.
+    const int x0 = hole.x - bounds.x, y0 = hole.y - bounds.y, x1 = x0 + hole.w, y1 = y0 + hole.h;
+    const SDL_Rect bands[4] = {{0, 0, bounds.w, y0}, {0, y1, bounds.w, bounds.h - y1}, {0, y0, x0, hole.h},
+                               {x1, y0, bounds.w - x1, hole.h}};
+    for (const SDL_Rect& r : bands)
+      if (r.w > 0 && r.h > 0) m_List.Copy(panel->texture, r, {bounds.x + r.x, bounds.y + r.y, r.w, r.h}, alpha, blend);
+  } else {
+    m_List.Copy(panel->texture, {0, 0, bounds.w, bounds.h}, bounds, alpha, blend);
+  }
+  if (middle.w > 0) {
+    auto m = [](Uint8 x, Uint8 y) { return static_cast<Uint8>((x * y + 127) / 255); };
+    m_List.Fill(middle, {m(e.centre.r, mod.r), m(e.centre.g, mod.g), m(e.centre.b, mod.b), m(e.centre.a, mod.a)});
+  }
+  return true;
 }
 
 void Renderer::NineSliced(const Affine& a, const SpriteCache::Entry& e, Box b, float scale, SDL_Color mod,
-                          const Box* clip, bool skipCentre) {
+                          const Box* clip, bool skipCentre, bool compose) {
+  if (m_Hidden) return;
   // Slice sizes in local units; squeezed when the box is smaller than its corners.
   float l = e.slices.left / scale, r = e.slices.right / scale, t = e.slices.top / scale, bt = e.slices.bottom / scale;
   const float w = b.x1 - b.x0, h = b.y1 - b.y0;
@@ -287,6 +360,8 @@ void Renderer::NineSliced(const Affine& a, const SpriteCache::Entry& e, Box b, f
   const float ys[4] = {b.y1, b.y1 - t, b.y0 + bt, b.y0};
   const float us[4] = {0, e.slices.left / float(e.w), (e.w - e.slices.right) / float(e.w), 1};
   const float vs[4] = {0, e.slices.top / float(e.h), (e.h - e.slices.bottom) / float(e.h), 1};
+  if (compose && a.axisAligned && !clip && m_Savings.panels && ComposedNineSlice(a, e, xs, ys, us, vs, mod, skipCentre))
+    return;
   for (int row = 0; row < 3; ++row)
     for (int col = 0; col < 3; ++col) {
       const Box cell{xs[col], ys[row + 1], xs[col + 1], ys[row]};
@@ -315,6 +390,23 @@ void Frame(const engine::Scene& scene, const engine::RectTransform& t, SDL_Rect 
 }
 
 }  // namespace
+
+bool Renderer::FarOutside(const engine::GameObject& o, const SDL_Rect& clip) const {
+  if (o.GetComponent<engine::ParticleSystem>()) return false;  // particles fly anywhere
+  const auto& t = o.transform();
+  const Vec2 size = t.size(), pv = t.pivot();
+  Vec2 origin, ex, ey;
+  Frame(*m_Scene, t, m_Viewport, origin, ex, ey);
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}}) {
+    const Vec2 p = origin + ex * ((corner.x - pv.x) * size.x) + ey * ((corner.y - pv.y) * size.y);
+    x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+  }
+  // What an object draws may pass its rectangle (a shadow, a label wider than its box): only one
+  // a whole rectangle of its own size and more away is surely out of sight.
+  const float margin = std::max(x1 - x0, y1 - y0) + 32;
+  return x1 + margin < clip.x || x0 - margin > clip.x + clip.w || y1 + margin < clip.y || y0 - margin > clip.y + clip.h;
+}
 
 bool Renderer::CoversTheViewport(const engine::GameObject& o) {
   const auto* img = o.GetComponent<engine::Image>();
@@ -392,6 +484,11 @@ void Renderer::DrawImage(const engine::GameObject& o, const engine::Image& img) 
   const float objectScale = pxPerY / screenScale;  // the object's own scale on screen
 
   if (IsNineSlice(recipe)) {
+    // A panel on its way to a size (a scale tween) is not composed at each size in between.
+    auto& last = m_LastSize[&img];
+    const int sw = static_cast<int>(std::lround(pxPerX * shown.x)), sh = static_cast<int>(std::lround(pxPerY * shown.y));
+    const bool compose = !(last.frame != 0 && last.frame + 1 == m_Frame && (last.w != sw || last.h != sh));
+    last = {sw, sh, m_Frame};
     float corner = 0, lip = 0;
     NineSliceMetrics(recipe, size, corner, lip);
     const int cornerPx = std::max(1, static_cast<int>(std::lround(corner * screenScale)));
@@ -405,10 +502,10 @@ void Renderer::DrawImage(const engine::GameObject& o, const engine::Image& img) 
         // blending its whole area.
         const bool hidden = picture && picture->flatCentre && picture->centre.a == 255 && mod.a == 255 && !clip;
         NineSliced(a, *e, {b.x0 - m, b.y0 - m - off, b.x1 + m, b.y1 + m - off}, screenScale, {255, 255, 255, mod.a},
-                   nullptr, hidden);
+                   nullptr, hidden, compose);
       }
     }
-    if (picture) NineSliced(a, *picture, b, screenScale, mod, clip);
+    if (picture) NineSliced(a, *picture, b, screenScale, mod, clip, false, compose);
     return;
   }
 
@@ -449,7 +546,25 @@ void Renderer::DrawImage(const engine::GameObject& o, const engine::Image& img) 
     return;
   }
   if (radial) Radial(a, e->texture, b, mod, fill, img.fillOrigin);
+  else if (recipe.kind == engine::sprites::Kind::Background && !clip && FullSizeBackground(a, *e, b, mod)) return;
   else Quad(a, e->texture, b, {0, 0, 1, 1}, mod, clip);
+}
+
+bool Renderer::FullSizeBackground(const Affine& a, const SpriteCache::Entry& e, Box b, SDL_Color mod) {
+  if (m_Hidden) return true;
+  SDL_BlendMode own = SDL_BLENDMODE_BLEND;
+  SDL_GetTextureBlendMode(e.texture, &own);
+  const bool plain = mod.r == 255 && mod.g == 255 && mod.b == 255 && mod.a == 255;
+  if (!m_Savings.panels || !a.axisAligned || own != SDL_BLENDMODE_NONE || !plain) return false;
+  SDL_Rect src, dst;
+  if (!AxisRects(a, e.w, e.h, b, {0, 0, 1, 1}, nullptr, src, dst)) return true;
+  // Stretched once into the target's own layout: the same stretch the target would get.
+  const std::string key = "bg:" + std::to_string(e.id) + "@" + std::to_string(dst.w) + "x" + std::to_string(dst.h) + "," +
+                          std::to_string(src.w) + "x" + std::to_string(src.h);
+  const auto* full = m_Panels->Compose(key, e.texture, dst.w, dst.h, {{src, {0, 0, dst.w, dst.h}}}, m_TargetFormat);
+  if (!full) return false;
+  m_List.Copy(full->texture, {0, 0, dst.w, dst.h}, dst, {255, 255, 255, 255}, SDL_BLENDMODE_NONE);
+  return true;
 }
 
 void Renderer::DrawText(const engine::GameObject& o, const engine::Text& text) {

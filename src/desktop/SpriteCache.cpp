@@ -11,6 +11,7 @@ namespace desktop {
 namespace {
 constexpr size_t kKeepAtMost = 600;     // pictures kept before old ones go
 constexpr uint64_t kStaleFrames = 90;   // frames without a draw that make a picture old
+constexpr size_t kBudget = 8 << 20;     // bytes of pictures kept before old ones go (2-3 MiB in play)
 }  // namespace
 
 SpriteCache::~SpriteCache() {
@@ -43,7 +44,7 @@ const SpriteCache::Entry* SpriteCache::Store(const std::string& key, const Pixma
   if (!tex) return nullptr;
   // Opaque pictures (the background) are copied, not blended: several times faster.
   SDL_SetTextureBlendMode(tex, pm.Opaque() ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  Entry e{tex, pm.width(), pm.height(), slices, pad, false, {}, m_Frame};
+  Entry e{tex, pm.width(), pm.height(), slices, pad, false, {}, m_Frame, m_NextId++};
   if (slices.left > 0 && slices.left + 1 < pm.width() && slices.top + 1 < pm.height()) {
     const Color c = pm.At(slices.left, slices.top);
     e.flatCentre = c == pm.At(slices.left + 1, slices.top) && c == pm.At(slices.left, slices.top + 1) &&
@@ -51,6 +52,7 @@ const SpriteCache::Entry* SpriteCache::Store(const std::string& key, const Pixma
     auto b = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
     e.centre = {b(c.r), b(c.g), b(c.b), b(c.a)};
   }
+  m_Bytes += TextureBytes(e);
   return &(m_Entries[key] = e);
 }
 
@@ -160,7 +162,7 @@ const SpriteCache::Entry* SpriteCache::NineSliceShadow(int corner, int margin, f
 
 void SpriteCache::EndFrame() {
   ++m_Frame;
-  DropStaleTextures(m_Entries, m_Frame, kKeepAtMost, kStaleFrames);
+  m_Dropped += DropStaleTextures(m_Entries, m_Frame, kKeepAtMost, kStaleFrames, m_Bytes, kBudget);
 }
 
 }  // namespace desktop

@@ -22,6 +22,7 @@ class SpriteCache {
     bool flatCentre = false;
     SDL_Color centre{};
     mutable uint64_t lastUsed = 0;
+    uint64_t id = 0;  // one for each picture painted, never reused (a texture's address may be)
   };
   // A soft shadow in pixels: blur margin, downward offset, darkness.
   struct ShadowPx {
@@ -50,6 +51,9 @@ class SpriteCache {
   // leave one picture per size behind).
   void EndFrame();
   size_t size() const { return m_Entries.size(); }
+  // Textures destroyed so far.
+  uint64_t dropped() const { return m_Dropped; }
+  size_t bytes() const { return m_Bytes; }
   // Off: the pictures already painted are handed out (and kept), missing ones come back null.
   void SetPainting(bool on) { m_Painting = on; }
 
@@ -72,6 +76,9 @@ class SpriteCache {
   };
   std::unordered_map<std::string, std::vector<Size>> m_Sizes;  // the painted sizes of each picture
   uint64_t m_Frame = 1;
+  uint64_t m_Dropped = 0;
+  size_t m_Bytes = 0;
+  uint64_t m_NextId = 1;
   bool m_Painting = true;
 };
 

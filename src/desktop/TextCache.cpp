@@ -15,6 +15,7 @@ namespace {
 
 constexpr size_t kKeepAtMost = 400;
 constexpr uint64_t kStaleFrames = 90;
+constexpr size_t kBudget = 4 << 20;  // bytes of labels kept before old ones go (about 1 MiB in play)
 
 std::vector<unsigned char> ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary | std::ios::ate);
@@ -223,12 +224,13 @@ const TextCache::Entry* TextCache::Get(const TextRequest& r) {
   SDL_FreeSurface(s);
   if (!tex) return nullptr;
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  m_Bytes += TextureBytes(e);
   return &(m_Entries[key] = e);
 }
 
 void TextCache::EndFrame() {
   ++m_Frame;
-  DropStaleTextures(m_Entries, m_Frame, kKeepAtMost, kStaleFrames);
+  m_Dropped += DropStaleTextures(m_Entries, m_Frame, kKeepAtMost, kStaleFrames, m_Bytes, kBudget);
 }
 
 }  // namespace desktop

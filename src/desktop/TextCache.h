@@ -76,6 +76,9 @@ class TextCache {
   // Off: Get hands out the labels already painted (and keeps them) but paints no new one.
   void SetPainting(bool on) { m_Painting = on; }
   size_t size() const { return m_Entries.size(); }
+  // Textures destroyed so far.
+  uint64_t dropped() const { return m_Dropped; }
+  size_t bytes() const { return m_Bytes; }
 
   // Paints a label into a new surface (straight alpha); `font` is used as given, with no
   // fallback. For tests and for Get.
@@ -89,6 +92,8 @@ class TextCache {
   std::unordered_map<std::string, Entry> m_Entries;
   std::unordered_map<std::string, TextRequest> m_Fits;
   uint64_t m_Frame = 1;
+  uint64_t m_Dropped = 0;
+  size_t m_Bytes = 0;
   bool m_Painting = true;
 };
 

@@ -359,3 +359,19 @@ TEST_F(Draw, AResizingPictureIsStretchedUntilItRests) {
   out = std::make_unique<Offscreen>(kW, kH);  // a fresh renderer paints every picture exactly
   EXPECT_EQ(Snapshot(), resting);
 }
+
+// A long game paints label after label that never comes back (a score counting up): once the
+// labels kept pass their budget in bytes, those not drawn for a while go, so memory stays flat
+// however long it plays (a bound in count alone let it grow to hundreds of labels).
+TEST_F(Draw, LabelsThatNeverComeBackAreNotKeptPastTheBudget) {
+  desktop::DemoScene demo = desktop::BuildDemoScene(*scene, {14, 4});
+  demo.english->fontSize = 120;
+  size_t most = 0;
+  for (int frame = 0; frame < 1200; ++frame) {
+    demo.english->text = std::to_string(100000 + frame * 7);
+    out->Draw(*scene);
+    if (frame >= 600) most = std::max(most, out->renderer().texts().size());
+  }
+  // What was drawn in the last 90 frames stays; little else.
+  EXPECT_LT(most, 160u);
+}

@@ -1,0 +1,51 @@
+#include "desktop/PanelCache.h"
+
+#include "desktop/TextureEviction.h"
+
+namespace desktop {
+namespace {
+constexpr size_t kKeepAtMost = 96;     // pictures kept before old ones go
+constexpr size_t kBudget = 8 << 20;    // bytes of them (a full-screen background is 2 MiB; 4 MiB in play)
+constexpr uint64_t kStaleFrames = 90;  // frames without a draw that make a picture old
+}  // namespace
+
+PanelCache::~PanelCache() {
+  for (auto& [key, e] : m_Entries) SDL_DestroyTexture(e.texture);
+}
+
+const PanelCache::Entry* PanelCache::Compose(const std::string& key, SDL_Texture* source, int w, int h,
+                                             const std::vector<Piece>& pieces, Uint32 format, SDL_Color tint) {
+  if (const auto it = m_Entries.find(key); it != m_Entries.end()) {
+    it->second.lastUsed = m_Frame;
+    return &it->second;
+  }
+  if (!source || w <= 0 || h <= 0 || !SDL_RenderTargetSupported(m_Renderer)) return nullptr;
+  SDL_Texture* tex = SDL_CreateTexture(m_Renderer, format, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!tex) return nullptr;
+  SDL_Texture* previous = SDL_GetRenderTarget(m_Renderer);
+  if (SDL_SetRenderTarget(m_Renderer, tex) != 0) {
+    SDL_DestroyTexture(tex);
+    return nullptr;
+  }
+  SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, 0);
+  SDL_RenderClear(m_Renderer);
+  SDL_BlendMode own = SDL_BLENDMODE_BLEND;
+  SDL_GetTextureBlendMode(source, &own);
+  SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(source, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(source, 255);
+  for (const Piece& p : pieces) SDL_RenderCopy(m_Renderer, source, &p.src, &p.dst);
+  SDL_SetTextureBlendMode(source, own);
+  SDL_SetRenderTarget(m_Renderer, previous);
+  SDL_SetTextureBlendMode(tex, SDL_ISPIXELFORMAT_ALPHA(format) ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  const Entry e{tex, w, h, m_Frame};
+  m_Bytes += TextureBytes(e);
+  return &(m_Entries[key] = e);
+}
+
+void PanelCache::EndFrame() {
+  ++m_Frame;
+  m_Dropped += DropStaleTextures(m_Entries, m_Frame, kKeepAtMost, kStaleFrames, m_Bytes, kBudget);
+}
+
+}  // namespace desktop

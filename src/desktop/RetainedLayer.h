@@ -1,0 +1,54 @@
+#pragma once
+// The frame kept as a picture: made into a texture of the target's size, updated where the
+// next frame draws differently, and copied 1:1 onto the target (one opaque copy). A screen at rest
+// is then one copy a frame; a pop-up over the board is drawn, dimmed, once; a block moving, a label
+// counting or a particle flying is drawn again only where it was and where it is (the calls
+// there, cut to those rectangles). A frame that changes much (a fade over the whole screen, a
+// panel sliding in) is drawn straight onto the target, and the layer made again once the next is
+// calm.
+#include <SDL.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "desktop/DrawList.h"
+
+namespace desktop {
+
+class RetainedLayer {
+ public:
+  // `format`: the target's own pixel layout, so what is drawn into the layer is what would have
+  // been drawn into the target.
+  RetainedLayer(SDL_Renderer* renderer, Uint32 format) : m_Renderer(renderer), m_Format(format) {}
+  ~RetainedLayer();
+  RetainedLayer(const RetainedLayer&) = delete;
+  RetainedLayer& operator=(const RetainedLayer&) = delete;
+
+  // Draws `list` onto the target's `viewport` through the layer; false when it did not (the
+  // frame changed too much, drawing it costs less than the copy, or the renderer cannot draw into
+  // a texture): then the caller makes the calls. `stale`: a texture the frame before used may be
+  // gone (its address taken by another).
+  bool Draw(const DrawList& list, SDL_Rect viewport, bool stale);
+  // A frame drawn without the layer.
+  void Skip();
+  // How often the layer was drawn into, whole or in part (for tests and measurements).
+  uint64_t redraws() const { return m_Redraws; }
+
+ private:
+  bool Fit(int w, int h);
+  void Release();
+
+  SDL_Renderer* m_Renderer;
+  Uint32 m_Format;
+  SDL_Texture* m_Texture = nullptr;
+  int m_W = 0, m_H = 0;
+  bool m_Valid = false;   // the texture shows m_Previous
+  DrawList m_Previous;    // the frame before's calls
+  bool m_HavePrevious = false;
+  std::vector<SDL_Rect> m_Changed;
+  int m_IdleFrames = 0;
+  uint64_t m_Redraws = 0;
+};
+
+}  // namespace desktop
