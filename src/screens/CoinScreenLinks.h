@@ -13,6 +13,8 @@ struct CoinScreenLinks {
 
   int Coins() const;
   int BestScore() const;
-  // Takes `price` coins through the economy (kept locally and sent to the backend).
+  // Takes `price` coins, or adds `amount`, through the economy (kept locally and sent to the
+  // backend).
   void Spend(int price) const;
+  void Earn(int amount) const;
 };

@@ -175,6 +175,7 @@ struct GameScreens : ::testing::Test {
 
     ui->coinShopUI = Screen("CoinShopUI");
     coinShop = ui->coinShopUI->AddComponent<CoinShopUI>();
+    coinShop->Wire({*ui, *data, *backend});
     coinShop->coinTxt = Label(ui->coinShopUI, "Coin");
     coinShop->coinFree = Part(ui->coinShopUI, "Free");
     coinShop->scrollTrns = &Part(ui->coinShopUI, "Content")->transform();
