@@ -8,7 +8,7 @@
 
 #include "platform/Log.h"
 #include "replay/RoundPlayer.h"
-#include "server/replay/RoundReplay.h"
+#include "replay/RoundReplay.h"
 
 namespace {
 

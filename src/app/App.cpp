@@ -50,7 +50,7 @@ void BuildScene(engine::Scene& scene, const AppOptions& options) {
   canvas->AddComponent<CanvasScaleSetter>();
   BuildBoardScene(scene, canvas);
   BuildItemsScene(scene, canvas);
-  BuildScreensScene(scene, canvas, data->wallet);
+  BuildScreensScene(scene, canvas, *data, *backend);
   // Created last, so it starts after every manager has started.
   auto* startUp = scene.CreateObject("StartUp")->AddComponent<StartUp>();
   startUp->startGame = options.startGame;

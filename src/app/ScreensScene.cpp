@@ -13,6 +13,7 @@
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/ui/Graphic.h"
+#include "screens/BoostUI.h"
 #include "screens/CoinShopUI.h"
 #include "screens/GameManagerMenuControl.h"
 #include "screens/GameUI.h"
@@ -48,7 +49,7 @@ T* ScreenPart(const UIManager& ui, ScreenId id) {
 
 }  // namespace
 
-void BuildScreensScene(engine::Scene& s, GameObject* canvas, Wallet& wallet) {
+void BuildScreensScene(engine::Scene& s, GameObject* canvas, GameDataManager& data, BackendManager& backend) {
   GameObject* managers = s.CreateObject("ScreenManagers");
   auto* ui = managers->AddComponent<UIManager>();
   managers->AddComponent<GameScreensOnStack>();  // what the board asks of the screens
@@ -67,13 +68,18 @@ void BuildScreensScene(engine::Scene& s, GameObject* canvas, Wallet& wallet) {
   ScreenLinks& links = ScreenLinks::Of(s);
   BindMenuScreenLinks(links);
   // The title's weekly attendance check opens the weekly screen when today's reward is due.
-  MenuLinks::Of(s).checkWeekendReward = [] {
-    GameDataManager* data = GameDataManager::Instance;
-    if (data && data->CheckWeekendReward() && UIManager::Instance) UIManager::Instance->Open(ScreenId::Weekly);
+  // The player data and the stack are the scene's own: they last as long as its links.
+  MenuLinks::Of(s).checkWeekendReward = [&data, ui] {
+    if (data.CheckWeekendReward()) ui->Open(ScreenId::Weekly);
   };
   BuildScreens(s, root, *ui);
+  // Components are not awake yet, so not in the scene's registry: the screens are handed theirs.
+  const CoinScreenLinks coinLinks{*ui, data, backend};
+  if (auto* revive = ScreenPart<ReviveUI>(*ui, ScreenId::Revive)) revive->Wire(coinLinks);
+  if (auto* boost = ScreenPart<BoostUI>(*ui, ScreenId::Boost)) boost->Wire(coinLinks);
+  if (auto* shop = ScreenPart<CoinShopUI>(*ui, ScreenId::CoinShop)) shop->Wire(coinLinks);
   managers->AddComponent<CoinLabels>()->Follow(
-      wallet, {ScreenPart<GameUI>(*ui, ScreenId::Game), ScreenPart<TitleUI>(*ui, ScreenId::Title),
+      data.wallet, {ScreenPart<GameUI>(*ui, ScreenId::Game), ScreenPart<TitleUI>(*ui, ScreenId::Title),
                ScreenPart<CoinShopUI>(*ui, ScreenId::CoinShop), ScreenPart<ReviveUI>(*ui, ScreenId::Revive),
                ScreenPart<ResultUI>(*ui, ScreenId::Result), ScreenPart<RecordUI>(*ui, ScreenId::Record),
                ScreenPart<ItemShopUI>(*ui, ScreenId::ItemShop), ScreenPart<TournamentUI>(*ui, ScreenId::Tournament)});

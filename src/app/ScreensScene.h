@@ -2,7 +2,8 @@
 // The screens' part of the scene: the screen stack with its references, the saved-game keeper,
 // the ad manager, the game controller's side for the screens, every screen of a game (each by its
 // own builder), and the bindings of the Back key and of the links between screens.
-class Wallet;
+class BackendManager;
+class GameDataManager;
 
 namespace engine {
 class Scene;
@@ -12,7 +13,9 @@ class GameObject;
 namespace app {
 
 // Runs after BuildBoardScene (it needs the game controller and the HUD object "GameUI").
-// The screens' coin labels follow `wallet`.
-void BuildScreensScene(engine::Scene& scene, engine::GameObject* canvas, Wallet& wallet);
+// The screens' coin labels follow `data`'s wallet; the screens that spend coins are handed
+// `data` and `backend`.
+void BuildScreensScene(engine::Scene& scene, engine::GameObject* canvas, GameDataManager& data,
+                       BackendManager& backend);
 
 }  // namespace app

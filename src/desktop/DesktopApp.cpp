@@ -42,7 +42,7 @@
 #include "platform/backend/HttpTransport.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
-#include "server/replay/ReplayChecker.h"
+#include "replay/ReplayChecker.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/store/FilePreferenceStore.h"
 #include "platform/store/Files.h"

@@ -22,18 +22,18 @@ void BoostUI::Init() {
 
 void BoostUI::Coin() {
   scene().Get<Sounds>().SfxPlay("Button Click");
-  if (ScreenParts::CoinTotal() < kPreviewPrice) {
+  if (m_Links->Coins() < kPreviewPrice) {
     CoinShop();
     return;
   }
   scene().Get<GameControl>().SetNextBlock(true);
-  ScreenParts::AddCoin(-kPreviewPrice);
+  m_Links->Spend(kPreviewPrice);
   scene().Get<Hud>().CoinTxtUpdate();
   RemoveCoinAd();
 }
 
 void BoostUI::CoinShop() {
-  if (UIManager* ui = ScreenParts::Ui()) ui->Open(ScreenId::CoinShop);
+  m_Links->ui.Open(ScreenId::CoinShop);
   scene().Get<CoinShopUI>().Init();
 }
 
@@ -64,10 +64,8 @@ void BoostUI::Play() {
     game.Play();
   scene().Get<Sounds>().SfxPlay("Button Play");
   UIExtension::DeactivateUI(gameObject());
-  if (GameDataManager* data = GameDataManager::Instance) {
-    ++data->recordData.play;
-    data->SaveRecordData();
-  }
+  ++m_Links->data.recordData.play;
+  m_Links->data.SaveRecordData();
   const bool preview = game.NextBlock();
   if (!preview) {
     if (tournament)

@@ -2,8 +2,11 @@
 // The boost offer ("BoostUI"), opened by the game controller before every new game once the
 // tutorial is done: the next-block preview for this game for 100 coins or a rewarded ad. Its play
 // button starts the game and counts it in the play records.
-#include "platform/SingleInstance.h"
+#include <optional>
+
 #include "platform/Math.h"
+#include "platform/SingleInstance.h"
+#include "screens/CoinScreenLinks.h"
 
 namespace engine {
 class GameObject;
@@ -23,6 +26,9 @@ class BoostUI : public engine::SingleInstance<BoostUI> {
 
   ~BoostUI() override;
 
+  // Handed once by the scene builder; Play counts the game in the player data's records.
+  void Wire(const CoinScreenLinks& links) { m_Links.emplace(links); }
+
   void Init();
   void Coin();
   void CoinShop();
@@ -31,4 +37,7 @@ class BoostUI : public engine::SingleInstance<BoostUI> {
   // The preview is bought: the offers go, the check mark pops in.
   void RemoveCoinAd();
   void Play();
+
+ private:
+  std::optional<CoinScreenLinks> m_Links;
 };

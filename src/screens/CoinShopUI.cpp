@@ -22,7 +22,7 @@ CoinShopUI::~CoinShopUI() = default;
 
 void CoinShopUI::Init() {
   if (scrollTrns) scrollTrns->SetLocalPosition(kScrollStart);
-  ScreenParts::SetLabel(coinTxt, ScreenParts::CoinTotal());
+  ScreenParts::SetLabel(coinTxt, m_Links->Coins());
   ScreenParts::Show(coinFree, true);
   ScreenParts::Show(coinCollected, false);
 }
@@ -32,8 +32,8 @@ void CoinShopUI::PurchaseFreeCoin() {
 }
 
 void CoinShopUI::FreeCoinEvent() {
-  ScreenParts::AddCoin(kFreeCoin);
-  ScreenParts::SetLabel(coinTxt, ScreenParts::CoinTotal());
+  m_Links->Earn(kFreeCoin);
+  ScreenParts::SetLabel(coinTxt, m_Links->Coins());
   ScreenParts::Show(coinFree, false);
   ScreenParts::Show(coinCollected, true);
 }
@@ -42,14 +42,13 @@ void CoinShopUI::Exit() {
   const ScreenLinks& links = ScreenLinks::Of(scene());
   scene().Get<Sounds>().SfxPlay("Button Exit");
   UIExtension::DeactivateUI(gameObject());
-  UIManager* ui = ScreenParts::Ui();
-  if (!ui) return;
-  const std::string top = ui->Peek();
+  UIManager& ui = m_Links->ui;
+  const std::string top = ui.Peek();
   if (top == UIManager::kTitleUI) {
-    ui->InitOpened(ScreenId::Title);
+    ui.InitOpened(ScreenId::Title);
   } else if (top == UIManager::kGameUI) {
     scene().Get<Hud>().CoinItemReset();
-    ScreenParts::OpenContinueOverlay();
+    ui.Open(ScreenId::Continue);
   } else if (top == UIManager::kItemShopUI) {
     ScreenLinks::Run(links.itemShopUIInit2);
   } else if (top == UIManager::kReviveUI) {

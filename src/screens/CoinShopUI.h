@@ -3,7 +3,10 @@
 // opening. Opened over the title screen, the HUD, the item shop, the revive and boost offers and
 // the tournament lobby; its opener calls Init right after opening it, and closing it refreshes
 // whichever of these is then on top of the screen stack.
+#include <optional>
+
 #include "platform/SingleInstance.h"
+#include "screens/CoinScreenLinks.h"
 #include "screens/ScreenInit.h"
 
 namespace engine {
@@ -25,9 +28,15 @@ class CoinShopUI : public engine::SingleInstance<CoinShopUI>, public ScreenInit 
 
   ~CoinShopUI() override;
 
+  // Handed once by the scene builder; the stack tells Exit which screen to refresh.
+  void Wire(const CoinScreenLinks& links) { m_Links.emplace(links); }
+
   void Init() override;
   void PurchaseFreeCoin();
   void FreeCoinEvent();
   // The close button and the Back key.
   void Exit();
+
+ private:
+  std::optional<CoinScreenLinks> m_Links;
 };

@@ -24,9 +24,9 @@ ReviveUI::~ReviveUI() = default;
 
 void ReviveUI::Init() {
   GameControl& game = scene().Get<GameControl>();
-  ScreenParts::SetLabel(coinTxt, ScreenParts::CoinTotal());
+  ScreenParts::SetLabel(coinTxt, m_Links->Coins());
   ScreenParts::SetLabel(currentScoreTxt, game.Score());
-  ScreenParts::SetLabel(bestScoreTxt, ScreenParts::StoredBestScore());
+  ScreenParts::SetLabel(bestScoreTxt, m_Links->BestScore());
   const int used = game.ReviveCount();
   if (used >= 0 && used < static_cast<int>(std::size(kPrices))) {
     reviveCoin = kPrices[used].coins;
@@ -36,11 +36,11 @@ void ReviveUI::Init() {
 }
 
 void ReviveUI::CoinRevive() {
-  if (ScreenParts::CoinTotal() < reviveCoin) {
+  if (m_Links->Coins() < reviveCoin) {
     Coin();
     return;
   }
-  ScreenParts::AddCoin(-reviveCoin);
+  m_Links->Spend(reviveCoin);
   ReviveEvent();
 }
 
@@ -57,21 +57,17 @@ void ReviveUI::ReviveEvent() {
 
 void ReviveUI::Coin() {
   scene().Get<Sounds>().SfxPlay("Button Click");
-  if (UIManager* ui = ScreenParts::Ui()) ui->Open(ScreenId::CoinShop);
+  m_Links->ui.Open(ScreenId::CoinShop);
   scene().Get<CoinShopUI>().Init();
 }
 
-void ReviveUI::CoinReset() { ScreenParts::SetLabel(coinTxt, ScreenParts::CoinTotal()); }
+void ReviveUI::CoinReset() { ScreenParts::SetLabel(coinTxt, m_Links->Coins()); }
 
 void ReviveUI::Exit() {
   scene().Get<Sounds>().SfxPlay("Button Exit");
   scene().Get<GameControl>().GiveUp();
-  if (UIManager* ui = ScreenParts::Ui()) {
-    ui->Close(ScreenId::Game);
-    UIExtension::DeactivateUI(gameObject());
-    ui->Open(ScreenId::Result);
-  } else {
-    UIExtension::DeactivateUI(gameObject());
-  }
+  m_Links->ui.Close(ScreenId::Game);
+  UIExtension::DeactivateUI(gameObject());
+  m_Links->ui.Open(ScreenId::Result);
   scene().Get<ResultUI>().Init();
 }

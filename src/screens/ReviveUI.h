@@ -1,7 +1,10 @@
 #pragma once
 // The revive offer ("ReviveUI"): opened half a second after a NORMAL game is lost, in REVIVE. It
 // sells one more chance for a price that rises with the revives already used in this game.
+#include <optional>
+
 #include "platform/SingleInstance.h"
+#include "screens/CoinScreenLinks.h"
 
 namespace engine {
 class GameObject;
@@ -10,6 +13,9 @@ class Text;
 
 class ReviveUI : public engine::SingleInstance<ReviveUI> {
  public:
+  // Handed once by the scene builder; the stack also opens the result.
+  void Wire(const CoinScreenLinks& links) { m_Links.emplace(links); }
+
   engine::Text* coinTxt = nullptr;
   engine::Text* currentScoreTxt = nullptr;
   engine::Text* bestScoreTxt = nullptr;
@@ -33,4 +39,7 @@ class ReviveUI : public engine::SingleInstance<ReviveUI> {
   void CoinReset();
   // Give up (also the Back key): the game is over and the result screen opens.
   void Exit();
+
+ private:
+  std::optional<CoinScreenLinks> m_Links;
 };

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "server/core/RoundCheck.h"
-#include "server/replay/ReplayChecker.h"
+#include "replay/ReplayChecker.h"
 
 namespace sim {
 

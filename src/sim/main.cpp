@@ -27,7 +27,7 @@
 #include "platform/store/FilePreferenceStore.h"
 #include "platform/store/Files.h"
 #include "platform/store/Paths.h"
-#include "server/replay/ReplayChecker.h"
+#include "replay/ReplayChecker.h"
 #include "sim/Scenario.h"
 #include "sim/Simulator.h"
 

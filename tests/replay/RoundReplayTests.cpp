@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "replay/RoundPlayer.h"
-#include "server/replay/RoundReplay.h"
+#include "replay/RoundReplay.h"
 
 namespace {
 

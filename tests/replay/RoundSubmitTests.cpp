@@ -11,7 +11,7 @@
 #include "server/core/Secrets.h"
 #include "server/core/ServerCore.h"
 #include "server/core/SqliteStorage.h"
-#include "server/replay/ReplayChecker.h"
+#include "replay/ReplayChecker.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "server/ServerProcess.h"
 #include "server/core/Errors.h"
 #include "server/core/ServerCore.h"
-#include "server/replay/ReplayChecker.h"
+#include "replay/ReplayChecker.h"
 
 namespace {
 

@@ -101,7 +101,7 @@ struct GameScreens : ::testing::Test {
     canvas = scene.CreateObject("Canvas");
     ui = scene.CreateObject("UIManager")->AddComponent<UIManager>();
     data = scene.CreateObject("GameDataManager")->AddComponent<GameDataManager>();
-    scene.CreateObject("BackendManager")->AddComponent<BackendManager>();
+    auto* backend = scene.CreateObject("BackendManager")->AddComponent<BackendManager>();
     progress = scene.CreateObject("GameProgressManager")->AddComponent<GameProgressManager>();
     scene.CreateObject("SequenceManager")->AddComponent<SequenceManager>();
     scene.CreateObject("GameSettingManager")->AddComponent<GameSettingManager>();
@@ -126,6 +126,7 @@ struct GameScreens : ::testing::Test {
 
     ui->reviveUI = Screen("ReviveUI");
     revive = ui->reviveUI->AddComponent<ReviveUI>();
+    revive->Wire({*ui, *data, *backend});
     revive->coinTxt = Label(ui->reviveUI, "Coin");
     revive->currentScoreTxt = Label(ui->reviveUI, "Score");
     revive->bestScoreTxt = Label(ui->reviveUI, "Best");
@@ -165,6 +166,7 @@ struct GameScreens : ::testing::Test {
 
     ui->boostUI = Screen("BoostUI");
     boost = ui->boostUI->AddComponent<BoostUI>();
+    boost->Wire({*ui, *data, *backend});
     boost->panel = Part(ui->boostUI, "Panel");
     boost->coin = Part(boost->panel, "Coin");
     boost->ad = Part(boost->panel, "Ad");
@@ -173,6 +175,7 @@ struct GameScreens : ::testing::Test {
 
     ui->coinShopUI = Screen("CoinShopUI");
     coinShop = ui->coinShopUI->AddComponent<CoinShopUI>();
+    coinShop->Wire({*ui, *data, *backend});
     coinShop->coinTxt = Label(ui->coinShopUI, "Coin");
     coinShop->coinFree = Part(ui->coinShopUI, "Free");
     coinShop->scrollTrns = &Part(ui->coinShopUI, "Content")->transform();

@@ -1,6 +1,6 @@
 #pragma once
 // What the service asks of a round replay, owned here so that the core stays on the platform
-// layer: the checker (server/replay, which links the game) decodes a record, replays it and
+// layer: the checker (src/replay, which links the game) decodes a record, replays it and
 // answers with what the record claims and what the replay came to. The service decides.
 #include <cstdint>
 #include <string>

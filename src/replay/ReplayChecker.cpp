@@ -1,4 +1,4 @@
-#include "server/replay/ReplayChecker.h"
+#include "replay/ReplayChecker.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -14,7 +14,7 @@
 #include <iostream>
 
 #include "platform/Log.h"
-#include "server/replay/RoundReplay.h"
+#include "replay/RoundReplay.h"
 
 extern char** environ;
 

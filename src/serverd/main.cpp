@@ -18,9 +18,9 @@
 #include "server/core/Secrets.h"
 #include "server/core/SqliteStorage.h"
 #include "server/http/HttpFront.h"
-#include "server/program/Options.h"
-#include "server/program/ReplayCommand.h"
-#include "server/replay/ReplayChecker.h"
+#include "serverd/Options.h"
+#include "serverd/ReplayCommand.h"
+#include "replay/ReplayChecker.h"
 
 using namespace vorrel::server;
 

@@ -1,4 +1,4 @@
-#include "server/replay/RoundReplay.h"
+#include "replay/RoundReplay.h"
 
 #include <algorithm>
 #include <ctime>

@@ -1,4 +1,4 @@
-#include "server/program/Options.h"
+#include "serverd/Options.h"
 
 #include <cstdlib>
 #include <filesystem>

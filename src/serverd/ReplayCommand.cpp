@@ -1,4 +1,4 @@
-#include "server/program/ReplayCommand.h"
+#include "serverd/ReplayCommand.h"
 
 #include <fstream>
 #include <sstream>
@@ -7,7 +7,7 @@
 #include "platform/Log.h"
 #include "platform/codec/Codec.h"
 #include "platform/store/Files.h"
-#include "server/replay/RoundReplay.h"
+#include "replay/RoundReplay.h"
 
 namespace vorrel::server {
 
