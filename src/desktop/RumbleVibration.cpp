@@ -1,5 +1,9 @@
 #include "desktop/RumbleVibration.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace desktop {
 
 RumbleVibration::~RumbleVibration() {
@@ -22,6 +26,10 @@ void RumbleVibration::Init() {
 
 void RumbleVibration::Vibrate(int milliseconds) {
   if (milliseconds <= 0) return;
+#ifdef __EMSCRIPTEN__
+  // A phone's browser vibrates itself (where it can: desktop browsers and iOS have no vibrate).
+  EM_ASM({ if (navigator.vibrate) navigator.vibrate($0); }, milliseconds);
+#endif
   if (!m_Controller) return;
   SDL_GameControllerRumble(m_Controller, 0x5000, 0xA000, static_cast<Uint32>(milliseconds));
 }

@@ -153,6 +153,11 @@ const browser = await chromium.launch({
 });
 try {
   const context = await browser.newContext(phone);
+  // Every vibration the page asks the phone for.
+  await context.addInitScript(() => {
+    window.vorrelVibrations = [];
+    navigator.vibrate = (pattern) => { window.vorrelVibrations.push(pattern); return true; };
+  });
   const seed = 7;
 
   await runCase('first frame', async () => {
@@ -176,6 +181,11 @@ try {
     await page.waitForTimeout(1200);
     await page.screenshot({ path: join(out, 'after-lesson.png') });
     check(s.tutorialDone, 'lesson not done');
+  });
+
+  await runCase('a landed block vibrates the phone', async () => {
+    const asked = await page.evaluate(() => window.vorrelVibrations);
+    check(asked.length > 0 && asked.every((p) => p === 10), `vibrations ${JSON.stringify(asked)}`);
   });
 
   let afterShot;
