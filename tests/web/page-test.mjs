@@ -80,6 +80,30 @@ async function waitFor(page, what, test, ms = 15000) {
   throw new Error(`timed out waiting for ${what}; last state ${JSON.stringify(rest)} board ${JSON.stringify(board)}`);
 }
 
+// The title after a start: the week's reward screen may open over it a moment later (its check
+// runs when the title begins, which a loaded machine can delay). Waits until the stack has stayed
+// the same for `still` ms, then closes the weekly screen ("Get Reward", then "Close" in the same
+// place) and waits for the bare title.
+async function settleTitle(page, still = 3000) {
+  await waitFor(page, 'the title', (x) => x.screens && x.screens.includes('TitleUI'), 20000);
+  const stable = async () => {
+    const end = Date.now() + 25000;
+    let last = JSON.stringify((await state(page)).screens), since = Date.now();
+    while (Date.now() < end && Date.now() - since < still) {
+      await page.waitForTimeout(100);
+      const now = JSON.stringify((await state(page)).screens);
+      if (now !== last) { last = now; since = Date.now(); }
+    }
+  };
+  await stable();
+  for (let i = 0; i < 4 && (await state(page)).screens.includes('WeeklyUI'); i++) {
+    await tapByTouch(page, 195, 659);
+    await page.waitForTimeout(1500);
+  }
+  await waitFor(page, 'the bare title', (x) => x.screens.join() === 'TitleUI', 10000);
+  await stable();
+}
+
 // One finger through the browser's own touch input: down on the launcher, a drag across the
 // board until the aim lands on one of `cells` (any cell when null), up there.
 async function shootByTouch(page, cells) {
@@ -208,14 +232,8 @@ try {
     await page.waitForTimeout(1000);  // the copy to IndexedDB runs every quarter second
     await page.reload();
     await page.waitForFunction(() => typeof Module !== 'undefined' && Module.vorrelState, null, { timeout: 20000 });
-    await waitFor(page, 'the title', (x) => x.screens && x.screens.includes('TitleUI'), 20000);
-    await page.waitForTimeout(1500);
     // The week's reward comes first on a new day's start; then the title's Play.
-    // "Get Reward", then "Close" in the same place.
-    for (let i = 0; i < 4 && (await state(page)).screens.includes('WeeklyUI'); i++) {
-      await tapByTouch(page, 195, 659);
-      await page.waitForTimeout(1500);
-    }
+    await settleTitle(page);
     await page.screenshot({ path: join(out, 'title.png') });
     if (args.vorrel) console.log(`  title against the desktop's offscreen shot: ${await differingShare(page, 'title.png', 'TitleUI', 'en')} % of pixels differ`);
   });
@@ -291,12 +309,7 @@ try {
   });
 
   await runCase('the lobby by touch (en)', async () => {
-    await waitFor(page, 'the title', (x) => x.screens && x.screens.includes('TitleUI'), 20000);
-    await page.waitForTimeout(1500);
-    for (let i = 0; i < 4 && (await state(page)).screens.includes('WeeklyUI'); i++) {
-      await tapByTouch(page, 195, 659);
-      await page.waitForTimeout(1500);
-    }
+    await settleTitle(page);
     await tapByTouch(page, 195, 538);  // "Tournament": the first visit brings the help, then the avatar
     await waitFor(page, 'the help over the lobby', (x) => x.screens.includes('HelpUI'));
     await tapByTouch(page, 195, 554);  // the help's "OK"
