@@ -49,8 +49,10 @@ void ResultUI::Init() {
   ScreenParts::SetLabel(scoreTxt, "0");  // the count-up writes from the next frame on
 }
 
+bool ResultUI::Online() const { return m_Links->backend.loginState != LoginStates::OffLine; }
+
 void ResultUI::Update() {
-  const bool online = BackendManager::Instance && BackendManager::Instance->loginState != LoginStates::OffLine;
+  const bool online = Online();
   if (m_RankShown == static_cast<int>(online)) return;
   m_RankShown = static_cast<int>(online);
   if (rankBtn) {
@@ -120,7 +122,7 @@ void ResultUI::Record() {
 }
 
 void ResultUI::Rank() {
-  if (!BackendManager::Instance || BackendManager::Instance->loginState == LoginStates::OffLine) return;
+  if (!Online()) return;
   scene().Get<Sounds>().SfxPlay("Button Click");
   if (UIManager* ui = ScreenParts::Ui()) {
     ui->Open(ScreenId::Rank);

@@ -6,8 +6,11 @@
 // over 1.019 s; the game is cleared (board, score, saved "progress") as the count-up starts, and
 // the count-up keeps the score it was given. While the rating request is open the count-up and
 // the clear wait for it to close (RateUI calls RayCastOn).
+#include <optional>
+
 #include "platform/SingleInstance.h"
 #include "platform/tween/Tween.h"
+#include "screens/CoinScreenLinks.h"
 
 namespace engine {
 class GameObject;
@@ -48,6 +51,8 @@ class ResultUI : public engine::SingleInstance<ResultUI> {
   engine::RectTransform* scoreParent = nullptr;
 
   ~ResultUI() override;
+  // Handed once by the scene builder: the backend whose login decides the leaderboard button.
+  void Wire(const CoinScreenLinks& links) { m_Links.emplace(links); }
 
   void Init();
   void Update() override;
@@ -74,7 +79,9 @@ class ResultUI : public engine::SingleInstance<ResultUI> {
   void RatingCounter(int score) const;
   bool RatePromptDue() const;
   void SetRaycast(bool on);
+  bool Online() const;
 
+  std::optional<CoinScreenLinks> m_Links;
   int m_CountValue = 0;
   engine::TweenPtr m_CountTween;
   int m_RankShown = -1;  // the availability drawn last (-1: none yet)

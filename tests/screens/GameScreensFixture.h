@@ -135,6 +135,7 @@ struct GameScreens : ::testing::Test {
 
     ui->resultUI = Screen("ResultUI");
     result = ui->resultUI->AddComponent<ResultUI>();
+    result->Wire({*ui, *data, *backend});
     result->coinTxt = Label(ui->resultUI, "Coin");
     result->rankTxt = Label(ui->resultUI, "Rank");
     result->bestScoreTxt = Label(ui->resultUI, "Best");
