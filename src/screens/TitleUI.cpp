@@ -51,11 +51,9 @@ void SayDataWasSetAside(BackendManager& backend) {
   if (!prefs.HasKey(engine::FilePreferenceStore::kMovedAsideKey)) return;
   const std::string copy = prefs.GetString(engine::FilePreferenceStore::kMovedAsideKey);
   prefs.DeleteKey(engine::FilePreferenceStore::kMovedAsideKey);
-  const LanguageManager* languages = LanguageManager::Instance;
-  const Lang* row = languages ? languages->Find("dataSetAside") : nullptr;
-  const std::string message =
-      row ? LanguageManager::ExpandLineBreaks(LanguageManager::IsKorean() ? row->Korean : row->English)
-          : "Your saved data could not be read. It was kept as " + copy + ".";
+  const LanguageManager* languages = backend.scene().Find<LanguageManager>();
+  std::string message = languages ? languages->Line("dataSetAside") : "";
+  if (message.empty()) message = "Your saved data could not be read. It was kept as " + copy + ".";
   engine::Log::Write("TitleUI: the player's data was set aside as " + copy + "; the notice says so");
   backend.PushNotificationCoin(BackendManager::PushVersion(), message, 0);
 }

@@ -47,6 +47,11 @@ const Lang* LanguageManager::Find(const std::string& key) const {
   return nullptr;
 }
 
+std::string LanguageManager::Line(const std::string& key) const {
+  const Lang* row = Find(key);
+  return row ? ExpandLineBreaks(IsKorean() ? row->Korean : row->English) : "";
+}
+
 bool LanguageManager::IsKorean() {
   auto* scene = engine::Scene::LiveOrNone("LanguageManager");
   return scene && scene->device().language == "ko";

@@ -38,6 +38,8 @@ class LanguageManager : public engine::SingleInstance<LanguageManager> {
   bool LoadTable(const std::string& csv, std::string* error);
   // The first row of that key, or nullptr.
   const Lang* Find(const std::string& key) const;
+  // The text of `key` in the device's language with its line breaks; empty when there is none.
+  std::string Line(const std::string& key) const;
   // The device's language is read at every lookup.
   static bool IsKorean();
   // The two characters backslash and n become a line break.

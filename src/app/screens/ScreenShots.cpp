@@ -210,9 +210,7 @@ bool Notice(bool gift, const char* key) {
   PluginManager* plugins = PluginManager::Instance;
   const LanguageManager* language = LanguageManager::Instance;
   if (!plugins || !language) return false;
-  const Lang* row = language->Find(key ? key : gift ? "giftArrived" : "weeklyInfo");
-  const std::string text =
-      row ? LanguageManager::ExpandLineBreaks(LanguageManager::IsKorean() ? row->Korean : row->English) : "";
+  const std::string text = language->Line(key ? key : gift ? "giftArrived" : "weeklyInfo");
   engine::PushData message{{"type", "reward"}, {"message", text}};
   if (gift) message["coin"] = "500";
   plugins->OnMessageReceived(message);
