@@ -21,4 +21,6 @@ class TmpLocalization : public engine::Component {
   // Finds the label on this object and writes the text of `key` into it. Code that changes
   // `key` calls this afterwards.
   void Localize();
+  // Shows the label with the text of `k`, or hides it when `k` is empty (its key then stays).
+  void ShowKey(const std::string& k);
 };

@@ -48,10 +48,7 @@ void TournamentResult::ShowNote() {
   const std::string key = backend ? BackendManager::RoundOutcomeKey(backend->roundOutcome) : "";
   if (key == m_NoteKey || !noteTmp) return;
   m_NoteKey = key;
-  noteTmp->gameObject()->SetActive(!key.empty());
-  if (key.empty()) return;
-  noteTmp->key = key;
-  noteTmp->Localize();
+  noteTmp->ShowKey(key);
 }
 
 void TournamentResult::Ok() {

@@ -146,10 +146,7 @@ void TournamentUI::ShowNote() {
   const std::string key = backend ? NoteKeyOf(*backend) : "";
   if (key == m_NoteKey || !noteTmp) return;
   m_NoteKey = key;
-  noteTmp->gameObject()->SetActive(!key.empty());
-  if (key.empty()) return;
-  noteTmp->key = key;
-  noteTmp->Localize();
+  noteTmp->ShowKey(key);
 }
 
 void TournamentUI::ShowCountdown() {
