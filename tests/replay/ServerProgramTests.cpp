@@ -182,7 +182,9 @@ TEST(ServerRounds, ABusyAnswerIsSubmittedAgainEvenAfterARestart) {
     auto faulty = std::make_shared<engine::FaultyTransport>(std::make_shared<engine::HttpTransport>(url));
     engine::BackendClient client(faulty);
     replaytest::RoundPlayer player(12, client, device);
-    faulty->Fail("submit", 1117, 1);
+    // Every submission of this run is answered busy, its retries too: on a loaded machine a
+    // retry could otherwise come before the app ends.
+    faulty->Fail("submit", 1117, 1000);
     for (int i = 0; i < 5 && played.record.score == 0; ++i) played = player.PlayOnline(1, 0.5f);
     ASSERT_GT(played.record.score, 0);
     BackendManager& backend = *BackendManager::Instance;
