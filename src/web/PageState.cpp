@@ -51,7 +51,7 @@ json Game(const GameManager& gm) {
   out["board"] = board;
   out["tutorialPlay"] = gm.tutorialPlay;
   out["tutorialInfo"] = gm.g_tutorialInfo && gm.g_tutorialInfo->activeInHierarchy();
-  if (const Shooter* s = Shooter::Instance) {
+  if (const Shooter* s = gm.m_Shooter) {
     out["launcher"] = {{"current", s->currentNum}, {"next", s->nextNum}, {"numRange", s->numRange}, {"coin", s->hasCoin}};
     // Where the finger aims now: what a test drags towards before it lets go.
     out["aim"] = {{"degree", s->degree},
@@ -98,8 +98,9 @@ class StatePublisher : public engine::Component {
   void Update() override {
     json out = json::object();
     try {
-      if (const GameManager* gm = GameManager::Instance) out = Game(*gm);
-      out["screens"] = UIManager::Instance ? UIManager::Instance->uiList : std::vector<std::string>{};
+      if (const GameManager* gm = scene().Find<GameManager>()) out = Game(*gm);
+      const UIManager* ui = scene().Find<UIManager>();
+      out["screens"] = ui ? ui->uiList : std::vector<std::string>{};
       Online(scene(), out);
     } catch (const std::exception& e) {
       out = {{"error", e.what()}};
