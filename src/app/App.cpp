@@ -9,9 +9,13 @@
 #include "app/OutreachScene.h"
 #include "app/ScreensScene.h"
 #include "app/StartUp.h"
+#include "board/GameManager.h"
 #include "data/GameDataManager.h"
+#include "data/GameProgressManager.h"
 #include "online/BackendManager.h"
+#include "platform/GameObject.h"
 #include "platform/Scene.h"
+#include "screens/GameScreensOnStack.h"
 #include "services/CanvasScaleSetter.h"
 #include "services/GameSettingManager.h"
 #include "services/LanguageManager.h"
@@ -32,7 +36,7 @@ void BuildScene(engine::Scene& scene, const AppOptions& options) {
   auto* data = managers->AddComponent<GameDataManager>();
   // The device's vibration plugin: the settings pulse through it, the ad manager starts it.
   managers->AddComponent<GameSettingManager>()->vibration = options.vibration;
-  managers->AddComponent<SequenceManager>();
+  auto* sequences = managers->AddComponent<SequenceManager>();
   auto* backend = managers->AddComponent<BackendManager>();
   // Before any label starts: the screens' captions are localised when they start.
   managers->AddComponent<LanguageManager>();
@@ -48,9 +52,12 @@ void BuildScene(engine::Scene& scene, const AppOptions& options) {
   auto* canvas = scene.CreateObject("Canvas");
   canvas->transform().StretchToParent();
   canvas->AddComponent<CanvasScaleSetter>();
-  BuildBoardScene(scene, canvas);
-  BuildItemsScene(scene, canvas);
+  const BoardParts board = BuildBoardScene(scene, canvas);
+  const ItemsParts items = BuildItemsScene(scene, canvas, board.game);
   BuildScreensScene(scene, canvas, *data, *backend);
+  // The screens' part adds the saved game and what the board asks of the screens to the managers.
+  board.game.Wire({board.pool, items.hammer, items.items, *managers->GetComponent<GameScreensOnStack>(), *data,
+                   *backend, *managers->GetComponent<GameProgressManager>(), *sequences});
   // Created last, so it starts after every manager has started.
   auto* startUp = scene.CreateObject("StartUp")->AddComponent<StartUp>();
   startUp->startGame = options.startGame;

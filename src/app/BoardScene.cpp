@@ -14,6 +14,7 @@
 #include "board/Map.h"
 #include "board/MapPoint.h"
 #include "board/PoolManager.h"
+#include "board/Shooter.h"
 #include "board/effects/CoinEffect.h"
 #include "board/effects/ComboEffect.h"
 #include "board/effects/ComboTxtEffect.h"
@@ -57,11 +58,12 @@ Vec2 CellPosition(int x, int y) {
 }
 
 // A block: picture, value label, coin marker, and the changer's highlight.
-GameObject* MakeHexagon(GameObject* parent) {
+GameObject* MakeHexagon(GameObject* parent, GameManager& game) {
   engine::Scene& s = parent->scene();
   GameObject* o = kit::Make(parent, "Hexagon", {}, v::kCellPictureSize);
   o->tag = "Hexagon";
   auto* h = o->AddComponent<Hexagon>();
+  h->Wire({game});
   h->m_rectTran = &o->transform();
   h->m_Img = o->AddComponent<engine::Image>();
   h->m_Img->raycastTarget = false;
@@ -183,9 +185,9 @@ Recycler* Template(GameObject* templates, const engine::Prefab& prefab) {
 
 }  // namespace
 
-void BuildBoardScene(engine::Scene& s, GameObject* canvas) {
+BoardParts BuildBoardScene(engine::Scene& s, GameObject* canvas) {
   GameObject* poolObj = s.CreateObject("PoolManager");
-  poolObj->AddComponent<PoolManager>();
+  auto* pool = poolObj->AddComponent<PoolManager>();
 
   GameObject* templates = s.CreateObject("Templates");
   templates->SetActive(false);
@@ -244,7 +246,7 @@ void BuildBoardScene(engine::Scene& s, GameObject* canvas) {
     edge->raycastTarget = false;
   }
   GameObject* deadLine = kit::Make(board, "DeadLine", {0, v::kDeadLineY}, v::kDeadLineSize);
-  deadLine->AddComponent<DeadLine>();
+  deadLine->AddComponent<DeadLine>()->Wire({*gm});
   auto* deadLineCol = deadLine->AddComponent<engine::BoxCollider2D>();
   deadLineCol->size = v::kDeadLineSize;
   deadLineCol->isTrigger = true;
@@ -280,6 +282,7 @@ void BuildBoardScene(engine::Scene& s, GameObject* canvas) {
   // The launcher at the bottom centre.
   GameObject* launcher = kit::Make(game, "Shooter", v::kLauncherPosition, v::kCellPictureSize);
   gm->m_Shooter = BuildLauncher(launcher, nullptr);
+  gm->m_Shooter->Wire({*gm});
 
   // World-measure markers and the touch hint.
   GameObject* normalPoint = kit::Make(canvas, "NormalPoint", {v::kNormalPointX, 0}, {1, 1});
@@ -297,7 +300,7 @@ void BuildBoardScene(engine::Scene& s, GameObject* canvas) {
   GameObject* coinIcon = hud->Find("g_coin/CoinIcon");
 
   // Templates.
-  gm->hexagonObj = Template(templates, MakeHexagon);
+  gm->hexagonObj = Template(templates, [gm](GameObject* parent) { return MakeHexagon(parent, *gm); });
   gm->breakHexagonObj = Template(templates, MakeBreakHexagon);
   gm->mergeEffectObj = Template(templates, MakeMergeEffect);
   gm->comboEffectObj = Template(templates, BurstPrefab("ComboEffect", engine::Color::Hex(0xFFD45C)));
@@ -331,6 +334,7 @@ void BuildBoardScene(engine::Scene& s, GameObject* canvas) {
   gm->downSpeed = v::kDownSpeed;
   gm->radiusControl = v::kRadiusControl;
   gm->hexagonSize = v::kCellPictureSize;
+  return {*gm, *pool};
 }
 
 }  // namespace app

@@ -5,9 +5,19 @@ namespace engine {
 class Scene;
 class GameObject;
 }  // namespace engine
+class GameManager;
+class PoolManager;
 
 namespace app {
 
-void BuildBoardScene(engine::Scene& scene, engine::GameObject* canvas);
+// What the board's part hands on to the parts built after it.
+struct BoardParts {
+  GameManager& game;
+  PoolManager& pool;
+};
+
+// Its parts are wired to the controller; the controller itself is wired once the whole scene is
+// built (GameManager::Wire).
+BoardParts BuildBoardScene(engine::Scene& scene, engine::GameObject* canvas);
 
 }  // namespace app

@@ -62,7 +62,7 @@ engine::Button* LessonButton(const std::string& name, GameObject* parent, Vec2 p
 // The hammer: the view's own transform is placed on the block and mirrored; the picture (head up
 // and to the right, handle down to the left) pivots at its handle's end, left of the block, so
 // turning it clockwise brings the head down onto the block.
-void BuildHammer(engine::Scene& s, GameObject* canvas) {
+HammerSwing& BuildHammer(engine::Scene& s, GameObject* canvas) {
   GameObject* root = s.CreateObject("HammerSwing", canvas);
   root->transform().StretchToParent();
   // Over the screens' layer: the item panel hangs over the board's top row, where a swing at a
@@ -80,6 +80,7 @@ void BuildHammer(engine::Scene& s, GameObject* canvas) {
   swing->hammer = view;
   swing->head = &head->transform();
   view->SetActive(false);
+  return *swing;
 }
 
 void BuildTutorial(engine::Scene& s, GameObject* canvas, GameManager* gm) {
@@ -133,12 +134,12 @@ void BuildTutorial(engine::Scene& s, GameObject* canvas, GameManager* gm) {
 
 }  // namespace
 
-void BuildItemsScene(engine::Scene& s, GameObject* canvas) {
-  GameObject* game = s.FindObject("Game");
-  GameManager* gm = game ? game->GetComponent<GameManager>() : nullptr;
-  s.CreateObject("ItemScreens")->AddComponent<ItemScreens>();
-  BuildHammer(s, canvas);
-  if (gm) BuildTutorial(s, canvas, gm);
+ItemsParts BuildItemsScene(engine::Scene& s, GameObject* canvas, GameManager& game) {
+  auto* items = s.CreateObject("ItemScreens")->AddComponent<ItemScreens>();
+  items->Wire({game});
+  HammerSwing& hammer = BuildHammer(s, canvas);
+  BuildTutorial(s, canvas, &game);
+  return {*items, hammer};
 }
 
 }  // namespace app

@@ -6,9 +6,17 @@ namespace engine {
 class Scene;
 class GameObject;
 }  // namespace engine
+class GameManager;
+class HammerSwing;
+class ItemScreens;
 
 namespace app {
 
-void BuildItemsScene(engine::Scene& scene, engine::GameObject* canvas);
+struct ItemsParts {
+  ItemScreens& items;
+  HammerSwing& hammer;
+};
+
+ItemsParts BuildItemsScene(engine::Scene& scene, engine::GameObject* canvas, GameManager& game);
 
 }  // namespace app

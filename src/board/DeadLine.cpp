@@ -10,8 +10,8 @@ void DeadLine::OnTriggerStay(engine::Collider2D* other) {
 }
 
 void DeadLine::Touch(engine::GameObject* other) {
-  GameManager* gm = GameManager::Instance;
-  if (!other || !gm || other->tag != "Hexagon") return;
+  if (!other || other->tag != "Hexagon") return;
+  GameManager& gm = m_Links.value().game;
   const Hexagon* h = other->GetComponent<Hexagon>();
-  if (h && h->m_State == HexagonState::NONE && gm->State() == GameState::SHOOT) gm->EndGame();
+  if (h && h->m_State == HexagonState::NONE && gm.State() == GameState::SHOOT) gm.EndGame();
 }

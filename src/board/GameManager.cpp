@@ -39,8 +39,6 @@ void GameManager::RefreshMeasures() {
 
 // Frame: measures, then (outside the tutorial) the drift, the sunk-board rule and the
 // tournament clock, then the dead-line warning.
-GameScreens& GameManager::Screens() const { return scene().Get<GameScreens>(); }
-ItemScreens& GameManager::Items() const { return scene().Get<ItemScreens>(); }
 
 void GameManager::Update() {
   recorder.Capture(scene());
@@ -142,9 +140,9 @@ engine::Color GameManager::EffectColor(int level) const {
 
 Hexagon* GameManager::CreateHexagon(MapPoint* mapPoint, int num, engine::Vec2, const std::vector<Vec3>& movePos,
                                     bool hasCoin) {
-  if (!mapPoint || !PoolManager::Instance) return nullptr;
+  if (!mapPoint) return nullptr;
   Enter(GameState::CHECK);
-  auto* h = PoolManager::Instance->GetObject<Hexagon>(hexagonObj, mapParent);
+  auto* h = Links().pool.GetObject<Hexagon>(hexagonObj, mapParent);
   if (!h) return nullptr;
   lastHexagon = h;
   h->transform().SetLocalScale(1);
@@ -163,12 +161,12 @@ Hexagon* GameManager::CreateHexagon(MapPoint* mapPoint, int num, engine::Vec2, c
 
 Hexagon* GameManager::PlaceBlock(const HexagonData& d) {
   MapPoint* cell = GetMapPoint(d.index);
-  if (!cell || !m_Map || d.index >= m_Map->playableCells() || !PoolManager::Instance) {
+  if (!cell || !m_Map || d.index >= m_Map->playableCells()) {
     engine::Log::Write("GameManager: a block names no cell of the board (" + std::to_string(d.index) + ")");
     return nullptr;
   }
   if (cell->m_Hexagon) cell->RecycleHexagon();
-  auto* h = PoolManager::Instance->GetObject<Hexagon>(hexagonObj, mapParent);
+  auto* h = Links().pool.GetObject<Hexagon>(hexagonObj, mapParent);
   if (!h) return nullptr;
   h->transform().SetLocalScale(1);
   h->transform().SetSizeDelta(hexagonSize);

@@ -14,6 +14,7 @@
 
 #include "board/BoardBlock.h"
 #include "board/BoardServices.h"
+#include "board/GameManagerLinks.h"
 #include "board/RoundRecorder.h"
 #include "data/Y2DataEncrypt.h"
 #include "data/GameProgressData.h"
@@ -161,6 +162,9 @@ class GameManager : public engine::SingleInstance<GameManager> {
   float normal = 1;
   float radius = 0.45f;
 
+  // Handed once by the scene builder, before the scene wakes.
+  void Wire(const GameManagerLinks& links) { m_Links.emplace(links); }
+
   void Awake() override;
   void Start() override;
   void Update() override;
@@ -236,8 +240,8 @@ class GameManager : public engine::SingleInstance<GameManager> {
   // The blocks standing on (or reserved for) the playable cells.
   std::vector<Hexagon*> BoardHexagons() const;
   bool AnyBlockBusy() const;
-  static int HammerCount();
-  static int ChangerCount();
+  int HammerCount() const;
+  int ChangerCount() const;
   // Ends an item's work in progress (the swing, the settling after a blow or a change) without
   // its effect: a game being cleared takes no hammer blow and re-arms nothing.
   void ClearItems();
@@ -336,10 +340,13 @@ class GameManager : public engine::SingleInstance<GameManager> {
   void Enter(GameState state, GameState previous);
   GameState m_State = GameState::NONE;
   GameState previousState = GameState::NONE;
+  // What the builder handed (Wire); a controller never wired stops at its first use.
+  const GameManagerLinks& Links() const { return m_Links.value(); }
+  std::optional<GameManagerLinks> m_Links;
   // The screens above the board (the HUD, the game-end and reward screens).
-  GameScreens& Screens() const;
+  GameScreens& Screens() const { return Links().screens; }
   // The items' side of those screens.
-  ItemScreens& Items() const;
+  ItemScreens& Items() const { return Links().items; }
   engine::RoutineHandle m_BestScoreRoutine = 0;
   engine::RoutineHandle m_CollectionRoutine = 0;
 };

@@ -17,8 +17,8 @@
 #include "platform/ui/Graphic.h"
 
 Recycler* GameManager::TakeEffect(Recycler* tmpl, engine::RectTransform* parent, engine::RectTransform* at) {
-  if (!tmpl || !PoolManager::Instance) return nullptr;
-  Recycler* copy = PoolManager::Instance->GetObject(tmpl, parent);
+  if (!tmpl) return nullptr;
+  Recycler* copy = Links().pool.GetObject(tmpl, parent);
   if (copy && at) copy->transform().SetPosition(at->position());
   return copy;
 }
@@ -74,7 +74,7 @@ void GameManager::CreateScoreEffet(engine::RectTransform* hexaTran, int value) {
 void GameManager::CreateCoinEffect(engine::Vec2 startWorldPos) {
   if (auto* fx = dynamic_cast<CoinEffect*>(TakeEffect(coinEffectObj, gameUITran, nullptr))) {
     fx->Init(startWorldPos, coinTran);
-    scene().Get<GameScreens>().HudCoinsFlying(Hexagon::kCoinValue);
+    Screens().HudCoinsFlying(Hexagon::kCoinValue);
   }
 }
 

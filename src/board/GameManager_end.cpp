@@ -15,20 +15,20 @@
 // verdict sets the round's best and the tournament's total. A round played without a ticket (a
 // practice round) or ended with 0 changes nothing.
 void GameManager::StoreRoundBest() {
-  BackendManager* backend = BackendManager::Instance;
+  BackendManager& backend = Links().backend;
   const bool closed = m_RoundClosed;
   m_RoundClosed = false;
-  if (!backend || round < 1 || round > 3) return;
+  if (round < 1 || round > 3) return;
   const std::optional<RoundRecord>& record = recorder.Finished();
   if (score.GetInt() == 0 || !closed || !record) {
-    backend->SetRoundOutcome(BackendManager::RoundOutcome::None);
+    backend.SetRoundOutcome(BackendManager::RoundOutcome::None);
     return;
   }
   if (record->endTick > RoundRecord::kMaxFrames) {
-    backend->SetRoundOutcome(BackendManager::RoundOutcome::TooLong);
+    backend.SetRoundOutcome(BackendManager::RoundOutcome::TooLong);
     return;
   }
-  backend->SubmitRound(*record);
+  backend.SubmitRound(*record);
 }
 
 void GameManager::ClearGame() {

@@ -105,8 +105,7 @@ void GameManager::GameStart() {
     return;
   }
   ShowHudGroups(true);
-  const GameProgressManager* progress = GameProgressManager::Instance;
-  if (progress && progress->progressData.Resumable())
+  if (Links().progress.progressData.Resumable())
     ResumeSaved();
   else
     StartFresh();
@@ -132,7 +131,7 @@ void GameManager::StartFresh() {
 // The saved game comes back paused behind the tap-to-continue overlay, whatever state it was
 // saved in; blocks saved mid-merge finish their merge, a board at rest gets its move check.
 void GameManager::ResumeSaved() {
-  const GameProgressData& p = GameProgressManager::Instance->progressData;
+  const GameProgressData& p = Links().progress.progressData;
   warning = false;
   if (m_Map) m_Map->Clear();
   combo = 0;
@@ -167,17 +166,16 @@ void GameManager::ResumeSaved() {
 }
 
 void GameManager::SaveProgress() {
-  if (TakeSnapshot()) GameProgressManager::Instance->SaveProgress(GameProgressManager::Instance->progressData);
+  if (TakeSnapshot()) Links().progress.SaveProgress(Links().progress.progressData);
 }
 
 void GameManager::SaveSettledTurn() {
-  if (TakeSnapshot()) GameProgressManager::Instance->SaveProgressSoon(GameProgressManager::Instance->progressData);
+  if (TakeSnapshot()) Links().progress.SaveProgressSoon(Links().progress.progressData);
 }
 
 bool GameManager::TakeSnapshot() {
-  GameProgressManager* manager = GameProgressManager::Instance;
-  if (!manager || !GameProgressManager::ShouldSave(m_State, tutorialPlay, m_Mode)) return false;
-  GameProgressData& p = manager->progressData;
+  if (!GameProgressManager::ShouldSave(m_State, tutorialPlay, m_Mode)) return false;
+  GameProgressData& p = Links().progress.progressData;
   p.state = m_State;
   p.previousState = previousState;
   p.score.SetInt(score.GetInt());
@@ -273,7 +271,7 @@ void GameManager::ShowColletion() {
 // the turn to settle belongs to the game being cleared: left running it would open over the next
 // game once that reaches SHOOT.
 void GameManager::ClearFlow() {
-  if (m_Mode == GameMode::NORMAL && GameProgressManager::Instance) GameProgressManager::Instance->ClearProgress();
+  if (m_Mode == GameMode::NORMAL) Links().progress.ClearProgress();
   for (engine::RoutineHandle* routine : {&m_BestScoreRoutine, &m_CollectionRoutine})
     if (*routine) {
       StopCoroutine(*routine);

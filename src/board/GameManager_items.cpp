@@ -25,13 +25,9 @@ constexpr float kFlashWhite = 0.1f;
 
 }  // namespace
 
-int GameManager::HammerCount() {
-  return GameDataManager::Instance ? GameDataManager::Instance->gameData.hammer.GetInt() : 0;
-}
+int GameManager::HammerCount() const { return Links().data.gameData.hammer.GetInt(); }
 
-int GameManager::ChangerCount() {
-  return GameDataManager::Instance ? GameDataManager::Instance->gameData.changer.GetInt() : 0;
-}
+int GameManager::ChangerCount() const { return Links().data.gameData.changer.GetInt(); }
 
 std::vector<Hexagon*> GameManager::BoardHexagons() const {
   std::vector<Hexagon*> out;
@@ -64,7 +60,7 @@ void GameManager::ArmBlocks(bool hammer) {
 void GameManager::ClearItems() {
   CancelInvoke("DelayHammerItem");
   CancelInvoke("DelayNumberItem");
-  scene().Get<HammerSwing>().Stop();
+  Links().hammer.Stop();
   itemUsing = false;
 }
 
@@ -76,15 +72,11 @@ void GameManager::HammerTap(Hexagon* block) {
   for (const Hexagon* h : collected)
     if (h->m_State != HexagonState::NONE) return;
   itemUsing = true;
-  auto blow = [this, block, collected] { HammerBlow(block, collected); };
-  if (HammerSwing::Instance)
-    HammerSwing::Instance->StartAnimation(block, blow);
-  else
-    blow();
+  Links().hammer.StartAnimation(block, [this, block, collected] { HammerBlow(block, collected); });
 }
 
 void GameManager::HammerBlow(Hexagon* block, const std::vector<Hexagon*>& collected) {
-  scene().Get<BackendManager>().AddHammerItem(-1, true);
+  Links().backend.AddHammerItem(-1, true);
   Items().ItemCountsChanged();
   // Only blocks still on the board: the list was taken at the tap, a swing ago.
   auto onBoard = [](const Hexagon* h) { return h->m_mapPoint && h->m_mapPoint->m_Hexagon == h; };
@@ -129,7 +121,7 @@ void GameManager::NumberTap(Hexagon* block) {
 bool GameManager::ChangeNumber(Hexagon* block, int level) {
   if (!block || itemUsing || ChangerCount() <= 0) return false;
   itemUsing = true;
-  scene().Get<BackendManager>().AddChangeItem(-1, true);
+  Links().backend.AddChangeItem(-1, true);
   Items().ItemCountsChanged();
   SetBlocksTouchable(false);
   CreateComboEffect2(&block->transform());
@@ -148,8 +140,8 @@ bool GameManager::ChangeNumber(Hexagon* block, int level) {
 void GameManager::ChangeFlash(Hexagon* block) {
   engine::RectTransform& rect = block->m_rectTran ? *block->m_rectTran : block->transform();
   const engine::Vec2 big = hexagonSize * kFlashGrow;
-  auto seq = SequenceManager::s_SequenceManager ? SequenceManager::s_SequenceManager->CreateSequence()
-                                                : engine::Sequence::Create();
+  SequenceManager& sequences = Links().sequences;
+  auto seq = sequences.CreateSequence();
   seq->Append(engine::DOSizeDelta(rect, big, kFlashHalf));
   engine::Image* glow = nullptr;
   if (block->effect) {
@@ -169,11 +161,10 @@ void GameManager::ChangeFlash(Hexagon* block) {
   // Owned by the block, so a block leaving the board (Map.Clear) ends the flash without a merge.
   seq->SetTarget(static_cast<engine::Component*>(block));
   std::weak_ptr<engine::Sequence> self = seq;
-  seq->OnComplete([block, self] {
+  seq->OnComplete([block, self, &sequences] {
     if (block->effect) block->effect->SetActive(false);
     block->Merge();
-    if (SequenceManager::s_SequenceManager)
-      if (auto s = self.lock()) SequenceManager::s_SequenceManager->DeleteSequence(s);
+    if (auto s = self.lock()) sequences.DeleteSequence(s);
   });
 }
 

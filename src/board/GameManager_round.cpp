@@ -20,25 +20,25 @@ void GameManager::RequestRoundTicket() {
   m_RoundSeed.reset();
   m_RoundSeedPending = true;
   if (roundSetUp) return;
-  if (BackendManager* backend = BackendManager::Instance) backend->RequestRoundTicket(round);
+  Links().backend.RequestRoundTicket(round);
   Screens().HudRoundCaption();
 }
 
 bool GameManager::FixRoundSeed(bool now) {
   if (!m_RoundSeedPending) return true;
   RoundRecord seed;
-  BackendManager* backend = BackendManager::Instance;
+  BackendManager& backend = Links().backend;
   m_PracticeRound = false;
   if (roundSetUp) {
     seed = *roundSetUp;
     roundSetUp.reset();
-  } else if (auto ticket = backend ? backend->TakeRoundTicket(round) : std::nullopt) {
+  } else if (auto ticket = backend.TakeRoundTicket(round)) {
     seed.ticket = ticket->id;
     seed.seed = ticket->seed;
     seed.tournamentVersion = ticket->version;
-  } else if (now || !backend || backend->loginState == LoginStates::OffLine) {
+  } else if (now || backend.loginState == LoginStates::OffLine) {
     // A seed of our own: a practice round, which the server cannot verify and which counts nowhere.
-    if (backend) backend->DropRoundTicket();
+    backend.DropRoundTicket();
     m_PracticeRound = true;
     engine::Random& r = scene().random();
     seed.seed = static_cast<uint64_t>(r.Range(0, INT_MAX)) << 32 | static_cast<uint64_t>(r.Range(0, INT_MAX));

@@ -20,7 +20,7 @@ void Hexagon::SetImage(int level) {
     m_TxtTmp->SetText(std::to_string(showNum));
     m_TxtTmp->SetColor(palette::BlockTextColor(level));
   }
-  if (m_Img && GameManager::Instance) m_Img->sprite = GameManager::Instance->BlockSprite(level);
+  if (m_Img) m_Img->sprite = Game().BlockSprite(level);
 }
 
 void Hexagon::SetCoin(bool coin) {
@@ -54,10 +54,10 @@ void Hexagon::Move() {
 }
 
 void Hexagon::Land() {
-  GameManager* gm = GameManager::Instance;
+  GameManager& gm = Game();
   // The lesson may take the shot back: the landing still sounds and lifts, but nothing merges.
-  const bool kept = !gm || !gm->tutorialPlay || gm->TutorialLanding(this);
-  if (gm) gm->MapUp(gm->firstUp);
+  const bool kept = !gm.tutorialPlay || gm.TutorialLanding(this);
+  gm.MapUp(gm.firstUp);
   first = true;
   DeactivateRb();
   if (m_col) m_col->isTrigger = true;
@@ -73,7 +73,7 @@ void Hexagon::DeactivateRb() {
 }
 
 void Hexagon::SizeEffect() {
-  const engine::Vec2 size = scene().Get<GameManager>().hexagonSize;
+  const engine::Vec2 size = Game().hexagonSize;
   engine::RectTransform& rect = m_rectTran ? *m_rectTran : transform();
   BoardMotion::Pulse(*this, rect, size, 1.05f, 0.15f, m_TxtTmp ? &m_TxtTmp->transform() : nullptr, 1.05f, {});
 }

@@ -5,8 +5,10 @@
 // States: MOVE while flying to its cell or rising to a new one, MERGE while a merge step
 // involves it, NONE at rest. Only resting blocks are merge partners, and only resting blocks on
 // the dead line end the game.
+#include <optional>
 #include <vector>
 
+#include "board/BoardLinks.h"
 #include "data/GameTypes.h"
 #include "board/Recycler.h"
 #include "board/Vec3.h"
@@ -48,6 +50,9 @@ class Hexagon : public Recycler {
   int listCount = 0;
   std::vector<Vec3> movePos;
 
+  // Handed by the scene builder to every copy the pool makes.
+  void Wire(const BoardLinks& links) { m_Links.emplace(links); }
+
   void SetImage(int level);
   // Shows the coin marker exactly when the block carries a coin.
   void SetCoin(bool coin);
@@ -77,6 +82,8 @@ class Hexagon : public Recycler {
   void SetTouchable(bool touchable);
 
  private:
+  GameManager& Game() const { return m_Links.value().game; }
+  std::optional<BoardLinks> m_Links;
   void Land();
   bool& Flag(MergeCheck direction);
   Hexagon* Partner(MergeCheck direction) const;

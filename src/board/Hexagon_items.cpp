@@ -7,21 +7,20 @@
 #include "platform/ui/Graphic.h"
 
 namespace {
-void Arm(Hexagon& block, void (GameManager::*tap)(Hexagon*)) {
+void Arm(Hexagon& block, GameManager& game, void (GameManager::*tap)(Hexagon*)) {
   if (!block.eventTrigger)
     block.eventTrigger = &engine::EventTrigger::On(block.m_Img ? *block.m_Img->gameObject() : *block.gameObject());
   engine::EventTrigger& trigger = *block.eventTrigger;
   trigger.RemoveAllListeners();
   Hexagon* self = &block;
-  trigger.AddListener(engine::EventTriggerType::PointerDown, [self, tap](const engine::PointerEventData&) {
-    if (GameManager::Instance) (GameManager::Instance->*tap)(self);
-  });
+  trigger.AddListener(engine::EventTriggerType::PointerDown,
+                      [self, &game, tap](const engine::PointerEventData&) { (game.*tap)(self); });
 }
 }  // namespace
 
-void Hexagon::AddHammerListner() { Arm(*this, &GameManager::HammerTap); }
+void Hexagon::AddHammerListner() { Arm(*this, Game(), &GameManager::HammerTap); }
 
-void Hexagon::AddNumberListner() { Arm(*this, &GameManager::NumberTap); }
+void Hexagon::AddNumberListner() { Arm(*this, Game(), &GameManager::NumberTap); }
 
 void Hexagon::RemoveListners() {
   if (eventTrigger) eventTrigger->RemoveAllListeners();

@@ -37,7 +37,7 @@ bool& Hexagon::Flag(MergeCheck direction) {
 }
 
 Hexagon* Hexagon::Partner(MergeCheck direction) const {
-  MapPoint* p = GameManager::Instance->GetTargetMapPoint(x, y, direction);
+  MapPoint* p = Game().GetTargetMapPoint(x, y, direction);
   return p ? p->m_Hexagon : nullptr;
 }
 
@@ -63,7 +63,7 @@ void Hexagon::Merge() {
     if (count == 0) {
       c->ShowLabel(true);
       c->m_State = HexagonState::NONE;
-      GameManager::Instance->CheckMove();
+      c->Game().CheckMove();
       return;
     }
     if (count == 1) {
@@ -86,7 +86,7 @@ void Hexagon::Merge() {
 }
 
 void Hexagon::Change() {
-  GameManager* gm = GameManager::Instance;
+  GameManager* gm = &Game();
   const engine::Vec2 coinFrom = coinImg ? coinImg->transform().position() : transform().position();
   for (MergeCheck d : kAbsorbOrder) {
     if (!Flag(d)) continue;
@@ -150,8 +150,7 @@ void Hexagon::FindTop() {
     own->gameObject()->layer = MapPoint::kOccupiedLayer;
     return;
   }
-  GameManager* gm = GameManager::Instance;
-  gm->stateFlag = true;
+  Game().stateFlag = true;
   own->SetUse(false);
   own->m_Hexagon = nullptr;
   target->gameObject()->layer = MapPoint::kOccupiedLayer;

@@ -69,16 +69,16 @@ void ItemScreens::NumberButton() { ItemButton(Panel::Number); }
 // Switching between the two items keeps the state to return to; with none of the item left the
 // shop opens (in PAUSE) instead of arming.
 void ItemScreens::ItemButton(Panel panel) {
-  GameManager* gm = GameManager::Instance;
-  if (!gm || gm->itemUsing) return;
-  const GameState s = gm->State();
+  GameManager& gm = Game();
+  if (gm.itemUsing) return;
+  const GameState s = gm.State();
   if (s != GameState::FIRSTSHOOT && s != GameState::SHOOT && s != GameState::ITEM) return;
   BoardServices::Of(scene()).Sfx("Button Click");
   // From one item to the other the game stays paused for the first one's state.
-  auto wait = [gm, s](GameState state) { s == GameState::ITEM ? gm->PauseInstead(state) : gm->PauseFor(state); };
+  auto wait = [&gm, s](GameState state) { s == GameState::ITEM ? gm.PauseInstead(state) : gm.PauseFor(state); };
   const bool hammer = panel == Panel::Hammer;
   const std::string top = Peek();
-  const int count = hammer ? GameManager::HammerCount() : GameManager::ChangerCount();
+  const int count = hammer ? gm.HammerCount() : gm.ChangerCount();
   if (count <= 0) {
     if (hammer && top == kNumberSelectUI) CloseNumberSelect();
     if ((hammer ? Peek() : top) == kItemInfoUI) CloseItemPanel();
@@ -89,12 +89,12 @@ void ItemScreens::ItemButton(Panel panel) {
   if (top == kNumberSelectUI) CloseNumberSelect();
   wait(GameState::ITEM);
   OpenItemPanel(panel);
-  gm->ArmBlocks(hammer);
+  gm.ArmBlocks(hammer);
 }
 
 void ItemScreens::TapContinue() {
-  GameManager* gm = GameManager::Instance;
-  if (!gm || gm->AnyBlockBusy()) return;
-  gm->Resume();
+  GameManager& gm = Game();
+  if (gm.AnyBlockBusy()) return;
+  gm.Resume();
   m_Continue = false;
 }

@@ -6,8 +6,10 @@
 //
 // HammerButton / NumberButton and TapContinue are the HUD's item buttons and overlay tap
 // (GameUI.Hammer, GameUI.Number, GameUI.TapContinue) until the HUD has its own.
+#include <optional>
 #include <string>
 
+#include "board/BoardLinks.h"
 #include "platform/SingleInstance.h"
 
 class GameScreens;
@@ -19,6 +21,8 @@ class ItemScreens : public engine::SingleInstance<ItemScreens> {
 
 
   ~ItemScreens() override;
+  // Handed once by the scene builder.
+  void Wire(const BoardLinks& links) { m_Links.emplace(links); }
 
   void OpenItemPanel(Panel panel);
   void CloseItemPanel();
@@ -45,6 +49,8 @@ class ItemScreens : public engine::SingleInstance<ItemScreens> {
   void CloseItemShop();
 
  private:
+  GameManager& Game() const { return m_Links.value().game; }
+  std::optional<BoardLinks> m_Links;
   void ItemButton(Panel panel);
   GameScreens& Screens() const;
   Panel m_Panel = Panel::None;

@@ -33,8 +33,8 @@ void Shooter::Update() {
   timeStamp += scene().clock().deltaTime();
   dotMove = std::fmod(timeStamp, kDotSpacing);
   if (scene().input().GetKeyDown(engine::Key::R)) SetHexagon();
-  GameManager* gm = GameManager::Instance;
-  if (gm && (gm->State() == GameState::FIRSTSHOOT || gm->State() == GameState::SHOOT))
+  const GameState state = Game().State();
+  if (state == GameState::FIRSTSHOOT || state == GameState::SHOOT)
     HandleTouch();
   else
     ClearLine();
@@ -50,10 +50,10 @@ void Shooter::Init() {
 }
 
 void Shooter::SetHexagon() {
-  GameManager* gm = GameManager::Instance;
-  if (gm && gm->tutorialPlay) {
+  const GameManager& gm = Game();
+  if (gm.tutorialPlay) {
     // The first lesson fires 2s, the second 8s.
-    const int level = gm->tutorialState == 0 ? 0 : 2;
+    const int level = gm.tutorialState == 0 ? 0 : 2;
     currentNum = nextNum = level;
     hasCoin = false;
   } else {
@@ -110,31 +110,29 @@ void Shooter::Clear() {
 }
 
 const std::string& Shooter::BlockSprite(int level) const {
-  const GameManager* gm = GameManager::Instance;
-  if (!gm || gm->blockSprites.empty()) return kNoSprite;
-  const size_t i = std::min(static_cast<size_t>(Picture(level)), gm->blockSprites.size() - 1);
-  return gm->blockSprites[i];
+  const std::vector<std::string>& sprites = Game().blockSprites;
+  if (sprites.empty()) return kNoSprite;
+  return sprites[std::min(static_cast<size_t>(Picture(level)), sprites.size() - 1)];
 }
 
 // ---- touch -----------------------------------------------------------------------------------
 
 bool Shooter::TouchHintShown() const {
-  const GameManager* gm = GameManager::Instance;
-  return gm && gm->touchImage && gm->touchImage->gameObject()->activeSelf();
+  const engine::Image* hint = Game().touchImage;
+  return hint && hint->gameObject()->activeSelf();
 }
 
 void Shooter::SetTouchHint(bool shown) {
-  const GameManager* gm = GameManager::Instance;
-  if (gm && gm->touchImage) gm->touchImage->gameObject()->SetActive(shown);
+  if (engine::Image* hint = Game().touchImage) hint->gameObject()->SetActive(shown);
 }
 
 void Shooter::HandleTouch() {
-  const GameManager* gm = GameManager::Instance;
-  const bool tutorial = gm->tutorialPlay;
+  const GameManager& gm = Game();
+  const bool tutorial = gm.tutorialPlay;
   const engine::Input& input = scene().input();
   if (input.touchCount() == 0) {
-    if (TouchHintShown() && gm->touchTran) {
-      direction = (gm->touchTran->position() - transform().position()).Normalized();
+    if (TouchHintShown() && gm.touchTran) {
+      direction = (gm.touchTran->position() - transform().position()).Normalized();
       DrawLine();
     } else if (tutorial) {
       ClearLine();
@@ -173,8 +171,7 @@ void Shooter::HandleTouch() {
 }
 
 void Shooter::TouchMove() {
-  const GameManager* gm = GameManager::Instance;
-  if (gm && gm->tutorialPlay) SetTouchHint(false);
+  if (Game().tutorialPlay) SetTouchHint(false);
   engine::Scene& camera = m_camera ? *m_camera : scene();
   const engine::Vec2 world = camera.ScreenToWorld(scene().input().GetTouch(0).position);
   direction = (world - transform().position()).Normalized();
@@ -208,17 +205,15 @@ void Shooter::Release() {
     return;
   }
   if (m_RefusedShown) ClearDotLine();
-  const GameManager* gm = GameManager::Instance;
-  if (gm && gm->tutorialPlay && !canShoot) SetTouchHint(true);
+  if (Game().tutorialPlay && !canShoot) SetTouchHint(true);
 }
 
 void Shooter::TouchUp() {
   ClearLine();
   if (!canShoot || !currentMapPoint || currentMapPoint->m_Hexagon || movePoint.empty()) return;
-  GameManager* gm = GameManager::Instance;
-  if (!gm) return;
+  GameManager& gm = Game();
   BoardServices::Of(scene()).Sfx("Shoot");
-  gm->recorder.NoteShot(scene(), currentMapPoint->index, currentNum, direction);
-  gm->CreateHexagon(currentMapPoint, currentNum, direction * (power * gm->normal), movePoint, hasCoin);
+  gm.recorder.NoteShot(scene(), currentMapPoint->index, currentNum, direction);
+  gm.CreateHexagon(currentMapPoint, currentNum, direction * (power * gm.normal), movePoint, hasCoin);
   SetHexagon();
 }

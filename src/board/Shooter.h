@@ -6,9 +6,11 @@
 //
 // Per frame (Update): the dot phase advances; R reloads the launcher; in FIRSTSHOOT and SHOOT the
 // touch is read and the aim redrawn, in any other state the line is cleared.
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "board/BoardLinks.h"
 #include "data/GameTypes.h"
 #include "board/Vec3.h"
 #include "platform/SingleInstance.h"
@@ -78,6 +80,8 @@ class Shooter : public engine::SingleInstance<Shooter> {
   engine::Random* deal = nullptr;
 
   ~Shooter() override;
+  // Handed once by the scene builder.
+  void Wire(const BoardLinks& links) { m_Links.emplace(links); }
   void Awake() override;
   void Update() override;
 
@@ -113,6 +117,8 @@ class Shooter : public engine::SingleInstance<Shooter> {
   static int ShowNum(int level) { return BlockValue(level); }
 
  private:
+  GameManager& Game() const { return m_Links.value().game; }
+  std::optional<BoardLinks> m_Links;
   void HandleTouch();
   void AcceptAim();
   bool KeepsTarget() const;

@@ -20,15 +20,14 @@ constexpr float kWallSkin = 1e-4f;
 }  // namespace
 
 void Shooter::DrawLine() {
-  const GameManager* gm = GameManager::Instance;
-  if (!gm) return;
+  const GameManager& gm = Game();
   engine::Physics2D& physics = scene().physics();
   const engine::Vec2 launcher = transform().position();
   engine::Vec2 origin = launcher, rayDirection = direction;
   dotPoints.clear();
   movePoint.clear();
   lineCount = 0;
-  const float r = gm->radius * gm->radiusControl;
+  const float r = gm.radius * gm.radiusControl;
   bool bounced = false;
 
   for (int sweep = 0; sweep < kMaxSweeps; ++sweep) {
@@ -106,10 +105,9 @@ void Shooter::SetDotPoint(engine::Vec2 start, engine::Vec2 end) {
 }
 
 void Shooter::DrawDotLine() {
-  const GameManager* gm = GameManager::Instance;
+  const std::vector<engine::Color>& colors = Game().effectColor;
   engine::Color color = engine::Color::White();
-  if (gm && !gm->effectColor.empty())
-    color = gm->effectColor[std::min(static_cast<size_t>(std::clamp(currentNum, 0, 18)), gm->effectColor.size() - 1)];
+  if (!colors.empty()) color = colors[std::min(static_cast<size_t>(std::clamp(currentNum, 0, 18)), colors.size() - 1)];
   PlaceDots(color, kAimColor, dotPoints.size());
 }
 

@@ -140,8 +140,8 @@ class Simulation {
     out["score"] = m_Gm->score.GetInt();
     out["bestScore"] = BoardServices::Of(m_Gm->scene()).BestScore();
     out["coins"] = BoardServices::Of(m_Gm->scene()).Coins();
-    out["hammer"] = GameManager::HammerCount();
-    out["changer"] = GameManager::ChangerCount();
+    out["hammer"] = m_Gm->HammerCount();
+    out["changer"] = m_Gm->ChangerCount();
     out["tutorialDone"] = m_Gm->TutorialDone();
     out["tutorialPlay"] = m_Gm->tutorialPlay;
     out["praise"] = m_Gm->goodjob && m_Gm->goodjob->activeInHierarchy();

@@ -40,8 +40,8 @@ json Game(const GameManager& gm) {
   out["score"] = gm.score.GetInt();
   out["bestScore"] = BoardServices::Of(gm.scene()).BestScore();
   out["coins"] = BoardServices::Of(gm.scene()).Coins();
-  out["hammer"] = GameManager::HammerCount();
-  out["changer"] = GameManager::ChangerCount();
+  out["hammer"] = gm.HammerCount();
+  out["changer"] = gm.ChangerCount();
   out["tutorialDone"] = gm.TutorialDone();
   out["round"] = gm.round;
   json board = json::array();

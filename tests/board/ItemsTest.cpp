@@ -105,7 +105,7 @@ TEST_P(HammerLeft, AfterTheBlowTheLastHammerHandsOverAndOthersRearm) {
   screens->HammerButton();
   Tap(0, 6);
   Settle();
-  EXPECT_EQ(GameManager::HammerCount(), hammers - 1);
+  EXPECT_EQ(gm->HammerCount(), hammers - 1);
   if (hammers == 1) {
     EXPECT_EQ(screens->itemPanel(), ItemScreens::Panel::None);
     EXPECT_TRUE(screens->continueShown());
@@ -118,7 +118,7 @@ TEST_P(HammerLeft, AfterTheBlowTheLastHammerHandsOverAndOthersRearm) {
     Tap(4, 6);
     Settle();
     EXPECT_EQ(LevelAt(4, 6), -1) << "the second blow needs no button";
-    EXPECT_EQ(GameManager::HammerCount(), 0);
+    EXPECT_EQ(gm->HammerCount(), 0);
   }
 }
 INSTANTIATE_TEST_SUITE_P(OneOrTwo, HammerLeft, ::testing::Values(1, 2));
@@ -142,7 +142,7 @@ TEST_P(HammerRefusal, TapDoesNothing) {
   Tap(2, 6);
   runner.RunSeconds(2);
   EXPECT_EQ(LevelAt(2, 6), 1);
-  EXPECT_EQ(GameManager::HammerCount(), c == Refusal::DuringSwing ? 2 : c == Refusal::NoHammer ? 0 : 3);
+  EXPECT_EQ(gm->HammerCount(), c == Refusal::DuringSwing ? 2 : c == Refusal::NoHammer ? 0 : 3);
 }
 INSTANTIATE_TEST_SUITE_P(Cases, HammerRefusal,
                          ::testing::Values(Refusal::DuringSwing, Refusal::NoHammer, Refusal::BlockMoving,
@@ -158,7 +158,7 @@ TEST_F(ItemsTest, ClearingTheGameMidSwingCancelsTheBlow) {
   gm->ClearGame();
   Board({{2, 6, 1}});
   runner.RunSeconds(2);
-  EXPECT_EQ(GameManager::HammerCount(), 2);
+  EXPECT_EQ(gm->HammerCount(), 2);
   EXPECT_FALSE(gm->itemUsing);
   EXPECT_EQ(LevelAt(2, 6), 1);
   EXPECT_FALSE(gm->GetMapPoint(2, 6)->m_Hexagon->m_Img->raycastTarget);
@@ -188,8 +188,8 @@ TEST_F(ItemsTest, NumberTapHandsTheBlockToTheNumberChoice) {
   EXPECT_FALSE(HammerSwing::Instance->playing());
   runner.RunSeconds(1);
   EXPECT_EQ(LevelAt(2, 6), 1);
-  EXPECT_EQ(GameManager::HammerCount(), 2);
-  EXPECT_EQ(GameManager::ChangerCount(), 2) << "tapping chooses nothing yet";
+  EXPECT_EQ(gm->HammerCount(), 2);
+  EXPECT_EQ(gm->ChangerCount(), 2) << "tapping chooses nothing yet";
 }
 
 // The change: the block takes the chosen number and merges with its equal neighbour at once.
@@ -208,7 +208,7 @@ TEST_F(ItemsTest, ChangerReplacesTheNumberAndTheBlockMerges) {
   EXPECT_EQ(LevelAt(2, 6), 4) << "16 and 16 make 32";
   EXPECT_EQ(LevelAt(1, 6), -1);
   EXPECT_EQ(LevelAt(4, 6), 0);
-  EXPECT_EQ(GameManager::ChangerCount(), 1);
+  EXPECT_EQ(gm->ChangerCount(), 1);
   EXPECT_FALSE(screens->numberSelectOpen());
   EXPECT_EQ(screens->itemPanel(), ItemScreens::Panel::Number) << "a changer left: armed again";
   EXPECT_TRUE(gm->GetMapPoint(4, 6)->m_Hexagon->m_Img->raycastTarget);
@@ -216,7 +216,7 @@ TEST_F(ItemsTest, ChangerReplacesTheNumberAndTheBlockMerges) {
   Tap(4, 6);
   ASSERT_TRUE(gm->ChangeNumber(screens->numberTarget(), 1));
   Settle();
-  EXPECT_EQ(GameManager::ChangerCount(), 0);
+  EXPECT_EQ(gm->ChangerCount(), 0);
   EXPECT_EQ(screens->itemPanel(), ItemScreens::Panel::None);
   EXPECT_TRUE(screens->continueShown());
 }
@@ -237,8 +237,8 @@ TEST_F(ItemsTest, UsedItemsAreSavedAndMarkedUnsentWhileOffline) {
   GameDataManager::Instance->gameData.hammer.SetInt(99);
   GameDataManager::Instance->gameData.changer.SetInt(99);
   GameDataManager::Instance->LoadGameData();
-  EXPECT_EQ(GameManager::HammerCount(), 1);
-  EXPECT_EQ(GameManager::ChangerCount(), 1);
+  EXPECT_EQ(gm->HammerCount(), 1);
+  EXPECT_EQ(gm->ChangerCount(), 1);
   EXPECT_TRUE(BackendManager::OffData());
 }
 
