@@ -11,11 +11,8 @@
 #include "app/StartUp.h"
 #include "board/GameManager.h"
 #include "data/GameDataManager.h"
-#include "data/GameProgressManager.h"
 #include "online/BackendManager.h"
-#include "platform/GameObject.h"
 #include "platform/Scene.h"
-#include "screens/GameScreensOnStack.h"
 #include "services/CanvasScaleSetter.h"
 #include "services/GameSettingManager.h"
 #include "services/LanguageManager.h"
@@ -54,10 +51,9 @@ void BuildScene(engine::Scene& scene, const AppOptions& options) {
   canvas->AddComponent<CanvasScaleSetter>();
   const BoardParts board = BuildBoardScene(scene, canvas);
   const ItemsParts items = BuildItemsScene(scene, canvas, board.game);
-  BuildScreensScene(scene, canvas, *data, *backend);
-  // The screens' part adds the saved game and what the board asks of the screens to the managers.
-  board.game.Wire({board.pool, items.hammer, items.items, *managers->GetComponent<GameScreensOnStack>(), *data,
-                   *backend, *managers->GetComponent<GameProgressManager>(), *sequences});
+  const ScreensParts screens = BuildScreensScene(scene, canvas, board.game, *data, *backend);
+  board.game.Wire({board.pool, items.hammer, items.items, screens.screens, *data, *backend, screens.progress,
+                   *sequences});
   // Created last, so it starts after every manager has started.
   auto* startUp = scene.CreateObject("StartUp")->AddComponent<StartUp>();
   startUp->startGame = options.startGame;

@@ -49,10 +49,11 @@ T* ScreenPart(const UIManager& ui, ScreenId id) {
 
 }  // namespace
 
-void BuildScreensScene(engine::Scene& s, GameObject* canvas, GameDataManager& data, BackendManager& backend) {
+ScreensParts BuildScreensScene(engine::Scene& s, GameObject* canvas, GameManager& game, GameDataManager& data,
+                               BackendManager& backend) {
   GameObject* managers = s.CreateObject("ScreenManagers");
   auto* ui = managers->AddComponent<UIManager>();
-  managers->AddComponent<GameScreensOnStack>();  // what the board asks of the screens
+  auto* onStack = managers->AddComponent<GameScreensOnStack>();  // what the board asks of the screens
   auto* progress = managers->AddComponent<GameProgressManager>();
   managers->AddComponent<AdManager>();
   // The result and records screens' share buttons hand their text to it.
@@ -84,10 +85,9 @@ void BuildScreensScene(engine::Scene& s, GameObject* canvas, GameDataManager& da
                ScreenPart<CoinShopUI>(*ui, ScreenId::CoinShop), ScreenPart<ReviveUI>(*ui, ScreenId::Revive),
                ScreenPart<ResultUI>(*ui, ScreenId::Result), ScreenPart<RecordUI>(*ui, ScreenId::Record),
                ScreenPart<ItemShopUI>(*ui, ScreenId::ItemShop), ScreenPart<TournamentUI>(*ui, ScreenId::Tournament)});
-  // Components are not awake yet: the controller is found by its object.
   GameObject* hud = ui->Screen(ScreenId::Game);
-  GameObject* game = s.FindObject("Game");
-  if (GameManager* gm = game ? game->GetComponent<GameManager>() : nullptr) {
+  {
+    GameManager* gm = &game;
     gm->gameObject()->AddComponent<GameManagerMenuControl>();
     gm->g_rank = HudChild(hud, "g_rank");
     gm->g_score = HudChild(hud, "g_score");
@@ -101,6 +101,7 @@ void BuildScreensScene(engine::Scene& s, GameObject* canvas, GameDataManager& da
       progress->boardHeight = map->height;
     }
   }
+  return {*onStack, *progress};
 }
 
 }  // namespace app

@@ -4,6 +4,9 @@
 // own builder), and the bindings of the Back key and of the links between screens.
 class BackendManager;
 class GameDataManager;
+class GameManager;
+class GameProgressManager;
+class GameScreens;
 
 namespace engine {
 class Scene;
@@ -12,10 +15,16 @@ class GameObject;
 
 namespace app {
 
+// What the screens' part hands on to the controller's wiring.
+struct ScreensParts {
+  GameScreens& screens;
+  GameProgressManager& progress;
+};
+
 // Runs after BuildBoardScene (it needs the game controller and the HUD object "GameUI").
 // The screens' coin labels follow `data`'s wallet; the screens that spend coins are handed
 // `data` and `backend`.
-void BuildScreensScene(engine::Scene& scene, engine::GameObject* canvas, GameDataManager& data,
-                       BackendManager& backend);
+ScreensParts BuildScreensScene(engine::Scene& scene, engine::GameObject* canvas, GameManager& game,
+                               GameDataManager& data, BackendManager& backend);
 
 }  // namespace app
