@@ -301,14 +301,16 @@ BoardParts BuildBoardScene(engine::Scene& s, GameObject* canvas) {
 
   // Templates.
   gm->hexagonObj = Template(templates, [gm](GameObject* parent) { return MakeHexagon(parent, *gm); });
-  gm->breakHexagonObj = Template(templates, MakeBreakHexagon);
-  gm->mergeEffectObj = Template(templates, MakeMergeEffect);
-  gm->comboEffectObj = Template(templates, BurstPrefab("ComboEffect", engine::Color::Hex(0xFFD45C)));
-  gm->comboEffect2Obj = Template(templates, BurstPrefab("ComboEffect2", engine::Color::White()));
-  gm->comboTxtEffectObj = Template(templates, MakeComboTxtEffect);
-  gm->scoreEffectObj = Template(templates, MakeScoreEffect);
-  gm->coinEffectObj = Template(templates, MakeCoinEffect);
-  gm->glowEffectObj = Template(templates, MakeGlowEffect);
+  BoardEffects::Templates effects;
+  effects.breakHexagon = Template(templates, MakeBreakHexagon);
+  effects.merge = Template(templates, MakeMergeEffect);
+  effects.combo = Template(templates, BurstPrefab("ComboEffect", engine::Color::Hex(0xFFD45C)));
+  effects.combo2 = Template(templates, BurstPrefab("ComboEffect2", engine::Color::White()));
+  effects.comboTxt = Template(templates, MakeComboTxtEffect);
+  effects.score = Template(templates, MakeScoreEffect);
+  effects.coin = Template(templates, MakeCoinEffect);
+  effects.glow = Template(templates, MakeGlowEffect);
+  gm->Effects().SetTemplates(effects);
 
   // The controller's references and values.
   gm->m_Map = map;

@@ -26,6 +26,12 @@ void GameManager::Awake() {
 
 GameManager::~GameManager() = default;
 
+void GameManager::Wire(const GameManagerLinks& links) {
+  m_Links.emplace(links);
+  m_Round.Wire(scene(), links.backend, links.screens, m_Shooter);
+  m_Effects.Wire(links.pool, links.screens);
+}
+
 void GameManager::Start() {
   RefreshMeasures();
   if (m_Map) m_Map->SetMap();
@@ -41,8 +47,7 @@ void GameManager::RefreshMeasures() {
 // tournament clock, then the dead-line warning.
 
 void GameManager::Update() {
-  recorder.Capture(scene());
-  if (m_RoundSeedPending && m_Mode == GameMode::TOURNAMENT) FixRoundSeed(false);
+  m_Round.Frame(m_Mode == GameMode::TOURNAMENT, round);
   RefreshMeasures();
   const float dt = scene().clock().deltaTime();
   if (!tutorialPlay) {
@@ -52,13 +57,13 @@ void GameManager::Update() {
                            m_State == GameState::CHECK;
     // A round paused past what the server takes can no longer count: it ends as soon as it
     // goes on, and its result says why.
-    if (m_Mode == GameMode::TOURNAMENT && clockRuns && recorder.Elapsed(scene()) > RoundRecord::kMaxFrames) {
+    if (m_Mode == GameMode::TOURNAMENT && clockRuns && m_Round.recorder().Elapsed(scene()) > RoundRecord::kMaxFrames) {
       EndGame();
       UpdateWarning();
       return;
     }
     if (m_Mode == GameMode::TOURNAMENT && clockRuns) {
-      recorder.CountClockTick();
+      m_Round.recorder().CountClockTick();
       time -= dt;
       if (time > 0) {
         Screens().HudTimer(time);
@@ -99,22 +104,10 @@ void GameManager::UpdateWarning() {
   }
 }
 
-MapPoint* GameManager::GetMapPoint(int index) const { return m_Map ? m_Map->GetMapPoint(index) : nullptr; }
-MapPoint* GameManager::GetMapPoint(int x, int y) const { return m_Map ? m_Map->GetMapPoint(x, y) : nullptr; }
-
-// Even columns (0, 2, 4) sit half a row higher than odd ones, so their side neighbours share
-// their row number upward and the odd columns' share it downward.
+MapPoint* GameManager::GetMapPoint(int index) const { return Rules().Cell(index); }
+MapPoint* GameManager::GetMapPoint(int x, int y) const { return Rules().Cell(x, y); }
 MapPoint* GameManager::GetTargetMapPoint(int x, int y, MergeCheck mergeCheck) const {
-  const bool even = x % 2 == 0;
-  switch (mergeCheck) {
-    case MergeCheck::TOPLEFT: return GetMapPoint(x - 1, even ? y + 1 : y);
-    case MergeCheck::TOP: return GetMapPoint(x, y + 1);
-    case MergeCheck::TOPRIGHT: return GetMapPoint(x + 1, even ? y + 1 : y);
-    case MergeCheck::BOTTOMLEFT: return GetMapPoint(x - 1, even ? y : y - 1);
-    case MergeCheck::BOTTOM: return GetMapPoint(x, y - 1);
-    case MergeCheck::BOTTOMRIGHT: return GetMapPoint(x + 1, even ? y : y - 1);
-  }
-  return nullptr;
+  return Rules().Neighbour(x, y, mergeCheck);
 }
 
 // A lift that does not reach the rest position still lifts: with the drift, a board sunk by more
@@ -144,7 +137,7 @@ Hexagon* GameManager::CreateHexagon(MapPoint* mapPoint, int num, engine::Vec2, c
   Enter(GameState::CHECK);
   auto* h = Links().pool.GetObject<Hexagon>(hexagonObj, mapParent);
   if (!h) return nullptr;
-  lastHexagon = h;
+  m_Turn.Fired(h);
   h->transform().SetLocalScale(1);
   h->transform().SetSizeDelta(hexagonSize);
   h->transform().SetPosition(m_Shooter ? m_Shooter->transform().position() : engine::Vec2{});
@@ -198,22 +191,6 @@ void GameManager::SetUpBoard(const std::vector<BoardBlock>& blocks) {
   m_Map->DrawMap();
 }
 
-std::vector<BoardBlock> GameManager::RestingBlocks() const {
-  std::vector<BoardBlock> out;
-  if (!m_Map) return out;
-  for (int i = 0; i < m_Map->playableCells(); ++i) {
-    const MapPoint* cell = GetMapPoint(i);
-    if (!cell || !cell->m_Hexagon || !cell->Use()) continue;
-    const Hexagon* h = cell->m_Hexagon;
-    out.push_back({i, h->num, h->hasCoin, h->m_State});
-  }
-  return out;
-}
+std::vector<BoardBlock> GameManager::RestingBlocks() const { return Rules().Resting(); }
 
-bool GameManager::IsAtRest() const {
-  if (m_State == GameState::CHECK || !m_Map) return false;
-  for (int i = 0; i < m_Map->playableCells(); ++i)
-    if (const MapPoint* cell = GetMapPoint(i); cell && cell->m_Hexagon && cell->m_Hexagon->m_State != HexagonState::NONE)
-      return false;
-  return true;
-}
+bool GameManager::IsAtRest() const { return m_State != GameState::CHECK && m_Map && !Rules().AnyBusy(); }

@@ -1,9 +1,12 @@
 #pragma once
-// The game controller: state and mode, score, the turn counters, the game-end rules, and the
-// scene references the board shares (board, launcher, container, templates, pictures, colours,
-// world measures). Files by aspect: GameManager.cpp (creation, frame, board queries, blocks),
-// GameManager_effects.cpp (effects, debris, shake), GameManager_turn.cpp (settling, score, the
-// reward displays), GameManager_end.cpp (start, clear, end, revive, line breaks).
+// The game controller: state and mode, score, the game-end rules, and the scene references the
+// board shares (board, launcher, container, templates, pictures, colours, world measures). It is
+// the face of the board's parts, each with its own state: the board's rules (BoardRules), the
+// turn's counters (TurnFlow), the tournament round (RoundSession) and the effects
+// (BoardEffects). Files by aspect: GameManager.cpp (creation, frame, board queries, blocks),
+// GameManager_effects.cpp (effects), GameManager_turn.cpp (merge steps, settling, score),
+// GameManager_end.cpp (clear, end, line breaks), GameManager_flow.cpp (start, revive, reward
+// displays, snapshot), GameManager_items.cpp, GameManager_tutorial.cpp.
 //
 // The board container `mapParent` drifts down while the game waits for a shot (state SHOOT) at
 // `downSpeed` canvas units per second; every landing lifts it by `firstUp` and every merge by
@@ -13,9 +16,12 @@
 #include <vector>
 
 #include "board/BoardBlock.h"
+#include "board/BoardEffects.h"
+#include "board/BoardRules.h"
 #include "board/BoardServices.h"
 #include "board/GameManagerLinks.h"
-#include "board/RoundRecorder.h"
+#include "board/RoundSession.h"
+#include "board/TurnFlow.h"
 #include "data/Y2DataEncrypt.h"
 #include "data/GameProgressData.h"
 #include "data/GameTypes.h"
@@ -37,6 +43,7 @@ class Hexagon;
 class ItemScreens;
 class Recycler;
 class Shooter;
+struct MergeStep;
 
 class GameManager : public engine::SingleInstance<GameManager> {
  public:
@@ -59,14 +66,11 @@ class GameManager : public engine::SingleInstance<GameManager> {
   // A tournament round waits in PAUSE for the HUD's countdown, which ends in Play.
   void HoldForCountdown();
   // A tournament round set up and not yet holding its seed (its launcher shows no pair).
-  bool RoundSeedPending() const { return m_RoundSeedPending; }
+  bool RoundSeedPending() const { return m_Round.SeedPending(); }
   // The round set up or being played began without a ticket: a practice round, counted nowhere.
-  bool PracticeRound() const { return m_PracticeRound; }
+  bool PracticeRound() const { return m_Round.Practice(); }
   // The ticket of the round set up or being played ("" without one, or before it has come).
-  std::string RoundTicketInPlay() const {
-    if (recorder.Recording()) return recorder.Ticket();
-    return m_RoundSeed ? m_RoundSeed->ticket : std::string();
-  }
+  std::string RoundTicketInPlay() const { return m_Round.TicketInPlay(); }
   // The revive offer is declined: GAMEOVER, and the result follows.
   void GiveUp();
   // A situation laid out by hand (tests, vorrel-sim, the screenshots): the state as given, and
@@ -93,22 +97,14 @@ class GameManager : public engine::SingleInstance<GameManager> {
   bool tutorialPlay = false;
   int tutorialState = 0;
 
-  // Turn counters.
-  int combo = 0;
-  engine::RectTransform* comboTran = nullptr;
-  bool stateFlag = false;
-  Hexagon* lastHexagon = nullptr;
-  // Counted for the simulator and the tests: settled turns and the combo each one ended with.
-  int settledTurns = 0;
-  int lastTurnCombo = 0;
-  std::vector<int> turnCombos;
-
-  // A tournament round is its seed and its inputs: the recorder takes them down from the
-  // round's first frame of play to its end. `roundSetUp` (a replay's record) gives the round
-  // about to begin its ticket, seed and version; without it the round plays the backend's ticket
-  // when one has arrived, else a local seed (and cannot be verified).
-  RoundRecorder recorder;
-  std::optional<RoundRecord> roundSetUp;
+  // The parts behind the controller. The rules are a view over the board, made when asked.
+  BoardRules Rules() const { return BoardRules(m_Map); }
+  TurnFlow& Turn() { return m_Turn; }
+  const TurnFlow& Turn() const { return m_Turn; }
+  RoundSession& Round() { return m_Round; }
+  const RoundSession& Round() const { return m_Round; }
+  BoardEffects& Effects() { return m_Effects; }
+  const BoardEffects& Effects() const { return m_Effects; }
 
   // Scene references.
   Shooter* m_Shooter = nullptr;
@@ -134,16 +130,8 @@ class GameManager : public engine::SingleInstance<GameManager> {
   Hexagon* tutoHexa = nullptr;
   engine::RectTransform* normalPoint = nullptr;
   engine::RectTransform* radiusPoint = nullptr;
-  // Templates (inactive scene objects the pools copy).
+  // The block's template (an inactive scene object the pool copies); the effects' are theirs.
   Recycler* hexagonObj = nullptr;
-  Recycler* breakHexagonObj = nullptr;
-  Recycler* mergeEffectObj = nullptr;
-  Recycler* comboEffectObj = nullptr;   // burst 1, on the board
-  Recycler* comboEffect2Obj = nullptr;  // burst 2, on the HUD
-  Recycler* comboTxtEffectObj = nullptr;
-  Recycler* scoreEffectObj = nullptr;
-  Recycler* coinEffectObj = nullptr;
-  Recycler* glowEffectObj = nullptr;
   // Pictures and colours: level n uses entry min(n, 18).
   std::string mapSprite;
   std::vector<std::string> blockSprites;
@@ -162,8 +150,8 @@ class GameManager : public engine::SingleInstance<GameManager> {
   float normal = 1;
   float radius = 0.45f;
 
-  // Handed once by the scene builder, before the scene wakes.
-  void Wire(const GameManagerLinks& links) { m_Links.emplace(links); }
+  // Handed once by the scene builder, before the scene wakes (after the launcher is placed).
+  void Wire(const GameManagerLinks& links);
 
   void Awake() override;
   void Start() override;
@@ -196,7 +184,9 @@ class GameManager : public engine::SingleInstance<GameManager> {
   void CreateGlowEffect(engine::RectTransform* hexaTran);
   void ShakeMap();
 
-  // Turn (GameManager_turn.cpp).
+  // Turn (GameManager_turn.cpp). What one merge step did (Hexagon::Change) brings its coins,
+  // shake, combo, sound, lift, score, number range, collection count and streaks.
+  void Merged(Hexagon& survivor, const MergeStep& step);
   void CheckMove();
   void CheckTop(int x, int y);
   void CheckTop2(int x, int y);
@@ -302,26 +292,12 @@ class GameManager : public engine::SingleInstance<GameManager> {
   void UpdateWarning();
   void Drift(float dt);
   void BreakBlock(MapPoint* cell);
-  Recycler* TakeEffect(Recycler* tmpl, engine::RectTransform* parent, engine::RectTransform* at);
   void ShowBestScore();
-  void StoreRoundBest();
-  // The round's first frame of play: the effects' and shakes' sources restart from its seed,
-  // and the recorder begins (the pair was dealt from the seed when it was fixed).
+  // The round's first frame of play (the pair was dealt from its seed when it was fixed).
   void BeginRound();
-  // Fixes the round's seed and deals its opening pair from it: a replay's record or the arrived
-  // ticket, else (offline, or `now`: play begins) a local seed. False while the ticket may
-  // still come.
-  bool FixRoundSeed(bool now);
-  // Set at the round's set-up until its seed is fixed; `m_RoundSeed` holds ticket, seed, version.
-  bool m_RoundSeedPending = false;
-  bool m_PracticeRound = false;
-  std::optional<RoundRecord> m_RoundSeed;
-  // The round has ended: the record is closed on the board as it rests (StoreRoundBest sends it).
-  void EndRound();
-  bool m_RoundClosed = false;
-  // The round is being set up: the backend asks for its ticket (it may arrive by its first frame of play, or not).
-  void RequestRoundTicket();
-  engine::Random m_RoundRandom;
+  TurnFlow m_Turn;
+  RoundSession m_Round;
+  BoardEffects m_Effects{*this};
   void HammerBlow(Hexagon* block, const std::vector<Hexagon*>& collected);
   void ChangeFlash(Hexagon* block);
   void DelayNumberItem();

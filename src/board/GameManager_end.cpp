@@ -11,35 +11,12 @@
 #include "platform/RectTransform.h"
 #include "platform/ui/Graphic.h"
 
-// A round counts only as the server verifies it: its record goes to the backend manager, whose
-// verdict sets the round's best and the tournament's total. A round played without a ticket (a
-// practice round) or ended with 0 changes nothing.
-void GameManager::StoreRoundBest() {
-  BackendManager& backend = Links().backend;
-  const bool closed = m_RoundClosed;
-  m_RoundClosed = false;
-  if (round < 1 || round > 3) return;
-  const std::optional<RoundRecord>& record = recorder.Finished();
-  if (score.GetInt() == 0 || !closed || !record) {
-    backend.SetRoundOutcome(BackendManager::RoundOutcome::None);
-    return;
-  }
-  if (record->endTick > RoundRecord::kMaxFrames) {
-    backend.SetRoundOutcome(BackendManager::RoundOutcome::TooLong);
-    return;
-  }
-  backend.SubmitRound(*record);
-}
-
 void GameManager::ClearGame() {
   // The delayed steps of the game being cleared (its end screens, a revive's settling) belong to
   // it: run later they would act on the next game.
   for (const char* step : {"GoRevive", "GoResult", "GoTournamentResult", "CheckMove"}) CancelInvoke(step);
   // A round cleared before its end (a restart) leaves no record.
-  recorder.Abandon();
-  m_RoundSeedPending = false;
-  m_PracticeRound = false;
-  m_RoundSeed.reset();
+  m_Round.Clear();
   ClearItems();
   if (m_Map) m_Map->Clear();
   if (m_Shooter) m_Shooter->Clear();
@@ -49,9 +26,7 @@ void GameManager::ClearGame() {
   bestScoreShow = false;
   nextBlock = false;
   collectNum = 8;
-  combo = 0;
-  comboTran = nullptr;
-  lastHexagon = nullptr;
+  m_Turn.Clear();
   if (mapParent) mapParent->SetAnchoredPosition({0, 0});
   ClearFlow();
 }
@@ -87,9 +62,10 @@ void GameManager::EndGame() {
     if (touchImage) touchImage->gameObject()->SetActive(false);
     if (m_Shooter) m_Shooter->uiTouch = true;
     Enter(GameState::GAMEOVER);
-    EndRound();
+    // The record is closed on the board as it rests, and sent before the total.
+    m_Round.End(score.GetInt(), RestingBlocks());
     for (int y = 0; y <= 7; ++y) BreakLine(y);
-    StoreRoundBest();
+    m_Round.StoreBest(score.GetInt(), round);
     Invoke("GoTournamentResult", 0.5f, [this] { GoTournamentResult(); });
     return;
   }
@@ -121,13 +97,7 @@ void GameManager::BreakLine(int x, int y) {
   for (int c = x; c <= 4; c += 2) BreakBlock(GetMapPoint(c, y));
 }
 
-// The lowest half-row: odd columns sit half a row lower than even ones of the same row number.
 void GameManager::FindBreakLine() {
-  static constexpr int kColumns[] = {1, 3, 0, 2, 4};
-  for (int y = 0; y <= 5; ++y)
-    for (int x : kColumns)
-      if (const MapPoint* p = GetMapPoint(x, y); p && p->m_Hexagon) {
-        BreakLine(x, y);
-        return;
-      }
+  int x = 0, y = 0;
+  if (Rules().LowestHalfRow(x, y)) BreakLine(x, y);
 }

@@ -61,8 +61,9 @@ void GameManager::Enter(GameState state, GameState previous) {
 
 void GameManager::Play() {
   Enter(GameState::FIRSTSHOOT);
-  if (m_Mode == GameMode::TOURNAMENT && !tutorialPlay && !recorder.Recording()) BeginRound();
+  if (m_Mode == GameMode::TOURNAMENT && !tutorialPlay && !m_Round.recorder().Recording()) BeginRound();
 }
+void GameManager::BeginRound() { m_Round.Begin({round, HammerCount(), ChangerCount(), nextBlock}); }
 void GameManager::PauseFor(GameState state) { Enter(state, m_State); }
 void GameManager::PauseInstead(GameState state) { Enter(state); }
 void GameManager::Resume() { Enter(previousState); }
@@ -76,7 +77,7 @@ void GameManager::SetUpState(GameState state, GameState previous) { Enter(state,
 void GameManager::GameStart() {
   endGame = false;
   // A round left on its boost screen stops waiting for its seed: a late ticket deals nothing.
-  m_RoundSeedPending = false;
+  m_Round.StopWaiting();
   Screens().OpenHud();
   BoardServices::Of(scene()).GameMusic();
   if (line1) {
@@ -98,8 +99,8 @@ void GameManager::GameStart() {
     }
     // The pair waits, unseen, for the round's seed: dealt at once from a replay's record or
     // offline, else when the ticket arrives, at the latest at the end of the countdown.
-    RequestRoundTicket();
-    FixRoundSeed(false);
+    m_Round.RequestTicket(round);
+    m_Round.FixSeed(false, round);
     // The boost screen's play sets PAUSE and the HUD's countdown FIRSTSHOOT.
     Screens().OpenBoost();
     return;
@@ -134,8 +135,7 @@ void GameManager::ResumeSaved() {
   const GameProgressData& p = Links().progress.progressData;
   warning = false;
   if (m_Map) m_Map->Clear();
-  combo = 0;
-  lastHexagon = nullptr;
+  m_Turn.Clear();
   Enter(GameState::PAUSE, p.ResumePreviousState());
   Screens().OpenContinue();
   score.SetInt(p.score.GetInt());

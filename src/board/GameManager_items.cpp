@@ -29,19 +29,9 @@ int GameManager::HammerCount() const { return Links().data.gameData.hammer.GetIn
 
 int GameManager::ChangerCount() const { return Links().data.gameData.changer.GetInt(); }
 
-std::vector<Hexagon*> GameManager::BoardHexagons() const {
-  std::vector<Hexagon*> out;
-  if (!m_Map) return out;
-  for (int i = 0; i < m_Map->playableCells(); ++i)
-    if (const MapPoint* p = GetMapPoint(i); p && p->m_Hexagon) out.push_back(p->m_Hexagon);
-  return out;
-}
+std::vector<Hexagon*> GameManager::BoardHexagons() const { return Rules().Blocks(); }
 
-bool GameManager::AnyBlockBusy() const {
-  for (const Hexagon* h : BoardHexagons())
-    if (h->m_State != HexagonState::NONE) return true;
-  return false;
-}
+bool GameManager::AnyBlockBusy() const { return Rules().AnyBusy(); }
 
 void GameManager::SetBlocksTouchable(bool touchable) {
   for (Hexagon* h : BoardHexagons()) h->SetTouchable(touchable);

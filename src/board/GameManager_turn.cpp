@@ -12,61 +12,47 @@
 #include "platform/Scene.h"
 #include "board/GameScreens.h"
 
-namespace {
-bool HasTop(const MapPoint* p) { return p && p->top; }
-}  // namespace
+void GameManager::CheckTop(int x, int y) { Rules().CheckTop(x, y); }
+void GameManager::CheckTop2(int x, int y) { Rules().CheckTop2(x, y); }
+void GameManager::SetRightTop(int x, int y) { Rules().SetRightTop(x, y); }
+void GameManager::SetLeftTop(int x, int y) { Rules().SetLeftTop(x, y); }
 
-void GameManager::CheckTop(int x, int y) {
-  MapPoint* p = GetMapPoint(x, y);
-  if (!p) return;
-  p->top = p->m_Hexagon && (HasTop(GetTargetMapPoint(x, y, MergeCheck::TOPLEFT)) ||
-                            HasTop(GetTargetMapPoint(x, y, MergeCheck::TOP)) ||
-                            HasTop(GetTargetMapPoint(x, y, MergeCheck::TOPRIGHT)));
-}
-
-void GameManager::CheckTop2(int x, int y) {
-  MapPoint* p = GetMapPoint(x, y);
-  if (!p) return;
-  if (!p->m_Hexagon) {
-    p->top = false;
-    return;
-  }
-  if (HasTop(GetTargetMapPoint(x, y, MergeCheck::TOPLEFT)) || HasTop(GetTargetMapPoint(x, y, MergeCheck::TOP)) ||
-      HasTop(GetTargetMapPoint(x, y, MergeCheck::TOPRIGHT)))
-    p->top = true;
-}
-
-void GameManager::SetRightTop(int x, int y) {
-  const MapPoint* p = GetMapPoint(x, y);
-  if (!p || !p->top) return;
-  for (MergeCheck d : {MergeCheck::TOPRIGHT, MergeCheck::BOTTOMRIGHT})
-    if (MapPoint* n = GetTargetMapPoint(x, y, d)) n->top = n->m_Hexagon != nullptr;
-}
-
-void GameManager::SetLeftTop(int x, int y) {
-  const MapPoint* p = GetMapPoint(x, y);
-  if (!p || !p->top) return;
-  for (MergeCheck d : {MergeCheck::TOPLEFT, MergeCheck::BOTTOMLEFT})
-    if (MapPoint* n = GetTargetMapPoint(x, y, d)) n->top = n->m_Hexagon != nullptr;
-}
-
-// Not a flood fill: one downward pass, then three rounds of sideways spreads and downward passes.
-// Marking never climbs from a block to the one above it; what stays unmarked rises.
 void GameManager::MarkHanging() {
-  stateFlag = false;
-  for (int y = 6; y >= 0; --y)
-    for (int x = 0; x < 5; ++x)
-      if (MapPoint* p = GetMapPoint(x, y)) p->top = false;
-  for (int y = 6; y >= 0; --y)
-    for (int x = 0; x < 5; ++x) CheckTop(x, y);
-  for (int round = 0; round < 3; ++round) {
-    for (int x = 0; x <= 3; ++x)
-      for (int y = 5; y >= 1; --y) SetRightTop(x, y);
-    for (int x = 4; x >= 1; --x)
-      for (int y = 5; y >= 1; --y) SetLeftTop(x, y);
-    for (int y = 6; y >= 0; --y)
-      for (int x = 0; x < 5; ++x) CheckTop2(x, y);
+  m_Turn.Settling();
+  Rules().MarkHanging();
+}
+
+// The order of the consequences is the game's: coins, shake, combo burst, sound, lift, score,
+// range, collection, streaks (the rounds' replays draw their random numbers in this order).
+void GameManager::Merged(Hexagon& survivor, const MergeStep& step) {
+  BoardServices& services = BoardServices::Of(scene());
+  for (int i = 0; i < step.coins; ++i) {
+    services.AddCoin(Hexagon::kCoinValue);
+    CreateCoinEffect(step.coinFrom);
   }
+  ShakeMap();
+  engine::RectTransform* at = &survivor.transform();
+  const int combo = m_Turn.Merged(survivor);
+  if (combo == 1)
+    CreateComboEffect2(at);
+  else
+    CreateComboEffect(at);
+  services.SfxStep("Merge", combo - 1);
+  services.Vibrate();
+  MapUp(mergeUp);
+
+  CreateScoreEffet(at, step.value);
+  AddScore(step.value);
+  NumRangeChange(step.value);
+
+  if (m_Mode == GameMode::NORMAL) {
+    if (step.level >= 9 && step.level <= 18) services.CountCollection(step.level);
+    if (step.level > collectNum) {
+      collectNum = step.level;
+      ShowColletion();
+    }
+  }
+  for (MergeCheck d : step.absorbed) CreateMergeEffect(at, d, step.level);
 }
 
 void GameManager::CheckMove() {
@@ -74,31 +60,23 @@ void GameManager::CheckMove() {
     TutorialCheckMove();
     return;
   }
-  if (!m_Map) return;
-  for (int i = 0; i < m_Map->playableCells(); ++i)
-    if (const MapPoint* p = GetMapPoint(i); p && p->m_Hexagon && p->m_Hexagon->m_State != HexagonState::NONE)
-      return;
+  if (!m_Map || Rules().AnyBusy()) return;
   MarkHanging();
+  // Live, cell by cell: a riser leaves its own cell and takes one already passed.
+  for (MapPoint* p : Rules().RiseOrder())
+    if (!p->top && p->m_Hexagon && p->m_Hexagon->FindTop()) m_Turn.BlockRises();
+  if (m_Turn.stateFlag()) return;
 
-  static constexpr int kRiseColumns[] = {0, 2, 4, 1, 3};
-  for (int y = 6; y >= 0; --y)
-    for (int x : kRiseColumns)
-      if (MapPoint* p = GetMapPoint(x, y); p && !p->top && p->m_Hexagon) p->m_Hexagon->FindTop();
-  if (stateFlag) return;
-
-  if (combo == 0 && lastHexagon) lastHexagon->SizeEffect();
-  if (combo > 1) {
-    if (comboTran) CreateComboTxtEffect(comboTran, combo);
-    BoardServices::Of(scene()).Sfx(combo >= 5 ? "5Comb" : std::to_string(combo) + "Comb");
+  const TurnFlow::Settled turn = m_Turn.Settle();
+  if (turn.combo == 0 && turn.fired) turn.fired->SizeEffect();
+  if (turn.combo > 1) {
+    if (turn.comboTran) CreateComboTxtEffect(turn.comboTran, turn.combo);
+    BoardServices::Of(scene()).Sfx(turn.combo >= 5 ? "5Comb" : std::to_string(turn.combo) + "Comb");
   }
-  lastTurnCombo = combo;
-  turnCombos.push_back(combo);
-  ++settledTurns;
-  combo = 0;
   m_Map->SetMapCloseAndOpen(true);
   if (m_State != GameState::ITEM && m_State != GameState::PAUSE) {
     Enter(GameState::SHOOT);
-    lastHexagon = nullptr;
+    m_Turn.HandBack();
   }
   SaveSettledTurn();
 }

@@ -111,7 +111,7 @@ void GameManager::TutorialOneSet() {
 
 void GameManager::TutorialTwoSet() {
   tutorialPlay = true;
-  combo = 0;
+  m_Turn.ResetCombo();
   if (m_Map) m_Map->Clear();
   tutorialState = static_cast<int>(TutoState::SHOOT);
   Play();
@@ -137,7 +137,7 @@ bool GameManager::TutorialLanding(Hexagon* block) {
   MapPoint* cell = block->m_mapPoint;
   const int index = cell ? cell->index : -1;
   const bool first = tutorialState == static_cast<int>(TutoState::NONE);
-  const bool pass = first ? Contains(kLessonOneTargets, index) : Contains(kLessonTwoTargets, index) || combo != 0;
+  const bool pass = first ? Contains(kLessonOneTargets, index) : Contains(kLessonTwoTargets, index) || m_Turn.combo() != 0;
   if (pass) {
     Show(skipBtn, false);
     const size_t markers = first ? 3 : targetRectTrans.size();
@@ -183,8 +183,8 @@ void GameManager::SkipBtn() {
 void GameManager::TutorialBtn() {
   if (!tutorialPlay || tutorialState != static_cast<int>(TutoState::NONE)) return;
   StopMarkers();
-  scene().Get<GameDataManager>().SaveTutorial();
-  combo = 0;
+  Links().data.SaveTutorial();
+  m_Turn.ResetCombo();
   Show(tutorial, false);
   Show(g_tutorialInfo, false);
   Show(goodjob, false);

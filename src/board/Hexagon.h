@@ -24,6 +24,17 @@ class EventTrigger;
 }  // namespace engine
 class MapPoint;
 
+// What one merge step did on the board: the directions the survivor absorbed partners from (in
+// the order it absorbed them), the coins it took (its partners' and its own, each worth
+// Hexagon::kCoinValue) and where they fly from, and the survivor's new level and value.
+struct MergeStep {
+  std::vector<MergeCheck> absorbed;
+  int coins = 0;
+  engine::Vec2 coinFrom;
+  int level = 0;
+  int value = 0;
+};
+
 class Hexagon : public Recycler {
  public:
   static constexpr float kFlightSpeed = 30;  // world units per second
@@ -65,9 +76,12 @@ class Hexagon : public Recycler {
   // The merge check from this block; see Hexagon_merge.cpp.
   void Merge();
   int CheckM2();
-  void Change();
-  // Rises to the free cell under whatever is above, for a block that no longer hangs.
-  void FindTop();
+  // One merge step with the flagged partners: they leave the board, their coins and this
+  // block's are taken, this block shows its new level. The controller brings the rest.
+  MergeStep Change();
+  // Rises to the free cell under whatever is above, for a block that no longer hangs; whether
+  // it rises.
+  bool FindTop();
 
   // Off the board (before going back to the pool): ignores touches, loses its touch handlers,
   // stops its animations and drops what they left (highlight off, label at scale 1).
@@ -86,6 +100,8 @@ class Hexagon : public Recycler {
   std::optional<BoardLinks> m_Links;
   void Land();
   bool& Flag(MergeCheck direction);
+  // Grows and shrinks back in MERGE, then checks again from its new level.
+  void PulseThenMerge();
   Hexagon* Partner(MergeCheck direction) const;
   MapPoint* FindRiseCell();
 };

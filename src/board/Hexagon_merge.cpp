@@ -80,77 +80,51 @@ void Hexagon::Merge() {
         continue;
       }
     }
-    c->Change();
+    const MergeStep step = c->Change();
+    c->Game().Merged(*c, step);
+    c->PulseThenMerge();
     return;
   }
 }
 
-void Hexagon::Change() {
-  GameManager* gm = &Game();
-  const engine::Vec2 coinFrom = coinImg ? coinImg->transform().position() : transform().position();
+MergeStep Hexagon::Change() {
+  MergeStep step;
+  step.coinFrom = coinImg ? coinImg->transform().position() : transform().position();
   for (MergeCheck d : kAbsorbOrder) {
     if (!Flag(d)) continue;
+    Flag(d) = false;
     ++changeNum;
-    MapPoint* cell = gm->GetTargetMapPoint(x, y, d);
-    if (cell->m_Hexagon->hasCoin) {
-      BoardServices::Of(scene()).AddCoin(kCoinValue);
-      gm->CreateCoinEffect(coinFrom);
-    }
+    step.absorbed.push_back(d);
+    MapPoint* cell = Game().GetTargetMapPoint(x, y, d);
+    if (cell->m_Hexagon->hasCoin) ++step.coins;
     cell->RecycleHexagon();
   }
   if (hasCoin) {
-    BoardServices::Of(scene()).AddCoin(kCoinValue);
-    gm->CreateCoinEffect(coinFrom);
+    ++step.coins;
     SetCoin(false);
   }
-
-  gm->ShakeMap();
-  ++gm->combo;
-  if (gm->combo == 1) {
-    gm->CreateComboEffect2(&transform());
-  } else {
-    gm->comboTran = &transform();
-    gm->CreateComboEffect(&transform());
-  }
-  BoardServices::Of(scene()).SfxStep("Merge", gm->combo - 1);
-  BoardServices::Of(scene()).Vibrate();
-  gm->MapUp(gm->mergeUp);
-
   SetImage(changeNum);
-  gm->CreateScoreEffet(&transform(), showNum);
-  gm->AddScore(showNum);
-  gm->NumRangeChange(showNum);
-
-  if (gm->m_Mode == GameMode::NORMAL) {
-    if (num >= 9 && num <= 18) BoardServices::Of(scene()).CountCollection(num);
-    if (num > gm->collectNum) {
-      gm->collectNum = num;
-      gm->ShowColletion();
-    }
-  }
-
-  for (MergeCheck d : kAbsorbOrder) {
-    if (!Flag(d)) continue;
-    gm->CreateMergeEffect(&transform(), d, num);
-    Flag(d) = false;
-  }
-
-  ShowLabel(false);
-  engine::RectTransform& rect = m_rectTran ? *m_rectTran : transform();
-  BoardMotion::Pulse(*this, rect, gm->hexagonSize, 1.1f, 0.2f, nullptr, 1, [this] { Merge(); });
+  step.level = num;
+  step.value = showNum;
+  return step;
 }
 
-void Hexagon::FindTop() {
+void Hexagon::PulseThenMerge() {
+  ShowLabel(false);
+  engine::RectTransform& rect = m_rectTran ? *m_rectTran : transform();
+  BoardMotion::Pulse(*this, rect, Game().hexagonSize, 1.1f, 0.2f, nullptr, 1, [this] { Merge(); });
+}
+
+bool Hexagon::FindTop() {
   MapPoint* own = m_mapPoint;
-  if (!own) return;
+  if (!own) return false;
   // The own cell goes on the free layer for the search, so the sweep does not stop at itself.
   own->gameObject()->layer = MapPoint::kFreeLayer;
   MapPoint* target = FindRiseCell();
   if (!target || target == own || target->m_Hexagon) {
     own->gameObject()->layer = MapPoint::kOccupiedLayer;
-    return;
+    return false;
   }
-  Game().stateFlag = true;
   own->SetUse(false);
   own->m_Hexagon = nullptr;
   target->gameObject()->layer = MapPoint::kOccupiedLayer;
@@ -162,4 +136,5 @@ void Hexagon::FindTop() {
     if (m_mapPoint) m_mapPoint->SetHexagon();
     BoardServices::Of(scene()).Vibrate();
   });
+  return true;
 }

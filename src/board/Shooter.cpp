@@ -213,7 +213,7 @@ void Shooter::TouchUp() {
   if (!canShoot || !currentMapPoint || currentMapPoint->m_Hexagon || movePoint.empty()) return;
   GameManager& gm = Game();
   BoardServices::Of(scene()).Sfx("Shoot");
-  gm.recorder.NoteShot(scene(), currentMapPoint->index, currentNum, direction);
+  gm.Round().recorder().NoteShot(scene(), currentMapPoint->index, currentNum, direction);
   gm.CreateHexagon(currentMapPoint, currentNum, direction * (power * gm.normal), movePoint, hasCoin);
   SetHexagon();
 }

@@ -40,7 +40,7 @@ bool StartRound(engine::HeadlessRunner& runner, GameManager& gm, const RoundReco
   setUp.ticket = record.ticket;
   setUp.seed = record.seed;
   setUp.tournamentVersion = record.tournamentVersion;
-  gm.roundSetUp = setUp;
+  gm.Round().SetUp(setUp);
   gm.ClearGame();
   gm.m_Mode = GameMode::TOURNAMENT;
   gm.round = record.round;
@@ -48,7 +48,7 @@ bool StartRound(engine::HeadlessRunner& runner, GameManager& gm, const RoundReco
   scene.Get<GameControl>().SetNextBlock(record.nextBlock);
   if (!BoostUI::Instance) return false;
   BoostUI::Instance->Play();
-  return runner.RunUntil([&] { return gm.recorder.Recording(); }, kStartLimit);
+  return runner.RunUntil([&] { return gm.Round().recorder().Recording(); }, kStartLimit);
 }
 
 }  // namespace
@@ -78,7 +78,7 @@ ReplayResult Replay(const RoundRecord& record, double cpuSeconds) {
   // The round's own limit, not only the record's word: no replay runs past 30 minutes of frames.
   const uint32_t lastTick = std::min(record.endTick, vorrel::server::kMaxRoundTicks);
   size_t next = 0;
-  while (gm->recorder.Recording()) {
+  while (gm->Round().recorder().Recording()) {
     const auto tick = static_cast<uint32_t>(runner.scene().clock().frameCount() + 1 - start);
     if (tick > lastTick) {
       result.error = "the round goes on past the record's end";
@@ -92,12 +92,12 @@ ReplayResult Replay(const RoundRecord& record, double cpuSeconds) {
       break;
     }
   }
-  if (gm->recorder.Recording()) return result;
-  const RoundRecord& done = *gm->recorder.Finished();
+  if (gm->Round().recorder().Recording()) return result;
+  const RoundRecord& done = *gm->Round().recorder().Finished();
   result.score = done.score;
   result.endTick = done.endTick;
   result.clockTicks = done.clockTicks;
-  result.board = gm->recorder.EndBoard();
+  result.board = gm->Round().recorder().EndBoard();
   result.replayed = done;
   if (next < record.inputs.size() || record.endTick > done.endTick) {
     result.error = "the record goes on past the round's end";

@@ -163,7 +163,7 @@ class Simulation {
     out["board"] = Board();
     out["launcher"] = Launcher();
     out["lastRow"] = m_Gm->m_Map ? m_Gm->m_Map->lastRow : 0;
-    out["combos"] = m_Gm->turnCombos;
+    out["combos"] = m_Gm->Turn().turnCombos();
     out["sounds"] = Sounds();
     out["reviveCount"] = m_Gm->reviveCount;
     // The price the revive offer showed last, and the result's count-up as it stands.
@@ -526,7 +526,7 @@ class Simulation {
   // has settled or the game ended.
   bool Release(bool settle) {
     if (!CanAim()) return false;
-    const int turns = m_Gm->settledTurns;
+    const int turns = m_Gm->Turn().settledTurns();
     m_Shooter->Release();
     const bool fired = !CanAim();
     if (!fired || !settle) {
@@ -535,7 +535,7 @@ class Simulation {
     }
     Runner().RunUntil(
         [&] {
-          return m_Gm->settledTurns > turns || Lost() || LessonSettled() ||
+          return m_Gm->Turn().settledTurns() > turns || Lost() || LessonSettled() ||
                  (!m_Gm->tutorialPlay && m_Gm->State() != GameState::CHECK);
         },
         kSettleLimit);
@@ -618,12 +618,12 @@ class Simulation {
       waited = 0;
       // The game's own source: the same seed gives the same aims with every standard library.
       m_Shooter->AimAt(m_Random.Range(Shooter::kMinDegree + 0.5f, Shooter::kMaxDegree - 0.5f));
-      const int turns = m_Gm->settledTurns;
+      const int turns = m_Gm->Turn().settledTurns();
       if (m_Shooter->canShoot && m_Shooter->currentMapPoint && Release(true)) {
         ++fired;
         misses = 0;
         idleGames = 0;
-        if (m_Gm->settledTurns > turns) JournalTurn();
+        if (m_Gm->Turn().settledTurns() > turns) JournalTurn();
       } else if (++misses > 500 && !newGame()) {
         break;
       }

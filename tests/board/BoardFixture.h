@@ -45,8 +45,8 @@ class BoardFixture : public ::testing::Test {
   Hexagon* Shoot(int x, int y, int level, bool coin = false) {
     MapPoint* cell = gm->GetMapPoint(x, y);
     Hexagon* h = gm->CreateHexagon(cell, level, {}, {Vec3(cell->transform().position(), 0)}, coin);
-    const int turns = gm->settledTurns;
-    EXPECT_TRUE(runner.RunUntil([&] { return gm->settledTurns > turns && gm->IsAtRest(); }, 30));
+    const int turns = gm->Turn().settledTurns();
+    EXPECT_TRUE(runner.RunUntil([&] { return gm->Turn().settledTurns() > turns && gm->IsAtRest(); }, 30));
     return h;
   }
 

@@ -24,26 +24,26 @@ TEST_F(EffectsTurnTest, FirstMergeBurstsWhiteOnTheHudLaterOnesOnTheBoardComboTex
   Board({{2, 6, 2}, {2, 5, 1}});
   MapPoint* cell = gm->GetMapPoint(2, 4);
   gm->CreateHexagon(cell, 1, {}, {Vec3(cell->transform().position(), 0)}, false);
-  const int turns = gm->settledTurns;
+  const int turns = gm->Turn().settledTurns();
   int frame = 0, hudBurst = -1, boardBurst = -1, comboText = -1, settled = -1;
   engine::Color hudColor;
   while (frame < 600 && settled < 0) {
     runner.Tick();
     ++frame;
-    if (Recycler* fx = ActiveCopy(gm->comboEffect2Obj); fx && hudBurst < 0) {
+    if (Recycler* fx = ActiveCopy(gm->Effects().templates().combo2); fx && hudBurst < 0) {
       hudBurst = frame;
       hudColor = fx->gameObject()->GetComponent<ComboEffect>()->ps->startColor;
       EXPECT_EQ(fx->transform().parent(), gm->gameUITran);
     }
-    if (Recycler* fx = ActiveCopy(gm->comboEffectObj); fx && boardBurst < 0) {
+    if (Recycler* fx = ActiveCopy(gm->Effects().templates().combo); fx && boardBurst < 0) {
       boardBurst = frame;
       EXPECT_EQ(fx->transform().parent(), gm->mapParent);
     }
-    if (ActiveCopy(gm->comboTxtEffectObj) && comboText < 0) comboText = frame;
-    if (gm->settledTurns > turns) settled = frame;
+    if (ActiveCopy(gm->Effects().templates().comboTxt) && comboText < 0) comboText = frame;
+    if (gm->Turn().settledTurns() > turns) settled = frame;
   }
   ASSERT_GT(settled, 0);
-  EXPECT_EQ(gm->lastTurnCombo, 2);
+  EXPECT_EQ(gm->Turn().lastTurnCombo(), 2);
   EXPECT_EQ(LevelAt(2, 6), 3);
   ASSERT_GT(hudBurst, 0);
   ASSERT_GT(boardBurst, 0);

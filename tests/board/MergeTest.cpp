@@ -48,7 +48,7 @@ TEST_F(MergeTest, UpperPartnerTakesTheMergeOver) {
   EXPECT_EQ(LevelAt(2, 5), -1);
   EXPECT_FALSE(gm->GetMapPoint(2, 5)->Use());
   EXPECT_EQ(gm->GetMapPoint(2, 5)->gameObject()->layer, MapPoint::kFreeLayer);
-  EXPECT_EQ(gm->lastTurnCombo, 1);
+  EXPECT_EQ(gm->Turn().lastTurnCombo(), 1);
 }
 
 TEST_F(MergeTest, LowerPartnerIsAbsorbedByTheLandedBlock) {
@@ -67,7 +67,7 @@ TEST_F(MergeTest, ThreeEqualBlocksMakeTwoLevelsUpInOneStep) {
   EXPECT_EQ(LevelAt(2, 5), 2);  // three 2s make 8
   EXPECT_EQ(LevelAt(1, 5), -1);
   EXPECT_EQ(LevelAt(3, 5), -1);
-  EXPECT_EQ(gm->lastTurnCombo, 1);
+  EXPECT_EQ(gm->Turn().lastTurnCombo(), 1);
   EXPECT_EQ(gm->score.GetInt() - scoreBefore, 8);
 }
 
@@ -76,7 +76,7 @@ TEST_F(MergeTest, ChainClimbsAndCountsItsCombo) {
   Shoot(2, 3, 1);
   EXPECT_EQ(LevelAt(2, 6), 4);  // 32
   EXPECT_EQ(BlockCount(), 1);
-  EXPECT_EQ(gm->lastTurnCombo, 3);
+  EXPECT_EQ(gm->Turn().lastTurnCombo(), 3);
   EXPECT_EQ(gm->score.GetInt(), 8 + 16 + 32);
   const auto& sounds = SoundManager::Instance->asked;
   EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "Merge"), 3);
@@ -92,7 +92,7 @@ TEST_F(MergeTest, ChainClimbsAndCountsItsCombo) {
 TEST_F(MergeTest, TurnWithoutMergesPlaysNoComboSound) {
   Board({{2, 6, 3}});
   Shoot(2, 5, 0);
-  EXPECT_EQ(gm->lastTurnCombo, 0);
+  EXPECT_EQ(gm->Turn().lastTurnCombo(), 0);
   for (const auto& s : SoundManager::Instance->asked) EXPECT_EQ(s.find("Comb"), std::string::npos) << s;
   EXPECT_EQ(BlockCount(), 2);
 }
@@ -176,11 +176,11 @@ TEST_F(MergeTest, UnmarkedBlocksRiseToTheFreeCellAbove) {
   for (const Case& c : cases) {
     Board(c.blocks);
     const int level = LevelAt(c.from.first, c.from.second);
-    const int turns = gm->settledTurns;
+    const int turns = gm->Turn().settledTurns();
     gm->SetUpState(GameState::CHECK);
     gm->CheckMove();
-    EXPECT_EQ(gm->settledTurns, turns) << c.name << ": a rise holds the turn open";
-    ASSERT_TRUE(runner.RunUntil([&] { return gm->settledTurns > turns && gm->IsAtRest(); }, 10)) << c.name;
+    EXPECT_EQ(gm->Turn().settledTurns(), turns) << c.name << ": a rise holds the turn open";
+    ASSERT_TRUE(runner.RunUntil([&] { return gm->Turn().settledTurns() > turns && gm->IsAtRest(); }, 10)) << c.name;
     EXPECT_EQ(LevelAt(c.from.first, c.from.second), -1) << c.name;
     EXPECT_EQ(LevelAt(c.to.first, c.to.second), level) << c.name;
     EXPECT_EQ(BlockCount(), static_cast<int>(c.blocks.size())) << c.name;
@@ -198,7 +198,7 @@ TEST_F(MergeTest, RisenBlockMergesWhereItArrives) {
   EXPECT_EQ(LevelAt(2, 3), -1);
   EXPECT_EQ(LevelAt(3, 5), 1);
   EXPECT_EQ(BlockCount(), 6);
-  EXPECT_EQ(gm->lastTurnCombo, 2);
+  EXPECT_EQ(gm->Turn().lastTurnCombo(), 2);
   const auto& sounds = SoundManager::Instance->asked;
   EXPECT_NE(std::find(sounds.begin(), sounds.end(), "2Comb"), sounds.end());
 }
@@ -212,12 +212,12 @@ TEST_F(MergeTest, TurnEndNamesTheComboSound) {
   for (const auto& [combo, sound] : cases) {
     Board({{2, 6, 1}});
     SoundManager::Instance->asked.clear();
-    gm->combo = combo;
-    gm->comboTran = &gm->GetMapPoint(2, 6)->m_Hexagon->transform();
+    Hexagon& block = *gm->GetMapPoint(2, 6)->m_Hexagon;
+    for (int step = 0; step < combo; ++step) gm->Turn().Merged(block);
     gm->CheckMove();
     EXPECT_EQ(SoundManager::Instance->asked, std::vector<std::string>{sound}) << combo;
-    EXPECT_EQ(gm->lastTurnCombo, combo);
-    EXPECT_EQ(gm->combo, 0);
+    EXPECT_EQ(gm->Turn().lastTurnCombo(), combo);
+    EXPECT_EQ(gm->Turn().combo(), 0);
   }
 }
 

@@ -17,9 +17,9 @@ namespace {
 
 size_t PooledCopies(const GameManager& gm) {
   size_t n = 0;
-  for (const Recycler* t : {gm.hexagonObj, gm.breakHexagonObj, gm.mergeEffectObj, gm.comboEffectObj,
-                            gm.comboEffect2Obj, gm.comboTxtEffectObj, gm.scoreEffectObj, gm.coinEffectObj,
-                            gm.glowEffectObj})
+  const BoardEffects::Templates& fx = gm.Effects().templates();
+  for (const Recycler* t :
+       {gm.hexagonObj, fx.breakHexagon, fx.merge, fx.combo, fx.combo2, fx.comboTxt, fx.score, fx.coin, fx.glow})
     n += PoolManager::Instance->PoolSize(t);
   return n;
 }
@@ -51,11 +51,11 @@ TEST(ShooterAutoplay, RandomShotsOnlyGrowThePoolsAndTheyStayBounded) {
         << "state " << static_cast<int>(gm->State()) << " after shot " << fired;
     shooter->AimAt(random.Range(20.5f, 159.5f));
     if (!shooter->canShoot) continue;
-    const int turns = gm->settledTurns;
+    const int turns = gm->Turn().settledTurns();
     shooter->Release();
     if (gm->State() != GameState::CHECK) continue;
     ++fired;
-    ASSERT_TRUE(runner.RunUntil([&] { return gm->settledTurns > turns || gm->endGame; }, 30))
+    ASSERT_TRUE(runner.RunUntil([&] { return gm->Turn().settledTurns() > turns || gm->endGame; }, 30))
         << "shot " << fired << " never settled";
 
     const size_t nowObjects = runner.scene().objectCount(), nowCopies = PooledCopies(*gm);

@@ -201,15 +201,15 @@ TEST_F(ShooterFixture, AnAimThatMeetsNoFreeCellKeepsOnlyTheTargetThisDragShows) 
       EXPECT_EQ(previews(), 1);
       shooter->Release();
       EXPECT_EQ(gm->State(), GameState::CHECK);
-      EXPECT_EQ(gm->lastHexagon->m_mapPoint, gm->GetMapPoint(kTarget));
+      EXPECT_EQ(gm->Turn().lastHexagon()->m_mapPoint, gm->GetMapPoint(kTarget));
     } else {
       EXPECT_EQ(ShownDots(), 0);
       EXPECT_EQ(previews(), 0) << "no cell shows a target";
       const GameState before = gm->State();
-      const Hexagon* last = gm->lastHexagon;
+      const Hexagon* last = gm->Turn().lastHexagon();
       shooter->Release();
       EXPECT_EQ(gm->State(), before);
-      EXPECT_EQ(gm->lastHexagon, last) << "nothing fired";
+      EXPECT_EQ(gm->Turn().lastHexagon(), last) << "nothing fired";
     }
   }
 

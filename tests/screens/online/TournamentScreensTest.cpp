@@ -408,7 +408,7 @@ TEST_F(TournamentScreens, TheOpeningPairIsDealtOnceFromTheRoundsSeedAndKeptThrou
     ASSERT_TRUE(runner.RunUntil(
         [&] {
           if (c.ticket == Ticket::InCountdown && ++frames == 60) answerTicket();
-          if (gm->recorder.Recording()) return true;
+          if (gm->Round().recorder().Recording()) return true;
           if (dealt)
             EXPECT_EQ(shown(), *dealt);
           else if (!blank())
