@@ -8,6 +8,7 @@
 #include "data/GameProgressManager.h"
 #include "online/BackendManager.h"
 #include "outreach/AdManager.h"
+#include "screens/outreach/NoticeUI.h"
 #include "screens/outreach/RateUI.h"
 #include "screens/GameScreensOnStack.h"
 #include "outreach/Share.h"
@@ -104,6 +105,7 @@ void BuildScreensScene(engine::Scene& s, GameObject* canvas, GameDataManager& da
   if (auto* boost = ScreenPart<BoostUI>(*ui, ScreenId::Boost)) boost->Wire(coinLinks);
   if (auto* shop = ScreenPart<CoinShopUI>(*ui, ScreenId::CoinShop)) shop->Wire(coinLinks);
   if (auto* result = ScreenPart<ResultUI>(*ui, ScreenId::Result)) result->Wire(coinLinks);
+  if (auto* notice = ScreenPart<NoticeUI>(*ui, ScreenId::Notice)) notice->Wire(coinLinks);
   GameObject* gameObject = s.FindObject("Game");
   WireSubsystemScreens(*ui, data, backend, gameObject ? gameObject->GetComponent<GameManager>() : nullptr);
   managers->AddComponent<CoinLabels>()->Follow(
