@@ -48,12 +48,13 @@ void BuildScene(engine::Scene& scene, const AppOptions& options) {
   auto* canvas = scene.CreateObject("Canvas");
   canvas->transform().StretchToParent();
   canvas->AddComponent<CanvasScaleSetter>();
-  BuildBoardScene(scene, canvas);
+  GameManager& game = BuildBoardScene(scene, canvas);
   BuildItemsScene(scene, canvas);
-  BuildScreensScene(scene, canvas, *data, *backend);
+  UIManager& ui = BuildScreensScene(scene, canvas, *data, *backend);
   // Created last, so it starts after every manager has started.
   auto* startUp = scene.CreateObject("StartUp")->AddComponent<StartUp>();
   startUp->startGame = options.startGame;
+  startUp->Wire({ui, game});
   BuildOnline(scene, options, *backend, *startUp);
   BuildOutreach(scene, options.dataDir, *backend);
   BuildAds(scene, canvas, options, *startUp);

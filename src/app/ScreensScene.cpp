@@ -49,7 +49,7 @@ T* ScreenPart(const UIManager& ui, ScreenId id) {
 
 }  // namespace
 
-void BuildScreensScene(engine::Scene& s, GameObject* canvas, GameDataManager& data, BackendManager& backend) {
+UIManager& BuildScreensScene(engine::Scene& s, GameObject* canvas, GameDataManager& data, BackendManager& backend) {
   GameObject* managers = s.CreateObject("ScreenManagers");
   auto* ui = managers->AddComponent<UIManager>();
   managers->AddComponent<GameScreensOnStack>();  // what the board asks of the screens
@@ -101,6 +101,7 @@ void BuildScreensScene(engine::Scene& s, GameObject* canvas, GameDataManager& da
       progress->boardHeight = map->height;
     }
   }
+  return *ui;
 }
 
 }  // namespace app

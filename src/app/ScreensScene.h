@@ -4,6 +4,7 @@
 // own builder), and the bindings of the Back key and of the links between screens.
 class BackendManager;
 class GameDataManager;
+class UIManager;
 
 namespace engine {
 class Scene;
@@ -15,7 +16,8 @@ namespace app {
 // Runs after BuildBoardScene (it needs the game controller and the HUD object "GameUI").
 // The screens' coin labels follow `data`'s wallet; the screens that spend coins are handed
 // `data` and `backend`.
-void BuildScreensScene(engine::Scene& scene, engine::GameObject* canvas, GameDataManager& data,
-                       BackendManager& backend);
+// Gives the screen stack it built (not awake yet), for the builder to hand on.
+UIManager& BuildScreensScene(engine::Scene& scene, engine::GameObject* canvas, GameDataManager& data,
+                             BackendManager& backend);
 
 }  // namespace app

@@ -15,21 +15,21 @@ void StartUp::Login() {
 
 void StartUp::EndStartUp() {
   if (!startGame) return;
-  UIManager* ui = UIManager::Instance;
-  if (ui) UIExtension::DeactivateUI(ui->introUI);
+  UIManager& ui = m_Links.value().ui;
+  GameManager& gm = m_Links.value().game;
+  UIExtension::DeactivateUI(ui.introUI);
   // The music starts with the first screen the player can use, not under the cover.
   BoardServices::Of(scene()).PlayMusic();
-  GameManager* gm = GameManager::Instance;
   // A game started by hand before the start-up ended (a test), or one in play when a later
   // login ends, keeps the screen.
-  if (gm && gm->State() != GameState::NONE) return;
-  if (gm && !BoardServices::Of(scene()).TutorialDone()) {
-    if (ui) UIExtension::DeactivateUI(ui->titleUI);
-    gm->m_Mode = GameMode::NORMAL;
-    gm->GameStart();
+  if (gm.State() != GameState::NONE) return;
+  if (!BoardServices::Of(scene()).TutorialDone()) {
+    UIExtension::DeactivateUI(ui.titleUI);
+    gm.m_Mode = GameMode::NORMAL;
+    gm.GameStart();
     return;
   }
-  scene().Get<UIManager>().InitOpened(ScreenId::Title);
+  ui.InitOpened(ScreenId::Title);
 }
 
 }  // namespace app
