@@ -11,8 +11,10 @@ namespace app {
 
 struct AppOptions;
 class StartUp;
+struct ScreensParts;
 
 // After the screens and the start-up component exist.
-void BuildAds(engine::Scene& scene, engine::GameObject* canvas, const AppOptions& options, StartUp& startUp);
+void BuildAds(engine::Scene& scene, engine::GameObject* canvas, const AppOptions& options, StartUp& startUp,
+              const ScreensParts& screens);
 
 }  // namespace app

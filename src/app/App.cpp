@@ -49,15 +49,15 @@ void BuildScene(engine::Scene& scene, const AppOptions& options) {
   canvas->transform().StretchToParent();
   canvas->AddComponent<CanvasScaleSetter>();
   GameManager& game = BuildBoardScene(scene, canvas);
-  BuildItemsScene(scene, canvas);
-  UIManager& ui = BuildScreensScene(scene, canvas, *data, *backend);
+  BuildItemsScene(scene, canvas, game);
+  const ScreensParts screens = BuildScreensScene(scene, canvas, *data, *backend);
   // Created last, so it starts after every manager has started.
   auto* startUp = scene.CreateObject("StartUp")->AddComponent<StartUp>();
   startUp->startGame = options.startGame;
-  startUp->Wire({ui, game});
+  startUp->Wire({screens.ui, game});
   BuildOnline(scene, options, *backend, *startUp);
   BuildOutreach(scene, options.dataDir, *backend);
-  BuildAds(scene, canvas, options, *startUp);
+  BuildAds(scene, canvas, options, *startUp, screens);
 }
 
 }  // namespace app

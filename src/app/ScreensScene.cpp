@@ -49,12 +49,12 @@ T* ScreenPart(const UIManager& ui, ScreenId id) {
 
 }  // namespace
 
-UIManager& BuildScreensScene(engine::Scene& s, GameObject* canvas, GameDataManager& data, BackendManager& backend) {
+ScreensParts BuildScreensScene(engine::Scene& s, GameObject* canvas, GameDataManager& data, BackendManager& backend) {
   GameObject* managers = s.CreateObject("ScreenManagers");
   auto* ui = managers->AddComponent<UIManager>();
   managers->AddComponent<GameScreensOnStack>();  // what the board asks of the screens
   auto* progress = managers->AddComponent<GameProgressManager>();
-  managers->AddComponent<AdManager>();
+  auto* ads = managers->AddComponent<AdManager>();
   // The result and records screens' share buttons hand their text to it.
   managers->AddComponent<Share>();
 
@@ -101,7 +101,7 @@ UIManager& BuildScreensScene(engine::Scene& s, GameObject* canvas, GameDataManag
       progress->boardHeight = map->height;
     }
   }
-  return *ui;
+  return {*ui, *ads};
 }
 
 }  // namespace app

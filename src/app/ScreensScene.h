@@ -2,6 +2,7 @@
 // The screens' part of the scene: the screen stack with its references, the saved-game keeper,
 // the ad manager, the game controller's side for the screens, every screen of a game (each by its
 // own builder), and the bindings of the Back key and of the links between screens.
+class AdManager;
 class BackendManager;
 class GameDataManager;
 class UIManager;
@@ -16,8 +17,13 @@ namespace app {
 // Runs after BuildBoardScene (it needs the game controller and the HUD object "GameUI").
 // The screens' coin labels follow `data`'s wallet; the screens that spend coins are handed
 // `data` and `backend`.
-// Gives the screen stack it built (not awake yet), for the builder to hand on.
-UIManager& BuildScreensScene(engine::Scene& scene, engine::GameObject* canvas, GameDataManager& data,
-                             BackendManager& backend);
+// What the screens' part built that the later parts are handed (none of it awake yet).
+struct ScreensParts {
+  UIManager& ui;
+  AdManager& ads;
+};
+
+ScreensParts BuildScreensScene(engine::Scene& scene, engine::GameObject* canvas, GameDataManager& data,
+                               BackendManager& backend);
 
 }  // namespace app
