@@ -55,7 +55,7 @@ void BuildScene(engine::Scene& scene, const AppOptions& options) {
   auto* startUp = scene.CreateObject("StartUp")->AddComponent<StartUp>();
   startUp->startGame = options.startGame;
   startUp->Wire({screens.ui, game});
-  BuildOnline(scene, options, *backend, *startUp);
+  BuildOnline(scene, options, *backend, *startUp, screens);
   BuildOutreach(scene, options.dataDir, *backend);
   BuildAds(scene, canvas, options, *startUp, screens);
 }
