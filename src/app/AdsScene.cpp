@@ -54,6 +54,7 @@ void BuildAds(engine::Scene& scene, engine::GameObject* canvas, const AppOptions
   BuildNativePlaces(scene, screens.ui, *native);
   AdView* view = BuildAdView(canvas, sdk);
   screens.ads.onlineStartUp = OnlineStartUpSteps(scene, startUp);
+  screens.ads.vibration = options.vibration;
   screens.ads.onRewardedNotReady = [view] { view->ShowNotReady(); };
 }
 

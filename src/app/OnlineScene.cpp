@@ -20,7 +20,6 @@
 #include "screens/TitleUI.h"
 #include "screens/online/LoginUI.h"
 #include "screens/online/RankUI.h"
-#include "screens/online/TournamentResult.h"
 #include "screens/online/TournamentRewardUI.h"
 #include "screens/online/TournamentUI.h"
 #include "screens/outreach/NoticeUI.h"
@@ -98,8 +97,7 @@ void BuildOnline(engine::Scene& scene, const AppOptions& options, BackendManager
       {screens.ui, startUp, screens.Screen<TitleUI>(ScreenId::Title), screens.Screen<ResultUI>(ScreenId::Result),
        screens.Screen<GameUI>(ScreenId::Game), screens.Screen<RankUI>(ScreenId::Rank),
        screens.Screen<LoginUI>(ScreenId::Login), screens.Screen<NoticeUI>(ScreenId::Notice),
-       screens.Screen<TournamentUI>(ScreenId::Tournament), screens.Screen<TournamentResult>(ScreenId::TournamentResult),
-       screens.Screen<TournamentRewardUI>(ScreenId::TournamentReward)});
+       screens.Screen<TournamentUI>(ScreenId::Tournament), screens.Screen<TournamentRewardUI>(ScreenId::TournamentReward)});
 
   MenuLinks& menu = MenuLinks::Of(scene);
   menu.linkGameServices = [&manager] { manager.LinkGameServices(); };

@@ -17,7 +17,6 @@ class NoticeUI;
 class RankUI;
 class ResultUI;
 class TitleUI;
-class TournamentResult;
 class TournamentRewardUI;
 class TournamentUI;
 class UIManager;
@@ -37,7 +36,6 @@ struct OnlineViewsLinks {
   LoginUI& login;
   NoticeUI& notice;
   TournamentUI& lobby;
-  TournamentResult& roundResult;
   TournamentRewardUI& reward;
 };
 
@@ -63,9 +61,6 @@ class OnlineViews : public engine::Component, public BackendViews {
 
   // The tournament's lobby and reward screen (OnlineViews_tournament.cpp).
   void TmLeaderboardRows(const std::vector<TmRow>& rows) override;
-  void TmMyRankSet() override;
-  void TmRoundScoreReset() override;
-  void TmRoundOutcome() override;
   void TmCoinChanged() override;
   void TmLevelChanged() override;
   void TmRewardShow() override;
