@@ -56,7 +56,7 @@ void BuildScene(engine::Scene& scene, const AppOptions& options) {
   // Created last, so it starts after every manager has started.
   auto* startUp = scene.CreateObject("StartUp")->AddComponent<StartUp>();
   startUp->startGame = options.startGame;
-  startUp->Wire({screens.ui, game});
+  startUp->Wire({*backend, screens.ui, game, *data, *sound});
   BuildOnline(scene, options, *backend, *startUp, screens);
   BuildOutreach(scene, options.dataDir, *backend);
   BuildAds(scene, canvas, options, *startUp, screens);

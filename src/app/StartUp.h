@@ -8,15 +8,21 @@
 
 #include "platform/Component.h"
 
+class BackendManager;
+class GameDataManager;
 class GameManager;
+class SoundManager;
 class UIManager;
 
 namespace app {
 
-// What the start-up's end works with, handed by the scene builder once both are built.
+// What the start-up's end works with, handed by the scene builder once these are built.
 struct StartUpLinks {
+  BackendManager& backend;  // decides the login
   UIManager& ui;
   GameManager& game;
+  GameDataManager& data;  // whether the lesson is behind the player
+  SoundManager& sound;
 };
 
 class StartUp : public engine::Component {
