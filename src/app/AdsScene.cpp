@@ -44,7 +44,7 @@ std::vector<engine::ads::NativeAd> HouseInventory() {
 }  // namespace
 
 void BuildAds(engine::Scene& scene, engine::GameObject* canvas, const AppOptions& options, StartUp& startUp,
-              const ScreensParts& screens) {
+              const ScreensParts& screens, const OutreachParts& outreach) {
   engine::GameObject* ads = scene.CreateObject("AdServices");
   auto* sdk = ads->AddComponent<engine::ads::HouseMediation>();
   sdk->settings = options.ads;
@@ -53,7 +53,7 @@ void BuildAds(engine::Scene& scene, engine::GameObject* canvas, const AppOptions
   auto* native = ads->AddComponent<NativeAdManager>();
   BuildNativePlaces(scene, screens.ui, *native);
   AdView* view = BuildAdView(canvas, sdk);
-  screens.ads.onlineStartUp = OnlineStartUpSteps(scene, startUp);
+  screens.ads.onlineStartUp = OnlineStartUpSteps(outreach, startUp, *native);
   screens.ads.vibration = options.vibration;
   screens.ads.onRewardedNotReady = [view] { view->ShowNotReady(); };
 }

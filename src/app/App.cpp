@@ -58,8 +58,8 @@ void BuildScene(engine::Scene& scene, const AppOptions& options) {
   startUp->startGame = options.startGame;
   startUp->Wire({*backend, screens.ui, game, *data, *sound});
   BuildOnline(scene, options, *backend, *startUp, screens);
-  BuildOutreach(scene, options.dataDir, *backend);
-  BuildAds(scene, canvas, options, *startUp, screens);
+  const OutreachParts outreach = BuildOutreach(scene, options.dataDir, *backend);
+  BuildAds(scene, canvas, options, *startUp, screens, outreach);
 }
 
 }  // namespace app
