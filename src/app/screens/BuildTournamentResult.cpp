@@ -84,7 +84,7 @@ GameObject* BuildTournamentResult(engine::Scene& scene, GameObject* parent) {
   result->noteTmp->change = true;
   note->gameObject()->SetActive(false);
   CaptionButton(panel, "OkBtn", "button/green", {0, -290}, buttons::kPrimary, "ok", "TournamentResult.Ok",
-                On<TournamentResult, &TournamentResult::Ok>());
+                On(*result, &TournamentResult::Ok));
   return screen;
 }
 
@@ -97,7 +97,7 @@ GameObject* BuildTournamentRewardUI(engine::Scene& scene, GameObject* parent) {
   Caption(panel, "MyCaption", "myRank", {0, 20}, {400, 40}, 28, kMenuInk);
   MyRow(panel, reward);
   CaptionButton(panel, "OkBtn", "button/green", {0, -330}, buttons::kPrimary, "ok", "TournamentRewardUI.OkBtn",
-                On<TournamentRewardUI, &TournamentRewardUI::OkBtn>());
+                On(*reward, &TournamentRewardUI::OkBtn));
   return screen;
 }
 

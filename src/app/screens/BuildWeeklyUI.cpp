@@ -92,9 +92,9 @@ GameObject* BuildWeeklyUI(engine::Scene& scene, GameObject* parent) {
   ui->weeklyDays[6] = DayCell(*ui, panel, 6, {0, -270}, {596, 190}, closed[2]);
 
   ui->openBtn = CaptionButton(panel, "GetBtn", "button/green", {0, -430}, buttons::kPrimary, "getReward",
-                              "WeeklyUI.GetButtonClick", On<WeeklyUI, &WeeklyUI::GetButtonClick>(), "gift");
+                              "WeeklyUI.GetButtonClick", On(*ui, &WeeklyUI::GetButtonClick), "gift");
   ui->closeBtn = CaptionButton(panel, "CloseBtn", "button/blue", {0, -430}, buttons::kPrimary, "close",
-                               "WeeklyUI.ExitButtonClick", On<WeeklyUI, &WeeklyUI::ExitButtonClick>());
+                               "WeeklyUI.ExitButtonClick", On(*ui, &WeeklyUI::ExitButtonClick));
   ui->closeBtn->gameObject()->SetActive(false);
 
   // The box plays over the whole screen, on a veil of its own that dims everything else (the
