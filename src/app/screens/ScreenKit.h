@@ -125,11 +125,17 @@ ScrollList MakeScrollList(GameObject* parent, Vec2 pos, Vec2 size);
 engine::Text* StatRow(GameObject* parent, const std::string& name, const std::string& key, Vec2 pos, float width,
                       const std::string& icon = "");
 
+// The component T of `screen`; nullptr without the screen, or for a stand-in object that a
+// partial scene (a test's) puts in a screen's place.
+template <class T>
+T* FindPartOf(const GameObject* screen) {
+  return screen ? screen->GetComponent<T>() : nullptr;
+}
 // The component T of a screen the table has built (for a pop-up, the screen it belongs to). A
 // screen without one is a fault in the table: it is logged and stops the program.
 template <class T>
 T& PartOf(const GameObject* screen) {
-  T* part = screen ? screen->GetComponent<T>() : nullptr;
+  T* part = FindPartOf<T>(screen);
   if (!part) engine::Registry::Fault(engine::Registry::Name<T>() + " is not on a built screen");
   return *part;
 }

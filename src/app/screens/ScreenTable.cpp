@@ -32,10 +32,11 @@ namespace app {
 namespace {
 
 // Back runs `Handler` of the component T on the built screen `owner`: the screen itself, or the
-// one its pop-up belongs to.
+// one its pop-up belongs to. A scene whose `owner` is a stand-in without T gets no Back for it.
 template <class T, void (T::*Handler)(), ScreenId owner>
 UIManager::BackAction Back(const UIManager& ui) {
-  return kit::On(kit::PartOf<T>(ui.Screen(owner)), Handler);
+  T* part = kit::FindPartOf<T>(ui.Screen(owner));
+  return part ? kit::On(*part, Handler) : UIManager::BackAction();
 }
 template <class Screen, ScreenId id>
 UIManager::BackAction Exit(const UIManager& ui) {
@@ -199,17 +200,15 @@ void BindScreenStack(UIManager& ui) {
     if (auto* covered = screen->GetComponent<CoveredBy>()) covered->Wire(ui);
   }
   ScreenOperations& ops = ui.operations;
-  if (const engine::GameObject* title = ui.Screen(ScreenId::Title)) {
-    const TitleUI& screen = kit::PartOf<TitleUI>(title);
-    ops.titleLoading = [&screen] { return screen.loading && screen.loading->activeSelf(); };
-  }
-  // The HUD comes with the board, whose controller and launcher its Back asks, once the scene is
+  if (const TitleUI* title = kit::FindPartOf<TitleUI>(ui.Screen(ScreenId::Title)))
+    ops.titleLoading = [title] { return title->loading && title->loading->activeSelf(); };
+  // The HUD comes with the board, whose controller and launcher its Back asks once the scene is
   // awake and they are in its registry.
-  if (const engine::GameObject* hud = ui.Screen(ScreenId::Game)) {
+  if (GameUI* hud = kit::FindPartOf<GameUI>(ui.Screen(ScreenId::Game))) {
     engine::Scene& scene = ui.scene();
     ops.tutorialPlay = [&scene] { return scene.Get<GameManager>().tutorialPlay; };
     ops.setLauncherUiTouch = [&scene] { scene.Get<Shooter>().uiTouch = true; };
-    ops.gameUIPause = kit::On(kit::PartOf<GameUI>(hud), &GameUI::Pause);
+    ops.gameUIPause = kit::On(*hud, &GameUI::Pause);
   }
 }
 
