@@ -54,7 +54,7 @@ void Nickname(GameObject* panel, AvatarUI* avatar) {
 
 }  // namespace
 
-GameObject* BuildAvatarUI(engine::Scene& scene, GameObject* parent) {
+GameObject* BuildAvatarUI(engine::Scene& scene, GameObject* parent, const UIManager&) {
   GameObject* screen = ScreenObject(scene, parent, UIManager::kAvatarUI);
   auto* avatar = screen->AddComponent<AvatarUI>();
   GameObject* panel = MenuPopup(screen, {660, 1040}, "avatar", "AvatarUI.ClickChange", On(*avatar, &AvatarUI::ClickChange));

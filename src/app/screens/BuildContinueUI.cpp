@@ -5,7 +5,6 @@
 #include "platform/GameObject.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Sprites.h"
-#include "platform/Scene.h"
 #include "screens/GameUI.h"
 #include "screens/UIManager.h"
 
@@ -16,8 +15,8 @@ using namespace kit;
 
 // The tap-to-continue overlay: a light veil over the board that takes the whole screen's tap.
 // The tap is the HUD's, built with the board before the screens.
-engine::GameObject* BuildContinueUI(engine::Scene& scene, engine::GameObject* parent) {
-  GameUI& hud = PartOf<GameUI>(scene.FindObject(UIManager::kGameUI));
+engine::GameObject* BuildContinueUI(engine::Scene& scene, engine::GameObject* parent, const UIManager& built) {
+  GameUI& hud = PartOf<GameUI>(built.Screen(ScreenId::Game));
   engine::GameObject* o = ScreenObject(scene, parent, "ContinueUI");
   Picture(o, "", Color::Hex(0x0B0F24, 0.45f), true);
   BindButton(o, "GameUI.TapContinue", On(hud, &GameUI::TapContinue));

@@ -49,11 +49,11 @@ GameObject* RewardStep(GameObject* parent, int index, const std::string& icon, c
 }
 
 // The daily screen, built just before its pop-ups, which show its rewards and run its handlers.
-DailyUI& Daily(engine::Scene& scene) { return PartOf<DailyUI>(scene.FindObject(UIManager::kDailyUI)); }
+DailyUI& Daily(const UIManager& built) { return PartOf<DailyUI>(built.Screen(ScreenId::Daily)); }
 
 }  // namespace
 
-GameObject* BuildDailyUI(engine::Scene& scene, GameObject* parent) {
+GameObject* BuildDailyUI(engine::Scene& scene, GameObject* parent, const UIManager&) {
   GameObject* o = ScreenObject(scene, parent, UIManager::kDailyUI);
   AddMenuBackground(o);
   auto* ui = o->AddComponent<DailyUI>();
@@ -94,8 +94,8 @@ GameObject* BuildDailyUI(engine::Scene& scene, GameObject* parent) {
   return o;
 }
 
-GameObject* BuildDailyGetUI(engine::Scene& scene, GameObject* parent) {
-  DailyUI& daily = Daily(scene);
+GameObject* BuildDailyGetUI(engine::Scene& scene, GameObject* parent, const UIManager& built) {
+  DailyUI& daily = Daily(built);
   GameObject* o = ScreenObject(scene, parent, UIManager::kDailyGetUI);
   GameObject* panel = Popup(o, "reward", {0, 0}, {520, 520});
   PictureNode(panel, "Glow", "glow", {0, 50}, {300, 300}, Color::Hex(0xFFD23F, 0.6f));
@@ -110,8 +110,8 @@ GameObject* BuildDailyGetUI(engine::Scene& scene, GameObject* parent) {
   return o;
 }
 
-GameObject* BuildOneMoreUI(engine::Scene& scene, GameObject* parent) {
-  DailyUI& daily = Daily(scene);
+GameObject* BuildOneMoreUI(engine::Scene& scene, GameObject* parent, const UIManager& built) {
+  DailyUI& daily = Daily(built);
   GameObject* o = ScreenObject(scene, parent, UIManager::kOneMoreUI);
   GameObject* panel = Popup(o, "dailyBonus", {0, 0}, {600, 460});
   PictureNode(panel, "Icon", sp::Icon("ad"), {0, 100}, {96, 96});

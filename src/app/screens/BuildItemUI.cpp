@@ -83,7 +83,7 @@ void BuildShopRow(GameObject* panel, ItemShopUI* shop, const ShopRow& r) {
 
 }  // namespace
 
-GameObject* BuildItemInfoUI(engine::Scene& scene, GameObject* parent) {
+GameObject* BuildItemInfoUI(engine::Scene& scene, GameObject* parent, const UIManager&) {
   // Over the HUD's top strip down to below the score, which it hides whole rather than cut in
   // two, and clear of the board's top row: the player picks a block on it. Hung from the top
   // edge as the HUD is.
@@ -106,7 +106,7 @@ GameObject* BuildItemInfoUI(engine::Scene& scene, GameObject* parent) {
   return screen;
 }
 
-GameObject* BuildNumberSelectUI(engine::Scene& scene, GameObject* parent) {
+GameObject* BuildNumberSelectUI(engine::Scene& scene, GameObject* parent, const UIManager&) {
   GameObject* screen = Panel(scene, parent, UIManager::kNumberSelectUI, {}, {500, 130});
   auto* choice = screen->AddComponent<NumberSelectUI>();
   choice->selectImg = PictureNode(screen, "SelectImg", "ring", {}, {150, 150}, colors::kMenuGold)->gameObject();
@@ -122,7 +122,7 @@ GameObject* BuildNumberSelectUI(engine::Scene& scene, GameObject* parent) {
   return screen;
 }
 
-GameObject* BuildItemShopUI(engine::Scene& scene, GameObject* parent) {
+GameObject* BuildItemShopUI(engine::Scene& scene, GameObject* parent, const UIManager&) {
   GameObject* screen = ScreenObject(scene, parent, UIManager::kItemShopUI);
   auto* shop = screen->AddComponent<ItemShopUI>();
   GameObject* panel =

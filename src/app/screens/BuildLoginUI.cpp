@@ -18,7 +18,7 @@ using colors::kMenuPill;
 using colors::kMenuInk;
 
 // The login choice: what logging in gives, the two ways in, and the loading panel over them.
-GameObject* BuildLoginUI(engine::Scene& scene, GameObject* parent) {
+GameObject* BuildLoginUI(engine::Scene& scene, GameObject* parent, const UIManager&) {
   constexpr Vec2 kSize{600, 700};
   GameObject* screen = ScreenObject(scene, parent, UIManager::kLoginUI);
   auto* login = screen->AddComponent<LoginUI>();

@@ -73,7 +73,7 @@ void MyRow(GameObject* panel, RankUI* rank) {
 
 }  // namespace
 
-GameObject* BuildRankUI(engine::Scene& scene, GameObject* parent) {
+GameObject* BuildRankUI(engine::Scene& scene, GameObject* parent, const UIManager&) {
   GameObject* screen = ScreenObject(scene, parent, UIManager::kRankUI);
   auto* rank = screen->AddComponent<RankUI>();
   AddMenuBackground(screen);

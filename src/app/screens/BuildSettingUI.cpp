@@ -20,7 +20,7 @@ namespace {
 constexpr float kPanelY = -73;
 }  // namespace
 
-GameObject* BuildSettingUI(engine::Scene& scene, GameObject* parent) {
+GameObject* BuildSettingUI(engine::Scene& scene, GameObject* parent, const UIManager&) {
   GameObject* screen = ScreenObject(scene, parent, UIManager::kSettingUI);
   auto* setting = screen->AddComponent<SettingUI>();
   AddMenuBackground(screen);

@@ -152,7 +152,7 @@ void TitleFace(GameObject* screen, TitleUI* title) {
 
 }  // namespace
 
-GameObject* BuildTitleUI(engine::Scene& scene, GameObject* parent) {
+GameObject* BuildTitleUI(engine::Scene& scene, GameObject* parent, const UIManager&) {
   GameObject* screen = ScreenObject(scene, parent, UIManager::kTitleUI);
   TitleFace(screen, screen->AddComponent<TitleUI>());
   return screen;
@@ -166,7 +166,7 @@ GameObject* BuildTitleLikeness(GameObject* parent) {
 }
 
 // The cover over everything while the app logs in.
-GameObject* BuildIntroUI(engine::Scene& scene, GameObject* parent) {
+GameObject* BuildIntroUI(engine::Scene& scene, GameObject* parent, const UIManager&) {
   GameObject* screen = ScreenObject(scene, parent, UIManager::kIntroUI);
   screen->AddComponent<IntroUI>();
   PictureNode(screen, "Background", "bg", {}, {}, kWhite, true)->transform().StretchToParent();

@@ -65,7 +65,7 @@ void MyRow(GameObject* panel, TournamentRewardUI* reward) {
 
 }  // namespace
 
-GameObject* BuildTournamentResult(engine::Scene& scene, GameObject* parent) {
+GameObject* BuildTournamentResult(engine::Scene& scene, GameObject* parent, const UIManager&) {
   GameObject* screen = ScreenObject(scene, parent, UIManager::kTournamentResult);
   auto* result = screen->AddComponent<TournamentResult>();
   GameObject* panel = Popup(screen, "roundResult", {0, 0}, {600, 760});
@@ -88,7 +88,7 @@ GameObject* BuildTournamentResult(engine::Scene& scene, GameObject* parent) {
   return screen;
 }
 
-GameObject* BuildTournamentRewardUI(engine::Scene& scene, GameObject* parent) {
+GameObject* BuildTournamentRewardUI(engine::Scene& scene, GameObject* parent, const UIManager&) {
   GameObject* screen = ScreenObject(scene, parent, UIManager::kTournamentRewardUI);
   auto* reward = screen->AddComponent<TournamentRewardUI>();
   GameObject* panel = Popup(screen, "tournamentReward", {0, 0}, {640, 900});

@@ -163,7 +163,7 @@ void Buttons(GameObject* panel, TournamentUI* lobby) {
 
 }  // namespace
 
-GameObject* BuildTournamentUI(engine::Scene& scene, GameObject* parent) {
+GameObject* BuildTournamentUI(engine::Scene& scene, GameObject* parent, const UIManager&) {
   GameObject* screen = ScreenObject(scene, parent, UIManager::kTournamentUI);
   auto* lobby = screen->AddComponent<TournamentUI>();
   GameObject* panel =
@@ -181,9 +181,9 @@ GameObject* BuildTournamentUI(engine::Scene& scene, GameObject* parent) {
 }
 
 // The help panel: how a tournament is played, and the one button back to the lobby.
-GameObject* BuildHelpUI(engine::Scene& scene, GameObject* parent) {
+GameObject* BuildHelpUI(engine::Scene& scene, GameObject* parent, const UIManager& built) {
   // The lobby, built just before it, runs its button.
-  TournamentUI& lobby = PartOf<TournamentUI>(scene.FindObject(UIManager::kTournamentUI));
+  TournamentUI& lobby = PartOf<TournamentUI>(built.Screen(ScreenId::Tournament));
   GameObject* screen = ScreenObject(scene, parent, UIManager::kHelpUI);
   GameObject* panel = MenuPopup(screen, {660, 720}, "help", "TournamentUI.HelpOk", On(lobby, &TournamentUI::HelpOk));
   PictureNode(panel, "Icon", sp::Icon("trophy"), {0, 220}, {110, 110});

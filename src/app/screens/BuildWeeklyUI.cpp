@@ -69,7 +69,7 @@ WeeklyDay* DayCell(WeeklyUI& screen, GameObject* parent, int index, Vec2 pos, Ve
 
 }  // namespace
 
-GameObject* BuildWeeklyUI(engine::Scene& scene, GameObject* parent) {
+GameObject* BuildWeeklyUI(engine::Scene& scene, GameObject* parent, const UIManager&) {
   GameObject* o = ScreenObject(scene, parent, ScreenName(ScreenId::Weekly));
   auto* ui = o->AddComponent<WeeklyUI>();
   GameObject* panel = Popup(o, "weeklyReward", {0, -10}, {660, 1040});

@@ -183,7 +183,7 @@ const std::vector<ScreenEntry>& ScreenTable() {
 
 void BuildScreens(engine::Scene& scene, engine::GameObject* parent, UIManager& ui) {
   for (const ScreenEntry& entry : ScreenTable()) {
-    engine::GameObject* screen = entry.build ? entry.build(scene, parent) : scene.FindObject(ScreenName(entry.id));
+    engine::GameObject* screen = entry.build ? entry.build(scene, parent, ui) : scene.FindObject(ScreenName(entry.id));
     if (screen && !entry.build) screen->SetActive(false);
     ui.SetScreen(entry.id, screen);
   }
