@@ -31,12 +31,14 @@ void BuildScene(engine::Scene& scene, const AppOptions& options) {
   GameObject* managers = scene.CreateObject("Managers");
   auto* data = managers->AddComponent<GameDataManager>();
   // The device's vibration plugin: the settings pulse through it, the ad manager starts it.
-  managers->AddComponent<GameSettingManager>()->vibration = options.vibration;
+  auto* settings = managers->AddComponent<GameSettingManager>();
+  settings->vibration = options.vibration;
   managers->AddComponent<SequenceManager>();
   auto* backend = managers->AddComponent<BackendManager>();
   // Before any label starts: the screens' captions are localised when they start.
   managers->AddComponent<LanguageManager>();
   auto* sound = managers->AddComponent<SoundManager>();
+  sound->settings = settings;
   sound->bgmSource = scene.CreateObject("Bgm", managers)->AddComponent<engine::AudioSource>();
   sound->bgmSource->clip = sounds::kMusic;
   sound->bgmSource->loop = true;
