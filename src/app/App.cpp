@@ -31,7 +31,8 @@ void BuildScene(engine::Scene& scene, const AppOptions& options) {
   GameObject* managers = scene.CreateObject("Managers");
   auto* data = managers->AddComponent<GameDataManager>();
   // The device's vibration plugin: the settings pulse through it, the ad manager starts it.
-  managers->AddComponent<GameSettingManager>()->vibration = options.vibration;
+  auto* settings = managers->AddComponent<GameSettingManager>();
+  settings->vibration = options.vibration;
   managers->AddComponent<SequenceManager>();
   auto* backend = managers->AddComponent<BackendManager>();
   // Before any label starts: the screens' captions are localised when they start.
@@ -50,7 +51,7 @@ void BuildScene(engine::Scene& scene, const AppOptions& options) {
   canvas->AddComponent<CanvasScaleSetter>();
   BuildBoardScene(scene, canvas);
   BuildItemsScene(scene, canvas);
-  BuildScreensScene(scene, canvas, *data, *backend);
+  BuildScreensScene(scene, canvas, *data, *backend, *settings);
   // Created last, so it starts after every manager has started.
   auto* startUp = scene.CreateObject("StartUp")->AddComponent<StartUp>();
   startUp->startGame = options.startGame;

@@ -15,15 +15,19 @@
 #include "platform/ui/Graphic.h"
 #include "screens/BoostUI.h"
 #include "screens/CoinShopUI.h"
+#include "screens/ExitUI.h"
 #include "screens/GameManagerMenuControl.h"
 #include "screens/GameUI.h"
+#include "screens/ItemInfoUI.h"
 #include "screens/ItemShopUI.h"
+#include "screens/PauseUI.h"
 #include "screens/RecordUI.h"
 #include "screens/ResultUI.h"
 #include "screens/ReviveUI.h"
+#include "screens/RewardUI.h"
+#include "screens/SettingUI.h"
 #include "screens/TitleUI.h"
 #include "screens/online/TournamentUI.h"
-#include "screens/MenuBindings.h"
 #include "screens/MenuLinks.h"
 #include "screens/ScreenLinks.h"
 #include "screens/UIManager.h"
@@ -49,7 +53,31 @@ T* ScreenPart(const UIManager& ui, ScreenId id) {
 
 }  // namespace
 
-void BuildScreensScene(engine::Scene& s, GameObject* canvas, GameDataManager& data, BackendManager& backend) {
+void WireScreens(engine::Scene& s, UIManager& ui, GameDataManager& data, BackendManager& backend,
+                 GameSettingManager& settings) {
+  const CoinScreenLinks coins{ui, data, backend};
+  const StackLinks stack{ui};
+  const SettingScreenLinks switches{ui, settings};
+  if (auto* title = ScreenPart<TitleUI>(ui, ScreenId::Title)) title->Wire(coins);
+  if (auto* revive = ScreenPart<ReviveUI>(ui, ScreenId::Revive)) revive->Wire(coins);
+  if (auto* boost = ScreenPart<BoostUI>(ui, ScreenId::Boost)) boost->Wire(coins);
+  if (auto* shop = ScreenPart<CoinShopUI>(ui, ScreenId::CoinShop)) shop->Wire(coins);
+  if (auto* result = ScreenPart<ResultUI>(ui, ScreenId::Result)) result->Wire(coins);
+  if (auto* record = ScreenPart<RecordUI>(ui, ScreenId::Record)) record->Wire(coins);
+  if (auto* reward = ScreenPart<RewardUI>(ui, ScreenId::Reward)) reward->Wire(coins);
+  if (auto* exit = ScreenPart<ExitUI>(ui, ScreenId::Exit)) exit->Wire(stack);
+  if (auto* info = ScreenPart<ItemInfoUI>(ui, ScreenId::ItemInfo)) info->Wire(stack);
+  if (auto* pause = ScreenPart<PauseUI>(ui, ScreenId::Pause)) pause->Wire(switches);
+  if (auto* setting = ScreenPart<SettingUI>(ui, ScreenId::Setting)) setting->Wire(switches);
+  if (auto* items = ScreenPart<ItemShopUI>(ui, ScreenId::ItemShop)) {
+    items->Wire(coins);
+    // The coin shop closing over the item shop rewrites its labels.
+    ScreenLinks::Of(s).itemShopUIInit2 = [items] { items->Init2(); };
+  }
+}
+
+void BuildScreensScene(engine::Scene& s, GameObject* canvas, GameDataManager& data, BackendManager& backend,
+                       GameSettingManager& settings) {
   GameObject* managers = s.CreateObject("ScreenManagers");
   auto* ui = managers->AddComponent<UIManager>();
   managers->AddComponent<GameScreensOnStack>();  // what the board asks of the screens
@@ -64,21 +92,13 @@ void BuildScreensScene(engine::Scene& s, GameObject* canvas, GameDataManager& da
   order->overrideSorting = true;
   order->sortingOrder = 10;
 
-  // The links are bound before the screens are built.
-  ScreenLinks& links = ScreenLinks::Of(s);
-  BindMenuScreenLinks(links);
   // The title's weekly attendance check opens the weekly screen when today's reward is due.
   // The player data and the stack are the scene's own: they last as long as its links.
   MenuLinks::Of(s).checkWeekendReward = [&data, ui] {
     if (data.CheckWeekendReward()) ui->Open(ScreenId::Weekly);
   };
   BuildScreens(s, root, *ui);
-  // Components are not awake yet, so not in the scene's registry: the screens are handed theirs.
-  const CoinScreenLinks coinLinks{*ui, data, backend};
-  if (auto* revive = ScreenPart<ReviveUI>(*ui, ScreenId::Revive)) revive->Wire(coinLinks);
-  if (auto* boost = ScreenPart<BoostUI>(*ui, ScreenId::Boost)) boost->Wire(coinLinks);
-  if (auto* shop = ScreenPart<CoinShopUI>(*ui, ScreenId::CoinShop)) shop->Wire(coinLinks);
-  if (auto* result = ScreenPart<ResultUI>(*ui, ScreenId::Result)) result->Wire(coinLinks);
+  WireScreens(s, *ui, data, backend, settings);
   managers->AddComponent<CoinLabels>()->Follow(
       data.wallet, {ScreenPart<GameUI>(*ui, ScreenId::Game), ScreenPart<TitleUI>(*ui, ScreenId::Title),
                ScreenPart<CoinShopUI>(*ui, ScreenId::CoinShop), ScreenPart<ReviveUI>(*ui, ScreenId::Revive),
@@ -88,7 +108,8 @@ void BuildScreensScene(engine::Scene& s, GameObject* canvas, GameDataManager& da
   GameObject* hud = ui->Screen(ScreenId::Game);
   GameObject* game = s.FindObject("Game");
   if (GameManager* gm = game ? game->GetComponent<GameManager>() : nullptr) {
-    gm->gameObject()->AddComponent<GameManagerMenuControl>();
+    if (auto* hudScreen = ScreenPart<GameUI>(*ui, ScreenId::Game)) hudScreen->Wire({*ui, data, backend}, *gm);
+    gm->gameObject()->AddComponent<GameManagerMenuControl>()->Wire(*gm);
     gm->g_rank = HudChild(hud, "g_rank");
     gm->g_score = HudChild(hud, "g_score");
     gm->g_bestScore = HudChild(hud, "g_bestScore");

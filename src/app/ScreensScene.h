@@ -4,6 +4,8 @@
 // own builder), and the bindings of the Back key and of the links between screens.
 class BackendManager;
 class GameDataManager;
+class GameSettingManager;
+class UIManager;
 
 namespace engine {
 class Scene;
@@ -13,9 +15,15 @@ class GameObject;
 namespace app {
 
 // Runs after BuildBoardScene (it needs the game controller and the HUD object "GameUI").
-// The screens' coin labels follow `data`'s wallet; the screens that spend coins are handed
-// `data` and `backend`.
+// The screens' coin labels follow `data`'s wallet; the screens are handed the managers (see
+// WireScreens) and the HUD and the controller's sides for the screens are handed the controller.
 void BuildScreensScene(engine::Scene& scene, engine::GameObject* canvas, GameDataManager& data,
-                       BackendManager& backend);
+                       BackendManager& backend, GameSettingManager& settings);
+
+// Hands each built screen of `ui` the stack and the managers it works with, and binds the links
+// of `scene` that lead to a screen. Components join the scene's registry only when they wake, so
+// the screens cannot look these up while the scene is built. A screen the scene lacks is skipped.
+void WireScreens(engine::Scene& scene, UIManager& ui, GameDataManager& data, BackendManager& backend,
+                 GameSettingManager& settings);
 
 }  // namespace app

@@ -1,7 +1,10 @@
 #pragma once
 // The item shop: hammers and number changers for coins, and one of each free for a rewarded ad
 // every time the shop is opened. Opened from the HUD's item buttons with none of that item left.
+#include <optional>
+
 #include "platform/SingleInstance.h"
+#include "screens/CoinScreenLinks.h"
 
 namespace engine {
 class GameObject;
@@ -18,6 +21,9 @@ class ItemShopUI : public engine::SingleInstance<ItemShopUI> {
   engine::GameObject* freeNumber = nullptr;
 
   ~ItemShopUI() override;
+  // Handed once by the scene builder: the player data whose counts it shows, the economy that
+  // sells the items and the stack it opens the coin shop on.
+  void Wire(const CoinScreenLinks& links) { m_Links.emplace(links); }
 
   // The coin prices of 1, 3 and 10 items; 0 for any other count, which is not sold.
   static int HammerPrice(int count);
@@ -42,9 +48,12 @@ class ItemShopUI : public engine::SingleInstance<ItemShopUI> {
   void Exit();
 
  private:
+  const CoinScreenLinks& Links() const { return m_Links.value(); }
   void WriteCoin();
   void WriteHammer();
   void WriteNumber();
   // Pays `price` coins for the items, or opens the coin shop when the coins do not reach.
   bool Pay(int price, int hammers, int changers);
+
+  std::optional<CoinScreenLinks> m_Links;
 };

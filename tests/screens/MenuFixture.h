@@ -115,6 +115,7 @@ struct MenuFixture : ::testing::Test {
     ui = scene().CreateObject("UIManager")->AddComponent<UIManager>();
     ui->titleUI = Screen("TitleUI");
     title = ui->titleUI->AddComponent<TitleUI>();
+    title->Wire({*ui, *data, *backendManager});
     for (const char* part :
          {"RankObj", "BestScoreObj", "DailyPs", "LinkBtn", "Loading", "TournamentBtn", "CoinObj", "DailyBtn"})
       scene().CreateObject(part, ui->titleUI);
@@ -134,6 +135,7 @@ struct MenuFixture : ::testing::Test {
     ui->introUI->AddComponent<IntroUI>();
     ui->settingUI = Screen("SettingUI");
     setting = ui->settingUI->AddComponent<SettingUI>();
+    setting->Wire({*ui, *settings});
     setting->pushBtn = Switch("PushBtn");
     setting->sfxBtn = Switch("SfxBtn");
     setting->bgmBtn = Switch("BgmBtn");
@@ -158,7 +160,7 @@ struct MenuFixture : ::testing::Test {
       init->calls = &calls;
       init->name = name;
     }
-    ui->exitUI->AddComponent<ExitUI>();
+    ui->exitUI->AddComponent<ExitUI>()->Wire({*ui});
     ui->nativeAdUI0 = scene().CreateObject("NativeAd", canvas);
 
     MenuLinks& links = MenuLinks::Of(scene());

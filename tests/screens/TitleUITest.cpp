@@ -10,7 +10,6 @@
 #include "app/screens/ScreenTable.h"
 #include "platform/OpenLink.h"
 #include "data/DailyCount.h"
-#include "screens/MenuBindings.h"
 #include "screens/MenuFixture.h"
 
 using menu_test::Names;
@@ -293,7 +292,6 @@ TEST_F(Title, BackKeyOnTheMenuScreens) {
   EXPECT_EQ(ui->uiList, (Names{"ExitUI"}));
 
   // Staying brings the title back initialised.
-  BindMenuScreenLinks(ScreenLinks::Of(scene()));
   title->tournamentBtn->SetActive(true);
   runner->PressBack();
   EXPECT_EQ(ui->uiList, (Names{"TitleUI"}));

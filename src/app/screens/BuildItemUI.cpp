@@ -67,9 +67,7 @@ void BuildShopRow(GameObject* panel, ItemShopUI* shop, const ShopRow& r) {
     const auto buy = r.buy;
     GameObject* offer = ButtonNode(row, "Buy" + std::to_string(n), "button/green", {-190.0f + 190 * i, -80},
                                    {176, 130}, r.buyHandler,
-                                   [buy, n] {
-                                     if (ItemShopUI::Instance) (ItemShopUI::Instance->*buy)(n);
-                                   },
+                                   [shop, buy, n] { (shop->*buy)(n); },  // the button lives on the shop
                                    n)
                             ->gameObject();
     Label(offer, "Count", {0, 28}, {150, 50}, 36, kWhite, 2)->SetText("x" + std::to_string(n));
