@@ -13,7 +13,6 @@
 #include "platform/backend/HttpTransport.h"
 #include "platform/signin/LocalPlatformSignIn.h"
 #include "screens/MenuLinks.h"
-#include "screens/ScreenLinks.h"
 
 namespace app {
 
@@ -92,8 +91,6 @@ void BuildOnline(engine::Scene& scene, const AppOptions& options, BackendManager
   // The lobby's first visit on this device offers the avatar screen ("pfChangeNick").
   menu.changeNick = [&manager] { return manager.ChangeNick(); };
   menu.setChangeNick = [&manager] { manager.SetChangeNick(true); };
-  ScreenLinks& screens = ScreenLinks::Of(scene);
-  screens.backendGetMyRank = [&manager] { manager.GetMyRank(); };
 }
 
 }  // namespace app

@@ -10,7 +10,6 @@
 #include "platform/ui/Graphic.h"
 #include "screens/GameControl.h"
 #include "screens/RecordUI.h"
-#include "screens/ScreenLinks.h"
 #include "screens/ScreenParts.h"
 #include "screens/UIExtension.h"
 #include "screens/UIManager.h"
@@ -26,7 +25,7 @@ void ResultUI::Init() {
   if (m_CountTween) m_CountTween->Kill();
 
   ScreenParts::Show(rankObj, true);
-  ScreenLinks::Run(ScreenLinks::Of(scene()).backendGetMyRank);
+  Links().backend.GetMyRank();  // the reply updates the rank later
   if (scoreParent) scoreParent->SetAnchoredPosition({0, 0});
 
   RatingCounter(score);

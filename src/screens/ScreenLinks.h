@@ -1,7 +1,7 @@
 #pragma once
-// The operations of the leaderboard, item-shop and tournament screens and the backend's
-// rank request that the screens of a game's end call without owning them (the sound service, the
-// HUD and the share sheet they reach through the registry). The scene binds each one to its owner; one that is not bound does nothing.
+// The operations of the item-shop and tournament screens that the coin shop calls without owning
+// them (the sound service, the HUD and the share sheet they reach through the registry). The scene
+// binds each one to its owner; one that is not bound does nothing.
 #include <functional>
 #include <string>
 
@@ -15,9 +15,6 @@ struct ScreenLinks {
   // Other screens.
   Action itemShopUIInit2;        // ItemShopUI.Init2
   Action tournamentUICoinReset;  // TournamentUI.CoinReset
-
-  // Outside services.
-  Action backendGetMyRank;  // BackendManager.GetMyRank (the reply updates myRank later)
 
   // The links of `scene`, which the app binds while it builds the scene; they end with it.
   static ScreenLinks& Of(engine::Scene& scene);
