@@ -16,9 +16,8 @@ using namespace kit;
 engine::GameObject* BuildContinueUI(engine::Scene& scene, engine::GameObject* parent) {
   engine::GameObject* o = ScreenObject(scene, parent, "ContinueUI");
   Picture(o, "", Color::Hex(0x0B0F24, 0.45f), true);
-  BindButton(o, "GameUI.TapContinue", [] {
-    if (GameUI::Instance) GameUI::Instance->TapContinue();
-  });
+  // The overlay lies over the HUD, whose tap it is; the scene outlives its buttons.
+  BindButton(o, "GameUI.TapContinue", [&scene] { scene.Get<GameUI>().TapContinue(); });
   PictureNode(o, "Hand", engine::sprites::Icon("hand"), {40, -60}, {150, 150});
   GameObject* band = Make(o, "Band", {0, 90}, {620, 110});
   Picture(band, "panel/pill", Color::Hex(colors::kHudPill, 0.9f));
