@@ -55,6 +55,7 @@ void BuildAds(engine::Scene& scene, engine::GameObject* canvas, const AppOptions
   AdView* view = BuildAdView(canvas, sdk);
   if (AdManager* manager = managers ? managers->GetComponent<AdManager>() : nullptr) {
     manager->onlineStartUp = OnlineStartUpSteps(scene, startUp);
+    manager->vibration = options.vibration;
     manager->onRewardedNotReady = [view] { view->ShowNotReady(); };
   }
 }

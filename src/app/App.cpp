@@ -38,6 +38,7 @@ void BuildScene(engine::Scene& scene, const AppOptions& options) {
   // Before any label starts: the screens' captions are localised when they start.
   managers->AddComponent<LanguageManager>();
   auto* sound = managers->AddComponent<SoundManager>();
+  sound->settings = settings;
   sound->bgmSource = scene.CreateObject("Bgm", managers)->AddComponent<engine::AudioSource>();
   sound->bgmSource->clip = sounds::kMusic;
   sound->bgmSource->loop = true;

@@ -36,9 +36,6 @@ class OnlineViews : public engine::Component, public BackendViews {
 
   // The tournament's lobby and reward screen (OnlineViews_tournament.cpp).
   void TmLeaderboardRows(const std::vector<TmRow>& rows) override;
-  void TmMyRankSet() override;
-  void TmRoundScoreReset() override;
-  void TmRoundOutcome() override;
   void TmCoinChanged() override;
   void TmLevelChanged() override;
   void TmRewardShow() override;

@@ -1,7 +1,6 @@
-// The tournament's side of the backend's views: the lobby's rows, rank, round scores, coins and
-// level icon, and the ended tournament's reward screen.
+// The tournament's side of the backend's views: the lobby's rows, coins and level icon, and the
+// ended tournament's reward screen (the rank, round bests and outcome follow the session).
 #include "app/OnlineViews.h"
-#include "screens/online/TournamentResult.h"
 #include "screens/online/TournamentRewardUI.h"
 #include "screens/online/TournamentUI.h"
 #include "platform/Scene.h"
@@ -14,19 +13,6 @@ void OnlineViews::TmLeaderboardRows(const std::vector<TmRow>& shown) {
   if (!lobby) return;
   for (size_t i = 0; i < shown.size(); ++i)
     lobby->RankNodeSet(shown[i].avatar, shown[i].trophy, shown[i].name, shown[i].value, static_cast<int>(i));
-}
-
-void OnlineViews::TmMyRankSet() {
-  if (TournamentUI* lobby = scene().Find<TournamentUI>()) lobby->MyRankSet();
-}
-
-void OnlineViews::TmRoundScoreReset() {
-  if (TournamentUI* lobby = scene().Find<TournamentUI>()) lobby->RoundScoreReset();
-}
-
-void OnlineViews::TmRoundOutcome() {
-  if (TournamentResult* result = scene().Find<TournamentResult>()) result->ShowNote();
-  if (TournamentUI* lobby = scene().Find<TournamentUI>()) lobby->ShowNote();
 }
 
 void OnlineViews::TmCoinChanged() {

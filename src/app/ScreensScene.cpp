@@ -6,7 +6,9 @@
 #include "board/Map.h"
 #include "data/GameDataManager.h"
 #include "data/GameProgressManager.h"
+#include "online/BackendManager.h"
 #include "outreach/AdManager.h"
+#include "screens/outreach/NoticeUI.h"
 #include "screens/outreach/RateUI.h"
 #include "screens/GameScreensOnStack.h"
 #include "outreach/Share.h"
@@ -27,7 +29,13 @@
 #include "screens/RewardUI.h"
 #include "screens/SettingUI.h"
 #include "screens/TitleUI.h"
+#include "screens/online/AvatarUI.h"
+#include "screens/online/RankUI.h"
+#include "screens/online/TournamentResult.h"
+#include "screens/online/TournamentRewardUI.h"
 #include "screens/online/TournamentUI.h"
+#include "screens/rewards/DailyUI.h"
+#include "screens/rewards/WeeklyUI.h"
 #include "screens/MenuLinks.h"
 #include "screens/ScreenLinks.h"
 #include "screens/UIManager.h"
@@ -51,6 +59,24 @@ T* ScreenPart(const UIManager& ui, ScreenId id) {
   return screen ? screen->GetComponent<T>() : nullptr;
 }
 
+// The daily, weekly, leaderboard and tournament screens get their links. The online screens'
+// pictures are the game controller's; a scene without one leaves them unwired (they stop at their
+// first use).
+void WireSubsystemScreens(UIManager& ui, GameDataManager& data, BackendManager& backend, const GameManager* game) {
+  if (TitleUI* title = ScreenPart<TitleUI>(ui, ScreenId::Title)) {
+    const RewardScreenLinks rewards{ui, data, *title};
+    if (auto* weekly = ScreenPart<WeeklyUI>(ui, ScreenId::Weekly)) weekly->Wire(rewards);
+    if (auto* daily = ScreenPart<DailyUI>(ui, ScreenId::Daily)) daily->Wire(rewards);
+  }
+  if (!game) return;
+  const OnlineScreenLinks online{data, backend.tournament, game->avatarSprites, game->levelSprites};
+  if (auto* lobby = ScreenPart<TournamentUI>(ui, ScreenId::Tournament)) lobby->Wire(online);
+  if (auto* result = ScreenPart<TournamentResult>(ui, ScreenId::TournamentResult)) result->Wire(online);
+  if (auto* reward = ScreenPart<TournamentRewardUI>(ui, ScreenId::TournamentReward)) reward->Wire(online);
+  if (auto* avatar = ScreenPart<AvatarUI>(ui, ScreenId::Avatar)) avatar->Wire(online);
+  if (auto* rank = ScreenPart<RankUI>(ui, ScreenId::Rank)) rank->Wire(online);
+}
+
 }  // namespace
 
 void WireScreens(engine::Scene& s, UIManager& ui, GameDataManager& data, BackendManager& backend,
@@ -65,6 +91,7 @@ void WireScreens(engine::Scene& s, UIManager& ui, GameDataManager& data, Backend
   if (auto* result = ScreenPart<ResultUI>(ui, ScreenId::Result)) result->Wire(coins);
   if (auto* record = ScreenPart<RecordUI>(ui, ScreenId::Record)) record->Wire(coins);
   if (auto* reward = ScreenPart<RewardUI>(ui, ScreenId::Reward)) reward->Wire(coins);
+  if (auto* notice = ScreenPart<NoticeUI>(ui, ScreenId::Notice)) notice->Wire(coins);
   if (auto* exit = ScreenPart<ExitUI>(ui, ScreenId::Exit)) exit->Wire(stack);
   if (auto* info = ScreenPart<ItemInfoUI>(ui, ScreenId::ItemInfo)) info->Wire(stack);
   if (auto* pause = ScreenPart<PauseUI>(ui, ScreenId::Pause)) pause->Wire(switches);
@@ -99,6 +126,8 @@ void BuildScreensScene(engine::Scene& s, GameObject* canvas, GameDataManager& da
   };
   BuildScreens(s, root, *ui);
   WireScreens(s, *ui, data, backend, settings);
+  GameObject* gameObject = s.FindObject("Game");
+  WireSubsystemScreens(*ui, data, backend, gameObject ? gameObject->GetComponent<GameManager>() : nullptr);
   managers->AddComponent<CoinLabels>()->Follow(
       data.wallet, {ScreenPart<GameUI>(*ui, ScreenId::Game), ScreenPart<TitleUI>(*ui, ScreenId::Title),
                ScreenPart<CoinShopUI>(*ui, ScreenId::CoinShop), ScreenPart<ReviveUI>(*ui, ScreenId::Revive),

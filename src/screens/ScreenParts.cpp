@@ -1,7 +1,5 @@
 #include "screens/ScreenParts.h"
 
-#include "data/GameDataManager.h"
-#include "online/BackendManager.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
@@ -20,20 +18,6 @@ void ScreenParts::Show(engine::GameObject* object, bool on) {
 void ScreenParts::SetInteractable(engine::Button* button, bool on) {
   if (button) button->interactable = on;
 }
-
-int ScreenParts::CoinTotal() {
-  return GameDataManager::Instance ? GameDataManager::Instance->gameData.coin.GetInt() : 0;
-}
-
-int ScreenParts::StoredBestScore() {
-  return GameDataManager::Instance ? GameDataManager::Instance->gameData.bestScore.GetInt() : 0;
-}
-
-void ScreenParts::AddCoin(int amount) {
-  if (BackendManager::Instance) BackendManager::Instance->AddCoin(amount, true);
-}
-
-UIManager* ScreenParts::Ui() { return UIManager::Instance; }
 
 void ScreenParts::OpenContinueOverlay() {
   if (UIManager::Instance) UIManager::Instance->Open(ScreenId::Continue);
