@@ -124,13 +124,21 @@ void BuildScreens(engine::Scene& scene, engine::GameObject* parent, UIManager& u
 void BindScreenStack(UIManager& ui) {
   for (const ScreenEntry& entry : ScreenTable()) ui.SetBack(entry.id, entry.back);
   ScreenOperations& ops = ui.operations;
-  ops.tutorialPlay = [] { return GameManager::Instance && GameManager::Instance->tutorialPlay; };
-  ops.setLauncherUiTouch = [] {
-    if (Shooter::Instance) Shooter::Instance->uiTouch = true;
+  // Asked while the scene runs, of the parts its stack's scene has then (a menu scene has no
+  // board); the scene outlives its stack.
+  engine::Scene& scene = ui.scene();
+  ops.tutorialPlay = [&scene] {
+    const GameManager* game = scene.Find<GameManager>();
+    return game && game->tutorialPlay;
   };
-  ops.gameUIPause = kit::On<GameUI, &GameUI::Pause>();
-  ops.titleLoading = [] {
-    const TitleUI* title = TitleUI::Instance;
+  ops.setLauncherUiTouch = [&scene] {
+    if (Shooter* launcher = scene.Find<Shooter>()) launcher->uiTouch = true;
+  };
+  ops.gameUIPause = [&scene] {
+    if (GameUI* hud = scene.Find<GameUI>()) hud->Pause();
+  };
+  ops.titleLoading = [&scene] {
+    const TitleUI* title = scene.Find<TitleUI>();
     return title && title->loading && title->loading->activeSelf();
   };
 }
