@@ -69,7 +69,7 @@ GameUI::~GameUI() = default;
 
 std::string GameUI::RoundCaptionKey() const {
   const GameManager& game = Game();
-  if (game.RoundSeedPending() && Coins().backend.AskingRoundTicket()) return "TmConnecting";
+  if (game.RoundSeedPending() && Links().backend.AskingRoundTicket()) return "TmConnecting";
   if (game.PracticeRound()) return "TmPracticeRound";
   const int round = game.round;
   return round >= 1 && round <= 3 ? "Round" + std::to_string(round) : "";
@@ -105,7 +105,7 @@ void GameUI::Init() {
     timerTxtUpdate(Game().time);
   } else {
     ScreenParts::Show(rankObj, true);
-    ScreenParts::SetLabel(rankTxt, GetRankText(Coins().backend.myRank));
+    ScreenParts::SetLabel(rankTxt, GetRankText(Links().backend.myRank));
     if (bestScoreRectTran) bestScoreRectTran->SetAnchoredPosition(kBestScorePosition);
     if (coinRectTran) coinRectTran->SetAnchoredPosition(kCoinPosition);
     if (nextRectTran) {
@@ -113,7 +113,7 @@ void GameUI::Init() {
       nextRectTran->SetSizeDelta(kNextStripSize);
     }
     if (nextPRectTran) nextPRectTran->SetAnchoredPosition({0, 0});
-    ScreenParts::SetLabel(bestScoreTxt, std::max(Game().score.GetInt(), Coins().BestScore()));
+    ScreenParts::SetLabel(bestScoreTxt, std::max(Game().score.GetInt(), Links().BestScore()));
   }
   ScreenParts::SetLabel(scoreTxt, Game().score.GetInt());
   CoinItemReset();
@@ -131,10 +131,10 @@ void GameUI::timerTxtUpdate(float t) {
 void GameUI::ScoreUpdate(int previousScore, bool best, int score) {
   m_ScoreTween = CountUp(scoreTxt, previousScore, score, kCountUpSeconds);
   if (best) m_BestTween = CountUp(bestScoreTxt, previousScore, score, kCountUpSeconds);
-  else ScreenParts::SetLabel(bestScoreTxt, Coins().BestScore());
+  else ScreenParts::SetLabel(bestScoreTxt, Links().BestScore());
 }
 
-void GameUI::CoinTxtUpdate() { ScreenParts::SetLabel(coinTxt, Coins().Coins() - m_CoinsFlying); }
+void GameUI::CoinTxtUpdate() { ScreenParts::SetLabel(coinTxt, Links().Coins() - m_CoinsFlying); }
 
 void GameUI::CoinsFlying(int coins) {
   m_CoinsFlying += coins;
@@ -145,8 +145,8 @@ void GameUI::CoinsLanded(int coins) { m_CoinsFlying = std::max(0, m_CoinsFlying 
 
 void GameUI::CoinItemReset() {
   CoinTxtUpdate();
-  ScreenParts::SetLabel(HammerTxt, Stored(Coins(), &GameData::hammer));
-  ScreenParts::SetLabel(NumberTxt, Stored(Coins(), &GameData::changer));
+  ScreenParts::SetLabel(HammerTxt, Stored(Links(), &GameData::hammer));
+  ScreenParts::SetLabel(NumberTxt, Stored(Links(), &GameData::changer));
 }
 
 void GameUI::ShowTimer(bool shown) { ScreenParts::Show(timerGroup, shown); }
@@ -259,26 +259,26 @@ bool GameUI::PauseFor(engine::GameObject* screen) {
 void GameUI::Pause() {
   if (!InPlay(Game())) return;
   Sfx(scene(), "Button Click");
-  if (PauseFor(Coins().ui.pauseUI)) scene().Get<PauseUI>().Init();
+  if (PauseFor(Links().ui.pauseUI)) scene().Get<PauseUI>().Init();
 }
 
 void GameUI::Record() {
   if (!InPlay(Game())) return;
   Sfx(scene(), "Button Click");
-  if (PauseFor(Coins().ui.recordUI)) scene().Get<RecordUI>().Init();
+  if (PauseFor(Links().ui.recordUI)) scene().Get<RecordUI>().Init();
 }
 
 void GameUI::Rank() {
-  if (Coins().backend.loginState == LoginStates::OffLine) return;
+  if (Links().backend.loginState == LoginStates::OffLine) return;
   Sfx(scene(), "Button Click");
   if (!InPlay(Game())) return;
-  if (PauseFor(Coins().ui.rankUI)) Coins().ui.InitOpened(ScreenId::Rank);
+  if (PauseFor(Links().ui.rankUI)) Links().ui.InitOpened(ScreenId::Rank);
 }
 
 void GameUI::Coin() {
   Sfx(scene(), "Button Click");
   if (!InPlay(Game())) return;
-  if (PauseFor(Coins().ui.coinShopUI)) scene().Get<CoinShopUI>().Init();
+  if (PauseFor(Links().ui.coinShopUI)) scene().Get<CoinShopUI>().Init();
 }
 // The item buttons belong to the items' controller: it checks the state, arms the blocks and
 // opens the item panel or, with none left, the item shop.
@@ -293,13 +293,13 @@ void GameUI::Number() {
 void GameUI::NextBlockCoin() {
   if (!InPlay(Game())) return;
   Sfx(scene(), "Button Click");
-  if (Coins().Coins() < kNextBlockPrice) {
+  if (Links().Coins() < kNextBlockPrice) {
     Coin();
     return;
   }
   Game().nextBlock = true;
   NextBlockAnim();
-  Coins().Spend(kNextBlockPrice);
+  Links().Spend(kNextBlockPrice);
   CoinTxtUpdate();
 }
 
@@ -321,5 +321,5 @@ void GameUI::TapContinue() {
   // The items' controller keeps its own record of the overlay (it opens it after an item) and
   // resumes the game.
   scene().Get<ItemScreens>().TapContinue();
-  Coins().ui.Close(ScreenId::Continue);
+  Links().ui.Close(ScreenId::Continue);
 }

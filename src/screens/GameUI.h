@@ -82,7 +82,7 @@ class GameUI : public engine::SingleInstance<GameUI, Hud> {
   // Handed once by the scene builder: the stack the HUD's buttons open screens on, the player
   // data and economy whose counts it shows and the next block is paid through, and the game
   // controller whose play it shows and drives.
-  void Wire(const CoinScreenLinks& links, GameManager& game) { m_Links.emplace(Links{links, game}); }
+  void Wire(const CoinScreenLinks& links, GameManager& game) { m_Links.emplace(Wiring{links, game}); }
 
   // Sets the HUD up for a new or resumed game (after the mode, round and time are set).
   void Init();
@@ -122,11 +122,11 @@ class GameUI : public engine::SingleInstance<GameUI, Hud> {
   void TapContinue();
 
  private:
-  struct Links {
-    CoinScreenLinks coins;
+  struct Wiring {
+    CoinScreenLinks links;
     GameManager& game;
   };
-  const CoinScreenLinks& Coins() const { return m_Links.value().coins; }
+  const CoinScreenLinks& Links() const { return m_Links.value().links; }
   GameManager& Game() const { return m_Links.value().game; }
   void StartFlight(bool tournament);
   bool PauseFor(engine::GameObject* screen);
@@ -134,5 +134,5 @@ class GameUI : public engine::SingleInstance<GameUI, Hud> {
   engine::TweenPtr m_ScoreTween, m_BestTween;
   engine::SequencePtr m_Flight;
   int m_CoinsFlying = 0;  // counted, still on their way to the coin counter
-  std::optional<Links> m_Links;
+  std::optional<Wiring> m_Links;
 };
