@@ -50,15 +50,16 @@ void BuildScene(engine::Scene& scene, const AppOptions& options) {
   auto* canvas = scene.CreateObject("Canvas");
   canvas->transform().StretchToParent();
   canvas->AddComponent<CanvasScaleSetter>();
-  BuildBoardScene(scene, canvas);
-  BuildItemsScene(scene, canvas);
-  BuildScreensScene(scene, canvas, *data, *backend, *settings);
+  GameManager& game = BuildBoardScene(scene, canvas);
+  BuildItemsScene(scene, canvas, game);
+  const ScreensParts screens = BuildScreensScene(scene, canvas, *data, *backend, *settings);
   // Created last, so it starts after every manager has started.
   auto* startUp = scene.CreateObject("StartUp")->AddComponent<StartUp>();
   startUp->startGame = options.startGame;
-  BuildOnline(scene, options, *backend, *startUp);
-  BuildOutreach(scene, options.dataDir, *backend);
-  BuildAds(scene, canvas, options, *startUp);
+  startUp->Wire({*backend, screens.ui, game, *data, *sound});
+  BuildOnline(scene, options, *backend, *startUp, screens);
+  const OutreachParts outreach = BuildOutreach(scene, options.dataDir, *backend);
+  BuildAds(scene, canvas, options, *startUp, screens, outreach);
 }
 
 }  // namespace app

@@ -103,13 +103,13 @@ void WireScreens(engine::Scene& s, UIManager& ui, GameDataManager& data, Backend
   }
 }
 
-void BuildScreensScene(engine::Scene& s, GameObject* canvas, GameDataManager& data, BackendManager& backend,
-                       GameSettingManager& settings) {
+ScreensParts BuildScreensScene(engine::Scene& s, GameObject* canvas, GameDataManager& data,
+                               BackendManager& backend, GameSettingManager& settings) {
   GameObject* managers = s.CreateObject("ScreenManagers");
   auto* ui = managers->AddComponent<UIManager>();
   managers->AddComponent<GameScreensOnStack>();  // what the board asks of the screens
   auto* progress = managers->AddComponent<GameProgressManager>();
-  managers->AddComponent<AdManager>();
+  auto* ads = managers->AddComponent<AdManager>();
   // The result and records screens' share buttons hand their text to it.
   managers->AddComponent<Share>();
 
@@ -151,6 +151,7 @@ void BuildScreensScene(engine::Scene& s, GameObject* canvas, GameDataManager& da
       progress->boardHeight = map->height;
     }
   }
+  return {*ui, *ads};
 }
 
 }  // namespace app

@@ -2,6 +2,11 @@
 // The screens' part of the scene: the screen stack with its references, the saved-game keeper,
 // the ad manager, the game controller's side for the screens, every screen of a game (each by its
 // own builder), and the bindings of the Back key and of the links between screens.
+#include "platform/GameObject.h"
+#include "platform/Registry.h"
+#include "screens/UIManager.h"
+
+class AdManager;
 class BackendManager;
 class GameDataManager;
 class GameSettingManager;
@@ -9,16 +14,30 @@ class UIManager;
 
 namespace engine {
 class Scene;
-class GameObject;
 }  // namespace engine
 
 namespace app {
 
 // Runs after BuildBoardScene (it needs the game controller and the HUD object "GameUI").
+// What the screens' part built that the later parts are handed (none of it awake yet).
+struct ScreensParts {
+  UIManager& ui;
+  AdManager& ads;
+
+  // The component T of the screen `id`; a stack built without it is a wiring fault.
+  template <class T>
+  T& Screen(ScreenId id) const {
+    engine::GameObject* screen = ui.Screen(id);
+    T* part = screen ? screen->GetComponent<T>() : nullptr;
+    if (!part) engine::Registry::Fault("the screen stack has no " + engine::Registry::Name<T>());
+    return *part;
+  }
+};
+
 // The screens' coin labels follow `data`'s wallet; the screens are handed the managers (see
 // WireScreens) and the HUD and the controller's sides for the screens are handed the controller.
-void BuildScreensScene(engine::Scene& scene, engine::GameObject* canvas, GameDataManager& data,
-                       BackendManager& backend, GameSettingManager& settings);
+ScreensParts BuildScreensScene(engine::Scene& scene, engine::GameObject* canvas, GameDataManager& data,
+                               BackendManager& backend, GameSettingManager& settings);
 
 // Hands each built screen of `ui` the stack and the managers it works with, and binds the links
 // of `scene` that lead to a screen. Components join the scene's registry only when they wake, so
