@@ -4,7 +4,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "screens/UIExtension.h"
-#include "screens/UIManager.h"
 #include "services/SequenceManager.h"
 
 void ScreenParts::SetLabel(engine::Text* label, const std::string& text) {
@@ -17,10 +16,6 @@ void ScreenParts::Show(engine::GameObject* object, bool on) {
 
 void ScreenParts::SetInteractable(engine::Button* button, bool on) {
   if (button) button->interactable = on;
-}
-
-void ScreenParts::OpenContinueOverlay() {
-  if (UIManager::Instance) UIManager::Instance->Open(ScreenId::Continue);
 }
 
 engine::SequencePtr ScreenParts::CreateSequence() {

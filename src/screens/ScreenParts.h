@@ -1,6 +1,6 @@
 #pragma once
 // Small null-safe steps shared by the screens around a game: labels, showing parts, scrolled
-// lists, the tap-to-continue overlay, registered sequences.
+// lists, registered sequences.
 #include <string>
 
 #include "platform/Math.h"
@@ -23,9 +23,6 @@ class ScreenParts {
   // A scrolled list of rows under `content`, `rowHeight` apart: it ends with its last shown row
   // (an empty list does not scroll) and `emptyTxt` shows while no row is shown.
   static void FitList(engine::GameObject* content, float rowHeight, engine::GameObject* emptyTxt);
-
-  // Opens the tap-to-continue overlay, whose tap restores the state saved before the interruption.
-  static void OpenContinueOverlay();
 
   // A sequence registered with the sequence registry (unregistered when there is none), and its
   // removal, for the completion step of such a sequence.
