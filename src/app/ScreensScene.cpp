@@ -60,16 +60,14 @@ T* ScreenPart(const UIManager& ui, ScreenId id) {
 }
 
 // The daily, weekly, leaderboard and tournament screens get their links. The online screens'
-// pictures are the game controller's; a scene without one leaves them unwired (they stop at their
-// first use).
-void WireSubsystemScreens(UIManager& ui, GameDataManager& data, BackendManager& backend, const GameManager* game) {
+// pictures are the game controller's.
+void WireSubsystemScreens(UIManager& ui, GameDataManager& data, BackendManager& backend, const GameManager& game) {
   if (TitleUI* title = ScreenPart<TitleUI>(ui, ScreenId::Title)) {
     const RewardScreenLinks rewards{ui, data, *title};
     if (auto* weekly = ScreenPart<WeeklyUI>(ui, ScreenId::Weekly)) weekly->Wire(rewards);
     if (auto* daily = ScreenPart<DailyUI>(ui, ScreenId::Daily)) daily->Wire(rewards);
   }
-  if (!game) return;
-  const OnlineScreenLinks online{data, backend.tournament, game->avatarSprites, game->levelSprites};
+  const OnlineScreenLinks online{data, backend.tournament, game.avatarSprites, game.levelSprites};
   if (auto* lobby = ScreenPart<TournamentUI>(ui, ScreenId::Tournament)) lobby->Wire(online);
   if (auto* result = ScreenPart<TournamentResult>(ui, ScreenId::TournamentResult)) result->Wire(online);
   if (auto* reward = ScreenPart<TournamentRewardUI>(ui, ScreenId::TournamentReward)) reward->Wire(online);
@@ -103,7 +101,7 @@ void WireScreens(engine::Scene& s, UIManager& ui, GameDataManager& data, Backend
   }
 }
 
-ScreensParts BuildScreensScene(engine::Scene& s, GameObject* canvas, GameDataManager& data,
+ScreensParts BuildScreensScene(engine::Scene& s, GameObject* canvas, GameManager& gm, GameDataManager& data,
                                BackendManager& backend, GameSettingManager& settings) {
   GameObject* managers = s.CreateObject("ScreenManagers");
   auto* ui = managers->AddComponent<UIManager>();
@@ -126,30 +124,27 @@ ScreensParts BuildScreensScene(engine::Scene& s, GameObject* canvas, GameDataMan
   };
   BuildScreens(s, root, *ui);
   WireScreens(s, *ui, data, backend, settings);
-  GameObject* gameObject = s.FindObject("Game");
-  WireSubsystemScreens(*ui, data, backend, gameObject ? gameObject->GetComponent<GameManager>() : nullptr);
+  WireSubsystemScreens(*ui, data, backend, gm);
   managers->AddComponent<CoinLabels>()->Follow(
       data.wallet, {ScreenPart<GameUI>(*ui, ScreenId::Game), ScreenPart<TitleUI>(*ui, ScreenId::Title),
                ScreenPart<CoinShopUI>(*ui, ScreenId::CoinShop), ScreenPart<ReviveUI>(*ui, ScreenId::Revive),
                ScreenPart<ResultUI>(*ui, ScreenId::Result), ScreenPart<RecordUI>(*ui, ScreenId::Record),
                ScreenPart<ItemShopUI>(*ui, ScreenId::ItemShop), ScreenPart<TournamentUI>(*ui, ScreenId::Tournament)});
-  // Components are not awake yet: the controller is found by its object.
+  // The HUD is built with the board; it and the controller's side for the menus are handed the
+  // controller.
   GameObject* hud = ui->Screen(ScreenId::Game);
-  GameObject* game = s.FindObject("Game");
-  if (GameManager* gm = game ? game->GetComponent<GameManager>() : nullptr) {
-    if (auto* hudScreen = ScreenPart<GameUI>(*ui, ScreenId::Game)) hudScreen->Wire({*ui, data, backend}, *gm);
-    gm->gameObject()->AddComponent<GameManagerMenuControl>()->Wire(*gm);
-    gm->g_rank = HudChild(hud, "g_rank");
-    gm->g_score = HudChild(hud, "g_score");
-    gm->g_bestScore = HudChild(hud, "g_bestScore");
-    gm->g_nextBlock = HudChild(hud, "g_nextBlock");
-    gm->g_coin = HudChild(hud, "g_coin");
-    gm->g_round = HudChild(hud, "g_round");
-    gm->g_timer = HudChild(hud, "g_timer");
-    if (const Map* map = gm->m_Map) {
-      progress->boardWidth = map->width;
-      progress->boardHeight = map->height;
-    }
+  if (auto* hudScreen = ScreenPart<GameUI>(*ui, ScreenId::Game)) hudScreen->Wire({*ui, data, backend}, gm);
+  gm.gameObject()->AddComponent<GameManagerMenuControl>()->Wire(gm);
+  gm.g_rank = HudChild(hud, "g_rank");
+  gm.g_score = HudChild(hud, "g_score");
+  gm.g_bestScore = HudChild(hud, "g_bestScore");
+  gm.g_nextBlock = HudChild(hud, "g_nextBlock");
+  gm.g_coin = HudChild(hud, "g_coin");
+  gm.g_round = HudChild(hud, "g_round");
+  gm.g_timer = HudChild(hud, "g_timer");
+  if (const Map* map = gm.m_Map) {
+    progress->boardWidth = map->width;
+    progress->boardHeight = map->height;
   }
   return {*ui, *ads};
 }

@@ -9,6 +9,7 @@
 class AdManager;
 class BackendManager;
 class GameDataManager;
+class GameManager;
 class GameSettingManager;
 class UIManager;
 
@@ -18,7 +19,7 @@ class Scene;
 
 namespace app {
 
-// Runs after BuildBoardScene (it needs the game controller and the HUD object "GameUI").
+// Runs after BuildBoardScene, which built the controller `game` and the HUD object "GameUI".
 // What the screens' part built that the later parts are handed (none of it awake yet).
 struct ScreensParts {
   UIManager& ui;
@@ -36,8 +37,8 @@ struct ScreensParts {
 
 // The screens' coin labels follow `data`'s wallet; the screens are handed the managers (see
 // WireScreens) and the HUD and the controller's sides for the screens are handed the controller.
-ScreensParts BuildScreensScene(engine::Scene& scene, engine::GameObject* canvas, GameDataManager& data,
-                               BackendManager& backend, GameSettingManager& settings);
+ScreensParts BuildScreensScene(engine::Scene& scene, engine::GameObject* canvas, GameManager& game,
+                               GameDataManager& data, BackendManager& backend, GameSettingManager& settings);
 
 // Hands each built screen of `ui` the stack and the managers it works with, and binds the links
 // of `scene` that lead to a screen. Components join the scene's registry only when they wake, so
