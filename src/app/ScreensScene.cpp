@@ -37,7 +37,6 @@
 #include "screens/rewards/DailyUI.h"
 #include "screens/rewards/WeeklyUI.h"
 #include "screens/MenuLinks.h"
-#include "screens/ScreenLinks.h"
 #include "screens/UIManager.h"
 
 namespace app {
@@ -77,15 +76,15 @@ void WireSubsystemScreens(UIManager& ui, GameDataManager& data, BackendManager& 
 
 }  // namespace
 
-void WireScreens(engine::Scene& s, UIManager& ui, GameDataManager& data, BackendManager& backend,
-                 GameSettingManager& settings) {
+void WireScreens(UIManager& ui, GameDataManager& data, BackendManager& backend, GameSettingManager& settings) {
   const CoinScreenLinks coins{ui, data, backend};
   const StackLinks stack{ui};
   const SettingScreenLinks switches{ui, settings};
   if (auto* title = ScreenPart<TitleUI>(ui, ScreenId::Title)) title->Wire(coins);
   if (auto* revive = ScreenPart<ReviveUI>(ui, ScreenId::Revive)) revive->Wire(coins);
   if (auto* boost = ScreenPart<BoostUI>(ui, ScreenId::Boost)) boost->Wire(coins);
-  if (auto* shop = ScreenPart<CoinShopUI>(ui, ScreenId::CoinShop)) shop->Wire(coins);
+  if (auto* shop = ScreenPart<CoinShopUI>(ui, ScreenId::CoinShop))
+    shop->Wire(coins, {ScreenPart<ItemShopUI>(ui, ScreenId::ItemShop), ScreenPart<TournamentUI>(ui, ScreenId::Tournament)});
   if (auto* result = ScreenPart<ResultUI>(ui, ScreenId::Result)) result->Wire(coins);
   if (auto* record = ScreenPart<RecordUI>(ui, ScreenId::Record)) record->Wire(coins);
   if (auto* reward = ScreenPart<RewardUI>(ui, ScreenId::Reward)) reward->Wire(coins);
@@ -94,11 +93,7 @@ void WireScreens(engine::Scene& s, UIManager& ui, GameDataManager& data, Backend
   if (auto* info = ScreenPart<ItemInfoUI>(ui, ScreenId::ItemInfo)) info->Wire(stack);
   if (auto* pause = ScreenPart<PauseUI>(ui, ScreenId::Pause)) pause->Wire(switches);
   if (auto* setting = ScreenPart<SettingUI>(ui, ScreenId::Setting)) setting->Wire(switches);
-  if (auto* items = ScreenPart<ItemShopUI>(ui, ScreenId::ItemShop)) {
-    items->Wire(coins);
-    // The coin shop closing over the item shop rewrites its labels.
-    ScreenLinks::Of(s).itemShopUIInit2 = [items] { items->Init2(); };
-  }
+  if (auto* items = ScreenPart<ItemShopUI>(ui, ScreenId::ItemShop)) items->Wire(coins);
 }
 
 ScreensParts BuildScreensScene(engine::Scene& s, GameObject* canvas, GameManager& gm, GameDataManager& data,
@@ -123,7 +118,7 @@ ScreensParts BuildScreensScene(engine::Scene& s, GameObject* canvas, GameManager
     if (data.CheckWeekendReward()) ui->Open(ScreenId::Weekly);
   };
   BuildScreens(s, root, *ui);
-  WireScreens(s, *ui, data, backend, settings);
+  WireScreens(*ui, data, backend, settings);
   WireSubsystemScreens(*ui, data, backend, gm);
   managers->AddComponent<CoinLabels>()->Follow(
       data.wallet, {ScreenPart<GameUI>(*ui, ScreenId::Game), ScreenPart<TitleUI>(*ui, ScreenId::Title),

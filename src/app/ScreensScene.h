@@ -40,10 +40,9 @@ struct ScreensParts {
 ScreensParts BuildScreensScene(engine::Scene& scene, engine::GameObject* canvas, GameManager& game,
                                GameDataManager& data, BackendManager& backend, GameSettingManager& settings);
 
-// Hands each built screen of `ui` the stack and the managers it works with, and binds the links
-// of `scene` that lead to a screen. Components join the scene's registry only when they wake, so
-// the screens cannot look these up while the scene is built. A screen the scene lacks is skipped.
-void WireScreens(engine::Scene& scene, UIManager& ui, GameDataManager& data, BackendManager& backend,
-                 GameSettingManager& settings);
+// Hands each built screen of `ui` the stack, the managers and the other screens it works with.
+// Components join the scene's registry only when they wake, so the screens cannot look these up
+// while the scene is built. A screen the scene lacks is skipped.
+void WireScreens(UIManager& ui, GameDataManager& data, BackendManager& backend, GameSettingManager& settings);
 
 }  // namespace app

@@ -5,13 +5,14 @@
 
 #include "platform/SingleInstance.h"
 #include "screens/CoinScreenLinks.h"
+#include "screens/CoinsShown.h"
 
 namespace engine {
 class GameObject;
 class Text;
 }  // namespace engine
 
-class ItemShopUI : public engine::SingleInstance<ItemShopUI> {
+class ItemShopUI : public engine::SingleInstance<ItemShopUI>, public CoinsShown {
  public:
   // Set in the scene.
   engine::Text* coinTxt = nullptr;
@@ -33,6 +34,7 @@ class ItemShopUI : public engine::SingleInstance<ItemShopUI> {
   void Init();
   // Writes the labels only (the coin shop closing over this shop).
   void Init2();
+  void ShowCoins() override { Init2(); }
 
   // Buy buttons, bound with the count 1, 3 or 10. Too few coins open the coin shop instead.
   void PurchaseHammer(int count);

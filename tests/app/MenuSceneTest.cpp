@@ -15,7 +15,6 @@
 #include "platform/Log.h"
 #include "screens/ItemShopUI.h"
 #include "fakes/FakeHud.h"
-#include "screens/ScreenLinks.h"
 #include "screens/SettingUI.h"
 #include "screens/TitleUI.h"
 #include "screens/UIExtension.h"
@@ -56,7 +55,7 @@ struct MenuScene : ::testing::Test {
     for (const app::ScreenEntry& entry : app::ScreenTable())
       if (entry.build && kMenu.count(entry.id)) ui->SetScreen(entry.id, entry.build(scene, canvas, *ui));
     app::BindScreenStack(*ui);
-    app::WireScreens(scene, *ui, *data, *backend, *settings);
+    app::WireScreens(*ui, *data, *backend, *settings);
     runner.Boot();
     runner.Tick();
   }

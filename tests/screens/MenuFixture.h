@@ -23,7 +23,6 @@
 #include "screens/MenuGameControl.h"
 #include "screens/MenuLinks.h"
 #include "screens/NumberTarget.h"
-#include "screens/ScreenLinks.h"
 #include "screens/SettingUI.h"
 #include "screens/TitleUI.h"
 #include "screens/UIExtension.h"
