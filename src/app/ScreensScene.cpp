@@ -36,7 +36,7 @@
 #include "screens/online/TournamentUI.h"
 #include "screens/rewards/DailyUI.h"
 #include "screens/rewards/WeeklyUI.h"
-#include "screens/MenuLinks.h"
+#include "screens/TitleAccountOnManagers.h"
 #include "screens/UIManager.h"
 
 namespace app {
@@ -80,7 +80,11 @@ void WireScreens(UIManager& ui, GameDataManager& data, BackendManager& backend, 
   const CoinScreenLinks coins{ui, data, backend};
   const StackLinks stack{ui};
   const SettingScreenLinks switches{ui, settings};
-  if (auto* title = ScreenPart<TitleUI>(ui, ScreenId::Title)) title->Wire(coins);
+  if (auto* title = ScreenPart<TitleUI>(ui, ScreenId::Title)) {
+    auto* account = ui.gameObject()->AddComponent<TitleAccountOnManagers>();
+    account->Wire(coins);
+    title->Wire(coins, *account);
+  }
   if (auto* revive = ScreenPart<ReviveUI>(ui, ScreenId::Revive)) revive->Wire(coins);
   if (auto* boost = ScreenPart<BoostUI>(ui, ScreenId::Boost)) boost->Wire(coins);
   if (auto* shop = ScreenPart<CoinShopUI>(ui, ScreenId::CoinShop))
@@ -112,11 +116,6 @@ ScreensParts BuildScreensScene(engine::Scene& s, GameObject* canvas, GameManager
   order->overrideSorting = true;
   order->sortingOrder = 10;
 
-  // The title's weekly attendance check opens the weekly screen when today's reward is due.
-  // The player data and the stack are the scene's own: they last as long as its links.
-  MenuLinks::Of(s).checkWeekendReward = [&data, ui] {
-    if (data.CheckWeekendReward()) ui->Open(ScreenId::Weekly);
-  };
   BuildScreens(s, root, *ui);
   WireScreens(*ui, data, backend, settings);
   WireSubsystemScreens(*ui, data, backend, gm);

@@ -13,7 +13,6 @@
 #include "platform/ui/Graphic.h"
 #include "data/DailyCount.h"
 #include "screens/MenuGameControl.h"
-#include "screens/MenuLinks.h"
 #include "screens/SettingUI.h"
 #include "screens/UIExtension.h"
 #include "screens/UIManager.h"
@@ -68,10 +67,9 @@ void TitleUI::SetTitleUIActivate(bool value) {
 
 void TitleUI::Init() {
   scene().Get<Sounds>().BgmTheme(sounds::kMusic);
-  const MenuLinks& links = MenuLinks::Of(scene());
   // Nothing in the game shows the tournament button again: Tournament() is bound elsewhere.
   Show(tournamentBtn, false);
-  MenuLinks::Run(links.checkWeekendReward);
+  Account().CheckWeekendReward();
   Show(loading, false);
   GetTime();
   Show(bestScoreObj, false);
@@ -81,7 +79,7 @@ void TitleUI::Init() {
   Show(dailyPs, count < DailyCount::kRewardsPerDay);
   Show(dailyBtn, Ui().dailyUI != nullptr);
   // Linking is offered to guest players only.
-  Show(linkBtn, MenuLinks::Ask(links.linkOffered));
+  Show(linkBtn, Account().LinkOffered());
   const engine::GameObject* login = Ui().loginUI;
   if (!login || !login->activeSelf()) SetTitleUIActivate(true);
 }
@@ -127,14 +125,13 @@ void TitleUI::Tournament() {
     return;
   }
   if (!Destination(ScreenId::Tournament)) return;
-  const MenuLinks& links = MenuLinks::Of(scene());
   scene().Get<Sounds>().SfxPlay("Button Click");
   UIExtension::DeactivateUI(gameObject());
   Ui().Open(ScreenId::Tournament);
   Ui().InitOpened(ScreenId::Tournament);
-  if (!MenuLinks::Ask(links.changeNick)) {
+  if (!Account().ChangeNick()) {
     // The nickname screen is offered once per device, on the first visit of the lobby.
-    MenuLinks::Run(links.setChangeNick);
+    Account().SetChangeNick();
     Ui().Open(ScreenId::Avatar);
     Ui().InitOpened(ScreenId::Avatar);
     Ui().Open(ScreenId::Help);
@@ -191,15 +188,14 @@ void TitleUI::Record() {
 }
 
 void TitleUI::Link() {
-  const MenuLinks& links = MenuLinks::Of(scene());
   scene().Get<Sounds>().SfxPlay("Button Click");
   // Only the link's end hides the cover again; without a link to run it would stay up.
-  if (!links.linkGameServices) {
+  if (!Account().CanLinkGameServices()) {
     engine::Log::Write("TitleUI: account linking is not available");
     return;
   }
   Show(loading, true);
-  links.linkGameServices();
+  Account().LinkGameServices();
 }
 
 void TitleUI::CS() {

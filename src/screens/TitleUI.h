@@ -13,6 +13,7 @@
 #include "screens/CoinScreenLinks.h"
 #include "screens/ScreenId.h"
 #include "screens/ScreenInit.h"
+#include "screens/TitleAccount.h"
 
 namespace engine {
 class GameObject;
@@ -49,8 +50,9 @@ class TitleUI : public engine::SingleInstance<TitleUI>, public ScreenInit {
 
   ~TitleUI() override;
   // Handed once by the scene builder: the stack the title's buttons open screens on, the player
-  // data whose coins it shows and the backend whose rank and account it reads.
-  void Wire(const CoinScreenLinks& links) { m_Links.emplace(links); }
+  // data whose coins it shows, the backend whose rank and account it reads, and what it asks of
+  // the account and records.
+  void Wire(const CoinScreenLinks& links, TitleAccount& account) { m_Links.emplace(Wiring{links, account}); }
   void OnDisable() override;
 
   bool TitleUIActivate() const { return titleUIActivate; }
@@ -79,8 +81,13 @@ class TitleUI : public engine::SingleInstance<TitleUI>, public ScreenInit {
   static std::string EscapeURL(const std::string& url);
 
  private:
-  const CoinScreenLinks& Links() const { return m_Links.value(); }
+  struct Wiring {
+    CoinScreenLinks links;
+    TitleAccount& account;
+  };
+  const CoinScreenLinks& Links() const { return m_Links.value().links; }
   UIManager& Ui() const { return Links().ui; }
+  TitleAccount& Account() const { return m_Links.value().account; }
   // Closes the title and opens the login screen (the online buttons while offline without an
   // account).
   void OpenLogin();
@@ -88,5 +95,5 @@ class TitleUI : public engine::SingleInstance<TitleUI>, public ScreenInit {
   // none, and the title then stays up.
   engine::GameObject* Destination(ScreenId screen) const;
   bool titleUIActivate = false;
-  std::optional<CoinScreenLinks> m_Links;
+  std::optional<Wiring> m_Links;
 };

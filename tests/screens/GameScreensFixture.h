@@ -28,6 +28,7 @@
 #include "screens/ReviveUI.h"
 #include "screens/RewardUI.h"
 #include "screens/ScreenParts.h"
+#include "screens/TitleAccountOnManagers.h"
 #include "screens/TitleUI.h"
 #include "screens/UIExtension.h"
 #include "screens/UIManager.h"
@@ -202,7 +203,9 @@ struct GameScreens : ::testing::Test {
     titleInit->name = "TitleUI.Init";
     // Behind the recorded Init: the records' return sets its activation.
     title = ui->titleUI->AddComponent<TitleUI>();
-    title->Wire({*ui, *data, *backend});
+    auto* account = ui->gameObject()->AddComponent<TitleAccountOnManagers>();
+    account->Wire({*ui, *data, *backend});
+    title->Wire({*ui, *data, *backend}, *account);
 
     runner.Boot();
     runner.Tick();

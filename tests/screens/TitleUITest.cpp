@@ -127,7 +127,7 @@ TEST_F(Title, FirstTournamentVisitAlsoOffersTheAvatarAndHelpScreens) {
   title->Tournament();
   EXPECT_EQ(ui->uiList, (Names{"TournamentUI", "AvatarUI", "HelpUI"}));
   EXPECT_EQ(calls, (Names{"TournamentUI.Init", "AvatarUI.Init"}));
-  EXPECT_TRUE(changeNick);
+  EXPECT_TRUE(account.changeNick);
 
   for (const char* name : {"HelpUI", "AvatarUI", "TournamentUI"}) ui->Pop(name);
   UIExtension::ActivateUI(ui->titleUI);
@@ -253,7 +253,7 @@ TEST_F(Title, WaitingPushGiftIsOfferedWhenTheTitleBecomesFree) {
 TEST_F(Title, LinkWithoutAnAccountLinkLeavesNoLoadingCoverBehind) {
   title->Link();
   EXPECT_FALSE(title->loading->activeSelf());
-  MenuLinks::Of(scene()).linkGameServices = Record("BackendManager.LinkGameServices");
+  account.canLink = true;
   title->Link();
   EXPECT_TRUE(title->loading->activeSelf());
   EXPECT_EQ(calls, (Names{"BackendManager.LinkGameServices"}));
