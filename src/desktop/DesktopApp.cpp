@@ -454,7 +454,7 @@ class WindowLoop {
     const double elapsed = double(now - m_Last) / freq;
     m_Last = now;
     m_Accumulator += std::min(elapsed, 0.25);
-    if (m_Autoplay) m_Autoplay->Frame(static_cast<float>(std::min(elapsed, 0.25)));
+    if (m_Autoplay) m_Autoplay->Frame(*m_Session.scene, static_cast<float>(std::min(elapsed, 0.25)));
     int ticks = 0;
     while (m_Accumulator >= kStep && ticks < kMaxTicksPerFrame) {
       m_Session.scene->Tick(kStep);
