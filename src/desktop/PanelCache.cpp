@@ -1,5 +1,7 @@
 #include "desktop/PanelCache.h"
 
+#include <algorithm>
+
 #include "desktop/TextureEviction.h"
 
 namespace desktop {
@@ -38,6 +40,38 @@ const PanelCache::Entry* PanelCache::Compose(const std::string& key, SDL_Texture
   SDL_SetTextureBlendMode(source, own);
   SDL_SetRenderTarget(m_Renderer, previous);
   SDL_SetTextureBlendMode(tex, SDL_ISPIXELFORMAT_ALPHA(format) ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  const Entry e{tex, w, h, m_Frame};
+  m_Bytes += TextureBytes(e);
+  return &(m_Entries[key] = e);
+}
+
+const PanelCache::Entry* PanelCache::Solid(SDL_Color colour, int w, int h) {
+  std::string key("solid:");
+  key.append(reinterpret_cast<const char*>(&colour), 3);
+  auto it = m_Entries.find(key);
+  if (it != m_Entries.end() && it->second.w >= w && it->second.h >= h) {
+    it->second.lastUsed = m_Frame;
+    return &it->second;
+  }
+  if (w <= 0 || h <= 0 || !SDL_RenderTargetSupported(m_Renderer)) return nullptr;
+  if (it != m_Entries.end()) {  // too small: made again at the larger of both sizes
+    w = std::max(w, it->second.w), h = std::max(h, it->second.h);
+    SDL_DestroyTexture(it->second.texture);
+    m_Bytes -= std::min(m_Bytes, TextureBytes(it->second));
+    m_Entries.erase(it);
+    ++m_Dropped;
+  }
+  SDL_Texture* tex = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!tex) return nullptr;
+  SDL_Texture* previous = SDL_GetRenderTarget(m_Renderer);
+  if (SDL_SetRenderTarget(m_Renderer, tex) != 0) {
+    SDL_DestroyTexture(tex);
+    return nullptr;
+  }
+  SDL_SetRenderDrawColor(m_Renderer, colour.r, colour.g, colour.b, 255);
+  SDL_RenderClear(m_Renderer);
+  SDL_SetRenderTarget(m_Renderer, previous);
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   const Entry e{tex, w, h, m_Frame};
   m_Bytes += TextureBytes(e);
   return &(m_Entries[key] = e);

@@ -223,8 +223,8 @@ void Renderer::Quad(const Affine& a, SDL_Texture* tex, Box b, Box uv, SDL_Color 
     if (tex) SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
     SDL_Rect src, dst;
     if (!AxisRects(a, tw, th, b, uv, clip, src, dst)) return;
-    if (!tex) m_List.Fill(dst, mod);
-    else m_List.Copy(tex, src, dst, mod, BlendFor(tex, mod.a));
+    if (tex) m_List.Copy(tex, src, dst, mod, BlendFor(tex, mod.a));
+    else if (!TranslucentFill(dst, mod)) m_List.Fill(dst, mod);
     return;
   }
   if (clip) {
@@ -243,6 +243,16 @@ void Renderer::Quad(const Affine& a, SDL_Texture* tex, Box b, Box uv, SDL_Color 
   for (int i = 0; i < 4; ++i) v[i] = {{std::round(corners[i].x), std::round(corners[i].y)}, mod, uvs[i]};
   const int idx[6] = {0, 1, 2, 0, 2, 3};
   m_List.Geometry(tex, v, 4, idx, 6, BlendFor(tex, mod.a));
+}
+
+bool Renderer::TranslucentFill(SDL_Rect dst, SDL_Color colour) {
+  // Small fills gain little against the copy's own cost.
+  constexpr long kLeast = 64 * 64;
+  if (!m_Savings.panels || colour.a == 255 || colour.a == 0 || static_cast<long>(dst.w) * dst.h < kLeast) return false;
+  const PanelCache::Entry* solid = m_Panels->Solid(colour, dst.w, dst.h);
+  if (!solid) return false;
+  m_List.Copy(solid->texture, {0, 0, dst.w, dst.h}, dst, {255, 255, 255, colour.a}, SDL_BLENDMODE_BLEND);
+  return true;
 }
 
 // A turned picture that asks for it (Image::smoothTurn: the hammer's swing, a spinner) copied

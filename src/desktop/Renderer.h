@@ -89,6 +89,9 @@ class Renderer {
   // Draws the part `uv` of a texture (texture coordinates, v down) over the local box `b`,
   // clipped to `clip`; a null texture fills with the colour.
   void Quad(const Affine& a, SDL_Texture* tex, Box b, Box uv, SDL_Color mod, const Box* clip = nullptr);
+  // A translucent fill as the copy of an opaque picture of its colour (PanelCache::Solid); false
+  // when it is drawn as a fill.
+  bool TranslucentFill(SDL_Rect dst, SDL_Color colour);
   void Radial(const Affine& a, SDL_Texture* tex, Box b, SDL_Color mod, float amount, int origin);
   // A turned picture that asks for it copied whole with smoothing (see Image::smoothTurn).
   bool RotatedCopy(SDL_Texture* tex, const engine::Vec2 corners[4], Box uv, SDL_Color mod);

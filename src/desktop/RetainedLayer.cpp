@@ -3,6 +3,10 @@
 namespace desktop {
 namespace {
 constexpr int kIdleFramesKept = 120;  // a layer unused for two seconds is let go
+// An owner whose calls changed in this many frames in a row is drawn over the layer, until they
+// have not changed for kQuietFrames: one change (a label counting once) is drawn into the layer.
+constexpr int kBusyStreak = 2;
+constexpr uint64_t kQuietFrames = 30;
 }
 
 RetainedLayer::~RetainedLayer() { Release(); }
@@ -28,22 +32,75 @@ bool RetainedLayer::Fit(int w, int h) {
 void RetainedLayer::Skip() {
   m_Valid = false;
   m_HavePrevious = false;
+  m_HaveOver = false;
   if (m_Texture && ++m_IdleFrames > kIdleFramesKept) Release();
 }
 
-bool RetainedLayer::Draw(const DrawList& list, SDL_Rect viewport, bool stale) {
+bool RetainedLayer::Separate(const DrawList& full, long screen) {
+  m_Take.assign(full.size(), 0);
+  m_OverAreas.clear();
+  long pixels = 0, busy = 0;  // of the calls drawn over, and of those of busy owners
+  for (size_t i = 0; i < full.size(); ++i) {
+    const DrawList::Command& c = full[i];
+    if (c.kind == DrawList::Command::Kind::Clip || c.culled || c.area.w <= 0 || c.area.h <= 0) continue;
+    bool over = false;
+    if (const auto it = m_Busy.find(c.owner); it != m_Busy.end())
+      over = it->second.over;
+    const long area = static_cast<long>(c.area.w) * c.area.h;
+    if (over) busy += area;
+    for (size_t k = 0; !over && k < m_OverAreas.size(); ++k) over = SDL_HasIntersection(&c.area, &m_OverAreas[k]);
+    if (!over) continue;
+    m_Take[i] = 1;
+    m_OverAreas.push_back(c.area);
+    pixels += area;
+  }
+  // Drawn each frame, what lies over the layer must stay small, and not much more than what
+  // changes (a pop-up's backdrop over a moving block would take the whole pop-up with it: drawing
+  // the block's rectangles into the layer costs less).
+  if (m_OverAreas.empty() || pixels > screen / 3 || pixels > 2 * busy) return false;
+  m_Over.CopySome(full, m_Take);
+  for (char& t : m_Take) t = !t;
+  m_Under.CopySome(full, m_Take);
+  return true;
+}
+
+void RetainedLayer::NoteChanges() {
+  ++m_Frame;
+  for (const void* owner : m_ChangedOwners) {
+    Busy& b = m_Busy[owner];
+    b.streak = b.lastChanged + 1 == m_Frame ? b.streak + 1 : 1;
+    b.lastChanged = m_Frame;
+    b.over = b.over || b.streak >= kBusyStreak;
+  }
+  m_ChangedOwners.clear();
+  if (m_Frame % kQuietFrames == 0)
+    for (auto it = m_Busy.begin(); it != m_Busy.end();)
+      it = it->second.lastChanged + kQuietFrames < m_Frame ? m_Busy.erase(it) : std::next(it);
+}
+
+bool RetainedLayer::Draw(const DrawList& full, SDL_Rect viewport, bool stale) {
   const long screen = static_cast<long>(viewport.w) * viewport.h;
-  // Calm: like the frame before but for a third of the screen at most.
-  bool calm = m_HavePrevious && !stale && list.Changed(m_Previous, m_Changed);
+  const bool split = Separate(full, screen);
+  const DrawList& list = split ? m_Under : full;
+  // What drawn over the layer changed, for the next frame's split.
+  if (split && m_HaveOver) m_Over.Changed(m_OverBefore, m_Scratch, &m_ChangedOwners);
+  m_HaveOver = split;
+  if (split) std::swap(m_Over, m_OverBefore);
+  // Calm: like the frame before but for a third of the screen at most, or where drawing again
+  // what lies in the changed rectangles costs well under drawing the frame (the board moving
+  // down a pixel under a still screen).
+  bool calm = m_HavePrevious && !stale && list.Changed(m_Previous, m_Changed, &m_ChangedOwners);
+  NoteChanges();
   long changed = 0;
   for (const SDL_Rect& r : m_Changed) changed += static_cast<long>(r.w) * r.h;
-  calm = calm && changed <= screen / 3;
+  const long pixels = list.PixelsIn(0, list.size());
+  calm = calm && (changed <= screen / 3 || list.PixelsWithin(m_Changed) * 4 <= pixels * 3);
   m_Previous.CopyPrefix(list, list.size());
   m_HavePrevious = true;
   int tw = 0, th = 0;
   // The layer costs an opaque copy of the viewport each frame: the frame must draw more than that
   // (a screen that is only its background gains nothing).
-  if (!calm || list.PixelsIn(0, list.size()) < screen * 5 / 4 || SDL_GetRendererOutputSize(m_Renderer, &tw, &th) != 0 ||
+  if (!calm || pixels < screen * 5 / 4 || SDL_GetRendererOutputSize(m_Renderer, &tw, &th) != 0 ||
       !Fit(tw, th)) {
     m_Valid = false;
     if (m_Texture && ++m_IdleFrames > kIdleFramesKept) Release();
@@ -66,6 +123,7 @@ bool RetainedLayer::Draw(const DrawList& list, SDL_Rect viewport, bool stale) {
   }
   SDL_RenderSetClipRect(m_Renderer, &viewport);
   SDL_RenderCopy(m_Renderer, m_Texture, &viewport, &viewport);
+  if (split) m_OverBefore.Run(m_Renderer, 0, m_OverBefore.size());
   return true;
 }
 
