@@ -13,7 +13,9 @@ RetainedLayer::~RetainedLayer() { Release(); }
 
 void RetainedLayer::Release() {
   if (m_Texture) SDL_DestroyTexture(m_Texture);
-  m_Texture = nullptr;
+  if (m_Base) SDL_DestroyTexture(m_Base);
+  m_Texture = m_Base = nullptr;
+  m_BaseValid = false;
   m_W = m_H = 0;
   m_Valid = false;
 }
@@ -78,8 +80,44 @@ void RetainedLayer::NoteChanges() {
       it = it->second.lastChanged + kQuietFrames < m_Frame ? m_Busy.erase(it) : std::next(it);
 }
 
+size_t RetainedLayer::BaseFor(const DrawList& list, long screen) const {
+  for (size_t i = 0; i < list.size(); ++i) {
+    const DrawList::Command& c = list[i];
+    if (c.kind == DrawList::Command::Kind::Clip || c.culled) continue;
+    const auto it = m_Busy.find(c.owner);
+    if (it == m_Busy.end() || !it->second.over) continue;
+    // Worth a second picture only over more than a screenful of drawing.
+    return list.PixelsIn(0, i) > screen ? i : 0;
+  }
+  return 0;
+}
+
+bool RetainedLayer::UpdateBase(const DrawList& list, size_t k, int w, int h) {
+  if (!m_Base) {
+    m_Base = SDL_CreateTexture(m_Renderer, m_Format, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!m_Base) return false;
+    SDL_SetTextureBlendMode(m_Base, SDL_BLENDMODE_NONE);
+    m_BaseValid = false;
+  }
+  m_BaseNow.CopyPrefix(list, k);
+  const bool inPlace = m_BaseValid && m_BaseNow.Changed(m_BaseList, m_BaseChanged) &&
+                       m_BaseNow.ExactWithin(k, m_BaseChanged);
+  if (!inPlace || !m_BaseChanged.empty()) {
+    if (SDL_SetRenderTarget(m_Renderer, m_Base) != 0) return false;
+    if (inPlace)
+      for (const SDL_Rect& r : m_BaseChanged) m_BaseNow.Run(m_Renderer, 0, k, &r);
+    else
+      m_BaseNow.Run(m_Renderer, 0, k);
+    SDL_SetRenderTarget(m_Renderer, m_Texture);
+  }
+  std::swap(m_BaseList, m_BaseNow);
+  m_BaseValid = true;
+  return true;
+}
+
 bool RetainedLayer::Draw(const DrawList& full, SDL_Rect viewport, bool stale) {
   const long screen = static_cast<long>(viewport.w) * viewport.h;
+  if (stale) m_BaseValid = false;
   const bool split = Separate(full, screen);
   const DrawList& list = split ? m_Under : full;
   // What drawn over the layer changed, for the next frame's split.
@@ -113,10 +151,24 @@ bool RetainedLayer::Draw(const DrawList& full, SDL_Rect viewport, bool stale) {
       Release();
       return false;
     }
-    if (inPlace)
+    const size_t k = inPlace ? BaseFor(list, screen) : 0;
+    if (k == 0 && m_Base && ++m_BaseIdle > kIdleFramesKept) {
+      SDL_DestroyTexture(m_Base);
+      m_Base = nullptr;
+      m_BaseValid = false;
+    }
+    if (k > 0) m_BaseIdle = 0;
+    if (k > 0 && UpdateBase(list, k, tw, th)) {
+      for (const SDL_Rect& r : m_Changed) {
+        SDL_RenderSetClipRect(m_Renderer, &r);
+        SDL_RenderCopy(m_Renderer, m_Base, &r, &r);
+        list.Run(m_Renderer, k, list.size(), &r);
+      }
+    } else if (inPlace) {
       for (const SDL_Rect& r : m_Changed) list.Run(m_Renderer, 0, list.size(), &r);
-    else
+    } else {
       list.Run(m_Renderer, 0, list.size());
+    }
     SDL_SetRenderTarget(m_Renderer, nullptr);
     m_Valid = true;
     ++m_Redraws;
