@@ -183,7 +183,7 @@ Recycler* Template(GameObject* templates, const engine::Prefab& prefab) {
 
 }  // namespace
 
-void BuildBoardScene(engine::Scene& s, GameObject* canvas) {
+GameManager& BuildBoardScene(engine::Scene& s, GameObject* canvas) {
   GameObject* poolObj = s.CreateObject("PoolManager");
   poolObj->AddComponent<PoolManager>();
 
@@ -331,6 +331,7 @@ void BuildBoardScene(engine::Scene& s, GameObject* canvas) {
   gm->downSpeed = v::kDownSpeed;
   gm->radiusControl = v::kRadiusControl;
   gm->hexagonSize = v::kCellPictureSize;
+  return *gm;
 }
 
 }  // namespace app

@@ -6,7 +6,9 @@
 #include "board/Map.h"
 #include "data/GameDataManager.h"
 #include "data/GameProgressManager.h"
+#include "online/BackendManager.h"
 #include "outreach/AdManager.h"
+#include "screens/outreach/NoticeUI.h"
 #include "screens/outreach/RateUI.h"
 #include "screens/GameScreensOnStack.h"
 #include "outreach/Share.h"
@@ -22,7 +24,13 @@
 #include "screens/ResultUI.h"
 #include "screens/ReviveUI.h"
 #include "screens/TitleUI.h"
+#include "screens/online/AvatarUI.h"
+#include "screens/online/RankUI.h"
+#include "screens/online/TournamentResult.h"
+#include "screens/online/TournamentRewardUI.h"
 #include "screens/online/TournamentUI.h"
+#include "screens/rewards/DailyUI.h"
+#include "screens/rewards/WeeklyUI.h"
 #include "screens/MenuBindings.h"
 #include "screens/MenuLinks.h"
 #include "screens/ScreenLinks.h"
@@ -47,14 +55,32 @@ T* ScreenPart(const UIManager& ui, ScreenId id) {
   return screen ? screen->GetComponent<T>() : nullptr;
 }
 
+// The daily, weekly, leaderboard and tournament screens get their links. The online screens'
+// pictures are the game controller's; a scene without one leaves them unwired (they stop at their
+// first use).
+void WireSubsystemScreens(UIManager& ui, GameDataManager& data, BackendManager& backend, const GameManager* game) {
+  if (TitleUI* title = ScreenPart<TitleUI>(ui, ScreenId::Title)) {
+    const RewardScreenLinks rewards{ui, data, *title};
+    if (auto* weekly = ScreenPart<WeeklyUI>(ui, ScreenId::Weekly)) weekly->Wire(rewards);
+    if (auto* daily = ScreenPart<DailyUI>(ui, ScreenId::Daily)) daily->Wire(rewards);
+  }
+  if (!game) return;
+  const OnlineScreenLinks online{data, backend.tournament, game->avatarSprites, game->levelSprites};
+  if (auto* lobby = ScreenPart<TournamentUI>(ui, ScreenId::Tournament)) lobby->Wire(online);
+  if (auto* result = ScreenPart<TournamentResult>(ui, ScreenId::TournamentResult)) result->Wire(online);
+  if (auto* reward = ScreenPart<TournamentRewardUI>(ui, ScreenId::TournamentReward)) reward->Wire(online);
+  if (auto* avatar = ScreenPart<AvatarUI>(ui, ScreenId::Avatar)) avatar->Wire(online);
+  if (auto* rank = ScreenPart<RankUI>(ui, ScreenId::Rank)) rank->Wire(online);
+}
+
 }  // namespace
 
-void BuildScreensScene(engine::Scene& s, GameObject* canvas, GameDataManager& data, BackendManager& backend) {
+ScreensParts BuildScreensScene(engine::Scene& s, GameObject* canvas, GameDataManager& data, BackendManager& backend) {
   GameObject* managers = s.CreateObject("ScreenManagers");
   auto* ui = managers->AddComponent<UIManager>();
   managers->AddComponent<GameScreensOnStack>();  // what the board asks of the screens
   auto* progress = managers->AddComponent<GameProgressManager>();
-  managers->AddComponent<AdManager>();
+  auto* ads = managers->AddComponent<AdManager>();
   // The result and records screens' share buttons hand their text to it.
   managers->AddComponent<Share>();
 
@@ -79,6 +105,9 @@ void BuildScreensScene(engine::Scene& s, GameObject* canvas, GameDataManager& da
   if (auto* boost = ScreenPart<BoostUI>(*ui, ScreenId::Boost)) boost->Wire(coinLinks);
   if (auto* shop = ScreenPart<CoinShopUI>(*ui, ScreenId::CoinShop)) shop->Wire(coinLinks);
   if (auto* result = ScreenPart<ResultUI>(*ui, ScreenId::Result)) result->Wire(coinLinks);
+  if (auto* notice = ScreenPart<NoticeUI>(*ui, ScreenId::Notice)) notice->Wire(coinLinks);
+  GameObject* gameObject = s.FindObject("Game");
+  WireSubsystemScreens(*ui, data, backend, gameObject ? gameObject->GetComponent<GameManager>() : nullptr);
   managers->AddComponent<CoinLabels>()->Follow(
       data.wallet, {ScreenPart<GameUI>(*ui, ScreenId::Game), ScreenPart<TitleUI>(*ui, ScreenId::Title),
                ScreenPart<CoinShopUI>(*ui, ScreenId::CoinShop), ScreenPart<ReviveUI>(*ui, ScreenId::Revive),
@@ -101,6 +130,7 @@ void BuildScreensScene(engine::Scene& s, GameObject* canvas, GameDataManager& da
       progress->boardHeight = map->height;
     }
   }
+  return {*ui, *ads};
 }
 
 }  // namespace app

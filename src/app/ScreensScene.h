@@ -2,12 +2,16 @@
 // The screens' part of the scene: the screen stack with its references, the saved-game keeper,
 // the ad manager, the game controller's side for the screens, every screen of a game (each by its
 // own builder), and the bindings of the Back key and of the links between screens.
+#include "platform/GameObject.h"
+#include "platform/Registry.h"
+#include "screens/UIManager.h"
+
+class AdManager;
 class BackendManager;
 class GameDataManager;
 
 namespace engine {
 class Scene;
-class GameObject;
 }  // namespace engine
 
 namespace app {
@@ -15,7 +19,22 @@ namespace app {
 // Runs after BuildBoardScene (it needs the game controller and the HUD object "GameUI").
 // The screens' coin labels follow `data`'s wallet; the screens that spend coins are handed
 // `data` and `backend`.
-void BuildScreensScene(engine::Scene& scene, engine::GameObject* canvas, GameDataManager& data,
-                       BackendManager& backend);
+// What the screens' part built that the later parts are handed (none of it awake yet).
+struct ScreensParts {
+  UIManager& ui;
+  AdManager& ads;
+
+  // The component T of the screen `id`; a stack built without it is a wiring fault.
+  template <class T>
+  T& Screen(ScreenId id) const {
+    engine::GameObject* screen = ui.Screen(id);
+    T* part = screen ? screen->GetComponent<T>() : nullptr;
+    if (!part) engine::Registry::Fault("the screen stack has no " + engine::Registry::Name<T>());
+    return *part;
+  }
+};
+
+ScreensParts BuildScreensScene(engine::Scene& scene, engine::GameObject* canvas, GameDataManager& data,
+                               BackendManager& backend);
 
 }  // namespace app
