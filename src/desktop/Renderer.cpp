@@ -102,6 +102,7 @@ void Renderer::Draw(engine::Scene& scene, SDL_Rect viewport) {
   m_Viewport = viewport;
   m_Clips.clear();
   m_Frames.clear();
+  m_RoughFrames.clear();
   // Nothing moves while a frame is recorded: each transform's place is worked out once.
   const engine::RectTransform::ReadOnlyPass pass;
   SDL_RenderSetClipRect(m_Renderer, nullptr);
@@ -422,12 +423,30 @@ void Renderer::FrameOf(const engine::RectTransform& t, Vec2& o, Vec2& ex, Vec2& 
   o = it->second[0], ex = it->second[1], ey = it->second[2];
 }
 
+const std::array<Vec2, 3>& Renderer::RoughFrame(const engine::RectTransform& t) const {
+  // The parent's frame times the object's own place, turn and scale: the same map as FrameOf's
+  // walk up the parents, in other roundings, so for tests with room to spare only.
+  if (const auto it = m_RoughFrames.find(&t); it != m_RoughFrames.end()) return it->second;
+  std::array<Vec2, 3> f;
+  if (const engine::RectTransform* parent = t.parent()) {
+    const std::array<Vec2, 3>& p = RoughFrame(*parent);
+    const Vec2 at = t.localPosition(), scale = t.localScale();
+    const float turn = t.localRotation() * engine::kDeg2Rad;
+    const float c = turn == 0 ? 1 : std::cos(turn), s = turn == 0 ? 0 : std::sin(turn);
+    f = {p[0] + p[1] * at.x + p[2] * at.y, p[1] * (scale.x * c) + p[2] * (scale.x * s),
+         p[1] * (-scale.y * s) + p[2] * (scale.y * c)};
+  } else {
+    Frame(*m_Scene, t, m_Viewport, f[0], f[1], f[2]);
+  }
+  return m_RoughFrames.emplace(&t, f).first->second;
+}
+
 bool Renderer::FarOutside(const engine::GameObject& o, const SDL_Rect& clip) const {
   if (o.GetComponent<engine::ParticleSystem>()) return false;  // particles fly anywhere
   const auto& t = o.transform();
   const Vec2 size = t.size(), pv = t.pivot();
-  Vec2 origin, ex, ey;
-  FrameOf(t, origin, ex, ey);
+  const std::array<Vec2, 3>& frame = RoughFrame(t);
+  const Vec2 origin = frame[0], ex = frame[1], ey = frame[2];
   float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
   for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}}) {
     const Vec2 p = origin + ex * ((corner.x - pv.x) * size.x) + ey * ((corner.y - pv.y) * size.y);

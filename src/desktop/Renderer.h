@@ -87,6 +87,8 @@ class Renderer {
   bool FarOutside(const engine::GameObject& o, const SDL_Rect& clip) const;
   // The object's local units to target pixels: p -> o + ex * p.x + ey * p.y.
   void FrameOf(const engine::RectTransform& t, engine::Vec2& o, engine::Vec2& ex, engine::Vec2& ey) const;
+  // FrameOf worked out from the parent's, within a rounding of it (for FarOutside).
+  const std::array<engine::Vec2, 3>& RoughFrame(const engine::RectTransform& t) const;
   void DrawImage(const engine::GameObject& o, const engine::Image& img);
   void DrawText(const engine::GameObject& o, const engine::Text& text);
   void DrawParticles(const engine::GameObject& o, const engine::ParticleSystem& ps);
@@ -127,7 +129,7 @@ class Renderer {
     bool visible;
   };
   std::unordered_map<const engine::GameObject*, KnownClip> m_Clips;  // this frame's, by parent
-  mutable std::unordered_map<const engine::RectTransform*, std::array<engine::Vec2, 3>> m_Frames;  // this frame's
+  mutable std::unordered_map<const engine::RectTransform*, std::array<engine::Vec2, 3>> m_Frames, m_RoughFrames;  // this frame's
   engine::DrawOrder m_DrawOrder;
   std::vector<engine::GameObject*> m_Order;
   engine::Scene* m_Scene = nullptr;
