@@ -47,6 +47,10 @@ class PanelCache {
   size_t bytes() const { return m_Bytes; }
 
  private:
+  // A new texture made the target and cleared to `clear`; `previous` gets the target before.
+  SDL_Texture* Begin(Uint32 format, int w, int h, SDL_Color clear, SDL_Texture*& previous);
+  const Entry* Keep(const std::string& key, SDL_Texture* texture, int w, int h);
+
   SDL_Renderer* m_Renderer;
   std::unordered_map<std::string, Entry> m_Entries;
   uint64_t m_Frame = 1;
