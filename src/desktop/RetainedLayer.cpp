@@ -55,11 +55,12 @@ bool RetainedLayer::Separate(const DrawList& full, long screen) {
     m_Take[i] = 1;
     m_OverAreas.push_back(c.area);
     pixels += area;
+    if (pixels > screen / 3) return false;  // a list scrolling: no need to look further
   }
-  // Drawn each frame, what lies over the layer must stay small, and not much more than what
-  // changes (a pop-up's backdrop over a moving block would take the whole pop-up with it: drawing
+  // Drawn each frame, what lies over the layer must stay small (a third of the screen at most,
+  // above), and not much more than what changes (a pop-up's backdrop over a moving block would take the whole pop-up with it: drawing
   // the block's rectangles into the layer costs less).
-  if (m_OverAreas.empty() || pixels > screen / 3 || pixels > 2 * busy) return false;
+  if (m_OverAreas.empty() || pixels > 2 * busy) return false;
   m_Over.CopySome(full, m_Take);
   for (char& t : m_Take) t = !t;
   m_Under.CopySome(full, m_Take);
