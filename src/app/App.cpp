@@ -52,7 +52,7 @@ void BuildScene(engine::Scene& scene, const AppOptions& options) {
   canvas->AddComponent<CanvasScaleSetter>();
   GameManager& game = BuildBoardScene(scene, canvas);
   BuildItemsScene(scene, canvas, game);
-  const ScreensParts screens = BuildScreensScene(scene, canvas, *data, *backend);
+  const ScreensParts screens = BuildScreensScene(scene, canvas, game, *data, *backend, *settings);
   // Created last, so it starts after every manager has started.
   auto* startUp = scene.CreateObject("StartUp")->AddComponent<StartUp>();
   startUp->startGame = options.startGame;
