@@ -65,7 +65,7 @@ void WireSubsystemScreens(UIManager& ui, GameDataManager& data, BackendManager& 
     if (auto* daily = ScreenPart<DailyUI>(ui, ScreenId::Daily)) daily->Wire(rewards);
   }
   if (!game) return;
-  const OnlineScreenLinks online{data, backend.tournament, game->avatarSprites, game->levelSprites};
+  const OnlineScreenLinks online{data, backend.tournament, game->Look().avatarSprites, game->Look().levelSprites};
   if (auto* lobby = ScreenPart<TournamentUI>(ui, ScreenId::Tournament)) lobby->Wire(online);
   if (auto* result = ScreenPart<TournamentResult>(ui, ScreenId::TournamentResult)) result->Wire(online);
   if (auto* reward = ScreenPart<TournamentRewardUI>(ui, ScreenId::TournamentReward)) reward->Wire(online);
@@ -115,20 +115,13 @@ ScreensParts BuildScreensScene(engine::Scene& s, GameObject* canvas, GameManager
                ScreenPart<ResultUI>(*ui, ScreenId::Result), ScreenPart<RecordUI>(*ui, ScreenId::Record),
                ScreenPart<ItemShopUI>(*ui, ScreenId::ItemShop), ScreenPart<TournamentUI>(*ui, ScreenId::Tournament)});
   GameObject* hud = ui->Screen(ScreenId::Game);
-  {
-    GameManager* gm = &game;
-    gm->gameObject()->AddComponent<GameManagerMenuControl>();
-    gm->g_rank = HudChild(hud, "g_rank");
-    gm->g_score = HudChild(hud, "g_score");
-    gm->g_bestScore = HudChild(hud, "g_bestScore");
-    gm->g_nextBlock = HudChild(hud, "g_nextBlock");
-    gm->g_coin = HudChild(hud, "g_coin");
-    gm->g_round = HudChild(hud, "g_round");
-    gm->g_timer = HudChild(hud, "g_timer");
-    if (const Map* map = gm->m_Map) {
-      progress->boardWidth = map->width;
-      progress->boardHeight = map->height;
-    }
+  game.gameObject()->AddComponent<GameManagerMenuControl>();
+  game.Place(HudGroups{HudChild(hud, "g_rank"), HudChild(hud, "g_score"), HudChild(hud, "g_bestScore"),
+                       HudChild(hud, "g_nextBlock"), HudChild(hud, "g_coin"), HudChild(hud, "g_round"),
+                       HudChild(hud, "g_timer")});
+  if (const Map* map = game.Places().m_Map) {
+    progress->boardWidth = map->width;
+    progress->boardHeight = map->height;
   }
   return {*onStack, *progress};
 }

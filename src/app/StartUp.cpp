@@ -25,7 +25,7 @@ void StartUp::EndStartUp() {
   if (gm && gm->State() != GameState::NONE) return;
   if (gm && !BoardServices::Of(scene()).TutorialDone()) {
     if (ui) UIExtension::DeactivateUI(ui->titleUI);
-    gm->m_Mode = GameMode::NORMAL;
+    gm->SetMode(GameMode::NORMAL);
     gm->GameStart();
     return;
   }

@@ -22,26 +22,26 @@ void GameManagerControl::HoldForCountdown() {
 void GameManagerControl::GiveUp() {
   if (Game()) Game()->GiveUp();
 }
-GameMode GameManagerControl::Mode() const { return Game() ? Game()->m_Mode : GameMode::NORMAL; }
-int GameManagerControl::Score() const { return Game() ? Game()->score.GetInt() : 0; }
-int GameManagerControl::ReviveCount() const { return Game() ? Game()->reviveCount : 0; }
-int GameManagerControl::BestScoreInit() const { return Game() ? Game()->bestScoreInit : 0; }
-bool GameManagerControl::NextBlock() const { return Game() && Game()->nextBlock; }
+GameMode GameManagerControl::Mode() const { return Game() ? Game()->Mode() : GameMode::NORMAL; }
+int GameManagerControl::Score() const { return Game() ? Game()->Score() : 0; }
+int GameManagerControl::ReviveCount() const { return Game() ? Game()->ReviveCount() : 0; }
+int GameManagerControl::BestScoreInit() const { return Game() ? Game()->BestScoreInit() : 0; }
+bool GameManagerControl::NextBlock() const { return Game() && Game()->NextBlock(); }
 void GameManagerControl::SetNextBlock(bool on) {
-  if (Game()) Game()->nextBlock = on;
+  if (Game()) Game()->SetNextBlock(on);
 }
-bool GameManagerControl::BestScoreFlag() const { return Game() && Game()->bestScoreFlag; }
+bool GameManagerControl::BestScoreFlag() const { return Game() && Game()->BestScoreFlag(); }
 void GameManagerControl::SetBestScoreFlag(bool on) {
-  if (Game()) Game()->bestScoreFlag = on;
+  if (Game()) Game()->SetBestScoreFlag(on);
 }
-bool GameManagerControl::CollectionFlag() const { return Game() && Game()->collectionFlag; }
+bool GameManagerControl::CollectionFlag() const { return Game() && Game()->CollectionFlag(); }
 void GameManagerControl::SetCollectionFlag(bool on) {
-  if (Game()) Game()->collectionFlag = on;
+  if (Game()) Game()->SetCollectionFlag(on);
 }
-bool GameManagerControl::ShowAdAllowed() const { return Game() && Game()->b_ShowAd; }
+bool GameManagerControl::ShowAdAllowed() const { return Game() && Game()->ShowAdAllowed(); }
 std::string GameManagerControl::BlockSprite(int num) const { return Game() ? Game()->BlockSprite(num) : std::string(); }
 void GameManagerControl::ShowTouchHint() {
-  if (Game() && Game()->touchImage) Game()->touchImage->gameObject()->SetActive(true);
+  if (Game() && Game()->Places().touchImage) Game()->Places().touchImage->gameObject()->SetActive(true);
 }
 void GameManagerControl::GameStart() {
   if (Game()) Game()->GameStart();

@@ -15,8 +15,8 @@ GameManager* Game() { return GameManager::Instance; }
 // Every block seated on a cell of the board.
 template <class Fn>
 void ForEachBlock(Fn fn) {
-  if (!Game() || !Game()->m_Map) return;
-  for (MapPoint* cell : Game()->m_Map->mapPoints)
+  if (!Game() || !Game()->Places().m_Map) return;
+  for (MapPoint* cell : Game()->Places().m_Map->mapPoints)
     if (cell && cell->m_Hexagon) fn(*cell->m_Hexagon);
 }
 
@@ -25,16 +25,16 @@ void Touchable(Hexagon& hexagon, bool on) { hexagon.SetTouchable(on); }
 }  // namespace
 
 void GameManagerMenuControl::SetMode(GameMode mode) {
-  if (Game()) Game()->m_Mode = mode;
+  if (Game()) Game()->SetMode(mode);
 }
 
 void GameManagerMenuControl::GameStart() {
   if (Game()) Game()->GameStart();
 }
 
-bool GameManagerMenuControl::ItemUsing() const { return Game() && Game()->itemUsing; }
+bool GameManagerMenuControl::ItemUsing() const { return Game() && Game()->ItemUsing(); }
 
-float GameManagerMenuControl::Radius() const { return Game() ? Game()->radius : 0; }
+float GameManagerMenuControl::Radius() const { return Game() ? Game()->Radius() : 0; }
 
 std::string GameManagerMenuControl::BlockSprite(int num) const { return Game() ? Game()->BlockSprite(num) : ""; }
 

@@ -40,18 +40,18 @@ bool InPlay() {
 void Sfx(engine::Scene& scene, const std::string& name) { scene.Get<Sounds>().SfxPlay(name); }
 
 void SetLauncherUiTouch(bool on) {
-  if (Game() && Game()->m_Shooter) Game()->m_Shooter->uiTouch = on;
+  if (Game() && Game()->Places().m_Shooter) Game()->Places().m_Shooter->uiTouch = on;
 }
 
 void ShowTouchHint() {
-  if (Game() && Game()->touchImage) Game()->touchImage->gameObject()->SetActive(true);
+  if (Game() && Game()->Places().touchImage) Game()->Places().touchImage->gameObject()->SetActive(true);
 }
 
 int Stored(Y2DataEncrypt GameData::*field) {
   return GameDataManager::Instance ? (GameDataManager::Instance->gameData.*field).GetInt() : 0;
 }
 
-int CurrentScore() { return Game() ? Game()->score.GetInt() : 0; }
+int CurrentScore() { return Game() ? Game()->Score() : 0; }
 
 // A count-up of `label` from `from` to `to`; earlier count-ups on the same label keep running
 // until they end, so the last one started writes last.
@@ -78,13 +78,13 @@ std::string GameUI::RoundCaptionKey() const {
   const BackendManager* backend = BackendManager::Instance;
   if (game->RoundSeedPending() && backend && backend->AskingRoundTicket()) return "TmConnecting";
   if (game->PracticeRound()) return "TmPracticeRound";
-  const int round = game->round;
+  const int round = game->Round();
   return round >= 1 && round <= 3 ? "Round" + std::to_string(round) : "";
 }
 
 void GameUI::ShowRoundCaption() {
   const GameManager* game = Game();
-  if (!roundTmp || !game || game->m_Mode != GameMode::TOURNAMENT) return;
+  if (!roundTmp || !game || game->Mode() != GameMode::TOURNAMENT) return;
   const std::string key = RoundCaptionKey();
   if (key.empty() || key == roundTmp->key) return;
   roundTmp->key = key;
@@ -97,20 +97,20 @@ void GameUI::Init() {
   // over this game's labels.
   for (engine::Text* label : {scoreTxt, bestScoreTxt})
     if (label) scene().tweens().Kill(label);
-  const bool bought = Game() && Game()->nextBlock;
+  const bool bought = Game() && Game()->NextBlock();
   ScreenParts::Show(nextBlock, bought);
   ScreenParts::Show(nextBlockAd, !bought);
   ScreenParts::Show(nextBlockCoin, !bought);
   ScreenParts::Show(nextBlockHide, !bought);
 
-  const bool tournament = Game() && Game()->m_Mode == GameMode::TOURNAMENT;
+  const bool tournament = Game() && Game()->Mode() == GameMode::TOURNAMENT;
   if (tournament) {
     if (roundTmp) {
       if (const std::string key = RoundCaptionKey(); !key.empty()) roundTmp->key = key;
       roundTmp->Localize();
     }
-    if (timeSlider) timeSlider->SetMaxValue(Game()->time);
-    timerTxtUpdate(Game()->time);
+    if (timeSlider) timeSlider->SetMaxValue(Game()->TimeLeft());
+    timerTxtUpdate(Game()->TimeLeft());
   } else {
     ScreenParts::Show(rankObj, true);
     if (rankTxt && BackendManager::Instance) rankTxt->SetText(GetRankText(BackendManager::Instance->myRank));
@@ -248,7 +248,7 @@ void GameUI::CountDown() {
   ScreenParts::Show(countDownObj, false);
   if (Game()) Game()->Play();
   ShowTouchHint();
-  engine::GameObject* timer = Game() && Game()->g_timer ? Game()->g_timer : timerGroup;
+  engine::GameObject* timer = Game() && Game()->Hud().g_timer ? Game()->Hud().g_timer : timerGroup;
   if (timer) {
     engine::RectTransform& rect = timer->transform();
     engine::DOAnchorPos(rect, kTimerShownPosition, 0.5f)->SetEase(engine::Ease::OutBounce);
@@ -307,7 +307,7 @@ void GameUI::NextBlockCoin() {
     Coin();
     return;
   }
-  Game()->nextBlock = true;
+  Game()->SetNextBlock(true);
   NextBlockAnim();
   ScreenParts::AddCoin(-kNextBlockPrice);
   CoinTxtUpdate();
@@ -320,14 +320,14 @@ void GameUI::NextBlockAd() {
 
 void GameUI::FreeNextBlockEvent() {
   if (!Game()) return;
-  Game()->nextBlock = true;
+  Game()->SetNextBlock(true);
   NextBlockAnim();
 }
 
 void GameUI::TapContinue() {
   if (!Game()) return;
-  if (Game()->m_Map) {
-    for (const MapPoint* p : Game()->m_Map->mapPoints)
+  if (Game()->Places().m_Map) {
+    for (const MapPoint* p : Game()->Places().m_Map->mapPoints)
       if (p && p->m_Hexagon && p->m_Hexagon->m_State != HexagonState::NONE) return;
   }
   // The items' controller keeps its own record of the overlay (it opens it after an item).

@@ -136,16 +136,16 @@ class Simulation {
   json Output() const {
     json out;
     out["state"] = StateName(m_Gm->State());
-    out["mode"] = m_Gm->m_Mode == GameMode::TOURNAMENT ? "TOURNAMENT" : "NORMAL";
-    out["score"] = m_Gm->score.GetInt();
+    out["mode"] = m_Gm->Mode() == GameMode::TOURNAMENT ? "TOURNAMENT" : "NORMAL";
+    out["score"] = m_Gm->Score();
     out["bestScore"] = BoardServices::Of(m_Gm->scene()).BestScore();
     out["coins"] = BoardServices::Of(m_Gm->scene()).Coins();
     out["hammer"] = m_Gm->HammerCount();
     out["changer"] = m_Gm->ChangerCount();
     out["tutorialDone"] = m_Gm->TutorialDone();
-    out["tutorialPlay"] = m_Gm->tutorialPlay;
-    out["praise"] = m_Gm->goodjob && m_Gm->goodjob->activeInHierarchy();
-    out["tutorialInfo"] = m_Gm->g_tutorialInfo && m_Gm->g_tutorialInfo->activeInHierarchy();
+    out["tutorialPlay"] = m_Gm->TutorialPlay();
+    out["praise"] = m_Gm->Lesson().goodjob && m_Gm->Lesson().goodjob->activeInHierarchy();
+    out["tutorialInfo"] = m_Gm->Lesson().g_tutorialInfo && m_Gm->Lesson().g_tutorialInfo->activeInHierarchy();
     if (const ItemScreens* screens = ItemScreens::Instance) {
       // The real screens when the scene has them (their own buttons close them without the
       // items' record knowing); the items' record otherwise.
@@ -162,15 +162,15 @@ class Simulation {
     }
     out["board"] = Board();
     out["launcher"] = Launcher();
-    out["lastRow"] = m_Gm->m_Map ? m_Gm->m_Map->lastRow : 0;
+    out["lastRow"] = m_Gm->Places().m_Map ? m_Gm->Places().m_Map->lastRow : 0;
     out["combos"] = m_Gm->Turn().turnCombos();
     out["sounds"] = Sounds();
-    out["reviveCount"] = m_Gm->reviveCount;
+    out["reviveCount"] = m_Gm->ReviveCount();
     // The price the revive offer showed last, and the result's count-up as it stands.
     out["revivePrice"] = ReviveUI::Instance ? ReviveUI::Instance->reviveCoin : 0;
     out["resultCount"] = ResultUI::Instance ? ResultUI::Instance->countValue() : 0;
     out["screens"] = UIManager::Instance ? UIManager::Instance->uiList : std::vector<std::string>{};
-    out["rewards"] = m_Gm->rewardsShown;
+    out["rewards"] = m_Gm->RewardsShown();
     out["stored"] = Stored();
     json keys = json::array();
     for (const auto& [key, value] : out["stored"].items()) keys.push_back(key);
@@ -188,7 +188,7 @@ class Simulation {
         startUp.push_back({{"step", step.name}, {"at", std::round(step.at * 1000) / 1000}});
     out["startUp"] = startUp;
     out["links"] = engine::OpenLink::Opened();
-    out["round"] = m_Gm->round;
+    out["round"] = m_Gm->Round();
     out["trophy"] = GameDataManager::Instance ? GameDataManager::Instance->pfData.trophy : 0;
     m_Backend.Output(m_Runner->scene(), out);
     out["daily"] = Daily();
@@ -356,7 +356,7 @@ class Simulation {
     const auto up = [](const engine::GameObject* screen) { return screen && screen->activeSelf(); };
     const bool done = Runner().RunUntil(
         [&] {
-          return !up(ui->introUI) && (m_Gm->tutorialPlay || up(ui->titleUI) || up(ui->noticeUI));
+          return !up(ui->introUI) && (m_Gm->TutorialPlay() || up(ui->titleUI) || up(ui->noticeUI));
         },
         kStartUpLimit);
     if (!done) m_Events.push_back("start-up: the title screen never came up");
@@ -493,7 +493,7 @@ class Simulation {
   void StartGame() {
     if (m_Scenario.tournament) {
       m_Gm->ClearGame();
-      m_Gm->m_Mode = GameMode::TOURNAMENT;
+      m_Gm->SetMode(GameMode::TOURNAMENT);
       m_Gm->GameStart();
     } else {
       m_Gm->StartNormalGame();
@@ -513,7 +513,7 @@ class Simulation {
     return m_Gm->State() == GameState::FIRSTSHOOT || m_Gm->State() == GameState::SHOOT;
   }
   bool Lost() const {
-    return m_Gm->endGame || m_Gm->State() == GameState::GAMEOVER || m_Gm->State() == GameState::REVIVE;
+    return m_Gm->GameEnded() || m_Gm->State() == GameState::GAMEOVER || m_Gm->State() == GameState::REVIVE;
   }
 
   // The aim is taken as a drag at that angle would take it; outside the aiming states the
@@ -536,7 +536,7 @@ class Simulation {
     Runner().RunUntil(
         [&] {
           return m_Gm->Turn().settledTurns() > turns || Lost() || LessonSettled() ||
-                 (!m_Gm->tutorialPlay && m_Gm->State() != GameState::CHECK);
+                 (!m_Gm->TutorialPlay() && m_Gm->State() != GameState::CHECK);
         },
         kSettleLimit);
     return true;
@@ -545,9 +545,9 @@ class Simulation {
   // The lesson does not end turns: a shot has settled once nothing moves and the lesson either
   // took the shot back (FIRSTSHOOT again) or shows its info panel.
   bool LessonSettled() const {
-    if (!m_Gm->tutorialPlay || m_Gm->AnyBlockBusy()) return false;
+    if (!m_Gm->TutorialPlay() || m_Gm->AnyBlockBusy()) return false;
     return m_Gm->State() == GameState::FIRSTSHOOT ||
-           (m_Gm->g_tutorialInfo && m_Gm->g_tutorialInfo->activeInHierarchy());
+           (m_Gm->Lesson().g_tutorialInfo && m_Gm->Lesson().g_tutorialInfo->activeInHierarchy());
   }
 
   // A press and release on the cell's centre, through the ordinary touch input (the armed block
@@ -603,7 +603,7 @@ class Simulation {
       if (Lost()) {
         // The end of a game finishes its own steps first (the revive offer or the result come
         // half a second later); a game still lost then is cleared and a new one started.
-        Runner().RunUntil([&] { return !m_Gm->endGame; }, 2);
+        Runner().RunUntil([&] { return !m_Gm->GameEnded(); }, 2);
         if (Lost() && !newGame()) break;
         Runner().Tick();
         continue;
@@ -653,10 +653,10 @@ class Simulation {
   // A game that ended in the frame its last turn settled (the dead line) has already burst its
   // lowest blocks: that board is no settled turn's.
   void JournalTurn() {
-    if (!m_Journal || Lost() || !GameProgressManager::ShouldSave(m_Gm->State(), m_Gm->tutorialPlay, m_Gm->m_Mode))
+    if (!m_Journal || Lost() || !GameProgressManager::ShouldSave(m_Gm->State(), m_Gm->TutorialPlay(), m_Gm->Mode()))
       return;
     json turn = Counters();
-    turn["score"] = m_Gm->score.GetInt();
+    turn["score"] = m_Gm->Score();
     turn["board"] = Board();
     turn["launcher"] = Launcher();
     m_Journal->Write("turn", turn);
@@ -774,8 +774,8 @@ class Simulation {
         TypeNickname(step.text);
         break;
       case Step::Kind::Score:
-        m_Gm->score.SetInt(step.score);
-        if (m_Gm->m_Mode == GameMode::TOURNAMENT) m_Backend.ScriptScore(m_Gm->RoundTicketInPlay());
+        m_Gm->SetUpScore(step.score);
+        if (m_Gm->Mode() == GameMode::TOURNAMENT) m_Backend.ScriptScore(m_Gm->RoundTicketInPlay());
         Runner().Tick();
         break;
       case Step::Kind::Push:
@@ -813,8 +813,8 @@ class Simulation {
   void PlayRound(int round) {
     m_Backend.ForgetScript();
     m_Gm->ClearGame();
-    m_Gm->m_Mode = GameMode::TOURNAMENT;
-    m_Gm->round = round;
+    m_Gm->SetMode(GameMode::TOURNAMENT);
+    m_Gm->SetRound(round);
     m_Gm->GameStart();
     if (UIManager::Instance && UIManager::Instance->boostUI && UIManager::Instance->boostUI->activeSelf())
       Press("BoostUI.Play", std::nullopt);

@@ -62,13 +62,13 @@ TEST_F(MergeTest, LowerPartnerIsAbsorbedByTheLandedBlock) {
 TEST_F(MergeTest, ThreeEqualBlocksMakeTwoLevelsUpInOneStep) {
   // Two resting 2s at the fired block's BOTTOMLEFT and BOTTOMRIGHT (column 2 is even).
   Board({{2, 6, 5}, {1, 5, 0}, {3, 5, 0}, {1, 6, 6}, {3, 6, 6}});
-  const int scoreBefore = gm->score.GetInt();
+  const int scoreBefore = gm->Score();
   Shoot(2, 5, 0);
   EXPECT_EQ(LevelAt(2, 5), 2);  // three 2s make 8
   EXPECT_EQ(LevelAt(1, 5), -1);
   EXPECT_EQ(LevelAt(3, 5), -1);
   EXPECT_EQ(gm->Turn().lastTurnCombo(), 1);
-  EXPECT_EQ(gm->score.GetInt() - scoreBefore, 8);
+  EXPECT_EQ(gm->Score() - scoreBefore, 8);
 }
 
 TEST_F(MergeTest, ChainClimbsAndCountsItsCombo) {
@@ -77,7 +77,7 @@ TEST_F(MergeTest, ChainClimbsAndCountsItsCombo) {
   EXPECT_EQ(LevelAt(2, 6), 4);  // 32
   EXPECT_EQ(BlockCount(), 1);
   EXPECT_EQ(gm->Turn().lastTurnCombo(), 3);
-  EXPECT_EQ(gm->score.GetInt(), 8 + 16 + 32);
+  EXPECT_EQ(gm->Score(), 8 + 16 + 32);
   const auto& sounds = SoundManager::Instance->asked;
   EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "Merge"), 3);
   EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "3Comb"), 1);

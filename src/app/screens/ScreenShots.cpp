@@ -47,7 +47,7 @@ std::string ShotName(const ScreenEntry& entry, const ScreenShot& shot) {
 // plays the lesson instead): the lesson is ended, the game it starts cleared and every screen
 // closed but the title.
 void PastTheLesson() {
-  if (!Game()->tutorialPlay) return;
+  if (!Game()->TutorialPlay()) return;
   Game()->TutorialBtn();
   Game()->ClearGame();
   for (int guard = 0; guard < kScreenIdCount && !Ui()->Peek().empty(); ++guard) {
@@ -86,7 +86,7 @@ bool NewGame() {
   if (!Ui() || !Game()) return false;
   if (GameDataManager::Instance) GameDataManager::Instance->gameData.bestScore.SetInt(kBest);
   Ui()->Close(ScreenId::Title);
-  Game()->m_Mode = GameMode::NORMAL;
+  Game()->SetMode(GameMode::NORMAL);
   Game()->GameStart();
   return true;
 }
@@ -95,9 +95,9 @@ bool InGame() {
   if (!NewGame()) return false;
   if (BoostUI::Instance && OnTop(ScreenId::Boost)) BoostUI::Instance->Play();
   Game()->SetUpBoard(kBoard);
-  Game()->score.SetInt(kScore);
+  Game()->SetUpScore(kScore);
   Game()->SetUpState(GameState::SHOOT);
-  if (Game()->touchImage) Game()->touchImage->gameObject()->SetActive(false);
+  if (Game()->Places().touchImage) Game()->Places().touchImage->gameObject()->SetActive(false);
   if (GameUI::Instance) GameUI::Instance->Init();
   return true;
 }
@@ -120,26 +120,26 @@ bool TournamentCountdown() {
   // A round's start: the boost offer's play runs the countdown (the shot shows it at 2).
   if (!Ui() || !Game()) return false;
   Ui()->Close(ScreenId::Title);
-  Game()->m_Mode = GameMode::TOURNAMENT;
-  Game()->round = 2;
+  Game()->SetMode(GameMode::TOURNAMENT);
+  Game()->SetRound(2);
   Game()->GameStart();
   if (BoostUI::Instance && OnTop(ScreenId::Boost)) BoostUI::Instance->Play();
   return true;
 }
 
-bool Lesson() { return Game()->tutorialPlay; }
+bool Lesson() { return Game()->TutorialPlay(); }
 
 bool LessonPraise() {
-  if (!Game()->tutorialPlay) return false;
+  if (!Game()->TutorialPlay()) return false;
   Game()->TutorialCheckMove();
-  return Game()->goodjob && Game()->goodjob->activeSelf();
+  return Game()->Lesson().goodjob && Game()->Lesson().goodjob->activeSelf();
 }
 
 bool PreviewFlight() {
   // The preview bought: it flies into its slot, then play resumes.
   if (!InGame() || !GameUI::Instance) return false;
   GameUI::Instance->NextBlockCoin();
-  return Game()->nextBlock;
+  return Game()->NextBlock();
 }
 
 bool QuitConfirmation() {

@@ -124,7 +124,7 @@ void BuildScreens(engine::Scene& scene, engine::GameObject* parent, UIManager& u
 void BindScreenStack(UIManager& ui) {
   for (const ScreenEntry& entry : ScreenTable()) ui.SetBack(entry.id, entry.back);
   ScreenOperations& ops = ui.operations;
-  ops.tutorialPlay = [] { return GameManager::Instance && GameManager::Instance->tutorialPlay; };
+  ops.tutorialPlay = [] { return GameManager::Instance && GameManager::Instance->TutorialPlay(); };
   ops.setLauncherUiTouch = [] {
     if (Shooter::Instance) Shooter::Instance->uiTouch = true;
   };

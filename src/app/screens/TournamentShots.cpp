@@ -78,7 +78,7 @@ bool TournamentRoundResult() {
   if (!Tournament(1) || !GameManager::Instance) return false;
   GameManager& game = *GameManager::Instance;
   TournamentUI::Instance->Play();
-  game.score.SetInt(9516);
+  game.SetUpScore(9516);
   // With the note a refused round shows (the longest of them).
   BackendManager::Instance->roundOutcome = BackendManager::RoundOutcome::TournamentEnded;
   game.GoTournamentResult();
