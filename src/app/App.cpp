@@ -52,16 +52,17 @@ void BuildScene(engine::Scene& scene, const AppOptions& options) {
   canvas->transform().StretchToParent();
   canvas->AddComponent<CanvasScaleSetter>();
   const BoardParts board = BuildBoardScene(scene, canvas);
-  const ItemsParts items = BuildItemsScene(scene, canvas, board.game);
-  const ScreensParts screens = BuildScreensScene(scene, canvas, board.game, *data, *backend);
-  board.game.Wire({board.pool, items.hammer, items.items, screens.screens, *data, *backend, screens.progress,
-                   *sequences});
+  GameManager& game = board.game;
+  const ItemsParts items = BuildItemsScene(scene, canvas, game);
+  const ScreensParts screens = BuildScreensScene(scene, canvas, game, *data, *backend);
+  game.Wire({board.pool, items.hammer, items.items, screens.screens, *data, *backend, screens.progress, *sequences});
   // Created last, so it starts after every manager has started.
   auto* startUp = scene.CreateObject("StartUp")->AddComponent<StartUp>();
   startUp->startGame = options.startGame;
-  BuildOnline(scene, options, *backend, *startUp);
-  BuildOutreach(scene, options.dataDir, *backend);
-  BuildAds(scene, canvas, options, *startUp);
+  startUp->Wire({*backend, screens.ui, game, *data, *sound});
+  BuildOnline(scene, options, *backend, *startUp, screens);
+  const OutreachParts outreach = BuildOutreach(scene, options.dataDir, *backend);
+  BuildAds(scene, canvas, options, *startUp, screens, outreach);
 }
 
 }  // namespace app

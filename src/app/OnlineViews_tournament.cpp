@@ -9,41 +9,32 @@
 namespace app {
 
 void OnlineViews::TmLeaderboardRows(const std::vector<TmRow>& shown) {
-  TournamentUI* lobby = scene().Find<TournamentUI>();
-  if (!lobby) return;
   for (size_t i = 0; i < shown.size(); ++i)
-    lobby->RankNodeSet(shown[i].avatar, shown[i].trophy, shown[i].name, shown[i].value, static_cast<int>(i));
+    Links().lobby.RankNodeSet(shown[i].avatar, shown[i].trophy, shown[i].name, shown[i].value, static_cast<int>(i));
 }
 
-void OnlineViews::TmCoinChanged() {
-  if (TournamentUI* lobby = scene().Find<TournamentUI>()) lobby->CoinUpdate();
-}
+void OnlineViews::TmCoinChanged() { Links().lobby.CoinUpdate(); }
 
 void OnlineViews::TmLevelChanged() {
-  if (TournamentUI* lobby = scene().Find<TournamentUI>()) lobby->LevelUpdate();
-  if (TournamentRewardUI* reward = scene().Find<TournamentRewardUI>()) reward->LevelUpdate();
+  Links().lobby.LevelUpdate();
+  Links().reward.LevelUpdate();
 }
 
 void OnlineViews::TmRewardShow() {
-  UIManager* ui = scene().Find<UIManager>();
-  if (!ui || !ui->Open(ScreenId::TournamentReward)) return;
-  ui->InitOpened(ScreenId::TournamentReward);
+  UIManager& ui = Links().ui;
+  if (ui.Open(ScreenId::TournamentReward)) ui.InitOpened(ScreenId::TournamentReward);
 }
 
 void OnlineViews::TmRewardTop3(int index, const std::string& name, int avatar) {
-  if (TournamentRewardUI* reward = scene().Find<TournamentRewardUI>()) reward->SetTop3(index, name, avatar);
+  Links().reward.SetTop3(index, name, avatar);
 }
 
 void OnlineViews::TmRewardMyRank(int rank, const std::string& rankText, int value) {
-  if (TournamentRewardUI* reward = scene().Find<TournamentRewardUI>()) reward->SetMyRank(rank, rankText, value);
+  Links().reward.SetMyRank(rank, rankText, value);
 }
 
-void OnlineViews::TmRewardMyCoin(int coin) {
-  if (TournamentRewardUI* reward = scene().Find<TournamentRewardUI>()) reward->SetMyCoin(coin);
-}
+void OnlineViews::TmRewardMyCoin(int coin) { Links().reward.SetMyCoin(coin); }
 
-void OnlineViews::TmRewardMyTrophy(int trophy) {
-  if (TournamentRewardUI* reward = scene().Find<TournamentRewardUI>()) reward->SetMyTrophy(trophy);
-}
+void OnlineViews::TmRewardMyTrophy(int trophy) { Links().reward.SetMyTrophy(trophy); }
 
 }  // namespace app

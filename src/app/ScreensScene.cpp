@@ -81,7 +81,7 @@ ScreensParts BuildScreensScene(engine::Scene& s, GameObject* canvas, GameManager
   auto* ui = managers->AddComponent<UIManager>();
   auto* onStack = managers->AddComponent<GameScreensOnStack>();  // what the board asks of the screens
   auto* progress = managers->AddComponent<GameProgressManager>();
-  managers->AddComponent<AdManager>();
+  auto* ads = managers->AddComponent<AdManager>();
   // The result and records screens' share buttons hand their text to it.
   managers->AddComponent<Share>();
 
@@ -107,8 +107,7 @@ ScreensParts BuildScreensScene(engine::Scene& s, GameObject* canvas, GameManager
   if (auto* shop = ScreenPart<CoinShopUI>(*ui, ScreenId::CoinShop)) shop->Wire(coinLinks);
   if (auto* result = ScreenPart<ResultUI>(*ui, ScreenId::Result)) result->Wire(coinLinks);
   if (auto* notice = ScreenPart<NoticeUI>(*ui, ScreenId::Notice)) notice->Wire(coinLinks);
-  GameObject* gameObject = s.FindObject("Game");
-  WireSubsystemScreens(*ui, data, backend, gameObject ? gameObject->GetComponent<GameManager>() : nullptr);
+  WireSubsystemScreens(*ui, data, backend, &game);
   managers->AddComponent<CoinLabels>()->Follow(
       data.wallet, {ScreenPart<GameUI>(*ui, ScreenId::Game), ScreenPart<TitleUI>(*ui, ScreenId::Title),
                ScreenPart<CoinShopUI>(*ui, ScreenId::CoinShop), ScreenPart<ReviveUI>(*ui, ScreenId::Revive),
@@ -123,7 +122,7 @@ ScreensParts BuildScreensScene(engine::Scene& s, GameObject* canvas, GameManager
     progress->boardWidth = map->width;
     progress->boardHeight = map->height;
   }
-  return {*onStack, *progress};
+  return {*ui, *ads, *onStack, *progress};
 }
 
 }  // namespace app

@@ -2,6 +2,11 @@
 // The screens' part of the scene: the screen stack with its references, the saved-game keeper,
 // the ad manager, the game controller's side for the screens, every screen of a game (each by its
 // own builder), and the bindings of the Back key and of the links between screens.
+#include "platform/GameObject.h"
+#include "platform/Registry.h"
+#include "screens/UIManager.h"
+
+class AdManager;
 class BackendManager;
 class GameDataManager;
 class GameManager;
@@ -10,15 +15,25 @@ class GameScreens;
 
 namespace engine {
 class Scene;
-class GameObject;
 }  // namespace engine
 
 namespace app {
 
-// What the screens' part hands on to the controller's wiring.
+// What the screens' part built that the later parts are handed (none of it awake yet).
 struct ScreensParts {
-  GameScreens& screens;
+  UIManager& ui;
+  AdManager& ads;
+  GameScreens& screens;  // what the board asks of the screens
   GameProgressManager& progress;
+
+  // The component T of the screen `id`; a stack built without it is a wiring fault.
+  template <class T>
+  T& Screen(ScreenId id) const {
+    engine::GameObject* screen = ui.Screen(id);
+    T* part = screen ? screen->GetComponent<T>() : nullptr;
+    if (!part) engine::Registry::Fault("the screen stack has no " + engine::Registry::Name<T>());
+    return *part;
+  }
 };
 
 // Runs after BuildBoardScene (it needs the game controller and the HUD object "GameUI").

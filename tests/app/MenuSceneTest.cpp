@@ -54,7 +54,7 @@ struct MenuScene : ::testing::Test {
     ui = scene.CreateObject("UIManager")->AddComponent<UIManager>();
     // The menu screens of the table only, with the screen stack's Back actions.
     for (const app::ScreenEntry& entry : app::ScreenTable())
-      if (entry.build && kMenu.count(entry.id)) ui->SetScreen(entry.id, entry.build(scene, canvas));
+      if (entry.build && kMenu.count(entry.id)) ui->SetScreen(entry.id, entry.build(scene, canvas, *ui));
     app::BindScreenStack(*ui);
     BindMenuScreenLinks(ScreenLinks::Of(scene));
     runner.Boot();
