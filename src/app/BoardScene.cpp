@@ -202,7 +202,7 @@ BoardParts BuildBoardScene(engine::Scene& s, GameObject* canvas) {
   backgroundCanvas->sortingOrder = -10;
   GameObject* game = kit::Make(canvas, "Game", {0, v::kPlayAreaLift}, {720, 1280});
   auto* gm = game->AddComponent<GameManager>();
-  game->AddComponent<GameManagerControl>();  // the screens reach the controller through it
+  game->AddComponent<GameManagerControl>()->Wire(*gm);  // the screens reach the controller through it
 
   // Board and cells.
   GameObject* board = kit::Make(game, "Board", v::kBoardCentre, {720, 1100});

@@ -13,8 +13,6 @@
 #include "platform/backend/BackendClient.h"
 #include "platform/backend/HttpTransport.h"
 #include "platform/signin/LocalPlatformSignIn.h"
-#include "screens/MenuLinks.h"
-#include "screens/ScreenLinks.h"
 #include "screens/GameUI.h"
 #include "screens/ResultUI.h"
 #include "screens/TitleUI.h"
@@ -98,14 +96,6 @@ void BuildOnline(engine::Scene& scene, const AppOptions& options, BackendManager
        screens.Screen<GameUI>(ScreenId::Game), screens.Screen<RankUI>(ScreenId::Rank),
        screens.Screen<LoginUI>(ScreenId::Login), screens.Screen<NoticeUI>(ScreenId::Notice),
        screens.Screen<TournamentUI>(ScreenId::Tournament), screens.Screen<TournamentRewardUI>(ScreenId::TournamentReward)});
-
-  MenuLinks& menu = MenuLinks::Of(scene);
-  menu.linkGameServices = [&manager] { manager.LinkGameServices(); };
-  menu.linkOffered = [&manager] { return manager.loginType == LoginType::Guest; };
-  // The lobby's first visit on this device offers the avatar screen ("pfChangeNick").
-  menu.changeNick = [&manager] { return manager.ChangeNick(); };
-  menu.setChangeNick = [&manager] { manager.SetChangeNick(true); };
-  ScreenLinks::Of(scene).backendGetMyRank = [&manager] { manager.GetMyRank(); };
 }
 
 }  // namespace app

@@ -17,12 +17,17 @@
 #include "platform/ui/Graphic.h"
 #include "screens/BoostUI.h"
 #include "screens/CoinShopUI.h"
+#include "screens/ExitUI.h"
 #include "screens/GameManagerMenuControl.h"
 #include "screens/GameUI.h"
+#include "screens/ItemInfoUI.h"
 #include "screens/ItemShopUI.h"
+#include "screens/PauseUI.h"
 #include "screens/RecordUI.h"
 #include "screens/ResultUI.h"
 #include "screens/ReviveUI.h"
+#include "screens/RewardUI.h"
+#include "screens/SettingUI.h"
 #include "screens/TitleUI.h"
 #include "screens/online/AvatarUI.h"
 #include "screens/online/RankUI.h"
@@ -31,9 +36,7 @@
 #include "screens/online/TournamentUI.h"
 #include "screens/rewards/DailyUI.h"
 #include "screens/rewards/WeeklyUI.h"
-#include "screens/MenuBindings.h"
-#include "screens/MenuLinks.h"
-#include "screens/ScreenLinks.h"
+#include "screens/TitleAccountOnManagers.h"
 #include "screens/UIManager.h"
 
 namespace app {
@@ -56,16 +59,14 @@ T* ScreenPart(const UIManager& ui, ScreenId id) {
 }
 
 // The daily, weekly, leaderboard and tournament screens get their links. The online screens'
-// pictures are the game controller's; a scene without one leaves them unwired (they stop at their
-// first use).
-void WireSubsystemScreens(UIManager& ui, GameDataManager& data, BackendManager& backend, const GameManager* game) {
+// pictures are the game controller's.
+void WireSubsystemScreens(UIManager& ui, GameDataManager& data, BackendManager& backend, const GameManager& game) {
   if (TitleUI* title = ScreenPart<TitleUI>(ui, ScreenId::Title)) {
     const RewardScreenLinks rewards{ui, data, *title};
     if (auto* weekly = ScreenPart<WeeklyUI>(ui, ScreenId::Weekly)) weekly->Wire(rewards);
     if (auto* daily = ScreenPart<DailyUI>(ui, ScreenId::Daily)) daily->Wire(rewards);
   }
-  if (!game) return;
-  const OnlineScreenLinks online{data, backend.tournament, game->Look().avatarSprites, game->Look().levelSprites};
+  const OnlineScreenLinks online{data, backend.tournament, game.Look().avatarSprites, game.Look().levelSprites};
   if (auto* lobby = ScreenPart<TournamentUI>(ui, ScreenId::Tournament)) lobby->Wire(online);
   if (auto* result = ScreenPart<TournamentResult>(ui, ScreenId::TournamentResult)) result->Wire(online);
   if (auto* reward = ScreenPart<TournamentRewardUI>(ui, ScreenId::TournamentReward)) reward->Wire(online);
@@ -75,8 +76,32 @@ void WireSubsystemScreens(UIManager& ui, GameDataManager& data, BackendManager& 
 
 }  // namespace
 
-ScreensParts BuildScreensScene(engine::Scene& s, GameObject* canvas, GameManager& game, GameDataManager& data,
-                               BackendManager& backend) {
+void WireScreens(UIManager& ui, GameDataManager& data, BackendManager& backend, GameSettingManager& settings) {
+  const CoinScreenLinks coins{ui, data, backend};
+  const StackLinks stack{ui};
+  const SettingScreenLinks switches{ui, settings};
+  if (auto* title = ScreenPart<TitleUI>(ui, ScreenId::Title)) {
+    auto* account = ui.gameObject()->AddComponent<TitleAccountOnManagers>();
+    account->Wire(coins);
+    title->Wire(coins, *account);
+  }
+  if (auto* revive = ScreenPart<ReviveUI>(ui, ScreenId::Revive)) revive->Wire(coins);
+  if (auto* boost = ScreenPart<BoostUI>(ui, ScreenId::Boost)) boost->Wire(coins);
+  if (auto* shop = ScreenPart<CoinShopUI>(ui, ScreenId::CoinShop))
+    shop->Wire(coins, {ScreenPart<ItemShopUI>(ui, ScreenId::ItemShop), ScreenPart<TournamentUI>(ui, ScreenId::Tournament)});
+  if (auto* result = ScreenPart<ResultUI>(ui, ScreenId::Result)) result->Wire(coins);
+  if (auto* record = ScreenPart<RecordUI>(ui, ScreenId::Record)) record->Wire(coins);
+  if (auto* reward = ScreenPart<RewardUI>(ui, ScreenId::Reward)) reward->Wire(coins);
+  if (auto* notice = ScreenPart<NoticeUI>(ui, ScreenId::Notice)) notice->Wire(coins);
+  if (auto* exit = ScreenPart<ExitUI>(ui, ScreenId::Exit)) exit->Wire(stack);
+  if (auto* info = ScreenPart<ItemInfoUI>(ui, ScreenId::ItemInfo)) info->Wire(stack);
+  if (auto* pause = ScreenPart<PauseUI>(ui, ScreenId::Pause)) pause->Wire(switches);
+  if (auto* setting = ScreenPart<SettingUI>(ui, ScreenId::Setting)) setting->Wire(switches);
+  if (auto* items = ScreenPart<ItemShopUI>(ui, ScreenId::ItemShop)) items->Wire(coins);
+}
+
+ScreensParts BuildScreensScene(engine::Scene& s, GameObject* canvas, GameManager& gm, GameDataManager& data,
+                               BackendManager& backend, GameSettingManager& settings) {
   GameObject* managers = s.CreateObject("ScreenManagers");
   auto* ui = managers->AddComponent<UIManager>();
   auto* onStack = managers->AddComponent<GameScreensOnStack>();  // what the board asks of the screens
@@ -91,34 +116,23 @@ ScreensParts BuildScreensScene(engine::Scene& s, GameObject* canvas, GameManager
   order->overrideSorting = true;
   order->sortingOrder = 10;
 
-  // The links are bound before the screens are built.
-  ScreenLinks& links = ScreenLinks::Of(s);
-  BindMenuScreenLinks(links);
-  // The title's weekly attendance check opens the weekly screen when today's reward is due.
-  // The player data and the stack are the scene's own: they last as long as its links.
-  MenuLinks::Of(s).checkWeekendReward = [&data, ui] {
-    if (data.CheckWeekendReward()) ui->Open(ScreenId::Weekly);
-  };
   BuildScreens(s, root, *ui);
-  // Components are not awake yet, so not in the scene's registry: the screens are handed theirs.
-  const CoinScreenLinks coinLinks{*ui, data, backend};
-  if (auto* revive = ScreenPart<ReviveUI>(*ui, ScreenId::Revive)) revive->Wire(coinLinks);
-  if (auto* boost = ScreenPart<BoostUI>(*ui, ScreenId::Boost)) boost->Wire(coinLinks);
-  if (auto* shop = ScreenPart<CoinShopUI>(*ui, ScreenId::CoinShop)) shop->Wire(coinLinks);
-  if (auto* result = ScreenPart<ResultUI>(*ui, ScreenId::Result)) result->Wire(coinLinks);
-  if (auto* notice = ScreenPart<NoticeUI>(*ui, ScreenId::Notice)) notice->Wire(coinLinks);
-  WireSubsystemScreens(*ui, data, backend, &game);
+  WireScreens(*ui, data, backend, settings);
+  WireSubsystemScreens(*ui, data, backend, gm);
   managers->AddComponent<CoinLabels>()->Follow(
       data.wallet, {ScreenPart<GameUI>(*ui, ScreenId::Game), ScreenPart<TitleUI>(*ui, ScreenId::Title),
                ScreenPart<CoinShopUI>(*ui, ScreenId::CoinShop), ScreenPart<ReviveUI>(*ui, ScreenId::Revive),
                ScreenPart<ResultUI>(*ui, ScreenId::Result), ScreenPart<RecordUI>(*ui, ScreenId::Record),
                ScreenPart<ItemShopUI>(*ui, ScreenId::ItemShop), ScreenPart<TournamentUI>(*ui, ScreenId::Tournament)});
+  // The HUD is built with the board; it and the controller's side for the menus are handed the
+  // controller.
   GameObject* hud = ui->Screen(ScreenId::Game);
-  game.gameObject()->AddComponent<GameManagerMenuControl>();
-  game.Place(HudGroups{HudChild(hud, "g_rank"), HudChild(hud, "g_score"), HudChild(hud, "g_bestScore"),
-                       HudChild(hud, "g_nextBlock"), HudChild(hud, "g_coin"), HudChild(hud, "g_round"),
-                       HudChild(hud, "g_timer")});
-  if (const Map* map = game.Places().m_Map) {
+  if (auto* hudScreen = ScreenPart<GameUI>(*ui, ScreenId::Game)) hudScreen->Wire({*ui, data, backend}, gm);
+  gm.gameObject()->AddComponent<GameManagerMenuControl>()->Wire(gm);
+  gm.Place(HudGroups{HudChild(hud, "g_rank"), HudChild(hud, "g_score"), HudChild(hud, "g_bestScore"),
+                     HudChild(hud, "g_nextBlock"), HudChild(hud, "g_coin"), HudChild(hud, "g_round"),
+                     HudChild(hud, "g_timer")});
+  if (const Map* map = gm.Places().m_Map) {
     progress->boardWidth = map->width;
     progress->boardHeight = map->height;
   }

@@ -12,6 +12,8 @@ class GameDataManager;
 class GameManager;
 class GameProgressManager;
 class GameScreens;
+class GameSettingManager;
+class UIManager;
 
 namespace engine {
 class Scene;
@@ -19,6 +21,7 @@ class Scene;
 
 namespace app {
 
+// Runs after BuildBoardScene, which built the controller `game` and the HUD object "GameUI".
 // What the screens' part built that the later parts are handed (none of it awake yet).
 struct ScreensParts {
   UIManager& ui;
@@ -36,10 +39,14 @@ struct ScreensParts {
   }
 };
 
-// Runs after BuildBoardScene (it needs the game controller and the HUD object "GameUI").
-// The screens' coin labels follow `data`'s wallet; the screens that spend coins are handed
-// `data` and `backend`.
+// The screens' coin labels follow `data`'s wallet; the screens are handed the managers (see
+// WireScreens) and the HUD and the controller's sides for the screens are handed the controller.
 ScreensParts BuildScreensScene(engine::Scene& scene, engine::GameObject* canvas, GameManager& game,
-                               GameDataManager& data, BackendManager& backend);
+                               GameDataManager& data, BackendManager& backend, GameSettingManager& settings);
+
+// Hands each built screen of `ui` the stack, the managers and the other screens it works with.
+// Components join the scene's registry only when they wake, so the screens cannot look these up
+// while the scene is built. A screen the scene lacks is skipped.
+void WireScreens(UIManager& ui, GameDataManager& data, BackendManager& backend, GameSettingManager& settings);
 
 }  // namespace app

@@ -11,7 +11,6 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Sprites.h"
-#include "screens/ScreenLinks.h"
 #include "screens/UIManager.h"
 #include "services/TmpLocalization.h"
 
@@ -176,7 +175,6 @@ GameObject* BuildTournamentUI(engine::Scene& scene, GameObject* parent, const UI
   MyRow(panel, lobby);
   List(panel, lobby);
   Buttons(panel, lobby);
-  ScreenLinks::Of(scene).tournamentUICoinReset = On(*lobby, &TournamentUI::CoinReset);
   return screen;
 }
 

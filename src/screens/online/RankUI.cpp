@@ -60,7 +60,7 @@ void RankUI::Exit() {
   UIManager& ui = scene().Get<UIManager>();
   const std::string top = ui.Peek();
   if (top == UIManager::kGameUI) {
-    ScreenParts::OpenContinueOverlay();
+    ui.Open(ScreenId::Continue);
   } else if (top.empty()) {
     // Opened from the title screen, which closed for it; it comes back without Init.
     ui.Open(ScreenId::Title);

@@ -20,6 +20,7 @@
 #include "online/TournamentSession.h"
 #include "platform/SingleInstance.h"
 #include "screens/online/OnlineScreenLinks.h"
+#include "screens/CoinsShown.h"
 #include "screens/ScreenInit.h"
 
 namespace engine {
@@ -32,7 +33,7 @@ class BackendManager;
 class TmpLocalization;
 class TournamentNode;
 
-class TournamentUI : public engine::SingleInstance<TournamentUI>, public ScreenInit {
+class TournamentUI : public engine::SingleInstance<TournamentUI>, public ScreenInit, public CoinsShown {
  public:
   // Set in the scene: the rows are the TournamentNode children of `content`, in place order,
   // `rowHeight` apart from its top; the scroll view moves `content`.
@@ -89,6 +90,8 @@ class TournamentUI : public engine::SingleInstance<TournamentUI>, public ScreenI
   void LevelUpdate();
   void CoinUpdate();
   void CoinReset();
+  // The coin shop closed over the lobby.
+  void ShowCoins() override { CoinReset(); }
   void ClearList();
   // Shows row `index` with `name`, `score`, avatar picture `avatar` and the level icon of
   // `trophy`. An index past the rows of the scene is dropped with a log line.
