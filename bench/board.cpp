@@ -42,7 +42,9 @@ struct AimBoard {
     gm = GameManager::Instance;
     shooter = Shooter::Instance;
     // The container must not sink while the benchmark holds the aim for minutes of game time.
-    gm->downSpeed = 0;
+    BoardLook still = gm->Look();
+    still.downSpeed = 0;
+    gm->Place(still);
     gm->StartNormalGame();
     gm->SetUpBoard(CrowdedBoard());
     gm->SetUpState(GameState::SHOOT);

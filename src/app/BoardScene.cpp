@@ -280,9 +280,10 @@ BoardParts BuildBoardScene(engine::Scene& s, GameObject* canvas) {
   line1->fadeOut = true;
 
   // The launcher at the bottom centre.
+  BoardPlaces places;
   GameObject* launcher = kit::Make(game, "Shooter", v::kLauncherPosition, v::kCellPictureSize);
-  gm->m_Shooter = BuildLauncher(launcher, nullptr);
-  gm->m_Shooter->Wire({*gm});
+  places.m_Shooter = BuildLauncher(launcher, nullptr);
+  places.m_Shooter->Wire({*gm});
 
   // World-measure markers and the touch hint.
   GameObject* normalPoint = kit::Make(canvas, "NormalPoint", {v::kNormalPointX, 0}, {1, 1});
@@ -296,11 +297,11 @@ BoardParts BuildBoardScene(engine::Scene& s, GameObject* canvas) {
   // The HUD: score, counters, preview strip, item buttons (its own builder); the launcher's
   // next-block picture goes into its preview slot.
   GameObject* hud = BuildGameUI(s, canvas);
-  AttachNextBlock(hud, gm->m_Shooter);
+  AttachNextBlock(hud, places.m_Shooter);
   GameObject* coinIcon = hud->Find("g_coin/CoinIcon");
 
   // Templates.
-  gm->hexagonObj = Template(templates, [gm](GameObject* parent) { return MakeHexagon(parent, *gm); });
+  places.hexagonObj = Template(templates, [gm](GameObject* parent) { return MakeHexagon(parent, *gm); });
   BoardEffects::Templates effects;
   effects.breakHexagon = Template(templates, MakeBreakHexagon);
   effects.merge = Template(templates, MakeMergeEffect);
@@ -313,29 +314,32 @@ BoardParts BuildBoardScene(engine::Scene& s, GameObject* canvas) {
   gm->Effects().SetTemplates(effects);
 
   // The controller's references and values.
-  gm->m_Map = map;
-  gm->mapParent = &container->transform();
-  gm->gameUITran = &hud->transform();
-  gm->coinTran = &coinIcon->transform();
-  gm->waringLine = &warningLine->transform();
-  gm->waringObj = warningObj;
-  gm->line1 = line1;
-  gm->touchImage = touchImage;
-  gm->touchTran = &touch->transform();
-  gm->normalPoint = &normalPoint->transform();
-  gm->radiusPoint = &radiusPoint->transform();
-  gm->mapSprite = engine::sprites::kEmptyCell;
+  places.m_Map = map;
+  places.mapParent = &container->transform();
+  places.gameUITran = &hud->transform();
+  places.coinTran = &coinIcon->transform();
+  places.waringLine = &warningLine->transform();
+  places.waringObj = warningObj;
+  places.line1 = line1;
+  places.touchImage = touchImage;
+  places.touchTran = &touch->transform();
+  places.normalPoint = &normalPoint->transform();
+  places.radiusPoint = &radiusPoint->transform();
+  BoardLook look;
+  look.mapSprite = engine::sprites::kEmptyCell;
   for (int level = 0; level < 19; ++level) {
-    gm->blockSprites.push_back(engine::sprites::Hex(level));
-    gm->effectColor.push_back(palette::BlockColor(level));
+    look.blockSprites.push_back(engine::sprites::Hex(level));
+    look.effectColor.push_back(palette::BlockColor(level));
   }
-  for (int i = 0; i < engine::sprites::kAvatars; ++i) gm->avatarSprites.push_back(engine::sprites::Avatar(i));
-  for (int i = 0; i < engine::sprites::kLevelIcons; ++i) gm->levelSprites.push_back(engine::sprites::LevelIcon(i));
-  gm->firstUp = v::kFirstUp;
-  gm->mergeUp = v::kMergeUp;
-  gm->downSpeed = v::kDownSpeed;
-  gm->radiusControl = v::kRadiusControl;
-  gm->hexagonSize = v::kCellPictureSize;
+  for (int i = 0; i < engine::sprites::kAvatars; ++i) look.avatarSprites.push_back(engine::sprites::Avatar(i));
+  for (int i = 0; i < engine::sprites::kLevelIcons; ++i) look.levelSprites.push_back(engine::sprites::LevelIcon(i));
+  look.firstUp = v::kFirstUp;
+  look.mergeUp = v::kMergeUp;
+  look.downSpeed = v::kDownSpeed;
+  look.radiusControl = v::kRadiusControl;
+  look.hexagonSize = v::kCellPictureSize;
+  gm->Place(places);
+  gm->Place(look);
   return {*gm, *pool};
 }
 

@@ -1,8 +1,6 @@
 #pragma once
 // The board's part of the scene: pool, board and cells, container, walls, ceiling, dead line,
 // launcher, templates, the plain score display and the game controller.
-class GameManager;
-
 namespace engine {
 class Scene;
 class GameObject;

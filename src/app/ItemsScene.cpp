@@ -85,19 +85,20 @@ HammerSwing& BuildHammer(engine::Scene& s, GameObject* canvas) {
 
 void BuildTutorial(engine::Scene& s, GameObject* canvas, GameManager* gm) {
   GameObject* root = kit::Make(canvas, "Tutorial", {}, {720, 1280});
+  LessonPlaces lesson;
   // The markers' anchored positions are in the board's grid, with (0, 0) at the board's centre
   // (the play area's lift included).
   GameObject* targets = kit::Make(root, "Targets", v::kBoardCentre + engine::Vec2{0, v::kPlayAreaLift}, {10, 10});
   for (int i = 0; i < 5; ++i) {
     engine::Image* marker =
         kit::PictureNode(targets, "Target" + std::to_string(i), "hex/ghost", {}, v::kCellPictureSize);
-    gm->targetRectTrans.push_back(&marker->transform());
-    gm->targetImages.push_back(marker);
+    lesson.targetRectTrans.push_back(&marker->transform());
+    lesson.targetImages.push_back(marker);
   }
   Caption("Aim", root, {0, 530}, {640, 60}, 32, "tutorialAim", "Drag to aim and release to shoot!");
   engine::Button* skip = LessonButton("SkipBtn", root, {255, 600}, {180, 70}, "button/grey", "skip", "Skip",
                                       "GameManager.SkipBtn", [gm] { gm->SkipBtn(); });
-  gm->skipBtn = skip->gameObject();
+  lesson.skipBtn = skip->gameObject();
 
   // The praise above the info panel, clear of the merged block: a big caption on a badge with a
   // star at each end, so the stars stay by the caption in either language.
@@ -108,7 +109,7 @@ void BuildTutorial(engine::Scene& s, GameObject* canvas, GameManager* gm) {
   engine::Text* cheer = Styled(Caption("Label", praise, {0, 2}, {300, 84}, 50, "goodJob", "Great shot!"), 2);
   cheer->autoSize = true;
   cheer->fontSizeMin = 25;
-  gm->goodjob = praise;
+  lesson.goodjob = praise;
   praise->SetActive(false);
 
   // The info panel: it takes every touch while shown, so nothing is aimed through it.
@@ -117,19 +118,20 @@ void BuildTutorial(engine::Scene& s, GameObject* canvas, GameManager* gm) {
   // The screens' panel, with their ink.
   panel->sprite = "panel";
   panel->SetColor(engine::Color::Hex(kit::colors::kPanel));
-  gm->g_tutorialInfo = info;
-  gm->tutorialInfo1 = Caption("Info1", info, {0, 70}, {560, 160}, 34, "tutorialMerge",
-                              "Match the same numbers to merge them\ninto a bigger number!");
-  gm->tutorialInfo1->SetActive(false);
-  gm->tutorialInfo2 =
+  lesson.g_tutorialInfo = info;
+  lesson.tutorialInfo1 = Caption("Info1", info, {0, 70}, {560, 160}, 34, "tutorialMerge",
+                                 "Match the same numbers to merge them\ninto a bigger number!");
+  lesson.tutorialInfo1->SetActive(false);
+  lesson.tutorialInfo2 =
       Caption("Info2", info, {0, 70}, {560, 160}, 36, "tutorialDone", "Well done!\nNow try the real game.");
-  for (GameObject* line : {gm->tutorialInfo1, gm->tutorialInfo2}) Styled(line, 0)->color = kit::colors::kMenuInk;
+  for (GameObject* line : {lesson.tutorialInfo1, lesson.tutorialInfo2}) Styled(line, 0)->color = kit::colors::kMenuInk;
   LessonButton("StartBtn", info, {0, -100}, {260, 90}, "button/green", "start", "Start", "GameManager.TutorialBtn",
                [gm] { gm->TutorialBtn(); });
   info->SetActive(false);
 
-  gm->tutorial = root;
+  lesson.tutorial = root;
   root->SetActive(false);
+  gm->Place(lesson);
 }
 
 }  // namespace

@@ -1,9 +1,7 @@
 #pragma once
 // The items' and the lesson's part of the scene: the hammer's swing view, the item screens'
 // hand-over point, and the lesson overlay (target markers, skip button, info panel, praise).
-// Built after the board (it fills the game controller's lesson fields).
-class GameManager;
-
+// Built after the board (it places the game controller's lesson).
 namespace engine {
 class Scene;
 class GameObject;
@@ -14,6 +12,7 @@ class ItemScreens;
 
 namespace app {
 
+// What the items' part hands on to the controller's wiring.
 struct ItemsParts {
   ItemScreens& items;
   HammerSwing& hammer;

@@ -66,7 +66,7 @@ void WireSubsystemScreens(UIManager& ui, GameDataManager& data, BackendManager& 
     if (auto* weekly = ScreenPart<WeeklyUI>(ui, ScreenId::Weekly)) weekly->Wire(rewards);
     if (auto* daily = ScreenPart<DailyUI>(ui, ScreenId::Daily)) daily->Wire(rewards);
   }
-  const OnlineScreenLinks online{data, backend.tournament, game.avatarSprites, game.levelSprites};
+  const OnlineScreenLinks online{data, backend.tournament, game.Look().avatarSprites, game.Look().levelSprites};
   if (auto* lobby = ScreenPart<TournamentUI>(ui, ScreenId::Tournament)) lobby->Wire(online);
   if (auto* result = ScreenPart<TournamentResult>(ui, ScreenId::TournamentResult)) result->Wire(online);
   if (auto* reward = ScreenPart<TournamentRewardUI>(ui, ScreenId::TournamentReward)) reward->Wire(online);
@@ -129,14 +129,10 @@ ScreensParts BuildScreensScene(engine::Scene& s, GameObject* canvas, GameManager
   GameObject* hud = ui->Screen(ScreenId::Game);
   if (auto* hudScreen = ScreenPart<GameUI>(*ui, ScreenId::Game)) hudScreen->Wire({*ui, data, backend}, gm);
   gm.gameObject()->AddComponent<GameManagerMenuControl>()->Wire(gm);
-  gm.g_rank = HudChild(hud, "g_rank");
-  gm.g_score = HudChild(hud, "g_score");
-  gm.g_bestScore = HudChild(hud, "g_bestScore");
-  gm.g_nextBlock = HudChild(hud, "g_nextBlock");
-  gm.g_coin = HudChild(hud, "g_coin");
-  gm.g_round = HudChild(hud, "g_round");
-  gm.g_timer = HudChild(hud, "g_timer");
-  if (const Map* map = gm.m_Map) {
+  gm.Place(HudGroups{HudChild(hud, "g_rank"), HudChild(hud, "g_score"), HudChild(hud, "g_bestScore"),
+                     HudChild(hud, "g_nextBlock"), HudChild(hud, "g_coin"), HudChild(hud, "g_round"),
+                     HudChild(hud, "g_timer")});
+  if (const Map* map = gm.Places().m_Map) {
     progress->boardWidth = map->width;
     progress->boardHeight = map->height;
   }

@@ -25,7 +25,7 @@ void StartUp::EndStartUp() {
   if (links.game.State() != GameState::NONE) return;
   if (!links.data.tutorial) {
     UIExtension::DeactivateUI(links.ui.titleUI);
-    links.game.m_Mode = GameMode::NORMAL;
+    links.game.SetMode(GameMode::NORMAL);
     links.game.GameStart();
     return;
   }

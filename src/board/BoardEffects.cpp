@@ -44,7 +44,7 @@ void BoardEffects::Merge(engine::RectTransform* block, MergeCheck direction, int
 }
 
 void BoardEffects::FirstBurst(engine::RectTransform* at) {
-  if (auto* fx = dynamic_cast<ComboEffect*>(Take(m_Templates.combo2, m_Game.gameUITran, at))) {
+  if (auto* fx = dynamic_cast<ComboEffect*>(Take(m_Templates.combo2, m_Game.Places().gameUITran, at))) {
     fx->transform().SetLocalScale(kBurstScale);
     const engine::Color white = engine::Color::White();
     fx->Init(&white);
@@ -52,14 +52,14 @@ void BoardEffects::FirstBurst(engine::RectTransform* at) {
 }
 
 void BoardEffects::ComboBurst(engine::RectTransform* at) {
-  if (auto* fx = dynamic_cast<ComboEffect*>(Take(m_Templates.combo, m_Game.mapParent, at))) {
+  if (auto* fx = dynamic_cast<ComboEffect*>(Take(m_Templates.combo, m_Game.Places().mapParent, at))) {
     fx->transform().SetLocalScale(kBurstScale);
     fx->Init(nullptr);
   }
 }
 
 void BoardEffects::Boom(engine::RectTransform* at, int num) {
-  if (auto* fx = dynamic_cast<ComboEffect*>(Take(m_Templates.combo2, m_Game.gameUITran, at))) {
+  if (auto* fx = dynamic_cast<ComboEffect*>(Take(m_Templates.combo2, m_Game.Places().gameUITran, at))) {
     fx->transform().SetLocalScale(kBurstScale);
     const engine::Color color = m_Game.EffectColor(num);
     fx->Init(&color);
@@ -67,33 +67,33 @@ void BoardEffects::Boom(engine::RectTransform* at, int num) {
 }
 
 void BoardEffects::ComboText(engine::RectTransform* at, int combo) {
-  if (auto* fx = dynamic_cast<ComboTxtEffect*>(Take(m_Templates.comboTxt, m_Game.mapParent, nullptr)))
-    fx->Init(combo, at->position(), m_Game.normal);
+  if (auto* fx = dynamic_cast<ComboTxtEffect*>(Take(m_Templates.comboTxt, m_Game.Places().mapParent, nullptr)))
+    fx->Init(combo, at->position(), m_Game.Normal());
 }
 
 void BoardEffects::Score(engine::RectTransform* at, int value) {
-  if (auto* fx = dynamic_cast<ScoreEffect*>(Take(m_Templates.score, m_Game.mapParent, at))) {
+  if (auto* fx = dynamic_cast<ScoreEffect*>(Take(m_Templates.score, m_Game.Places().mapParent, at))) {
     fx->transform().SetLocalScale(1);
     fx->Init(value);
   }
 }
 
 void BoardEffects::Coin(engine::Vec2 from, int value) {
-  if (auto* fx = dynamic_cast<CoinEffect*>(Take(m_Templates.coin, m_Game.gameUITran, nullptr))) {
-    fx->Init(from, m_Game.coinTran);
+  if (auto* fx = dynamic_cast<CoinEffect*>(Take(m_Templates.coin, m_Game.Places().gameUITran, nullptr))) {
+    fx->Init(from, m_Game.Places().coinTran);
     m_Links.value().screens.HudCoinsFlying(value);
   }
 }
 
 void BoardEffects::Glow(engine::RectTransform* at) {
-  if (auto* fx = dynamic_cast<GlowEffect*>(Take(m_Templates.glow, m_Game.gameUITran, at))) {
+  if (auto* fx = dynamic_cast<GlowEffect*>(Take(m_Templates.glow, m_Game.Places().gameUITran, at))) {
     fx->transform().SetLocalScale(kGlowScale);
     fx->Init();
   }
 }
 
 void BoardEffects::Shake() {
-  engine::RectTransform* hud = m_Game.gameUITran;
+  engine::RectTransform* hud = m_Game.Places().gameUITran;
   if (!hud || m_Game.scene().tweens().IsTweening(hud)) return;
   engine::DOShakePosition(*hud, 0.2f, 10, 10, 0, true, true);
 }

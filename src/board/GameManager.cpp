@@ -28,19 +28,19 @@ GameManager::~GameManager() = default;
 
 void GameManager::Wire(const GameManagerLinks& links) {
   m_Links.emplace(links);
-  m_Round.Wire(scene(), links.backend, links.screens, m_Shooter);
+  m_Round.Wire(scene(), links.backend, links.screens, m_Places.m_Shooter);
   m_Effects.Wire(links.pool, links.screens);
 }
 
 void GameManager::Start() {
   RefreshMeasures();
-  if (m_Map) m_Map->SetMap();
-  if (m_Shooter) m_Shooter->PrepareDot();
+  if (m_Places.m_Map) m_Places.m_Map->SetMap();
+  if (m_Places.m_Shooter) m_Places.m_Shooter->PrepareDot();
 }
 
 void GameManager::RefreshMeasures() {
-  if (normalPoint) normal = normalPoint->position().x;
-  if (radiusPoint) radius = radiusPoint->position().x;
+  if (m_Places.normalPoint) normal = m_Places.normalPoint->position().x;
+  if (m_Places.radiusPoint) radius = m_Places.radiusPoint->position().x;
 }
 
 // Frame: measures, then (outside the tutorial) the drift, the sunk-board rule and the
@@ -81,24 +81,24 @@ void GameManager::Update() {
 // never loses ground, and a stalled board reaches the sunk offset after |kSunkOffset| / downSpeed
 // seconds of waiting.
 void GameManager::Drift(float dt) {
-  if (!mapParent || m_State != GameState::SHOOT || downSpeed <= 0) return;
-  const engine::Vec2 p = mapParent->anchoredPosition();
-  mapParent->SetAnchoredPosition({p.x, p.y - downSpeed * dt});
+  if (!m_Places.mapParent || m_State != GameState::SHOOT || m_Look.downSpeed <= 0) return;
+  const engine::Vec2 p = m_Places.mapParent->anchoredPosition();
+  m_Places.mapParent->SetAnchoredPosition({p.x, p.y - m_Look.downSpeed * dt});
 }
 
 void GameManager::UpdateWarning() {
-  if (!m_Map || !waringLine) return;
-  MapPoint* cell = m_Map->GetMapPoint(m_Map->lastRow * m_Map->width + 1);
+  if (!m_Places.m_Map || !m_Places.waringLine) return;
+  MapPoint* cell = m_Places.m_Map->GetMapPoint(m_Places.m_Map->lastRow * m_Places.m_Map->width + 1);
   if (!cell) return;
-  const bool below = cell->transform().position().y < waringLine->position().y;
+  const bool below = cell->transform().position().y < m_Places.waringLine->position().y;
   if (below && !warning) {
-    if (line1) line1->Play();
-    if (waringObj) waringObj->SetActive(true);
+    if (m_Places.line1) m_Places.line1->Play();
+    if (m_Places.waringObj) m_Places.waringObj->SetActive(true);
     warning = true;
     BoardServices::Of(scene()).MusicPitch(1.5f);
   } else if (!below && warning) {
-    if (line1) line1->Stop();
-    if (waringObj) waringObj->SetActive(false);
+    if (m_Places.line1) m_Places.line1->Stop();
+    if (m_Places.waringObj) m_Places.waringObj->SetActive(false);
     warning = false;
     BoardServices::Of(scene()).MusicPitch(1);
   }
@@ -113,34 +113,34 @@ MapPoint* GameManager::GetTargetMapPoint(int x, int y, MergeCheck mergeCheck) co
 // A lift that does not reach the rest position still lifts: with the drift, a board sunk by more
 // than one lift must be able to climb back shot by shot.
 void GameManager::MapUp(float upScale) {
-  if (!mapParent) return;
-  const float y = mapParent->anchoredPosition().y + upScale;
-  mapParent->SetAnchoredPosition({0, std::min(0.0f, y)});
+  if (!m_Places.mapParent) return;
+  const float y = m_Places.mapParent->anchoredPosition().y + upScale;
+  m_Places.mapParent->SetAnchoredPosition({0, std::min(0.0f, y)});
 }
 
-float GameManager::MapOffset() const { return mapParent ? mapParent->anchoredPosition().y : 0; }
+float GameManager::MapOffset() const { return m_Places.mapParent ? m_Places.mapParent->anchoredPosition().y : 0; }
 
 const std::string& GameManager::BlockSprite(int level) const {
   static const std::string kNone;
-  if (blockSprites.empty()) return kNone;
-  return blockSprites[std::clamp(level, 0, static_cast<int>(blockSprites.size()) - 1)];
+  if (m_Look.blockSprites.empty()) return kNone;
+  return m_Look.blockSprites[std::clamp(level, 0, static_cast<int>(m_Look.blockSprites.size()) - 1)];
 }
 
 engine::Color GameManager::EffectColor(int level) const {
-  if (effectColor.empty()) return engine::Color::White();
-  return effectColor[std::clamp(level, 0, static_cast<int>(effectColor.size()) - 1)];
+  if (m_Look.effectColor.empty()) return engine::Color::White();
+  return m_Look.effectColor[std::clamp(level, 0, static_cast<int>(m_Look.effectColor.size()) - 1)];
 }
 
 Hexagon* GameManager::CreateHexagon(MapPoint* mapPoint, int num, engine::Vec2, const std::vector<Vec3>& movePos,
                                     bool hasCoin) {
   if (!mapPoint) return nullptr;
   Enter(GameState::CHECK);
-  auto* h = Links().pool.GetObject<Hexagon>(hexagonObj, mapParent);
+  auto* h = Links().pool.GetObject<Hexagon>(m_Places.hexagonObj, m_Places.mapParent);
   if (!h) return nullptr;
   m_Turn.Fired(h);
   h->transform().SetLocalScale(1);
-  h->transform().SetSizeDelta(hexagonSize);
-  h->transform().SetPosition(m_Shooter ? m_Shooter->transform().position() : engine::Vec2{});
+  h->transform().SetSizeDelta(m_Look.hexagonSize);
+  h->transform().SetPosition(m_Places.m_Shooter ? m_Places.m_Shooter->transform().position() : engine::Vec2{});
   h->first = false;
   if (h->m_col) h->m_col->isTrigger = false;
   h->m_mapPoint = mapPoint;
@@ -154,15 +154,15 @@ Hexagon* GameManager::CreateHexagon(MapPoint* mapPoint, int num, engine::Vec2, c
 
 Hexagon* GameManager::PlaceBlock(const HexagonData& d) {
   MapPoint* cell = GetMapPoint(d.index);
-  if (!cell || !m_Map || d.index >= m_Map->playableCells()) {
+  if (!cell || !m_Places.m_Map || d.index >= m_Places.m_Map->playableCells()) {
     engine::Log::Write("GameManager: a block names no cell of the board (" + std::to_string(d.index) + ")");
     return nullptr;
   }
   if (cell->m_Hexagon) cell->RecycleHexagon();
-  auto* h = Links().pool.GetObject<Hexagon>(hexagonObj, mapParent);
+  auto* h = Links().pool.GetObject<Hexagon>(m_Places.hexagonObj, m_Places.mapParent);
   if (!h) return nullptr;
   h->transform().SetLocalScale(1);
-  h->transform().SetSizeDelta(hexagonSize);
+  h->transform().SetSizeDelta(m_Look.hexagonSize);
   h->transform().SetPosition(cell->transform().position());
   cell->SetUse(true);
   cell->m_Hexagon = h;
@@ -177,20 +177,20 @@ Hexagon* GameManager::PlaceBlock(const HexagonData& d) {
   h->SetCoin(d.hasCoin);
   h->first = d.first;
   if (!h->first) {
-    MapUp(firstUp);
+    MapUp(m_Look.firstUp);
     h->first = true;
   }
   return h;
 }
 
 void GameManager::SetUpBoard(const std::vector<BoardBlock>& blocks) {
-  if (!m_Map) return;
-  m_Map->Clear();
+  if (!m_Places.m_Map) return;
+  m_Places.m_Map->Clear();
   for (const BoardBlock& b : blocks) PlaceBlock({b.index, b.num, true, b.hasCoin, b.state});
-  m_Map->lastRow = m_Map->GetLastRow();
-  m_Map->DrawMap();
+  m_Places.m_Map->lastRow = m_Places.m_Map->GetLastRow();
+  m_Places.m_Map->DrawMap();
 }
 
 std::vector<BoardBlock> GameManager::RestingBlocks() const { return Rules().Resting(); }
 
-bool GameManager::IsAtRest() const { return m_State != GameState::CHECK && m_Map && !Rules().AnyBusy(); }
+bool GameManager::IsAtRest() const { return m_State != GameState::CHECK && m_Places.m_Map && !Rules().AnyBusy(); }

@@ -17,6 +17,7 @@
 
 #include "board/BoardBlock.h"
 #include "board/BoardEffects.h"
+#include "board/BoardPlaces.h"
 #include "board/BoardRules.h"
 #include "board/BoardServices.h"
 #include "board/GameManagerLinks.h"
@@ -78,77 +79,77 @@ class GameManager : public engine::SingleInstance<GameManager> {
   void SetUpState(GameState state);
   void SetUpState(GameState state, GameState previous);
 
-  // Game.
-  GameMode m_Mode = GameMode::NORMAL;
-  Y2DataEncrypt score{0};
-  int reviveCount = 0;
-  int bestScoreInit = 0;
-  bool bestScoreShow = false;
-  bool nextBlock = false;
-  int collectNum = 8;
-  bool bestScoreFlag = false;
-  bool collectionFlag = false;
-  bool b_ShowAd = true;
-  int round = 1;
-  float time = 0;
-  bool endGame = false;
-  bool warning = false;
-  bool itemUsing = false;
-  bool tutorialPlay = false;
-  int tutorialState = 0;
+
+  // ---- the game ------------------------------------------------------------------------------
+  // The mode is set by the title screen (NORMAL) or the tournament lobby (TOURNAMENT) before
+  // GameStart; the round (1 to 3) by the tournament's screens.
+  GameMode Mode() const { return m_Mode; }
+  void SetMode(GameMode mode) { m_Mode = mode; }
+  int Round() const { return round; }
+  void SetRound(int r) { round = r; }
+  int Score() const { return score.GetInt(); }
+  int ReviveCount() const { return reviveCount; }
+  // The stored best score when the game started (0: none yet), and whether this game has passed it.
+  int BestScoreInit() const { return bestScoreInit; }
+  bool BestScoreShow() const { return bestScoreShow; }
+  int CollectNum() const { return collectNum; }
+  // The tournament clock's seconds left.
+  float TimeLeft() const { return time; }
+  // The game has ended (a second end request does nothing until a revive, retry or new start).
+  bool GameEnded() const { return endGame; }
+  bool Warning() const { return warning; }
+  bool ItemUsing() const { return itemUsing; }
+  bool TutorialPlay() const { return tutorialPlay; }
+  int TutorialState() const { return tutorialState; }
+  // The next-block preview is unlocked for this game (the HUD's preview buttons).
+  bool NextBlock() const { return nextBlock; }
+  void SetNextBlock(bool on) { nextBlock = on; }
+  // A best-score / collection reward display is pending or open; the reward screen clears them.
+  bool BestScoreFlag() const { return bestScoreFlag; }
+  void SetBestScoreFlag(bool on) { bestScoreFlag = on; }
+  bool CollectionFlag() const { return collectionFlag; }
+  void SetCollectionFlag(bool on) { collectionFlag = on; }
+  // An interstitial may be shown (ShowAdDelay forbids one for a while).
+  bool ShowAdAllowed() const { return b_ShowAd; }
+  // The reward pop-up's contents in the order shown ("bestScore", "collection <level>"), for the
+  // simulator and the tests.
+  const std::vector<std::string>& RewardsShown() const { return rewardsShown; }
+  // A game laid out by hand (tests, vorrel-sim, the screenshots), as SetUpState.
+  void SetUpScore(int value) { score.SetInt(value); }
+  void SetUpReviveCount(int used) { reviveCount = used; }
+  void SetUpBestScoreInit(int best) { bestScoreInit = best; }
+  void SetUpCollectNum(int level) { collectNum = level; }
+  void SetUpTimeLeft(float seconds) { time = seconds; }
+  void SetUpGameEnded(bool ended) { endGame = ended; }
+  void SetUpTutorial(bool play, int state) {
+    tutorialPlay = play;
+    tutorialState = state;
+  }
+
+  // ---- the scene -------------------------------------------------------------------------------
+  // Placed once by the scene builder.
+  void Place(const BoardPlaces& places) { m_Places = places; }
+  void Place(const BoardLook& look) { m_Look = look; }
+  void Place(const LessonPlaces& lesson) { m_Lesson = lesson; }
+  void Place(const HudGroups& groups) { m_Hud = groups; }
+  const BoardPlaces& Places() const { return m_Places; }
+  const BoardLook& Look() const { return m_Look; }
+  const LessonPlaces& Lesson() const { return m_Lesson; }
+  const HudGroups& Hud() const { return m_Hud; }
+  // World measures, refreshed every frame from the scene markers: `normal` (1 at the reference
+  // scale) and `radius` (half a block's height), in world units.
+  float Normal() const { return normal; }
+  float Radius() const { return radius; }
 
   // The parts behind the controller. The rules are a view over the board, made when asked.
-  BoardRules Rules() const { return BoardRules(m_Map); }
+  BoardRules Rules() const { return BoardRules(m_Places.m_Map); }
   TurnFlow& Turn() { return m_Turn; }
   const TurnFlow& Turn() const { return m_Turn; }
-  RoundSession& Round() { return m_Round; }
-  const RoundSession& Round() const { return m_Round; }
+  RoundSession& Session() { return m_Round; }
+  const RoundSession& Session() const { return m_Round; }
   BoardEffects& Effects() { return m_Effects; }
   const BoardEffects& Effects() const { return m_Effects; }
 
-  // Scene references.
-  Shooter* m_Shooter = nullptr;
-  Map* m_Map = nullptr;
-  engine::RectTransform* mapParent = nullptr;
-  engine::RectTransform* gameUITran = nullptr;
-  engine::RectTransform* coinTran = nullptr;
-  engine::RectTransform* waringLine = nullptr;
-  engine::GameObject* waringObj = nullptr;
-  engine::ParticleSystem* line1 = nullptr;  // the warning sparks along the dead line
-  engine::Image* touchImage = nullptr;
-  engine::RectTransform* touchTran = nullptr;
-  // The lesson's overlay (GameManager_tutorial.cpp): its root, 5 target markers, the skip
-  // button, the info panel with its two texts, the praise, and the block fired in the lesson.
-  engine::GameObject* tutorial = nullptr;
-  std::vector<engine::RectTransform*> targetRectTrans;
-  std::vector<engine::Image*> targetImages;
-  engine::GameObject* skipBtn = nullptr;
-  engine::GameObject* g_tutorialInfo = nullptr;
-  engine::GameObject* tutorialInfo1 = nullptr;
-  engine::GameObject* tutorialInfo2 = nullptr;
-  engine::GameObject* goodjob = nullptr;
-  Hexagon* tutoHexa = nullptr;
-  engine::RectTransform* normalPoint = nullptr;
-  engine::RectTransform* radiusPoint = nullptr;
-  // The block's template (an inactive scene object the pool copies); the effects' are theirs.
-  Recycler* hexagonObj = nullptr;
-  // Pictures and colours: level n uses entry min(n, 18).
-  std::string mapSprite;
-  std::vector<std::string> blockSprites;
-  std::vector<engine::Color> effectColor;
-  // The tournament screens' pictures: one per avatar index, and the 15 level icons (index 0 to
-  // 14, by trophy total).
-  std::vector<std::string> avatarSprites;
-  std::vector<std::string> levelSprites;
-  // Scene values (see app/SceneValues.h for what they are set to and why).
-  float firstUp = 0;
-  float mergeUp = 0;
-  float radiusControl = 1;
-  float downSpeed = 0;
-  engine::Vec2 hexagonSize{134, 116};
-  // World measures, refreshed every frame from the scene markers.
-  float normal = 1;
-  float radius = 0.45f;
 
   // Handed once by the scene builder, before the scene wakes (after the launcher is placed).
   void Wire(const GameManagerLinks& links);
@@ -261,31 +262,45 @@ class GameManager : public engine::SingleInstance<GameManager> {
   std::vector<BoardBlock> RestingBlocks() const;
   bool IsAtRest() const;
 
-  // Game flow (GameManager_flow.cpp): the HUD groups GameStart shows and hides, the snapshot of
-  // an unfinished NORMAL game and its resume.
-  engine::GameObject* g_rank = nullptr;
-  engine::GameObject* g_score = nullptr;
-  engine::GameObject* g_bestScore = nullptr;
-  engine::GameObject* g_nextBlock = nullptr;
-  engine::GameObject* g_coin = nullptr;
-  engine::GameObject* g_round = nullptr;
-  engine::GameObject* g_timer = nullptr;
+  // Game flow (GameManager_flow.cpp): the snapshot of an unfinished NORMAL game and its resume.
   // Where GameStart puts the timer group before a round's countdown slides it in.
   static constexpr engine::Vec2 kTimerStartPosition{200, 100};
   static constexpr float kTournamentSeconds = 180;
   static constexpr float kShowAdPause = 180;
-  // The reward pop-up's contents in the order shown ("bestScore", "collection <level>"), for the
-  // simulator and the tests.
-  std::vector<std::string> rewardsShown;
   void SaveProgress();
   // The same snapshot when a turn has settled or an item has been applied, so that a game ended
   // without the pause notice (killed, out of battery) resumes from there; its file write runs off
   // the main thread.
   void SaveSettledTurn();
-  // Puts one saved block back on its cell; nullptr for a cell off the board.
   void OnApplicationPause(bool paused) override;
 
  private:
+  // The game (see the accessors above).
+  GameMode m_Mode = GameMode::NORMAL;
+  Y2DataEncrypt score{0};
+  int reviveCount = 0;
+  int bestScoreInit = 0;
+  bool bestScoreShow = false;
+  bool nextBlock = false;
+  int collectNum = 8;
+  bool bestScoreFlag = false;
+  bool collectionFlag = false;
+  bool b_ShowAd = true;
+  int round = 1;
+  float time = 0;
+  bool endGame = false;
+  bool warning = false;
+  bool itemUsing = false;
+  bool tutorialPlay = false;
+  int tutorialState = 0;
+  Hexagon* tutoHexa = nullptr;  // the block fired in the lesson
+  std::vector<std::string> rewardsShown;
+  float normal = 1;
+  float radius = 0.45f;
+  BoardPlaces m_Places;
+  BoardLook m_Look;
+  LessonPlaces m_Lesson;
+  HudGroups m_Hud;
   // Fills the progress record; false when this game is not saved (see GameProgressManager).
   bool TakeSnapshot();
   void RefreshMeasures();
@@ -309,6 +324,7 @@ class GameManager : public engine::SingleInstance<GameManager> {
   void ShowHudGroups(bool normal);
   // ClearGame's part for the flow: the saved NORMAL game and the reward displays still waiting.
   void ClearFlow();
+  bool StartTutorialIfDue();
   void StartFresh();
   void ResumeSaved();
   // The one writer of the state.

@@ -18,8 +18,8 @@ void GameManager::ClearGame() {
   // A round cleared before its end (a restart) leaves no record.
   m_Round.Clear();
   ClearItems();
-  if (m_Map) m_Map->Clear();
-  if (m_Shooter) m_Shooter->Clear();
+  if (m_Places.m_Map) m_Places.m_Map->Clear();
+  if (m_Places.m_Shooter) m_Places.m_Shooter->Clear();
   Enter(GameState::NONE, GameState::NONE);
   score.SetInt(0);
   reviveCount = 0;
@@ -27,13 +27,13 @@ void GameManager::ClearGame() {
   nextBlock = false;
   collectNum = 8;
   m_Turn.Clear();
-  if (mapParent) mapParent->SetAnchoredPosition({0, 0});
+  if (m_Places.mapParent) m_Places.mapParent->SetAnchoredPosition({0, 0});
   ClearFlow();
 }
 
 namespace {
 bool MustStoreBest(const GameManager& gm) {
-  return gm.bestScoreShow || (gm.bestScoreInit == 0 && gm.score.GetInt() > 0);
+  return gm.BestScoreShow() || (gm.BestScoreInit() == 0 && gm.Score() > 0);
 }
 void StoreBest(BoardServices& services, int score) {
   services.SetBestScore(score);
@@ -59,8 +59,8 @@ void GameManager::EndGame() {
   BoardServices::Of(scene()).StopMusic();
   BoardServices::Of(scene()).Sfx("Game Over");
   if (m_Mode == GameMode::TOURNAMENT) {
-    if (touchImage) touchImage->gameObject()->SetActive(false);
-    if (m_Shooter) m_Shooter->uiTouch = true;
+    if (m_Places.touchImage) m_Places.touchImage->gameObject()->SetActive(false);
+    if (m_Places.m_Shooter) m_Places.m_Shooter->uiTouch = true;
     Enter(GameState::GAMEOVER);
     // The record is closed on the board as it rests, and sent before the total.
     m_Round.End(score.GetInt(), RestingBlocks());
@@ -71,7 +71,7 @@ void GameManager::EndGame() {
   }
   if (MustStoreBest(*this)) StoreBest(BoardServices::Of(scene()), score.GetInt());
   FindBreakLine();
-  if (m_Shooter) m_Shooter->uiTouch = true;
+  if (m_Places.m_Shooter) m_Places.m_Shooter->uiTouch = true;
   if (reviveCount >= 4) {
     Enter(GameState::GAMEOVER);
     Invoke("GoResult", 0.5f, [this] { GoResult(); });

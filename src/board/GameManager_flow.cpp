@@ -25,31 +25,31 @@ void Show(engine::GameObject* o, bool on) {
   if (o) o->SetActive(on);
 }
 
-// A player who has not finished the lesson plays it in place of the first NORMAL game.
-bool StartTutorialIfDue(GameManager& gm) {
-  if (gm.TutorialDone()) return false;
-  for (engine::GameObject* g : {gm.g_rank, gm.g_score, gm.g_bestScore, gm.g_nextBlock, gm.g_coin, gm.g_round,
-                                gm.g_timer})
-    Show(g, false);
-  gm.tutorialPlay = true;
-  gm.TutorialOneSet();
-  return true;
-}
-
 // Waits until the turn has settled, then hands the screen to the reward pop-up.
 engine::Routine WaitForShoot(GameManager* gm, std::function<void()> open) {
   co_await engine::WaitUntil([gm] { return gm->State() == GameState::SHOOT; });
-  if (gm->m_Shooter) gm->m_Shooter->uiTouch = true;
+  if (Shooter* shooter = gm->Places().m_Shooter) shooter->uiTouch = true;
   gm->PauseFor(GameState::EFFECT);
   open();
 }
 // The best-score reward is pending or open: the collection reward follows it in the same pop-up.
 engine::Routine WaitForBestScoreClaim(GameManager* gm, std::function<void()> open) {
-  co_await engine::WaitUntil([gm] { return !gm->bestScoreFlag; });
+  co_await engine::WaitUntil([gm] { return !gm->BestScoreFlag(); });
   open();
 }
 
 }  // namespace
+
+// A player who has not finished the lesson plays it in place of the first NORMAL game.
+bool GameManager::StartTutorialIfDue() {
+  if (TutorialDone()) return false;
+  for (engine::GameObject* g : {m_Hud.g_rank, m_Hud.g_score, m_Hud.g_bestScore, m_Hud.g_nextBlock, m_Hud.g_coin,
+                                m_Hud.g_round, m_Hud.g_timer})
+    Show(g, false);
+  tutorialPlay = true;
+  TutorialOneSet();
+  return true;
+}
 
 // ---- the game state --------------------------------------------------------------------------
 
@@ -80,22 +80,22 @@ void GameManager::GameStart() {
   m_Round.StopWaiting();
   Screens().OpenHud();
   BoardServices::Of(scene()).GameMusic();
-  if (line1) {
-    line1->Stop();
-    line1->Clear();
+  if (m_Places.line1) {
+    m_Places.line1->Stop();
+    m_Places.line1->Clear();
   }
-  if (StartTutorialIfDue(*this)) return;
+  if (StartTutorialIfDue()) return;
   if (m_Mode == GameMode::TOURNAMENT) {
-    if (touchImage) touchImage->gameObject()->SetActive(false);
+    if (m_Places.touchImage) m_Places.touchImage->gameObject()->SetActive(false);
     ShowHudGroups(false);
-    if (g_timer) g_timer->transform().SetAnchoredPosition(kTimerStartPosition);
+    if (m_Hud.g_timer) m_Hud.g_timer->transform().SetAnchoredPosition(kTimerStartPosition);
     ClearGame();
     time = kTournamentSeconds;
     Screens().HudInit();
-    if (m_Shooter) {
-      m_Shooter->nextNum = -1;
-      m_Shooter->numRange = 7;
-      m_Shooter->HidePair();
+    if (m_Places.m_Shooter) {
+      m_Places.m_Shooter->nextNum = -1;
+      m_Places.m_Shooter->numRange = 7;
+      m_Places.m_Shooter->HidePair();
     }
     // The pair waits, unseen, for the round's seed: dealt at once from a replay's record or
     // offline, else when the ticket arrives, at the latest at the end of the countdown.
@@ -110,21 +110,21 @@ void GameManager::GameStart() {
     ResumeSaved();
   else
     StartFresh();
-  if (m_Map) m_Map->DrawMap();
+  if (m_Places.m_Map) m_Places.m_Map->DrawMap();
   Screens().HudInit();
-  if (m_Shooter) m_Shooter->Init();
+  if (m_Places.m_Shooter) m_Places.m_Shooter->Init();
 }
 
 void GameManager::ShowHudGroups(bool normal) {
-  Show(g_rank, normal);
-  Show(g_bestScore, normal);
-  Show(g_round, !normal);
-  Show(g_timer, !normal);
+  Show(m_Hud.g_rank, normal);
+  Show(m_Hud.g_bestScore, normal);
+  Show(m_Hud.g_round, !normal);
+  Show(m_Hud.g_timer, !normal);
 }
 
 // A new game waits behind the boost offer, whose play button starts it.
 void GameManager::StartFresh() {
-  if (touchImage) touchImage->gameObject()->SetActive(false);
+  if (m_Places.touchImage) m_Places.touchImage->gameObject()->SetActive(false);
   bestScoreInit = BoardServices::Of(scene()).BestScore();
   Screens().OpenBoost();
 }
@@ -134,7 +134,7 @@ void GameManager::StartFresh() {
 void GameManager::ResumeSaved() {
   const GameProgressData& p = Links().progress.progressData;
   warning = false;
-  if (m_Map) m_Map->Clear();
+  if (m_Places.m_Map) m_Places.m_Map->Clear();
   m_Turn.Clear();
   Enter(GameState::PAUSE, p.ResumePreviousState());
   Screens().OpenContinue();
@@ -144,14 +144,14 @@ void GameManager::ResumeSaved() {
   bestScoreShow = p.bestScoreShow;
   nextBlock = p.nextBlock;
   collectNum = p.collectNum;
-  if (mapParent) mapParent->SetAnchoredPosition(p.mapPos);
-  if (m_Map) m_Map->lastRow = p.lastRow;
+  if (m_Places.mapParent) m_Places.mapParent->SetAnchoredPosition(p.mapPos);
+  if (m_Places.m_Map) m_Places.m_Map->lastRow = p.lastRow;
   // The launcher before the move check: a board that settles at once is snapshotted again, into
   // this same record, and must be whole by then.
-  if (m_Shooter) {
-    m_Shooter->currentNum = p.currentNum;
-    m_Shooter->nextNum = p.nextNum;
-    m_Shooter->numRange = p.numRange;
+  if (m_Places.m_Shooter) {
+    m_Places.m_Shooter->currentNum = p.currentNum;
+    m_Places.m_Shooter->nextNum = p.nextNum;
+    m_Places.m_Shooter->numRange = p.numRange;
   }
   std::vector<Hexagon*> placed;
   for (const HexagonData& d : p.list_Hexagon)
@@ -185,18 +185,18 @@ bool GameManager::TakeSnapshot() {
   p.nextBlock = nextBlock;
   p.collectNum = collectNum;
   p.list_Hexagon.clear();
-  if (m_Map)
-    for (const MapPoint* cell : m_Map->mapPoints)
+  if (m_Places.m_Map)
+    for (const MapPoint* cell : m_Places.m_Map->mapPoints)
       if (cell && cell->m_Hexagon) {
         const Hexagon* h = cell->m_Hexagon;
         p.list_Hexagon.push_back({cell->index, h->num, h->first, h->hasCoin, h->m_State});
       }
-  p.mapPos = mapParent ? mapParent->anchoredPosition() : engine::Vec2{};
-  p.lastRow = m_Map ? m_Map->lastRow : 6;
-  if (m_Shooter) {
-    p.currentNum = m_Shooter->currentNum;
-    p.nextNum = m_Shooter->nextNum;
-    p.numRange = m_Shooter->numRange;
+  p.mapPos = m_Places.mapParent ? m_Places.mapParent->anchoredPosition() : engine::Vec2{};
+  p.lastRow = m_Places.m_Map ? m_Places.m_Map->lastRow : 6;
+  if (m_Places.m_Shooter) {
+    p.currentNum = m_Places.m_Shooter->currentNum;
+    p.nextNum = m_Places.m_Shooter->nextNum;
+    p.numRange = m_Places.m_Shooter->numRange;
   }
   return true;
 }
@@ -217,7 +217,7 @@ void GameManager::StartNormalGame() {
   if (m_State == GameState::NONE && !tutorialPlay) {
     Screens().CloseBoostIfOpen();
     Play();
-    if (touchImage) touchImage->gameObject()->SetActive(true);
+    if (m_Places.touchImage) m_Places.touchImage->gameObject()->SetActive(true);
   }
 }
 
@@ -241,7 +241,7 @@ void GameManager::ReviveGame() {
   Screens().OpenContinue();
   ++reviveCount;
   BoardServices::Of(scene()).PlayMusic();
-  if (mapParent) mapParent->SetAnchoredPosition({0, 0});
+  if (m_Places.mapParent) m_Places.mapParent->SetAnchoredPosition({0, 0});
   for (int y = 0; y <= 3; ++y) BreakLine(y);
   Invoke("CheckMove", 0.5f, [this] { CheckMove(); });
 }

@@ -129,7 +129,7 @@ bool GameManager::ChangeNumber(Hexagon* block, int level) {
 // highlight turns white, then both shrink back while the highlight fades; then the block merges.
 void GameManager::ChangeFlash(Hexagon* block) {
   engine::RectTransform& rect = block->m_rectTran ? *block->m_rectTran : block->transform();
-  const engine::Vec2 big = hexagonSize * kFlashGrow;
+  const engine::Vec2 big = m_Look.hexagonSize * kFlashGrow;
   SequenceManager& sequences = Links().sequences;
   auto seq = sequences.CreateSequence();
   seq->Append(engine::DOSizeDelta(rect, big, kFlashHalf));
@@ -143,9 +143,9 @@ void GameManager::ChangeFlash(Hexagon* block) {
       seq->Join(engine::DOColor(*glow, engine::Color::White(), kFlashWhite));
     }
   }
-  seq->Append(engine::DOSizeDelta(rect, hexagonSize, kFlashHalf));
+  seq->Append(engine::DOSizeDelta(rect, m_Look.hexagonSize, kFlashHalf));
   if (block->effect) {
-    seq->Join(engine::DOSizeDelta(block->effect->transform(), hexagonSize, kFlashHalf));
+    seq->Join(engine::DOSizeDelta(block->effect->transform(), m_Look.hexagonSize, kFlashHalf));
     if (glow) seq->Join(engine::DOColor(*glow, engine::Color{1, 1, 1, 0}, kFlashHalf));
   }
   // Owned by the block, so a block leaving the board (Map.Clear) ends the flash without a merge.

@@ -39,7 +39,7 @@ void GameManager::Merged(Hexagon& survivor, const MergeStep& step) {
     CreateComboEffect(at);
   services.SfxStep("Merge", combo - 1);
   services.Vibrate();
-  MapUp(mergeUp);
+  MapUp(m_Look.mergeUp);
 
   CreateScoreEffet(at, step.value);
   AddScore(step.value);
@@ -60,7 +60,7 @@ void GameManager::CheckMove() {
     TutorialCheckMove();
     return;
   }
-  if (!m_Map || Rules().AnyBusy()) return;
+  if (!m_Places.m_Map || Rules().AnyBusy()) return;
   MarkHanging();
   // Live, cell by cell: a riser leaves its own cell and takes one already passed.
   for (MapPoint* p : Rules().RiseOrder())
@@ -73,7 +73,7 @@ void GameManager::CheckMove() {
     if (turn.comboTran) CreateComboTxtEffect(turn.comboTran, turn.combo);
     BoardServices::Of(scene()).Sfx(turn.combo >= 5 ? "5Comb" : std::to_string(turn.combo) + "Comb");
   }
-  m_Map->SetMapCloseAndOpen(true);
+  m_Places.m_Map->SetMapCloseAndOpen(true);
   if (m_State != GameState::ITEM && m_State != GameState::PAUSE) {
     Enter(GameState::SHOOT);
     m_Turn.HandBack();
@@ -97,8 +97,8 @@ void GameManager::AddScore(int i) {
 }
 
 void GameManager::NumRangeChange(int num) {
-  if (!m_Shooter) return;
-  int& range = m_Shooter->numRange;
+  if (!m_Places.m_Shooter) return;
+  int& range = m_Places.m_Shooter->numRange;
   if (num >= 512 && range <= 5) range = 6;
   if (num >= 1024 && range <= 6) range = 7;
 }

@@ -53,57 +53,57 @@ Hexagon* GameManager::CreateTutorialHexagon(int num, int index) { return PlaceBl
 
 void GameManager::SetMarkers(const std::vector<engine::Vec2>& positions) {
   StopMarkers();
-  for (size_t i = 0; i < targetRectTrans.size(); ++i) {
+  for (size_t i = 0; i < m_Lesson.targetRectTrans.size(); ++i) {
     const bool shown = i < positions.size();
-    Show(targetRectTrans[i]->gameObject(), shown);
+    Show(m_Lesson.targetRectTrans[i]->gameObject(), shown);
     if (!shown) continue;
-    targetRectTrans[i]->SetAnchoredPosition(positions[i]);
-    if (i < targetImages.size() && targetImages[i]) {
-      targetImages[i]->SetColor(engine::Color::White());
-      engine::DOColor(*targetImages[i], kPulseColor, kPulseSeconds)->SetLoops(-1, engine::LoopType::Yoyo);
+    m_Lesson.targetRectTrans[i]->SetAnchoredPosition(positions[i]);
+    if (i < m_Lesson.targetImages.size() && m_Lesson.targetImages[i]) {
+      m_Lesson.targetImages[i]->SetColor(engine::Color::White());
+      engine::DOColor(*m_Lesson.targetImages[i], kPulseColor, kPulseSeconds)->SetLoops(-1, engine::LoopType::Yoyo);
     }
   }
 }
 
 void GameManager::StopMarkers() {
-  for (engine::Image* img : targetImages)
+  for (engine::Image* img : m_Lesson.targetImages)
     if (img) scene().tweens().Kill(static_cast<engine::Graphic*>(img));
 }
 
 // Puts the hand hint over `index` (remembering where it stands outside the lesson) and shows it.
 void GameManager::PointHintAt(int index) {
-  if (!touchTran) return;
+  if (!m_Places.touchTran) return;
   if (!m_TouchRestKnown) {
-    m_TouchRest = touchTran->anchoredPosition();
+    m_TouchRest = m_Places.touchTran->anchoredPosition();
     m_TouchRestKnown = true;
   }
-  if (const MapPoint* cell = GetMapPoint(index)) touchTran->SetPosition(cell->transform().position());
-  if (touchImage) Show(touchImage->gameObject(), true);
+  if (const MapPoint* cell = GetMapPoint(index)) m_Places.touchTran->SetPosition(cell->transform().position());
+  if (m_Places.touchImage) Show(m_Places.touchImage->gameObject(), true);
   // A press-like beat of the hand; it never moves, so the aim it gives stays on the target.
-  scene().tweens().Kill(touchTran);
-  touchTran->SetLocalScale(1);
-  engine::DOScale(*touchTran, kHintPress, kHintBeat)->SetLoops(-1, engine::LoopType::Yoyo);
+  scene().tweens().Kill(m_Places.touchTran);
+  m_Places.touchTran->SetLocalScale(1);
+  engine::DOScale(*m_Places.touchTran, kHintPress, kHintBeat)->SetLoops(-1, engine::LoopType::Yoyo);
 }
 
 void GameManager::TutorialOneSet() {
   tutorialPlay = true;
   Screens().HudLesson(true);
-  Show(tutorial, true);
-  Show(skipBtn, true);
-  Show(g_tutorialInfo, false);
-  Show(goodjob, false);
+  Show(m_Lesson.tutorial, true);
+  Show(m_Lesson.skipBtn, true);
+  Show(m_Lesson.g_tutorialInfo, false);
+  Show(m_Lesson.goodjob, false);
   tutorialState = static_cast<int>(TutoState::NONE);
   Play();
-  if (m_Shooter) m_Shooter->SetHexagon();
-  if (m_Map) m_Map->Clear();
+  if (m_Places.m_Shooter) m_Places.m_Shooter->SetHexagon();
+  if (m_Places.m_Map) m_Places.m_Map->Clear();
   CreateTutorialHexagon(2, 30);
   CreateTutorialHexagon(0, 31);
   CreateTutorialHexagon(3, 32);
   CreateTutorialHexagon(4, 33);
   CreateTutorialHexagon(5, 34);
-  if (m_Map) {
-    m_Map->lastRow = 5;
-    m_Map->DrawMap();
+  if (m_Places.m_Map) {
+    m_Places.m_Map->lastRow = 5;
+    m_Places.m_Map->DrawMap();
   }
   SetMarkers(kLessonOneMarkers);
   PointHintAt(kLessonOneHint);
@@ -112,20 +112,20 @@ void GameManager::TutorialOneSet() {
 void GameManager::TutorialTwoSet() {
   tutorialPlay = true;
   m_Turn.ResetCombo();
-  if (m_Map) m_Map->Clear();
+  if (m_Places.m_Map) m_Places.m_Map->Clear();
   tutorialState = static_cast<int>(TutoState::SHOOT);
   Play();
-  Show(tutorial, true);
-  Show(g_tutorialInfo, false);
-  Show(goodjob, false);
-  if (m_Shooter) m_Shooter->SetHexagon();
+  Show(m_Lesson.tutorial, true);
+  Show(m_Lesson.g_tutorialInfo, false);
+  Show(m_Lesson.goodjob, false);
+  if (m_Places.m_Shooter) m_Places.m_Shooter->SetHexagon();
   CreateTutorialHexagon(5, 32);
   CreateTutorialHexagon(4, 27);
   CreateTutorialHexagon(3, 22);
   CreateTutorialHexagon(2, 17);
-  if (m_Map) {
-    m_Map->lastRow = 2;
-    m_Map->DrawMap();
+  if (m_Places.m_Map) {
+    m_Places.m_Map->lastRow = 2;
+    m_Places.m_Map->DrawMap();
   }
   SetMarkers(kLessonTwoMarkers);
   PointHintAt(kLessonTwoHint);
@@ -139,9 +139,9 @@ bool GameManager::TutorialLanding(Hexagon* block) {
   const bool first = tutorialState == static_cast<int>(TutoState::NONE);
   const bool pass = first ? Contains(kLessonOneTargets, index) : Contains(kLessonTwoTargets, index) || m_Turn.combo() != 0;
   if (pass) {
-    Show(skipBtn, false);
-    const size_t markers = first ? 3 : targetRectTrans.size();
-    for (size_t i = 0; i < markers && i < targetRectTrans.size(); ++i) Show(targetRectTrans[i]->gameObject(), false);
+    Show(m_Lesson.skipBtn, false);
+    const size_t markers = first ? 3 : m_Lesson.targetRectTrans.size();
+    for (size_t i = 0; i < markers && i < m_Lesson.targetRectTrans.size(); ++i) Show(m_Lesson.targetRectTrans[i]->gameObject(), false);
     return true;
   }
   // Taken back: the cell is free again, the shot shrinks away and the player shoots again.
@@ -152,7 +152,7 @@ bool GameManager::TutorialLanding(Hexagon* block) {
   block->m_mapPoint = nullptr;
   block->m_State = HexagonState::NONE;
   Play();
-  if (touchImage) Show(touchImage->gameObject(), true);
+  if (m_Places.touchImage) Show(m_Places.touchImage->gameObject(), true);
   engine::DOScale(block->transform(), 0.0f, 0.5f)
       ->SetTarget(static_cast<engine::Component*>(block))
       ->OnComplete([block] {
@@ -164,20 +164,20 @@ bool GameManager::TutorialLanding(Hexagon* block) {
 
 void GameManager::TutorialCheckMove() {
   if (tutorialState != static_cast<int>(TutoState::NONE)) return;
-  Show(g_tutorialInfo, true);
-  Show(tutorialInfo2, true);
-  Show(goodjob, true);
-  if (m_Shooter) m_Shooter->uiTouch = true;
+  Show(m_Lesson.g_tutorialInfo, true);
+  Show(m_Lesson.tutorialInfo2, true);
+  Show(m_Lesson.goodjob, true);
+  if (m_Places.m_Shooter) m_Places.m_Shooter->uiTouch = true;
 }
 
 void GameManager::SkipBtn() {
   BoardServices::Of(scene()).Sfx("Button Click");
   if (tutorialState != static_cast<int>(TutoState::NONE)) return;
-  Show(skipBtn, false);
-  if (touchImage) Show(touchImage->gameObject(), false);
-  Show(g_tutorialInfo, true);
-  Show(tutorialInfo2, true);
-  if (m_Shooter) m_Shooter->uiTouch = true;
+  Show(m_Lesson.skipBtn, false);
+  if (m_Places.touchImage) Show(m_Places.touchImage->gameObject(), false);
+  Show(m_Lesson.g_tutorialInfo, true);
+  Show(m_Lesson.tutorialInfo2, true);
+  if (m_Places.m_Shooter) m_Places.m_Shooter->uiTouch = true;
 }
 
 void GameManager::TutorialBtn() {
@@ -185,17 +185,17 @@ void GameManager::TutorialBtn() {
   StopMarkers();
   Links().data.SaveTutorial();
   m_Turn.ResetCombo();
-  Show(tutorial, false);
-  Show(g_tutorialInfo, false);
-  Show(goodjob, false);
+  Show(m_Lesson.tutorial, false);
+  Show(m_Lesson.g_tutorialInfo, false);
+  Show(m_Lesson.goodjob, false);
   tutorialPlay = false;
   Screens().HudLesson(false);
   // The groups the lesson hid that every game shows; GameStart sets the mode's own ones.
-  for (engine::GameObject* g : {g_score, g_nextBlock, g_coin}) Show(g, true);
-  if (touchTran) {
-    scene().tweens().Kill(touchTran);
-    touchTran->SetLocalScale(1);
-    if (m_TouchRestKnown) touchTran->SetAnchoredPosition(m_TouchRest);
+  for (engine::GameObject* g : {m_Hud.g_score, m_Hud.g_nextBlock, m_Hud.g_coin}) Show(g, true);
+  if (m_Places.touchTran) {
+    scene().tweens().Kill(m_Places.touchTran);
+    m_Places.touchTran->SetLocalScale(1);
+    if (m_TouchRestKnown) m_Places.touchTran->SetAnchoredPosition(m_TouchRest);
   }
   RetryGame();
 }

@@ -56,8 +56,8 @@ void Hexagon::Move() {
 void Hexagon::Land() {
   GameManager& gm = Game();
   // The lesson may take the shot back: the landing still sounds and lifts, but nothing merges.
-  const bool kept = !gm.tutorialPlay || gm.TutorialLanding(this);
-  gm.MapUp(gm.firstUp);
+  const bool kept = !gm.TutorialPlay() || gm.TutorialLanding(this);
+  gm.MapUp(gm.Look().firstUp);
   first = true;
   DeactivateRb();
   if (m_col) m_col->isTrigger = true;
@@ -73,7 +73,7 @@ void Hexagon::DeactivateRb() {
 }
 
 void Hexagon::SizeEffect() {
-  const engine::Vec2 size = Game().hexagonSize;
+  const engine::Vec2 size = Game().Look().hexagonSize;
   engine::RectTransform& rect = m_rectTran ? *m_rectTran : transform();
   BoardMotion::Pulse(*this, rect, size, 1.05f, 0.15f, m_TxtTmp ? &m_TxtTmp->transform() : nullptr, 1.05f, {});
 }

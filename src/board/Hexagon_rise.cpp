@@ -15,7 +15,7 @@ constexpr float kCellRayLength = 1;  // world units: from a cell's centre into i
 // from the centre of what it met along the contact normal against "Ray2" (free cells).
 MapPoint* Hexagon::FindRiseCell() {
   engine::Physics2D& physics = scene().physics();
-  const float r = Game().radius;
+  const float r = Game().Radius();
   const engine::Vec2 origin = transform().position() + engine::Vec2{0, r};
   const engine::RaycastHit2D met =
       physics.CircleCast(origin, r, {0, 1}, kSweepLength, engine::Layers::Mask({engine::Layers::Ray}));

@@ -70,7 +70,7 @@ void ItemScreens::NumberButton() { ItemButton(Panel::Number); }
 // shop opens (in PAUSE) instead of arming.
 void ItemScreens::ItemButton(Panel panel) {
   GameManager& gm = Game();
-  if (gm.itemUsing) return;
+  if (gm.ItemUsing()) return;
   const GameState s = gm.State();
   if (s != GameState::FIRSTSHOOT && s != GameState::SHOOT && s != GameState::ITEM) return;
   BoardServices::Of(scene()).Sfx("Button Click");

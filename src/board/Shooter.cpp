@@ -51,9 +51,9 @@ void Shooter::Init() {
 
 void Shooter::SetHexagon() {
   const GameManager& gm = Game();
-  if (gm.tutorialPlay) {
+  if (gm.TutorialPlay()) {
     // The first lesson fires 2s, the second 8s.
-    const int level = gm.tutorialState == 0 ? 0 : 2;
+    const int level = gm.TutorialState() == 0 ? 0 : 2;
     currentNum = nextNum = level;
     hasCoin = false;
   } else {
@@ -110,7 +110,7 @@ void Shooter::Clear() {
 }
 
 const std::string& Shooter::BlockSprite(int level) const {
-  const std::vector<std::string>& sprites = Game().blockSprites;
+  const std::vector<std::string>& sprites = Game().Look().blockSprites;
   if (sprites.empty()) return kNoSprite;
   return sprites[std::min(static_cast<size_t>(Picture(level)), sprites.size() - 1)];
 }
@@ -118,21 +118,21 @@ const std::string& Shooter::BlockSprite(int level) const {
 // ---- touch -----------------------------------------------------------------------------------
 
 bool Shooter::TouchHintShown() const {
-  const engine::Image* hint = Game().touchImage;
+  const engine::Image* hint = Game().Places().touchImage;
   return hint && hint->gameObject()->activeSelf();
 }
 
 void Shooter::SetTouchHint(bool shown) {
-  if (engine::Image* hint = Game().touchImage) hint->gameObject()->SetActive(shown);
+  if (engine::Image* hint = Game().Places().touchImage) hint->gameObject()->SetActive(shown);
 }
 
 void Shooter::HandleTouch() {
   const GameManager& gm = Game();
-  const bool tutorial = gm.tutorialPlay;
+  const bool tutorial = gm.TutorialPlay();
   const engine::Input& input = scene().input();
   if (input.touchCount() == 0) {
-    if (TouchHintShown() && gm.touchTran) {
-      direction = (gm.touchTran->position() - transform().position()).Normalized();
+    if (TouchHintShown() && gm.Places().touchTran) {
+      direction = (gm.Places().touchTran->position() - transform().position()).Normalized();
       DrawLine();
     } else if (tutorial) {
       ClearLine();
@@ -171,7 +171,7 @@ void Shooter::HandleTouch() {
 }
 
 void Shooter::TouchMove() {
-  if (Game().tutorialPlay) SetTouchHint(false);
+  if (Game().TutorialPlay()) SetTouchHint(false);
   engine::Scene& camera = m_camera ? *m_camera : scene();
   const engine::Vec2 world = camera.ScreenToWorld(scene().input().GetTouch(0).position);
   direction = (world - transform().position()).Normalized();
@@ -205,7 +205,7 @@ void Shooter::Release() {
     return;
   }
   if (m_RefusedShown) ClearDotLine();
-  if (Game().tutorialPlay && !canShoot) SetTouchHint(true);
+  if (Game().TutorialPlay() && !canShoot) SetTouchHint(true);
 }
 
 void Shooter::TouchUp() {
@@ -213,7 +213,7 @@ void Shooter::TouchUp() {
   if (!canShoot || !currentMapPoint || currentMapPoint->m_Hexagon || movePoint.empty()) return;
   GameManager& gm = Game();
   BoardServices::Of(scene()).Sfx("Shoot");
-  gm.Round().recorder().NoteShot(scene(), currentMapPoint->index, currentNum, direction);
-  gm.CreateHexagon(currentMapPoint, currentNum, direction * (power * gm.normal), movePoint, hasCoin);
+  gm.Session().recorder().NoteShot(scene(), currentMapPoint->index, currentNum, direction);
+  gm.CreateHexagon(currentMapPoint, currentNum, direction * (power * gm.Normal()), movePoint, hasCoin);
   SetHexagon();
 }

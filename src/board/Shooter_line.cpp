@@ -27,7 +27,7 @@ void Shooter::DrawLine() {
   dotPoints.clear();
   movePoint.clear();
   lineCount = 0;
-  const float r = gm.radius * gm.radiusControl;
+  const float r = gm.Radius() * gm.Look().radiusControl;
   bool bounced = false;
 
   for (int sweep = 0; sweep < kMaxSweeps; ++sweep) {
@@ -105,7 +105,7 @@ void Shooter::SetDotPoint(engine::Vec2 start, engine::Vec2 end) {
 }
 
 void Shooter::DrawDotLine() {
-  const std::vector<engine::Color>& colors = Game().effectColor;
+  const std::vector<engine::Color>& colors = Game().Look().effectColor;
   engine::Color color = engine::Color::White();
   if (!colors.empty()) color = colors[std::min(static_cast<size_t>(std::clamp(currentNum, 0, 18)), colors.size() - 1)];
   PlaceDots(color, kAimColor, dotPoints.size());

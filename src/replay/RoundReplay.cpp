@@ -53,14 +53,14 @@ bool StartRound(engine::HeadlessRunner& runner, const RoundParts& parts, const R
   setUp.ticket = record.ticket;
   setUp.seed = record.seed;
   setUp.tournamentVersion = record.tournamentVersion;
-  gm.Round().SetUp(setUp);
+  gm.Session().SetUp(setUp);
   gm.ClearGame();
-  gm.m_Mode = GameMode::TOURNAMENT;
-  gm.round = record.round;
+  gm.SetMode(GameMode::TOURNAMENT);
+  gm.SetRound(record.round);
   gm.GameStart();
   parts.control.SetNextBlock(record.nextBlock);
   parts.boost.Play();
-  return runner.RunUntil([&] { return gm.Round().recorder().Recording(); }, kStartLimit);
+  return runner.RunUntil([&] { return gm.Session().recorder().Recording(); }, kStartLimit);
 }
 
 }  // namespace
@@ -87,7 +87,7 @@ ReplayResult Replay(const RoundRecord& record, double cpuSeconds) {
   // The round's own limit, not only the record's word: no replay runs past 30 minutes of frames.
   const uint32_t lastTick = std::min(record.endTick, vorrel::server::kMaxRoundTicks);
   size_t next = 0;
-  while (gm.Round().recorder().Recording()) {
+  while (gm.Session().recorder().Recording()) {
     const auto tick = static_cast<uint32_t>(runner.scene().clock().frameCount() + 1 - start);
     if (tick > lastTick) {
       result.error = "the round goes on past the record's end";
@@ -101,12 +101,12 @@ ReplayResult Replay(const RoundRecord& record, double cpuSeconds) {
       break;
     }
   }
-  if (gm.Round().recorder().Recording()) return result;
-  const RoundRecord& done = *gm.Round().recorder().Finished();
+  if (gm.Session().recorder().Recording()) return result;
+  const RoundRecord& done = *gm.Session().recorder().Finished();
   result.score = done.score;
   result.endTick = done.endTick;
   result.clockTicks = done.clockTicks;
-  result.board = gm.Round().recorder().EndBoard();
+  result.board = gm.Session().recorder().EndBoard();
   result.replayed = done;
   if (next < record.inputs.size() || record.endTick > done.endTick) {
     result.error = "the record goes on past the round's end";

@@ -10,20 +10,20 @@ GameState GameManagerControl::PreviousState() const { return Game().PreviousStat
 void GameManagerControl::Play() { Game().Play(); }
 void GameManagerControl::HoldForCountdown() { Game().HoldForCountdown(); }
 void GameManagerControl::GiveUp() { Game().GiveUp(); }
-GameMode GameManagerControl::Mode() const { return Game().m_Mode; }
-int GameManagerControl::Score() const { return Game().score.GetInt(); }
-int GameManagerControl::ReviveCount() const { return Game().reviveCount; }
-int GameManagerControl::BestScoreInit() const { return Game().bestScoreInit; }
-bool GameManagerControl::NextBlock() const { return Game().nextBlock; }
-void GameManagerControl::SetNextBlock(bool on) { Game().nextBlock = on; }
-bool GameManagerControl::BestScoreFlag() const { return Game().bestScoreFlag; }
-void GameManagerControl::SetBestScoreFlag(bool on) { Game().bestScoreFlag = on; }
-bool GameManagerControl::CollectionFlag() const { return Game().collectionFlag; }
-void GameManagerControl::SetCollectionFlag(bool on) { Game().collectionFlag = on; }
-bool GameManagerControl::ShowAdAllowed() const { return Game().b_ShowAd; }
+GameMode GameManagerControl::Mode() const { return Game().Mode(); }
+int GameManagerControl::Score() const { return Game().Score(); }
+int GameManagerControl::ReviveCount() const { return Game().ReviveCount(); }
+int GameManagerControl::BestScoreInit() const { return Game().BestScoreInit(); }
+bool GameManagerControl::NextBlock() const { return Game().NextBlock(); }
+void GameManagerControl::SetNextBlock(bool on) { Game().SetNextBlock(on); }
+bool GameManagerControl::BestScoreFlag() const { return Game().BestScoreFlag(); }
+void GameManagerControl::SetBestScoreFlag(bool on) { Game().SetBestScoreFlag(on); }
+bool GameManagerControl::CollectionFlag() const { return Game().CollectionFlag(); }
+void GameManagerControl::SetCollectionFlag(bool on) { Game().SetCollectionFlag(on); }
+bool GameManagerControl::ShowAdAllowed() const { return Game().ShowAdAllowed(); }
 std::string GameManagerControl::BlockSprite(int num) const { return Game().BlockSprite(num); }
 void GameManagerControl::ShowTouchHint() {
-  if (Game().touchImage) Game().touchImage->gameObject()->SetActive(true);
+  if (Game().Places().touchImage) Game().Places().touchImage->gameObject()->SetActive(true);
 }
 void GameManagerControl::GameStart() { Game().GameStart(); }
 void GameManagerControl::ClearGame() { Game().ClearGame(); }

@@ -13,8 +13,8 @@ namespace {
 // Every block seated on a cell of the board.
 template <class Fn>
 void ForEachBlock(const GameManager& game, Fn fn) {
-  if (!game.m_Map) return;
-  for (MapPoint* cell : game.m_Map->mapPoints)
+  if (!game.Places().m_Map) return;
+  for (MapPoint* cell : game.Places().m_Map->mapPoints)
     if (cell && cell->m_Hexagon) fn(*cell->m_Hexagon);
 }
 
@@ -22,13 +22,13 @@ void Touchable(Hexagon& hexagon, bool on) { hexagon.SetTouchable(on); }
 
 }  // namespace
 
-void GameManagerMenuControl::SetMode(GameMode mode) { Game().m_Mode = mode; }
+void GameManagerMenuControl::SetMode(GameMode mode) { Game().SetMode(mode); }
 
 void GameManagerMenuControl::GameStart() { Game().GameStart(); }
 
-bool GameManagerMenuControl::ItemUsing() const { return Game().itemUsing; }
+bool GameManagerMenuControl::ItemUsing() const { return Game().ItemUsing(); }
 
-float GameManagerMenuControl::Radius() const { return Game().radius; }
+float GameManagerMenuControl::Radius() const { return Game().Radius(); }
 
 std::string GameManagerMenuControl::BlockSprite(int num) const { return Game().BlockSprite(num); }
 

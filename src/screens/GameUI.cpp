@@ -37,11 +37,11 @@ bool InPlay(const GameManager& game) {
 void Sfx(engine::Scene& scene, const std::string& name) { scene.Get<Sounds>().SfxPlay(name); }
 
 void SetLauncherUiTouch(GameManager& game, bool on) {
-  if (game.m_Shooter) game.m_Shooter->uiTouch = on;
+  if (game.Places().m_Shooter) game.Places().m_Shooter->uiTouch = on;
 }
 
 void ShowTouchHint(GameManager& game) {
-  if (game.touchImage) game.touchImage->gameObject()->SetActive(true);
+  if (game.Places().touchImage) game.Places().touchImage->gameObject()->SetActive(true);
 }
 
 int Stored(const CoinScreenLinks& links, Y2DataEncrypt GameData::*field) {
@@ -71,12 +71,12 @@ std::string GameUI::RoundCaptionKey() const {
   const GameManager& game = Game();
   if (game.RoundSeedPending() && Links().backend.AskingRoundTicket()) return "TmConnecting";
   if (game.PracticeRound()) return "TmPracticeRound";
-  const int round = game.round;
+  const int round = game.Round();
   return round >= 1 && round <= 3 ? "Round" + std::to_string(round) : "";
 }
 
 void GameUI::ShowRoundCaption() {
-  if (!roundTmp || Game().m_Mode != GameMode::TOURNAMENT) return;
+  if (!roundTmp || Game().Mode() != GameMode::TOURNAMENT) return;
   const std::string key = RoundCaptionKey();
   if (key.empty() || key == roundTmp->key) return;
   roundTmp->key = key;
@@ -89,20 +89,20 @@ void GameUI::Init() {
   // over this game's labels.
   for (engine::Text* label : {scoreTxt, bestScoreTxt})
     if (label) scene().tweens().Kill(label);
-  const bool bought = Game().nextBlock;
+  const bool bought = Game().NextBlock();
   ScreenParts::Show(nextBlock, bought);
   ScreenParts::Show(nextBlockAd, !bought);
   ScreenParts::Show(nextBlockCoin, !bought);
   ScreenParts::Show(nextBlockHide, !bought);
 
-  const bool tournament = Game().m_Mode == GameMode::TOURNAMENT;
+  const bool tournament = Game().Mode() == GameMode::TOURNAMENT;
   if (tournament) {
     if (roundTmp) {
       if (const std::string key = RoundCaptionKey(); !key.empty()) roundTmp->key = key;
       roundTmp->Localize();
     }
-    if (timeSlider) timeSlider->SetMaxValue(Game().time);
-    timerTxtUpdate(Game().time);
+    if (timeSlider) timeSlider->SetMaxValue(Game().TimeLeft());
+    timerTxtUpdate(Game().TimeLeft());
   } else {
     ScreenParts::Show(rankObj, true);
     ScreenParts::SetLabel(rankTxt, GetRankText(Links().backend.myRank));
@@ -113,9 +113,9 @@ void GameUI::Init() {
       nextRectTran->SetSizeDelta(kNextStripSize);
     }
     if (nextPRectTran) nextPRectTran->SetAnchoredPosition({0, 0});
-    ScreenParts::SetLabel(bestScoreTxt, std::max(Game().score.GetInt(), Links().BestScore()));
+    ScreenParts::SetLabel(bestScoreTxt, std::max(Game().Score(), Links().BestScore()));
   }
-  ScreenParts::SetLabel(scoreTxt, Game().score.GetInt());
+  ScreenParts::SetLabel(scoreTxt, Game().Score());
   CoinItemReset();
 }
 
@@ -238,7 +238,7 @@ void GameUI::CountDown() {
   ScreenParts::Show(countDownObj, false);
   Game().Play();
   ShowTouchHint(Game());
-  engine::GameObject* timer = Game().g_timer ? Game().g_timer : timerGroup;
+  engine::GameObject* timer = Game().Hud().g_timer ? Game().Hud().g_timer : timerGroup;
   if (timer) {
     engine::RectTransform& rect = timer->transform();
     engine::DOAnchorPos(rect, kTimerShownPosition, 0.5f)->SetEase(engine::Ease::OutBounce);
@@ -297,7 +297,7 @@ void GameUI::NextBlockCoin() {
     Coin();
     return;
   }
-  Game().nextBlock = true;
+  Game().SetNextBlock(true);
   NextBlockAnim();
   Links().Spend(kNextBlockPrice);
   CoinTxtUpdate();
@@ -309,13 +309,13 @@ void GameUI::NextBlockAd() {
 }
 
 void GameUI::FreeNextBlockEvent() {
-  Game().nextBlock = true;
+  Game().SetNextBlock(true);
   NextBlockAnim();
 }
 
 void GameUI::TapContinue() {
-  if (Game().m_Map) {
-    for (const MapPoint* p : Game().m_Map->mapPoints)
+  if (Game().Places().m_Map) {
+    for (const MapPoint* p : Game().Places().m_Map->mapPoints)
       if (p && p->m_Hexagon && p->m_Hexagon->m_State != HexagonState::NONE) return;
   }
   // The items' controller keeps its own record of the overlay (it opens it after an item) and

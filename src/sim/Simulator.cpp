@@ -139,16 +139,16 @@ class Simulation {
     const ItemScreens& items = scene.Get<ItemScreens>();
     json out;
     out["state"] = StateName(m_Gm->State());
-    out["mode"] = m_Gm->m_Mode == GameMode::TOURNAMENT ? "TOURNAMENT" : "NORMAL";
-    out["score"] = m_Gm->score.GetInt();
+    out["mode"] = m_Gm->Mode() == GameMode::TOURNAMENT ? "TOURNAMENT" : "NORMAL";
+    out["score"] = m_Gm->Score();
     out["bestScore"] = BoardServices::Of(m_Gm->scene()).BestScore();
     out["coins"] = BoardServices::Of(m_Gm->scene()).Coins();
     out["hammer"] = m_Gm->HammerCount();
     out["changer"] = m_Gm->ChangerCount();
     out["tutorialDone"] = m_Gm->TutorialDone();
-    out["tutorialPlay"] = m_Gm->tutorialPlay;
-    out["praise"] = m_Gm->goodjob && m_Gm->goodjob->activeInHierarchy();
-    out["tutorialInfo"] = m_Gm->g_tutorialInfo && m_Gm->g_tutorialInfo->activeInHierarchy();
+    out["tutorialPlay"] = m_Gm->TutorialPlay();
+    out["praise"] = m_Gm->Lesson().goodjob && m_Gm->Lesson().goodjob->activeInHierarchy();
+    out["tutorialInfo"] = m_Gm->Lesson().g_tutorialInfo && m_Gm->Lesson().g_tutorialInfo->activeInHierarchy();
     {
       // The real screens when the stack has them (their own buttons close them without the
       // items' record knowing); the items' record otherwise.
@@ -164,15 +164,15 @@ class Simulation {
     }
     out["board"] = Board();
     out["launcher"] = Launcher();
-    out["lastRow"] = m_Gm->m_Map ? m_Gm->m_Map->lastRow : 0;
+    out["lastRow"] = m_Gm->Places().m_Map ? m_Gm->Places().m_Map->lastRow : 0;
     out["combos"] = m_Gm->Turn().turnCombos();
     out["sounds"] = Sounds();
-    out["reviveCount"] = m_Gm->reviveCount;
+    out["reviveCount"] = m_Gm->ReviveCount();
     // The price the revive offer showed last, and the result's count-up as it stands.
     out["revivePrice"] = scene.Get<ReviveUI>().reviveCoin;
     out["resultCount"] = scene.Get<ResultUI>().countValue();
     out["screens"] = ui.uiList;
-    out["rewards"] = m_Gm->rewardsShown;
+    out["rewards"] = m_Gm->RewardsShown();
     out["stored"] = Stored();
     json keys = json::array();
     for (const auto& [key, value] : out["stored"].items()) keys.push_back(key);
@@ -189,7 +189,7 @@ class Simulation {
       startUp.push_back({{"step", step.name}, {"at", std::round(step.at * 1000) / 1000}});
     out["startUp"] = startUp;
     out["links"] = engine::OpenLink::Opened();
-    out["round"] = m_Gm->round;
+    out["round"] = m_Gm->Round();
     out["trophy"] = scene.Get<GameDataManager>().pfData.trophy;
     m_Backend.Output(m_Runner->scene(), out);
     out["daily"] = Daily();
@@ -353,7 +353,7 @@ class Simulation {
     const auto up = [](const engine::GameObject* screen) { return screen && screen->activeSelf(); };
     const bool done = Runner().RunUntil(
         [&] {
-          return !up(ui.introUI) && (m_Gm->tutorialPlay || up(ui.titleUI) || up(ui.noticeUI));
+          return !up(ui.introUI) && (m_Gm->TutorialPlay() || up(ui.titleUI) || up(ui.noticeUI));
         },
         kStartUpLimit);
     if (!done) m_Events.push_back("start-up: the title screen never came up");
@@ -488,7 +488,7 @@ class Simulation {
   void StartGame() {
     if (m_Scenario.tournament) {
       m_Gm->ClearGame();
-      m_Gm->m_Mode = GameMode::TOURNAMENT;
+      m_Gm->SetMode(GameMode::TOURNAMENT);
       m_Gm->GameStart();
     } else {
       m_Gm->StartNormalGame();
@@ -508,7 +508,7 @@ class Simulation {
     return m_Gm->State() == GameState::FIRSTSHOOT || m_Gm->State() == GameState::SHOOT;
   }
   bool Lost() const {
-    return m_Gm->endGame || m_Gm->State() == GameState::GAMEOVER || m_Gm->State() == GameState::REVIVE;
+    return m_Gm->GameEnded() || m_Gm->State() == GameState::GAMEOVER || m_Gm->State() == GameState::REVIVE;
   }
 
   // The aim is taken as a drag at that angle would take it; outside the aiming states the
@@ -531,7 +531,7 @@ class Simulation {
     Runner().RunUntil(
         [&] {
           return m_Gm->Turn().settledTurns() > turns || Lost() || LessonSettled() ||
-                 (!m_Gm->tutorialPlay && m_Gm->State() != GameState::CHECK);
+                 (!m_Gm->TutorialPlay() && m_Gm->State() != GameState::CHECK);
         },
         kSettleLimit);
     return true;
@@ -540,9 +540,9 @@ class Simulation {
   // The lesson does not end turns: a shot has settled once nothing moves and the lesson either
   // took the shot back (FIRSTSHOOT again) or shows its info panel.
   bool LessonSettled() const {
-    if (!m_Gm->tutorialPlay || m_Gm->AnyBlockBusy()) return false;
+    if (!m_Gm->TutorialPlay() || m_Gm->AnyBlockBusy()) return false;
     return m_Gm->State() == GameState::FIRSTSHOOT ||
-           (m_Gm->g_tutorialInfo && m_Gm->g_tutorialInfo->activeInHierarchy());
+           (m_Gm->Lesson().g_tutorialInfo && m_Gm->Lesson().g_tutorialInfo->activeInHierarchy());
   }
 
   // A press and release on the cell's centre, through the ordinary touch input (the armed block
@@ -598,7 +598,7 @@ class Simulation {
       if (Lost()) {
         // The end of a game finishes its own steps first (the revive offer or the result come
         // half a second later); a game still lost then is cleared and a new one started.
-        Runner().RunUntil([&] { return !m_Gm->endGame; }, 2);
+        Runner().RunUntil([&] { return !m_Gm->GameEnded(); }, 2);
         if (Lost() && !newGame()) break;
         Runner().Tick();
         continue;
@@ -651,10 +651,10 @@ class Simulation {
   // A game that ended in the frame its last turn settled (the dead line) has already burst its
   // lowest blocks: that board is no settled turn's.
   void JournalTurn() {
-    if (!m_Journal || Lost() || !GameProgressManager::ShouldSave(m_Gm->State(), m_Gm->tutorialPlay, m_Gm->m_Mode))
+    if (!m_Journal || Lost() || !GameProgressManager::ShouldSave(m_Gm->State(), m_Gm->TutorialPlay(), m_Gm->Mode()))
       return;
     json turn = Counters();
-    turn["score"] = m_Gm->score.GetInt();
+    turn["score"] = m_Gm->Score();
     turn["board"] = Board();
     turn["launcher"] = Launcher();
     m_Journal->Write("turn", turn);
@@ -769,8 +769,8 @@ class Simulation {
         TypeNickname(step.text);
         break;
       case Step::Kind::Score:
-        m_Gm->score.SetInt(step.score);
-        if (m_Gm->m_Mode == GameMode::TOURNAMENT) m_Backend.ScriptScore(m_Gm->RoundTicketInPlay());
+        m_Gm->SetUpScore(step.score);
+        if (m_Gm->Mode() == GameMode::TOURNAMENT) m_Backend.ScriptScore(m_Gm->RoundTicketInPlay());
         Runner().Tick();
         break;
       case Step::Kind::Push:
@@ -807,8 +807,8 @@ class Simulation {
   void PlayRound(int round) {
     m_Backend.ForgetScript();
     m_Gm->ClearGame();
-    m_Gm->m_Mode = GameMode::TOURNAMENT;
-    m_Gm->round = round;
+    m_Gm->SetMode(GameMode::TOURNAMENT);
+    m_Gm->SetRound(round);
     m_Gm->GameStart();
     TakeBoostPlay();
     Runner().Tick();

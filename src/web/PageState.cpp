@@ -36,22 +36,22 @@ const char* StateName(GameState s) {
 json Game(const GameManager& gm) {
   json out;
   out["state"] = StateName(gm.State());
-  out["mode"] = gm.m_Mode == GameMode::TOURNAMENT ? "TOURNAMENT" : "NORMAL";
-  out["score"] = gm.score.GetInt();
+  out["mode"] = gm.Mode() == GameMode::TOURNAMENT ? "TOURNAMENT" : "NORMAL";
+  out["score"] = gm.Score();
   out["bestScore"] = BoardServices::Of(gm.scene()).BestScore();
   out["coins"] = BoardServices::Of(gm.scene()).Coins();
   out["hammer"] = gm.HammerCount();
   out["changer"] = gm.ChangerCount();
   out["tutorialDone"] = gm.TutorialDone();
-  out["round"] = gm.round;
+  out["round"] = gm.Round();
   json board = json::array();
   std::vector<BoardBlock> blocks = gm.RestingBlocks();
   std::sort(blocks.begin(), blocks.end(), [](const BoardBlock& a, const BoardBlock& b) { return a.index < b.index; });
   for (const BoardBlock& b : blocks) board.push_back({{"index", b.index}, {"num", b.num}, {"coin", b.hasCoin}});
   out["board"] = board;
-  out["tutorialPlay"] = gm.tutorialPlay;
-  out["tutorialInfo"] = gm.g_tutorialInfo && gm.g_tutorialInfo->activeInHierarchy();
-  if (const Shooter* s = gm.m_Shooter) {
+  out["tutorialPlay"] = gm.TutorialPlay();
+  out["tutorialInfo"] = gm.Lesson().g_tutorialInfo && gm.Lesson().g_tutorialInfo->activeInHierarchy();
+  if (const Shooter* s = gm.Places().m_Shooter) {
     out["launcher"] = {{"current", s->currentNum}, {"next", s->nextNum}, {"numRange", s->numRange}, {"coin", s->hasCoin}};
     // Where the finger aims now: what a test drags towards before it lets go.
     out["aim"] = {{"degree", s->degree},

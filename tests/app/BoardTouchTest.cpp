@@ -63,7 +63,7 @@ TEST_F(BoardTouchTest, APressOnTheDeadLineOrInTheDangerBandAimsAndFires) {
     auto aiming = [&] { return gm->State() == GameState::SHOOT || gm->State() == GameState::FIRSTSHOOT; };
     ASSERT_TRUE(runner.RunUntil(aiming, 3));
     engine::GameObject& target = Find(c.object);
-    if (c.danger) gm->waringObj->SetActive(true);
+    if (c.danger) gm->Places().waringObj->SetActive(true);
     ASSERT_TRUE(target.activeInHierarchy());
     const engine::Vec2 p = On(target, c.at);
     runner.PressCanvas(p);

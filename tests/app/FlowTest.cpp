@@ -66,23 +66,23 @@ TEST_F(FlowTest, ASavedGameResumesPausedBehindTheOverlayAndFinishesItsMerge) {
   p.currentNum = 3;
   p.nextNum = 2;
   p.numRange = 6;
-  gm->m_Mode = GameMode::NORMAL;
+  gm->SetMode(GameMode::NORMAL);
   gm->GameStart();
 
   EXPECT_EQ(gm->State(), GameState::PAUSE);
   EXPECT_EQ(gm->PreviousState(), GameState::SHOOT);
   EXPECT_TRUE(Open("GameUI") && Open("ContinueUI"));
   EXPECT_FALSE(Open("BoostUI"));
-  EXPECT_EQ(gm->reviveCount, 2);
-  EXPECT_EQ(gm->bestScoreInit, 90);
-  EXPECT_EQ(gm->collectNum, 9);
-  EXPECT_EQ(gm->m_Shooter->currentNum, 3);
-  EXPECT_EQ(gm->m_Shooter->nextNum, 2);
-  EXPECT_EQ(gm->m_Shooter->numRange, 6);
+  EXPECT_EQ(gm->ReviveCount(), 2);
+  EXPECT_EQ(gm->BestScoreInit(), 90);
+  EXPECT_EQ(gm->CollectNum(), 9);
+  EXPECT_EQ(gm->Places().m_Shooter->currentNum, 3);
+  EXPECT_EQ(gm->Places().m_Shooter->nextNum, 2);
+  EXPECT_EQ(gm->Places().m_Shooter->numRange, 6);
   runner.RunUntil([&] { return gm->IsAtRest(); }, 5);
   EXPECT_EQ(LevelAt(30), 4);
   EXPECT_EQ(LevelAt(32), 2) << "the merge of the saved turn finished";
-  EXPECT_EQ(gm->score.GetInt(), 128);
+  EXPECT_EQ(gm->Score(), 128);
   EXPECT_EQ(gm->State(), GameState::PAUSE) << "only the overlay's tap resumes play";
 }
 
@@ -93,9 +93,9 @@ TEST_F(FlowTest, ABlockSavedInFlightLandsWithItsLiftAndAnOffBoardBlockIsSkipped)
     p.state = GameState::SHOOT;
     p.mapPos = {0, -300};
     p.list_Hexagon = {{32, 2, landed, false, HexagonState::NONE}};
-    gm->m_Mode = GameMode::NORMAL;
+    gm->SetMode(GameMode::NORMAL);
     gm->GameStart();
-    EXPECT_FLOAT_EQ(gm->MapOffset(), landed ? -300 : std::min(0.0f, -300 + gm->firstUp)) << landed;
+    EXPECT_FLOAT_EQ(gm->MapOffset(), landed ? -300 : std::min(0.0f, -300 + gm->Look().firstUp)) << landed;
     ASSERT_NE(gm->GetMapPoint(32)->m_Hexagon, nullptr);
     EXPECT_TRUE(gm->GetMapPoint(32)->m_Hexagon->first);
     gm->ClearGame();
@@ -121,52 +121,52 @@ TEST_F(FlowTest, TheSnapshotIsTakenOnlyForANormalGameInProgress) {
   for (const Case& c : cases) {
     runner.prefs().DeleteKey(GameProgressManager::kProgressKey);
     gm->SetUpState(c.state);
-    gm->m_Mode = c.mode;
-    gm->tutorialPlay = c.tutorial;
+    gm->SetMode(c.mode);
+    gm->SetUpTutorial(c.tutorial, gm->TutorialState());
     runner.scene().SendApplicationPause(true);
     EXPECT_EQ(runner.prefs().HasKey(GameProgressManager::kProgressKey), c.stored) << c.name;
   }
-  gm->tutorialPlay = false;
-  gm->m_Mode = GameMode::NORMAL;
+  gm->SetUpTutorial(false, gm->TutorialState());
+  gm->SetMode(GameMode::NORMAL);
   gm->ClearGame();
   EXPECT_FALSE(runner.prefs().HasKey(GameProgressManager::kProgressKey)) << "a cleared board leaves nothing saved";
 }
 
 TEST_F(FlowTest, ARewardDisplayStillWaitingDoesNotOpenOverTheNextGame) {
   gm->StartNormalGame();
-  gm->bestScoreInit = 10;
+  gm->SetUpBestScoreInit(10);
   gm->SetUpState(GameState::CHECK);  // a turn still resolving
   gm->AddScore(BoardServices::Of(runner.scene()).BestScore() + 100);
-  EXPECT_TRUE(gm->bestScoreFlag);
+  EXPECT_TRUE(gm->BestScoreFlag());
   gm->StartNormalGame();
   gm->SetUpState(GameState::SHOOT);
   runner.Tick(3);
   EXPECT_EQ(gm->State(), GameState::SHOOT);
   EXPECT_FALSE(ui->rewardUI->activeSelf());
-  EXPECT_TRUE(gm->rewardsShown.empty());
+  EXPECT_TRUE(gm->RewardsShown().empty());
 }
 
 TEST_F(FlowTest, ATournamentRoundWaitsForTheBoostOfferAndTheCountdown) {
-  gm->m_Mode = GameMode::TOURNAMENT;
+  gm->SetMode(GameMode::TOURNAMENT);
   gm->GameStart();
   EXPECT_TRUE(Open("GameUI") && Open("BoostUI"));
-  EXPECT_FLOAT_EQ(gm->time, 180);
-  EXPECT_EQ(gm->m_Shooter->numRange, 7);
-  EXPECT_TRUE(gm->g_timer && gm->g_timer->activeSelf());
-  EXPECT_TRUE(gm->g_round && gm->g_round->activeSelf());
-  EXPECT_FALSE(gm->g_rank && gm->g_rank->activeSelf());
-  EXPECT_FALSE(gm->g_bestScore && gm->g_bestScore->activeSelf());
+  EXPECT_FLOAT_EQ(gm->TimeLeft(), 180);
+  EXPECT_EQ(gm->Places().m_Shooter->numRange, 7);
+  EXPECT_TRUE(gm->Hud().g_timer && gm->Hud().g_timer->activeSelf());
+  EXPECT_TRUE(gm->Hud().g_round && gm->Hud().g_round->activeSelf());
+  EXPECT_FALSE(gm->Hud().g_rank && gm->Hud().g_rank->activeSelf());
+  EXPECT_FALSE(gm->Hud().g_bestScore && gm->Hud().g_bestScore->activeSelf());
   BoostUI::Instance->Play();
   EXPECT_EQ(gm->State(), GameState::PAUSE);
   runner.RunSeconds(3.2f);
   EXPECT_EQ(gm->State(), GameState::FIRSTSHOOT) << "the countdown starts the round";
-  EXPECT_LT(gm->time, 180);
+  EXPECT_LT(gm->TimeLeft(), 180);
 
   gm->ShowAdDelay();
-  EXPECT_FALSE(gm->b_ShowAd);
+  EXPECT_FALSE(gm->ShowAdAllowed());
   gm->SetUpState(GameState::PAUSE);  // the clock stands still for the wait below
   runner.RunSeconds(180.1f);
-  EXPECT_TRUE(gm->b_ShowAd);
+  EXPECT_TRUE(gm->ShowAdAllowed());
 }
 
 }  // namespace
@@ -185,7 +185,7 @@ TEST(FlowStartTest, ASnapshotNamingACellOffTheBoardStartsAFreshGame) {
   app::BuildScene(runner.scene(), options);
   runner.Boot();
   GameManager* gm = GameManager::Instance;
-  gm->m_Mode = GameMode::NORMAL;
+  gm->SetMode(GameMode::NORMAL);
   gm->GameStart();
   EXPECT_EQ(gm->State(), GameState::NONE);
   EXPECT_TRUE(UIManager::Instance->boostUI->activeSelf()) << "a fresh game waits behind the boost offer";

@@ -43,7 +43,7 @@ class HudTest : public ::testing::Test {
 };
 
 TEST_F(HudTest, ScoreLabelCountsUpToTheScoreAfterAddScore) {
-  gm->score.SetInt(120);
+  gm->SetUpScore(120);
   GameDataManager::Instance->gameData.bestScore.SetInt(100000);
   hud->Init();
   EXPECT_EQ(hud->scoreTxt->text, "120");
@@ -59,7 +59,7 @@ TEST_F(HudTest, ScoreLabelCountsUpToTheScoreAfterAddScore) {
 
 TEST_F(HudTest, BestScoreLabelCountsWithTheScoreOnANewBest) {
   GameDataManager::Instance->gameData.bestScore.SetInt(150);
-  gm->score.SetInt(120);
+  gm->SetUpScore(120);
   gm->AddScore(64);  // past the stored best in NORMAL
   runner.RunSeconds(1.1f);
   EXPECT_EQ(hud->scoreTxt->text, "184");
@@ -68,10 +68,10 @@ TEST_F(HudTest, BestScoreLabelCountsWithTheScoreOnANewBest) {
 
 TEST_F(HudTest, ANewGameStopsTheCountUpOfTheGameBefore) {
   GameDataManager::Instance->gameData.bestScore.SetInt(100);
-  gm->score.SetInt(120);
+  gm->SetUpScore(120);
   gm->AddScore(64);
   runner.RunSeconds(0.3f);
-  gm->score.SetInt(0);  // the game restarts within the count-up
+  gm->SetUpScore(0);  // the game restarts within the count-up
   hud->Init();
   runner.RunSeconds(1.0f);
   EXPECT_EQ(hud->scoreTxt->text, "0");
@@ -115,7 +115,7 @@ TEST_F(HudTest, PreviewBoughtWithExactlyOneHundredCoinsFliesInAndResumes) {
   hud->NextBlockCoin();
   EXPECT_EQ(Coins(), 0);
   EXPECT_EQ(hud->coinTxt->text, "0");
-  EXPECT_TRUE(gm->nextBlock);
+  EXPECT_TRUE(gm->NextBlock());
   EXPECT_EQ(gm->State(), GameState::PAUSE);
   EXPECT_FALSE(hud->nextBlockCoin->activeSelf());
   EXPECT_TRUE(hud->nextBlockAnimObject->activeSelf());
@@ -132,7 +132,7 @@ TEST_F(HudTest, PreviewWithTooFewCoinsOpensTheCoinShopAndTakesNothing) {
   gm->SetUpState(GameState::SHOOT);
   hud->NextBlockCoin();
   EXPECT_EQ(Coins(), 99);
-  EXPECT_FALSE(gm->nextBlock);
+  EXPECT_FALSE(gm->NextBlock());
   EXPECT_EQ(UIManager::Instance->Peek(), UIManager::kCoinShopUI);
   EXPECT_EQ(gm->State(), GameState::PAUSE);
   EXPECT_EQ(gm->PreviousState(), GameState::SHOOT);

@@ -82,7 +82,7 @@ const std::vector<Case>& Cases() {
       {"GameUI", "GameUI.Hammer", [](E e) { return ItemOpened(); }},
       {"GameUI", "GameUI.Number", [](E e) { return ItemOpened(); }},
       {"GameUI", "GameUI.NextBlockCoin", [](E e) { return e.Coins() == e.coinsBefore - 100; }},
-      {"GameUI", "GameUI.NextBlockAd", [](E e) { return GameManager::Instance->nextBlock; }},
+      {"GameUI", "GameUI.NextBlockAd", [](E e) { return GameManager::Instance->NextBlock(); }},
       {"ContinueUI", "GameUI.TapContinue", [](E e) { return GameManager::Instance->State() == GameState::SHOOT; }},
       {"PauseUI", "PauseUI.Sfx", [](E e) { return !GameSettingManager::Instance->sfx; }},
       {"PauseUI", "PauseUI.Bgm", [](E e) { return !GameSettingManager::Instance->bgm; }},
@@ -102,7 +102,7 @@ const std::vector<Case>& Cases() {
       {"RewardUI", "RewardUI.AdBtn", [](E e) { return e.Coins() == e.coinsBefore + 150; }},
       {"RewardUI.collect", "RewardUI.FreeBtn", [](E e) { return e.Coins() == e.coinsBefore + 10; }},
       {"BoostUI", "BoostUI.Coin", [](E e) { return e.Coins() == e.coinsBefore - 100; }},
-      {"BoostUI", "BoostUI.Ad", [](E e) { return GameManager::Instance->nextBlock; }},
+      {"BoostUI", "BoostUI.Ad", [](E e) { return GameManager::Instance->NextBlock(); }},
       {"BoostUI", "BoostUI.Play", [](E e) { return GameManager::Instance->State() == GameState::FIRSTSHOOT; }},
       // The taken offer leaves what came in and when the next offer comes, never an empty panel.
       {"CoinShopUI", "CoinShopUI.PurchaseFreeCoin",

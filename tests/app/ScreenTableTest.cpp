@@ -124,11 +124,11 @@ INSTANTIATE_TEST_SUITE_P(Shots, ScreenShotSetUp, ::testing::ValuesIn(app::ShotSc
 TEST(ScreenShotSetUp, AFirstLaunchIsTakenPastTheLessonToItsScreen) {
   Scene s(true, false);
   s.runner.RunSeconds(0.6f);
-  ASSERT_TRUE(GameManager::Instance->tutorialPlay);
+  ASSERT_TRUE(GameManager::Instance->TutorialPlay());
   ASSERT_TRUE(app::OpenScreenForShot(s.runner.scene(), "PauseUI"));
   EXPECT_EQ(UIManager::Instance->Peek(), "PauseUI");
-  EXPECT_FALSE(GameManager::Instance->tutorialPlay);
-  EXPECT_FALSE(GameManager::Instance->tutorial->activeSelf()) << "the lesson's overlay over the picture";
+  EXPECT_FALSE(GameManager::Instance->TutorialPlay());
+  EXPECT_FALSE(GameManager::Instance->Lesson().tutorial->activeSelf()) << "the lesson's overlay over the picture";
 }
 
 TEST(ScreenShotSetUp, UnknownNamesOpenNothing) {
@@ -237,11 +237,11 @@ TEST(DeadLineWarning, IsRaisedAndMoves) {
   ASSERT_TRUE(app::OpenScreenForShot(s.runner.scene(), "GameUI.warning"));
   s.runner.RunSeconds(0.5f);
   GameManager* gm = GameManager::Instance;
-  ASSERT_TRUE(gm->warning);
-  ASSERT_TRUE(gm->waringObj && gm->waringObj->activeInHierarchy());
-  EXPECT_GT(gm->line1->particleCount(), 0);
+  ASSERT_TRUE(gm->Warning());
+  ASSERT_TRUE(gm->Places().waringObj && gm->Places().waringObj->activeInHierarchy());
+  EXPECT_GT(gm->Places().line1->particleCount(), 0);
   EXPECT_FLOAT_EQ(SoundManager::Instance->bgmSource->pitch, 1.5f);
-  const auto* band = gm->waringObj->GetComponent<engine::Image>();
+  const auto* band = gm->Places().waringObj->GetComponent<engine::Image>();
   const float before = band->color.a;
   s.runner.RunSeconds(0.3f);
   EXPECT_GT(std::abs(band->color.a - before), 0.05f) << "the band stands still";

@@ -33,11 +33,11 @@ TEST_F(EffectsTurnTest, FirstMergeBurstsWhiteOnTheHudLaterOnesOnTheBoardComboTex
     if (Recycler* fx = ActiveCopy(gm->Effects().templates().combo2); fx && hudBurst < 0) {
       hudBurst = frame;
       hudColor = fx->gameObject()->GetComponent<ComboEffect>()->ps->startColor;
-      EXPECT_EQ(fx->transform().parent(), gm->gameUITran);
+      EXPECT_EQ(fx->transform().parent(), gm->Places().gameUITran);
     }
     if (Recycler* fx = ActiveCopy(gm->Effects().templates().combo); fx && boardBurst < 0) {
       boardBurst = frame;
-      EXPECT_EQ(fx->transform().parent(), gm->mapParent);
+      EXPECT_EQ(fx->transform().parent(), gm->Places().mapParent);
     }
     if (ActiveCopy(gm->Effects().templates().comboTxt) && comboText < 0) comboText = frame;
     if (gm->Turn().settledTurns() > turns) settled = frame;

@@ -50,8 +50,8 @@ TEST_F(GameManagerTest, FindBreakLineBreaksTheLowestHalfRow) {
 TEST_F(GameManagerTest, NormalEndOffersReviveUntilFourAreUsed) {
   for (int used : {3, 4}) {
     Board({{1, 0, 2}, {2, 0, 2}, {2, 6, 3}});
-    gm->endGame = false;
-    gm->reviveCount = used;
+    gm->SetUpGameEnded(false);
+    gm->SetUpReviveCount(used);
     gm->EndGame();
     EXPECT_EQ(gm->State(), used < 4 ? GameState::REVIVE : GameState::GAMEOVER);
     EXPECT_EQ(LevelAt(1, 0), -1);  // the lowest half-row burst at once
@@ -80,10 +80,10 @@ TEST_F(GameManagerTest, ReviveBurstsTheFourLowestRowsAndSettles) {
   // TOPLEFT (2,4), TOP (3,5) and TOPRIGHT (4,4) are empty), so it rises into (3,5).
   Board({{2, 6, 1}, {2, 5, 2}, {1, 5, 3}, {3, 4, 4}, {1, 3, 5}, {0, 0, 6}, {3, 1, 7}});
   gm->EndGame();
-  const int revives = gm->reviveCount;
+  const int revives = gm->ReviveCount();
   gm->ReviveGame();
-  EXPECT_EQ(gm->reviveCount, revives + 1);
-  EXPECT_FALSE(gm->endGame);
+  EXPECT_EQ(gm->ReviveCount(), revives + 1);
+  EXPECT_FALSE(gm->GameEnded());
   EXPECT_EQ(LevelAt(1, 3), -1);
   EXPECT_EQ(LevelAt(3, 1), -1);
   // The revived game waits behind the tap-to-continue overlay until the player taps it.
@@ -117,7 +117,7 @@ TEST_F(GameManagerTest, DeadLineEndsTheGameOnlyForARestingBlockInShoot) {
     gm->SetUpState(c.state);
     h->m_State = c.block;
     deadLine->Touch(h->gameObject());
-    EXPECT_EQ(gm->endGame, c.ends) << static_cast<int>(c.state) << "/" << static_cast<int>(c.block);
+    EXPECT_EQ(gm->GameEnded(), c.ends) << static_cast<int>(c.state) << "/" << static_cast<int>(c.block);
   }
 }
 
@@ -126,14 +126,14 @@ TEST_F(GameManagerTest, DeadLineEndsTheGameOnlyForARestingBlockInShoot) {
 TEST_F(GameManagerTest, DeadLineTriggerReachesRowZeroOfTheOddColumns) {
   Board({{0, 0, 2}, {2, 0, 2}, {4, 0, 2}});
   runner.Tick(2);
-  EXPECT_FALSE(gm->endGame);
+  EXPECT_FALSE(gm->GameEnded());
   Board({{3, 0, 2}});
   runner.Tick(2);
-  EXPECT_TRUE(gm->endGame);
+  EXPECT_TRUE(gm->GameEnded());
 }
 
 TEST_F(GameManagerTest, MapUpLiftsASunkBoardButNeverAboveRest) {
-  gm->mapParent->SetAnchoredPosition({0, -500});
+  gm->Places().mapParent->SetAnchoredPosition({0, -500});
   gm->MapUp(60);
   EXPECT_FLOAT_EQ(gm->MapOffset(), -440);
   gm->MapUp(724);
@@ -148,12 +148,12 @@ TEST_F(GameManagerTest, DriftSinksOnlyAStalledBoard) {
   // Shooting every 20 s keeps the board up: every landing lifts it back.
   for (int shot = 0; shot < 4; ++shot) {
     runner.RunSeconds(20);
-    EXPECT_FALSE(gm->endGame);
+    EXPECT_FALSE(gm->GameEnded());
     Shoot(shot % 2 ? 1 : 3, 6, 5 + shot);
     EXPECT_GE(gm->MapOffset(), 0 - 1e-3f);
   }
   // Stalling for a minute sinks it to the end (and, without the result screen, a new game starts).
-  EXPECT_FALSE(gm->endGame);
+  EXPECT_FALSE(gm->GameEnded());
   runner.RunSeconds(61);
   const auto& sounds = SoundManager::Instance->asked;
   EXPECT_NE(std::find(sounds.begin(), sounds.end(), "Game Over"), sounds.end());
@@ -162,37 +162,37 @@ TEST_F(GameManagerTest, DriftSinksOnlyAStalledBoard) {
 TEST_F(GameManagerTest, WarningFollowsTheLowestDrawnRow) {
   Board({{2, 6, 1}});
   runner.Tick();
-  EXPECT_FALSE(gm->warning);
+  EXPECT_FALSE(gm->Warning());
   Board({{1, 6, 1}, {1, 5, 2}, {1, 4, 3}, {1, 3, 4}, {1, 2, 5}});  // lastRow 1
   runner.Tick();
-  EXPECT_TRUE(gm->warning);
+  EXPECT_TRUE(gm->Warning());
   EXPECT_FLOAT_EQ(BoardServices::Of(runner.scene()).musicPitch(), 1.5f);
   EXPECT_FLOAT_EQ(SoundManager::Instance->bgmSource->pitch, 1.5f);
-  EXPECT_TRUE(gm->waringObj->activeSelf());
-  EXPECT_TRUE(gm->line1->isPlaying());
+  EXPECT_TRUE(gm->Places().waringObj->activeSelf());
+  EXPECT_TRUE(gm->Places().line1->isPlaying());
   Board({{2, 6, 1}});
   runner.Tick();
-  EXPECT_FALSE(gm->warning);
+  EXPECT_FALSE(gm->Warning());
   EXPECT_FLOAT_EQ(BoardServices::Of(runner.scene()).musicPitch(), 1);
 }
 
 TEST_F(GameManagerTest, DrawnRowsFollowTheBlocks) {
   Board({});
-  EXPECT_EQ(gm->m_Map->lastRow, 6);
+  EXPECT_EQ(gm->Places().m_Map->lastRow, 6);
   EXPECT_FLOAT_EQ(gm->GetMapPoint(0, 6)->m_Img->fillAmount, 1);  // a new board shows row 6 only
   EXPECT_FLOAT_EQ(gm->GetMapPoint(0, 5)->m_Img->fillAmount, 0);
   Shoot(2, 6, 1);
-  EXPECT_EQ(gm->m_Map->lastRow, 5);
+  EXPECT_EQ(gm->Places().m_Map->lastRow, 5);
   runner.RunSeconds(0.5f);
   for (int x = 0; x < 5; ++x) {
     EXPECT_FLOAT_EQ(gm->GetMapPoint(x, 5)->m_Img->fillAmount, 1);
     EXPECT_FLOAT_EQ(gm->GetMapPoint(x, 4)->m_Img->fillAmount, 0);
   }
   // From lastRow 2 back to 5: rows 2, 3 and 4 close together.
-  gm->m_Map->lastRow = 2;
-  gm->m_Map->DrawMap();
-  gm->m_Map->SetMapCloseAndOpen(true);
-  EXPECT_EQ(gm->m_Map->lastRow, 5);
+  gm->Places().m_Map->lastRow = 2;
+  gm->Places().m_Map->DrawMap();
+  gm->Places().m_Map->SetMapCloseAndOpen(true);
+  EXPECT_EQ(gm->Places().m_Map->lastRow, 5);
   runner.RunSeconds(0.15f);
   for (int y : {2, 3, 4}) EXPECT_FLOAT_EQ(gm->GetMapPoint(0, y)->m_Img->fillAmount, 0) << y;
   EXPECT_FLOAT_EQ(gm->GetMapPoint(0, 5)->m_Img->fillAmount, 1);
@@ -208,7 +208,7 @@ TEST_F(GameManagerTest, ClearRecyclesEveryBlockAndKeepsTheCeiling) {
   EXPECT_FALSE(armed->m_Img->raycastTarget);
   EXPECT_EQ(BlockCount(), 0);
   EXPECT_EQ(gm->State(), GameState::NONE);
-  EXPECT_EQ(gm->collectNum, 8);
+  EXPECT_EQ(gm->CollectNum(), 8);
   for (int i = 35; i < 40; ++i) EXPECT_TRUE(gm->GetMapPoint(i)->Use());
   EXPECT_FLOAT_EQ(gm->GetMapPoint(0, 6)->m_Img->fillAmount, 1);
 }
@@ -240,7 +240,7 @@ TEST_F(GameManagerTest, ABlockClearedMidAnimationComesBackFromThePoolAsNew) {
     ASSERT_EQ(again, block) << "the oldest ready copy";
     EXPECT_FALSE(again->effect->activeSelf());
     EXPECT_EQ(again->m_TxtTmp->transform().localScale(), (engine::Vec2{1, 1}));
-    EXPECT_EQ(again->transform().sizeDelta(), gm->hexagonSize);
+    EXPECT_EQ(again->transform().sizeDelta(), gm->Look().hexagonSize);
   }
 }
 
@@ -255,9 +255,9 @@ TEST_F(GameManagerTest, NumberRangeGrowsWithBigMergesAndNeverShrinks) {
   const Case cases[] = {{5, 256, 5}, {5, 512, 6}, {6, 512, 6}, {5, 1024, 7}, {6, 1024, 7},
                         {7, 512, 7}, {8, 1024, 8}, {4, 512, 6}};
   for (const Case& c : cases) {
-    gm->m_Shooter->numRange = c.range;
+    gm->Places().m_Shooter->numRange = c.range;
     gm->NumRangeChange(c.produced);
-    EXPECT_EQ(gm->m_Shooter->numRange, c.expected) << c.range << " after " << c.produced;
+    EXPECT_EQ(gm->Places().m_Shooter->numRange, c.expected) << c.range << " after " << c.produced;
   }
 }
 
@@ -278,7 +278,7 @@ TEST_F(GameManagerTest, BrokenBlocksLeaveDebrisPushedUpAndAside) {
     EXPECT_GT(b->m_rb->velocity.y, 0);
   }
   EXPECT_EQ(debris, 5);
-  EXPECT_EQ(gm->score.GetInt(), 0);
+  EXPECT_EQ(gm->Score(), 0);
   runner.RunSeconds(2.1f);
   EXPECT_TRUE(gm->transform().gameObject()->GetComponentsInChildren<BreakHexagon>(false).empty());
 }
@@ -290,23 +290,23 @@ namespace {
 TEST_F(GameManagerTest, BestScoreIsStoredAtTheEndAndShownOncePerGame) {
   // No stored best yet: passing 0 shows nothing, the end stores the score.
   Board({{2, 6, 1}});
-  gm->bestScoreInit = 0;
+  gm->SetUpBestScoreInit(0);
   Shoot(2, 5, 1);
-  EXPECT_FALSE(gm->bestScoreShow);
+  EXPECT_FALSE(gm->BestScoreShow());
   gm->EndGame();
   EXPECT_EQ(BoardServices::Of(runner.scene()).BestScore(), 8);
 
   // A stored best of 500: going past it shows the display once.
   gm->StartNormalGame();
   BoardServices::Of(runner.scene()).SetBestScore(500);
-  gm->bestScoreInit = 500;
+  gm->SetUpBestScoreInit(500);
   Board({{2, 6, 8}});
-  gm->score.SetInt(0);
+  gm->SetUpScore(0);
   Shoot(2, 5, 8);  // 1024
-  EXPECT_TRUE(gm->bestScoreShow);
+  EXPECT_TRUE(gm->BestScoreShow());
   runner.Tick();
   EXPECT_EQ(gm->State(), GameState::EFFECT);  // the reward pop-up holds the game until its claim
-  EXPECT_TRUE(gm->bestScoreFlag);
+  EXPECT_TRUE(gm->BestScoreFlag());
 }
 
 TEST_F(GameManagerTest, ARetryStoresTheBestBeforeTheNextGameReadsIt) {
@@ -314,46 +314,46 @@ TEST_F(GameManagerTest, ARetryStoresTheBestBeforeTheNextGameReadsIt) {
   // must start from that best, so its lower 4 does not replace it at its end.
   gm->StartNormalGame();
   Board({{2, 6, 1}});
-  gm->bestScoreInit = 0;
+  gm->SetUpBestScoreInit(0);
   Shoot(2, 5, 1);
-  ASSERT_EQ(gm->score.GetInt(), 8);
+  ASSERT_EQ(gm->Score(), 8);
   gm->RetryGame();
   EXPECT_EQ(BoardServices::Of(runner.scene()).BestScore(), 8);
-  EXPECT_EQ(gm->bestScoreInit, 8);
+  EXPECT_EQ(gm->BestScoreInit(), 8);
 
   Board({{2, 6, 0}});
-  gm->score.SetInt(0);
+  gm->SetUpScore(0);
   Shoot(2, 5, 0);
-  ASSERT_EQ(gm->score.GetInt(), 4);
+  ASSERT_EQ(gm->Score(), 4);
   gm->EndGame();
   EXPECT_EQ(BoardServices::Of(runner.scene()).BestScore(), 8);
 }
 
 TEST_F(GameManagerTest, CollectionCountsOnlyInNormal) {
   for (GameMode mode : {GameMode::NORMAL, GameMode::TOURNAMENT}) {
-    gm->m_Mode = mode;
-    gm->time = 180;  // a round in progress
-    gm->collectNum = 8;
+    gm->SetMode(mode);
+    gm->SetUpTimeLeft(180);  // a round in progress
+    gm->SetUpCollectNum(8);
     const int before = BoardServices::Of(runner.scene()).CollectionCount(9);
     Board({{2, 6, 8}});
     Shoot(2, 5, 8);
     EXPECT_EQ(LevelAt(2, 6), 9);
     EXPECT_EQ(BoardServices::Of(runner.scene()).CollectionCount(9) - before, mode == GameMode::NORMAL ? 1 : 0);
-    EXPECT_EQ(gm->collectNum, mode == GameMode::NORMAL ? 9 : 8);
+    EXPECT_EQ(gm->CollectNum(), mode == GameMode::NORMAL ? 9 : 8);
   }
 }
 
 TEST_F(GameManagerTest, TournamentClockRunsInPlayAndEndsTheRound) {
-  gm->m_Mode = GameMode::TOURNAMENT;
+  gm->SetMode(GameMode::TOURNAMENT);
   gm->GameStart();
-  EXPECT_FLOAT_EQ(gm->time, 180);
-  EXPECT_EQ(gm->m_Shooter->numRange, 7);  // a tournament starts with the full range
+  EXPECT_FLOAT_EQ(gm->TimeLeft(), 180);
+  EXPECT_EQ(gm->Places().m_Shooter->numRange, 7);  // a tournament starts with the full range
   gm->SetUpState(GameState::PAUSE);
   runner.RunSeconds(10);
-  EXPECT_FLOAT_EQ(gm->time, 180);
+  EXPECT_FLOAT_EQ(gm->TimeLeft(), 180);
   gm->SetUpState(GameState::CHECK);
   runner.RunSeconds(181);
-  EXPECT_FLOAT_EQ(gm->time, 0);
+  EXPECT_FLOAT_EQ(gm->TimeLeft(), 0);
   const auto& sounds = SoundManager::Instance->asked;
   EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "Game Over"), 1);
 }
@@ -362,13 +362,13 @@ TEST_F(GameManagerTest, TournamentClockRunsInPlayAndEndsTheRound) {
 // recorded here) keeps it, whatever the score.
 TEST_F(GameManagerTest, TournamentEndKeepsTheRoundsBestAndBurstsEverything) {
   auto* backend = BackendManager::Instance;
-  gm->m_Mode = GameMode::TOURNAMENT;
-  gm->round = 2;
+  gm->SetMode(GameMode::TOURNAMENT);
+  gm->SetRound(2);
   backend->round2.SetInt(300);
   for (int value : {200, 0, 450}) {
-    gm->endGame = false;
+    gm->SetUpGameEnded(false);
     Board({{2, 6, 1}, {1, 0, 2}});
-    gm->score.SetInt(value);
+    gm->SetUpScore(value);
     gm->EndGame();
     EXPECT_EQ(gm->State(), GameState::GAMEOVER);
     EXPECT_EQ(BlockCount(), 0);
@@ -386,11 +386,11 @@ TEST_F(GameManagerTest, ShakeMovesTheHudOnceAtATimeAndBringsItBack) {
   const size_t before = tweens.activeCount();
   gm->ShakeMap();
   gm->ShakeMap();  // already shaking: nothing more
-  EXPECT_TRUE(tweens.IsTweening(gm->gameUITran));
+  EXPECT_TRUE(tweens.IsTweening(gm->Places().gameUITran));
   EXPECT_EQ(tweens.activeCount(), before + 1);
   runner.RunSeconds(0.3f);
-  EXPECT_FALSE(tweens.IsTweening(gm->gameUITran));
-  EXPECT_EQ(gm->gameUITran->anchoredPosition(), engine::Vec2(0, 0));
+  EXPECT_FALSE(tweens.IsTweening(gm->Places().gameUITran));
+  EXPECT_EQ(gm->Places().gameUITran->anchoredPosition(), engine::Vec2(0, 0));
 }
 
 }  // namespace

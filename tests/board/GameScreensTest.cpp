@@ -11,8 +11,8 @@ class GameScreensTest : public BoardFixture {};
 TEST_F(GameScreensTest, EndOpensTheReviveOfferThenTheResultAfterFourRevives) {
   for (int used : {0, 4}) {
     Board({{1, 0, 2}, {2, 6, 1}});
-    gm->endGame = false;
-    gm->reviveCount = used;
+    gm->SetUpGameEnded(false);
+    gm->SetUpReviveCount(used);
     gm->EndGame();
     runner.RunSeconds(0.6f);
     EXPECT_EQ(UIManager::Instance->reviveUI->activeSelf(), used < 4);

@@ -38,7 +38,7 @@ class ItemsTest : public BoardFixture {
 
   // Runs until the item's work is done: no item being applied and every block at rest.
   void Settle() {
-    EXPECT_TRUE(runner.RunUntil([&] { return !gm->itemUsing && !gm->AnyBlockBusy(); }, 10));
+    EXPECT_TRUE(runner.RunUntil([&] { return !gm->ItemUsing() && !gm->AnyBlockBusy(); }, 10));
   }
 
   // Three 16s in row 6; a 2 between the first two; an 8 hanging from that 2 (and a 16); a 4
@@ -54,9 +54,9 @@ TEST_F(ItemsTest, HammerSmashesEveryEqualBlockAndTheOnesHangingOnlyFromThemRise)
   screens->HammerButton();
   ASSERT_EQ(gm->State(), GameState::ITEM);
   EXPECT_EQ(gm->PreviousState(), GameState::SHOOT);
-  const int score = gm->score.GetInt();
+  const int score = gm->Score();
   Tap(2, 6);
-  EXPECT_TRUE(gm->itemUsing);
+  EXPECT_TRUE(gm->ItemUsing());
   EXPECT_TRUE(HammerSwing::Instance->playing());
   EXPECT_EQ(BlockCount(), 6) << "nothing breaks before the swing ends";
   Settle();
@@ -67,7 +67,7 @@ TEST_F(ItemsTest, HammerSmashesEveryEqualBlockAndTheOnesHangingOnlyFromThemRise)
   EXPECT_EQ(LevelAt(4, 6), 1) << "the 4 rose into the smashed 16's cell";
   EXPECT_EQ(LevelAt(4, 5), -1);
   EXPECT_EQ(BlockCount(), 3);
-  EXPECT_EQ(gm->score.GetInt(), score) << "smashed blocks score nothing";
+  EXPECT_EQ(gm->Score(), score) << "smashed blocks score nothing";
   EXPECT_EQ(gm->State(), GameState::ITEM) << "settling in item mode keeps the mode";
   const auto& sounds = SoundManager::Instance->asked;
   EXPECT_NE(std::find(sounds.begin(), sounds.end(), "Hammer"), sounds.end());
@@ -137,7 +137,7 @@ TEST_P(HammerRefusal, TapDoesNothing) {
   if (c == Refusal::BlockMoving) gm->GetMapPoint(4, 6)->m_Hexagon->m_State = HexagonState::MOVE;
   if (c == Refusal::DuringSwing) {
     Tap(4, 6);
-    ASSERT_TRUE(gm->itemUsing);
+    ASSERT_TRUE(gm->ItemUsing());
   }
   Tap(2, 6);
   runner.RunSeconds(2);
@@ -159,7 +159,7 @@ TEST_F(ItemsTest, ClearingTheGameMidSwingCancelsTheBlow) {
   Board({{2, 6, 1}});
   runner.RunSeconds(2);
   EXPECT_EQ(gm->HammerCount(), 2);
-  EXPECT_FALSE(gm->itemUsing);
+  EXPECT_FALSE(gm->ItemUsing());
   EXPECT_EQ(LevelAt(2, 6), 1);
   EXPECT_FALSE(gm->GetMapPoint(2, 6)->m_Hexagon->m_Img->raycastTarget);
   EXPECT_FALSE(HammerSwing::Instance->hammer->activeSelf());

@@ -62,13 +62,13 @@ TEST_F(MergeTest, LowerPartnerIsAbsorbedByTheLandedBlock) {
 TEST_F(MergeTest, ThreeEqualBlocksMakeTwoLevelsUpInOneStep) {
   // Two resting 2s at the fired block's BOTTOMLEFT and BOTTOMRIGHT (column 2 is even).
   Board({{2, 6, 5}, {1, 5, 0}, {3, 5, 0}, {1, 6, 6}, {3, 6, 6}});
-  const int scoreBefore = gm->score.GetInt();
+  const int scoreBefore = gm->Score();
   Shoot(2, 5, 0);
   EXPECT_EQ(LevelAt(2, 5), 2);  // three 2s make 8
   EXPECT_EQ(LevelAt(1, 5), -1);
   EXPECT_EQ(LevelAt(3, 5), -1);
   EXPECT_EQ(gm->Turn().lastTurnCombo(), 1);
-  EXPECT_EQ(gm->score.GetInt() - scoreBefore, 8);
+  EXPECT_EQ(gm->Score() - scoreBefore, 8);
 }
 
 TEST_F(MergeTest, ChainClimbsAndCountsItsCombo) {
@@ -77,7 +77,7 @@ TEST_F(MergeTest, ChainClimbsAndCountsItsCombo) {
   EXPECT_EQ(LevelAt(2, 6), 4);  // 32
   EXPECT_EQ(BlockCount(), 1);
   EXPECT_EQ(gm->Turn().lastTurnCombo(), 3);
-  EXPECT_EQ(gm->score.GetInt(), 8 + 16 + 32);
+  EXPECT_EQ(gm->Score(), 8 + 16 + 32);
   const auto& sounds = SoundManager::Instance->asked;
   EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "Merge"), 3);
   EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "3Comb"), 1);
@@ -115,6 +115,44 @@ TEST_F(MergeTest, CoinsArePaidOncePerCoin) {
   // A later merge of the survivor pays nothing more.
   Shoot(2, 5, 2);
   EXPECT_EQ(BoardServices::Of(runner.scene()).Coins() - start, 20);
+}
+
+// One step on the board alone: the partners leave, the survivor takes their levels and every coin,
+// and the step says what it did; score, combo and coins are the controller's (Merged), not the
+// block's.
+TEST_F(MergeTest, AMergeStepReportsWhatItDidAndLeavesTheRestToTheController) {
+  struct Case {
+    const char* name;
+    std::vector<BoardBlock> board;  // the survivor is the block at (2, 5)
+    std::vector<MergeCheck> absorbed;
+    int coins, level, value;
+  };
+  const Case cases[] = {
+      {"one partner above", {{Index(2, 6), 1}, {Index(2, 5), 1}}, {MergeCheck::TOP}, 0, 2, 8},
+      {"two partners, one with a coin",
+       {{Index(2, 6), 0, true}, {Index(2, 5), 0}, {Index(1, 5), 0}},
+       {MergeCheck::TOP, MergeCheck::BOTTOMLEFT}, 1, 2, 8},
+      {"the survivor's own coin", {{Index(2, 6), 3}, {Index(2, 5), 3, true}, {Index(2, 4), 3}},
+       {MergeCheck::TOP, MergeCheck::BOTTOM}, 1, 5, 64},
+  };
+  for (const Case& c : cases) {
+    gm->SetUpBoard(c.board);
+    gm->SetUpState(GameState::CHECK);
+    const int score = gm->Score(), coins = BoardServices::Of(runner.scene()).Coins();
+    Hexagon* survivor = gm->GetMapPoint(2, 5)->m_Hexagon;
+    ASSERT_EQ(survivor->CheckM2(), static_cast<int>(c.absorbed.size())) << c.name;
+    const MergeStep step = survivor->Change();
+    EXPECT_EQ(step.absorbed, c.absorbed) << c.name;
+    EXPECT_EQ(step.coins, c.coins) << c.name;
+    EXPECT_EQ(step.level, c.level) << c.name;
+    EXPECT_EQ(step.value, c.value) << c.name;
+    EXPECT_EQ(LevelAt(2, 5), c.level) << c.name;
+    EXPECT_FALSE(survivor->hasCoin) << c.name;
+    EXPECT_EQ(BlockCount(), static_cast<int>(c.board.size() - c.absorbed.size())) << c.name;
+    EXPECT_EQ(gm->Score(), score) << c.name;
+    EXPECT_EQ(gm->Turn().combo(), 0) << c.name;
+    EXPECT_EQ(BoardServices::Of(runner.scene()).Coins(), coins) << c.name;
+  }
 }
 
 TEST_F(MergeTest, BlocksMovingOrMergingAreNoPartners) {

@@ -27,7 +27,7 @@ class SettledSnapshotTest : public BoardFixture {
     std::sort(stored.begin(), stored.end());
     std::sort(board.begin(), board.end());
     EXPECT_EQ(stored, board);
-    EXPECT_EQ(d.score.GetInt(), gm->score.GetInt());
+    EXPECT_EQ(d.score.GetInt(), gm->Score());
   }
 };
 
@@ -52,7 +52,7 @@ TEST_F(SettledSnapshotTest, EachSettledTurnOfANormalGameIsStored) {
 
 TEST_F(SettledSnapshotTest, ATournamentRoundIsNeverStored) {
   gm->ClearGame();
-  gm->m_Mode = GameMode::TOURNAMENT;
+  gm->SetMode(GameMode::TOURNAMENT);
   gm->GameStart();
   Board({{0, 6, 2}});
   Shoot(0, 5, 2);
@@ -67,7 +67,7 @@ TEST_F(SettledSnapshotTest, TheBoardAfterAHammerIsStoredInItem) {
   Board({{0, 6, 2}, {1, 6, 3}, {2, 6, 4}});
   gm->SetUpState(GameState::ITEM, GameState::SHOOT);
   gm->HammerTap(gm->GetMapPoint(1, 6)->m_Hexagon);
-  ASSERT_TRUE(runner.RunUntil([&] { return !gm->itemUsing && !gm->AnyBlockBusy(); }, 10));
+  ASSERT_TRUE(runner.RunUntil([&] { return !gm->ItemUsing() && !gm->AnyBlockBusy(); }, 10));
   auto stored = Stored();
   ASSERT_TRUE(stored);
   EXPECT_EQ(stored->state, GameState::ITEM);

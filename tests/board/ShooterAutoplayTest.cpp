@@ -19,7 +19,7 @@ size_t PooledCopies(const GameManager& gm) {
   size_t n = 0;
   const BoardEffects::Templates& fx = gm.Effects().templates();
   for (const Recycler* t :
-       {gm.hexagonObj, fx.breakHexagon, fx.merge, fx.combo, fx.combo2, fx.comboTxt, fx.score, fx.coin, fx.glow})
+       {gm.Places().hexagonObj, fx.breakHexagon, fx.merge, fx.combo, fx.combo2, fx.comboTxt, fx.score, fx.coin, fx.glow})
     n += PoolManager::Instance->PoolSize(t);
   return n;
 }
@@ -41,10 +41,10 @@ TEST(ShooterAutoplay, RandomShotsOnlyGrowThePoolsAndTheyStayBounded) {
   size_t objects = runner.scene().objectCount(), copies = PooledCopies(*gm);
   int fired = 0, games = 1;
   while (fired < shots) {
-    if (gm->endGame) {
+    if (gm->GameEnded()) {
       // The game's end runs its own half-second steps (revive offer or result) before a restart.
-      runner.RunUntil([&] { return !gm->endGame; }, 2);
-      if (gm->endGame) gm->StartNormalGame();
+      runner.RunUntil([&] { return !gm->GameEnded(); }, 2);
+      if (gm->GameEnded()) gm->StartNormalGame();
       ++games;
     }
     ASSERT_TRUE(gm->State() == GameState::FIRSTSHOOT || gm->State() == GameState::SHOOT)
@@ -55,7 +55,7 @@ TEST(ShooterAutoplay, RandomShotsOnlyGrowThePoolsAndTheyStayBounded) {
     shooter->Release();
     if (gm->State() != GameState::CHECK) continue;
     ++fired;
-    ASSERT_TRUE(runner.RunUntil([&] { return gm->Turn().settledTurns() > turns || gm->endGame; }, 30))
+    ASSERT_TRUE(runner.RunUntil([&] { return gm->Turn().settledTurns() > turns || gm->GameEnded(); }, 30))
         << "shot " << fired << " never settled";
 
     const size_t nowObjects = runner.scene().objectCount(), nowCopies = PooledCopies(*gm);

@@ -87,7 +87,7 @@ TEST_F(ShooterFixture, StraightUpGoesToTheCellUnderTheCeilingOrUnderTheLowestBlo
   ASSERT_EQ(shooter->movePoint.size(), 1u);
   EXPECT_EQ(shooter->movePoint[0], Vec3(CellCentre(22), 0));
   // The swept circle stops one circle radius under the block it meets.
-  EXPECT_NEAR(shooter->arrivalPoint.y, CellCentre(27).y - (60.0f / 128 + gm->radius * gm->radiusControl), 1e-3f);
+  EXPECT_NEAR(shooter->arrivalPoint.y, CellCentre(27).y - (60.0f / 128 + gm->Radius() * gm->Look().radiusControl), 1e-3f);
 }
 
 TEST_F(ShooterFixture, DragFromTheFingerAimsAndReleaseFires) {
@@ -352,14 +352,14 @@ TEST_F(ShooterFixture, ATouchThatBeginsOnAControlNeverAimsOrFires) {
 namespace {
 
 TEST_F(ShooterFixture, WithoutATouchTheLauncherAimsAtTheShownHintAndAFingerHidesIt) {
-  gm->touchTran->SetCanvasPosition(shooter->transform().canvasPosition() + Vec2{0, 300});
-  gm->touchImage->gameObject()->SetActive(true);
+  gm->Places().touchTran->SetCanvasPosition(shooter->transform().canvasPosition() + Vec2{0, 300});
+  gm->Places().touchImage->gameObject()->SetActive(true);
   runner.Tick();
   EXPECT_NEAR(shooter->direction.x, 0, 1e-4f);
   EXPECT_EQ(Target(), 32);
   EXPECT_GT(ShownDots(), 0);
   runner.PressCanvas(shooter->transform().canvasPosition() + Vec2{-100, 300});
-  EXPECT_FALSE(gm->touchImage->gameObject()->activeSelf());
+  EXPECT_FALSE(gm->Places().touchImage->gameObject()->activeSelf());
   EXPECT_LT(shooter->direction.x, 0);
   runner.ReleaseCanvas(shooter->transform().canvasPosition() + Vec2{-100, 300});
   EXPECT_EQ(gm->State(), GameState::CHECK);
@@ -371,9 +371,8 @@ namespace {
 
 TEST_F(ShooterFixture, TheTutorialLoadsTwosInItsFirstLessonAndEightsInItsSecond) {
   shooter->numRange = 7;
-  gm->tutorialPlay = true;
   for (const auto& [lesson, level] : {std::pair{0, 0}, std::pair{1, 2}}) {
-    gm->tutorialState = lesson;
+    gm->SetUpTutorial(true, lesson);
     for (int i = 0; i < 20; ++i) {
       shooter->SetHexagon();
       ASSERT_EQ(shooter->currentNum, level);
@@ -382,10 +381,10 @@ TEST_F(ShooterFixture, TheTutorialLoadsTwosInItsFirstLessonAndEightsInItsSecond)
     }
   }
   // A refused release in the tutorial brings the hand hint back.
-  gm->touchImage->gameObject()->SetActive(false);
+  gm->Places().touchImage->gameObject()->SetActive(false);
   shooter->AimAt(10);
   shooter->Release();
-  EXPECT_TRUE(gm->touchImage->gameObject()->activeSelf());
+  EXPECT_TRUE(gm->Places().touchImage->gameObject()->activeSelf());
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ class TutorialTest : public ::testing::Test {
     return p && p->m_Hexagon ? p->m_Hexagon->num : -1;
   }
   bool Shown(const engine::GameObject* o) const { return o && o->activeInHierarchy(); }
-  bool HintShown() const { return gm->touchImage->gameObject()->activeSelf(); }
+  bool HintShown() const { return gm->Places().touchImage->gameObject()->activeSelf(); }
 
   // Fires the launcher's block straight into `index` and runs until the lesson has dealt with it.
   void ShootInto(int index) {
@@ -64,7 +64,7 @@ class TutorialTest : public ::testing::Test {
     shooter->SetHexagon();
     EXPECT_TRUE(runner->RunUntil(
         [&] {
-          return !gm->AnyBlockBusy() && (gm->State() == GameState::FIRSTSHOOT || Shown(gm->g_tutorialInfo));
+          return !gm->AnyBlockBusy() && (gm->State() == GameState::FIRSTSHOOT || Shown(gm->Lesson().g_tutorialInfo));
         },
         10));
     runner->RunSeconds(0.6f);  // a shot taken back has shrunk away
@@ -79,19 +79,19 @@ class TutorialTest : public ::testing::Test {
 };
 
 TEST_F(TutorialTest, ANewPlayersFirstGameIsTheLesson) {
-  EXPECT_TRUE(gm->tutorialPlay);
+  EXPECT_TRUE(gm->TutorialPlay());
   EXPECT_EQ(gm->State(), GameState::FIRSTSHOOT);
-  EXPECT_EQ(gm->tutorialState, 0);
+  EXPECT_EQ(gm->TutorialState(), 0);
   const std::vector<std::pair<int, int>> row6 = {{30, 2}, {31, 0}, {32, 3}, {33, 4}, {34, 5}};
   for (const auto& [index, level] : row6) EXPECT_EQ(LevelAt(index), level) << index;
   EXPECT_EQ(gm->RestingBlocks().size(), 5u);
-  EXPECT_EQ(gm->m_Map->lastRow, 5);
+  EXPECT_EQ(gm->Places().m_Map->lastRow, 5);
   EXPECT_EQ(Shooter::Instance->currentNum, 0);
   EXPECT_EQ(Shooter::Instance->nextNum, 0);
   EXPECT_FALSE(Shooter::Instance->hasCoin);
-  EXPECT_TRUE(Shown(gm->tutorial));
-  EXPECT_TRUE(Shown(gm->skipBtn));
-  EXPECT_FALSE(Shown(gm->g_tutorialInfo));
+  EXPECT_TRUE(Shown(gm->Lesson().tutorial));
+  EXPECT_TRUE(Shown(gm->Lesson().skipBtn));
+  EXPECT_FALSE(Shown(gm->Lesson().g_tutorialInfo));
   EXPECT_FALSE(Shown(GameUI::Instance->scoreTxt->gameObject())) << "no score in the lesson";
   runner->RunSeconds(2);
   EXPECT_EQ(GameUI::Instance->HammerTxt->text, "2") << "the item buttons show the player's own counts";
@@ -99,16 +99,16 @@ TEST_F(TutorialTest, ANewPlayersFirstGameIsTheLesson) {
   // Markers 0 to 2 stand exactly on the target cells 25, 26, 27; 3 and 4 are hidden.
   const int targets[] = {25, 26, 27};
   for (int i = 0; i < 3; ++i) {
-    EXPECT_TRUE(Shown(gm->targetRectTrans[i]->gameObject()));
-    const engine::Vec2 d = gm->targetRectTrans[i]->position() - gm->GetMapPoint(targets[i])->transform().position();
+    EXPECT_TRUE(Shown(gm->Lesson().targetRectTrans[i]->gameObject()));
+    const engine::Vec2 d = gm->Lesson().targetRectTrans[i]->position() - gm->GetMapPoint(targets[i])->transform().position();
     EXPECT_LT(d.Length(), 0.01f) << "marker " << i;
   }
-  EXPECT_FALSE(Shown(gm->targetRectTrans[3]->gameObject()));
-  EXPECT_FALSE(Shown(gm->targetRectTrans[4]->gameObject()));
+  EXPECT_FALSE(Shown(gm->Lesson().targetRectTrans[3]->gameObject()));
+  EXPECT_FALSE(Shown(gm->Lesson().targetRectTrans[4]->gameObject()));
 }
 
 TEST_F(TutorialTest, MarkersPulseTowardsHalfWhite) {
-  engine::Image* marker = gm->targetImages[0];
+  engine::Image* marker = gm->Lesson().targetImages[0];
   float lowest = 1;
   for (int i = 0; i < 120; ++i) {
     runner->Tick();
@@ -135,7 +135,7 @@ TEST_F(TutorialTest, ADragWhereTheHintPointsPassesTheLesson) {
   EXPECT_FALSE(HintShown()) << "the hint gives way to the finger";
   runner->MoveCanvas(target + engine::Vec2{0, 1});
   runner->ReleaseCanvas(target + engine::Vec2{0, 1});
-  EXPECT_TRUE(runner->RunUntil([&] { return Shown(gm->goodjob); }, 10));
+  EXPECT_TRUE(runner->RunUntil([&] { return Shown(gm->Lesson().goodjob); }, 10));
   EXPECT_EQ(LevelAt(31), 1);
 }
 
@@ -146,21 +146,21 @@ TEST_F(TutorialTest, AMissIsTakenBackAndTheNextShotIsAgainATwo) {
   EXPECT_EQ(gm->RestingBlocks().size(), 5u);
   EXPECT_EQ(gm->State(), GameState::FIRSTSHOOT);
   EXPECT_TRUE(HintShown());
-  EXPECT_TRUE(Shown(gm->skipBtn));
+  EXPECT_TRUE(Shown(gm->Lesson().skipBtn));
   EXPECT_EQ(Shooter::Instance->currentNum, 0);
-  EXPECT_FALSE(Shown(gm->goodjob));
+  EXPECT_FALSE(Shown(gm->Lesson().goodjob));
 }
 
 TEST_F(TutorialTest, AHitMergesTheTwosIntoAFourAndPraises) {
   ShootInto(26);
   EXPECT_EQ(LevelAt(31), 1);
   EXPECT_EQ(LevelAt(26), -1);
-  EXPECT_TRUE(Shown(gm->goodjob));
-  EXPECT_TRUE(Shown(gm->g_tutorialInfo));
-  EXPECT_TRUE(Shown(gm->tutorialInfo2));
-  EXPECT_FALSE(Shown(gm->skipBtn));
-  EXPECT_FALSE(Shown(gm->targetRectTrans[1]->gameObject()));
-  EXPECT_EQ(gm->score.GetInt(), 0) << "the lesson scores nothing";
+  EXPECT_TRUE(Shown(gm->Lesson().goodjob));
+  EXPECT_TRUE(Shown(gm->Lesson().g_tutorialInfo));
+  EXPECT_TRUE(Shown(gm->Lesson().tutorialInfo2));
+  EXPECT_FALSE(Shown(gm->Lesson().skipBtn));
+  EXPECT_FALSE(Shown(gm->Lesson().targetRectTrans[1]->gameObject()));
+  EXPECT_EQ(gm->Score(), 0) << "the lesson scores nothing";
   EXPECT_FALSE(gm->TutorialDone()) << "only the start button stores the lesson";
 }
 
@@ -171,48 +171,48 @@ TEST_F(TutorialTest, OnlyTheStartButtonStoresTheLessonAsDone) {
   Click("SkipBtn");
   EXPECT_FALSE(prefs.HasKey("tutorial"));
   Start();
-  EXPECT_TRUE(gm->tutorialPlay) << "the lesson again after a restart";
+  EXPECT_TRUE(gm->TutorialPlay()) << "the lesson again after a restart";
   Click("SkipBtn");
-  EXPECT_TRUE(Shown(gm->g_tutorialInfo));
-  EXPECT_FALSE(Shown(gm->skipBtn));
+  EXPECT_TRUE(Shown(gm->Lesson().g_tutorialInfo));
+  EXPECT_FALSE(Shown(gm->Lesson().skipBtn));
   EXPECT_FALSE(HintShown());
   EXPECT_FALSE(prefs.HasKey("tutorial"));
 
   Click("StartBtn");
   EXPECT_EQ(prefs.GetString("tutorial"), "True");
-  EXPECT_FALSE(gm->tutorialPlay);
-  EXPECT_FALSE(Shown(gm->tutorial));
+  EXPECT_FALSE(gm->TutorialPlay());
+  EXPECT_FALSE(Shown(gm->Lesson().tutorial));
   EXPECT_TRUE(UIManager::Instance->boostUI->activeSelf()) << "a real game, behind its boost offer";
   EXPECT_TRUE(gm->RestingBlocks().empty());
   EXPECT_TRUE(Shown(GameUI::Instance->scoreTxt->gameObject()));
-  EXPECT_NE(gm->touchTran->position().y, gm->GetMapPoint(26)->transform().position().y)
+  EXPECT_NE(gm->Places().touchTran->position().y, gm->GetMapPoint(26)->transform().position().y)
       << "the hint is back at its own place";
-  EXPECT_FALSE(runner->scene().tweens().IsTweening(gm->touchTran)) << "and still";
-  EXPECT_EQ(gm->touchTran->localScale().x, 1);
+  EXPECT_FALSE(runner->scene().tweens().IsTweening(gm->Places().touchTran)) << "and still";
+  EXPECT_EQ(gm->Places().touchTran->localScale().x, 1);
   Start();
-  EXPECT_FALSE(gm->tutorialPlay);
+  EXPECT_FALSE(gm->TutorialPlay());
   EXPECT_EQ(UIManager::Instance->Peek(), UIManager::kTitleUI) << "a player past the lesson starts on the title";
 }
 
 TEST_F(TutorialTest, TheSecondLessonHasNoSkipAndNoStart) {
   gm->TutorialTwoSet();
   runner->Tick();
-  EXPECT_EQ(gm->tutorialState, 1);
+  EXPECT_EQ(gm->TutorialState(), 1);
   EXPECT_EQ(Shooter::Instance->currentNum, 2);
   for (const auto& [index, level] : std::vector<std::pair<int, int>>{{32, 5}, {27, 4}, {22, 3}, {17, 2}})
     EXPECT_EQ(LevelAt(index), level) << index;
-  EXPECT_EQ(gm->m_Map->lastRow, 2);
+  EXPECT_EQ(gm->Places().m_Map->lastRow, 2);
   const int targets[] = {16, 18, 12, 21, 23};
   for (int i = 0; i < 5; ++i) {
-    const engine::Vec2 d = gm->targetRectTrans[i]->position() - gm->GetMapPoint(targets[i])->transform().position();
+    const engine::Vec2 d = gm->Lesson().targetRectTrans[i]->position() - gm->GetMapPoint(targets[i])->transform().position();
     EXPECT_LT(d.Length(), 0.01f) << "marker " << i;
   }
   ASSERT_NE(Shooter::Instance->currentMapPoint, nullptr);
   EXPECT_EQ(Shooter::Instance->currentMapPoint->index, 12) << "the hint aims at a target";
   gm->SkipBtn();
   gm->TutorialBtn();
-  EXPECT_FALSE(Shown(gm->g_tutorialInfo));
-  EXPECT_TRUE(gm->tutorialPlay);
+  EXPECT_FALSE(Shown(gm->Lesson().g_tutorialInfo));
+  EXPECT_TRUE(gm->TutorialPlay());
   EXPECT_FALSE(prefs.HasKey("tutorial"));
 }
 

@@ -148,9 +148,9 @@ PlayedRound RoundPlayer::PlayRound(int round, const RoundRecord* ticket, bool id
   data.hammer.SetInt(m_Random.Range(0, 4));
   data.changer.SetInt(m_Random.Range(0, 4));
   gm.ClearGame();
-  gm.m_Mode = GameMode::TOURNAMENT;
-  gm.round = round;
-  if (ticket) gm.Round().SetUp(*ticket);
+  gm.SetMode(GameMode::TOURNAMENT);
+  gm.SetRound(round);
+  if (ticket) gm.Session().SetUp(*ticket);
   gm.GameStart();
   if (!ticket && !RunPaced([&] { return !gm.RoundSeedPending(); }, 10, 1))
     throw std::runtime_error("no round ticket came");
@@ -160,23 +160,23 @@ PlayedRound RoundPlayer::PlayRound(int round, const RoundRecord* ticket, bool id
   r.TapObject(*play.front()->gameObject());
   // Now and then the finger is already down when the round begins (the record keeps it).
   if (m_Random.Range(0, 6) == 0) r.PressCanvas({m_Random.Range(-200.0f, 200.0f), m_Random.Range(-200.0f, 300.0f)});
-  if (!r.RunUntil([&] { return gm.Round().recorder().Recording(); }, 10)) {
+  if (!r.RunUntil([&] { return gm.Session().recorder().Recording(); }, 10)) {
     std::string screens;
     for (auto& n : UIManager::Instance->uiList) screens += n + " ";
     throw std::runtime_error("the round never began: state " + std::to_string(int(gm.State())) + " screens " + screens);
   }
   PlayedRound played;
   // Now and then a player who never fires: the round runs until its clock ends it.
-  if (idle) r.RunUntil([&] { return !gm.Round().recorder().Recording(); }, GameManager::kTournamentSeconds + 5);
-  while (gm.Round().recorder().Recording()) {
+  if (idle) r.RunUntil([&] { return !gm.Session().recorder().Recording(); }, GameManager::kTournamentSeconds + 5);
+  while (gm.Session().recorder().Recording()) {
     const int settled = gm.Turn().settledTurns();
     Shoot();
     if (gm.Turn().settledTurns() > settled) ++played.shots;
   }
   // A finger still down (an idle round held from its start) is lifted before the next round.
   if (scene.input().touchActive()) r.ReleaseCanvas({0, 0});
-  played.record = *gm.Round().recorder().Finished();
-  played.board = gm.Round().recorder().EndBoard();
+  played.record = *gm.Session().recorder().Finished();
+  played.board = gm.Session().recorder().EndBoard();
   r.RunSeconds(1);
   return played;
 }

@@ -54,21 +54,21 @@ TEST_F(NumberChangeOnBoard, ChangedBlockMergesWithItsEqualNeighbour) {
   EXPECT_EQ(picked->num, 3);
   EXPECT_EQ(picked->m_State, HexagonState::MERGE);
   EXPECT_FALSE(picked->m_Img->raycastTarget);
-  EXPECT_TRUE(gm->itemUsing);
+  EXPECT_TRUE(gm->ItemUsing());
   EXPECT_EQ(GameDataManager::Instance->gameData.changer.GetInt(), 1);
   EXPECT_FALSE(choice->selectImg->activeSelf());
 
   // The flash: the block grows to 1.1 times its size and back, then merges.
   engine::RectTransform& rect = picked->m_rectTran ? *picked->m_rectTran : picked->transform();
   runner.RunSeconds(0.21f);
-  EXPECT_GT(rect.sizeDelta().x, gm->hexagonSize.x * 1.05f);
+  EXPECT_GT(rect.sizeDelta().x, gm->Look().hexagonSize.x * 1.05f);
   choice->SelectNumber(0);  // a second choice while the change runs does nothing
   EXPECT_EQ(GameDataManager::Instance->gameData.changer.GetInt(), 1);
 
   runner.RunSeconds(2);
   EXPECT_EQ(LevelAt(2, 6), 4);
   EXPECT_EQ(LevelAt(2, 5), -1);
-  EXPECT_FALSE(gm->itemUsing);
+  EXPECT_FALSE(gm->ItemUsing());
   EXPECT_EQ(gm->State(), GameState::ITEM);
   EXPECT_EQ(ui->uiList, (std::vector<std::string>{"GameUI", "ItemInfoUI"}));
 }

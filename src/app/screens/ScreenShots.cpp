@@ -47,7 +47,7 @@ std::string ShotName(const ScreenEntry& entry, const ScreenShot& shot) {
 void PastTheLesson(engine::Scene& scene) {
   GameManager& game = scene.Get<GameManager>();
   UIManager& ui = scene.Get<UIManager>();
-  if (!game.tutorialPlay) return;
+  if (!game.TutorialPlay()) return;
   game.TutorialBtn();
   game.ClearGame();
   for (int guard = 0; guard < kScreenIdCount && !ui.Peek().empty(); ++guard) {
@@ -85,7 +85,7 @@ bool NewGame(engine::Scene& scene) {
   GameManager& game = scene.Get<GameManager>();
   scene.Get<GameDataManager>().gameData.bestScore.SetInt(kBest);
   scene.Get<UIManager>().Close(ScreenId::Title);
-  game.m_Mode = GameMode::NORMAL;
+  game.SetMode(GameMode::NORMAL);
   game.GameStart();
   return true;
 }
@@ -95,9 +95,9 @@ bool InGame(engine::Scene& scene) {
   GameManager& game = scene.Get<GameManager>();
   if (OnTop(scene, ScreenId::Boost)) scene.Get<BoostUI>().Play();
   game.SetUpBoard(kBoard);
-  game.score.SetInt(kScore);
+  game.SetUpScore(kScore);
   game.SetUpState(GameState::SHOOT);
-  if (game.touchImage) game.touchImage->gameObject()->SetActive(false);
+  if (game.Places().touchImage) game.Places().touchImage->gameObject()->SetActive(false);
   scene.Get<GameUI>().Init();
   return true;
 }
@@ -120,27 +120,27 @@ bool TournamentCountdown(engine::Scene& scene) {
   // A round's start: the boost offer's play runs the countdown (the shot shows it at 2).
   GameManager& game = scene.Get<GameManager>();
   scene.Get<UIManager>().Close(ScreenId::Title);
-  game.m_Mode = GameMode::TOURNAMENT;
-  game.round = 2;
+  game.SetMode(GameMode::TOURNAMENT);
+  game.SetRound(2);
   game.GameStart();
   if (OnTop(scene, ScreenId::Boost)) scene.Get<BoostUI>().Play();
   return true;
 }
 
-bool Lesson(engine::Scene& scene) { return scene.Get<GameManager>().tutorialPlay; }
+bool Lesson(engine::Scene& scene) { return scene.Get<GameManager>().TutorialPlay(); }
 
 bool LessonPraise(engine::Scene& scene) {
   GameManager& game = scene.Get<GameManager>();
-  if (!game.tutorialPlay) return false;
+  if (!game.TutorialPlay()) return false;
   game.TutorialCheckMove();
-  return game.goodjob && game.goodjob->activeSelf();
+  return game.Lesson().goodjob && game.Lesson().goodjob->activeSelf();
 }
 
 bool PreviewFlight(engine::Scene& scene) {
   // The preview bought: it flies into its slot, then play resumes.
   if (!InGame(scene)) return false;
   scene.Get<GameUI>().NextBlockCoin();
-  return scene.Get<GameManager>().nextBlock;
+  return scene.Get<GameManager>().NextBlock();
 }
 
 bool QuitConfirmation(engine::Scene& scene) {

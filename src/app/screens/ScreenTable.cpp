@@ -206,7 +206,7 @@ void BindScreenStack(UIManager& ui) {
   // awake and they are in its registry.
   if (GameUI* hud = kit::FindPartOf<GameUI>(ui.Screen(ScreenId::Game))) {
     engine::Scene& scene = ui.scene();
-    ops.tutorialPlay = [&scene] { return scene.Get<GameManager>().tutorialPlay; };
+    ops.tutorialPlay = [&scene] { return scene.Get<GameManager>().TutorialPlay(); };
     ops.setLauncherUiTouch = [&scene] { scene.Get<Shooter>().uiTouch = true; };
     ops.gameUIPause = kit::On(*hud, &GameUI::Pause);
   }

@@ -73,7 +73,7 @@ bool TournamentRoundResult(engine::Scene& scene) {
   if (!Tournament(scene, 1)) return false;
   GameManager& game = scene.Get<GameManager>();
   scene.Get<TournamentUI>().Play();
-  game.score.SetInt(9516);
+  game.SetUpScore(9516);
   // With the note a refused round shows (the longest of them).
   scene.Get<BackendManager>().roundOutcome = BackendManager::RoundOutcome::TournamentEnded;
   game.GoTournamentResult();

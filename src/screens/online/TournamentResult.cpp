@@ -28,7 +28,7 @@ void TournamentResult::Wire(const OnlineScreenLinks& links) {
 void TournamentResult::Init() {
   ScreenParts::PopIn(crownRectTran, crownSize, 2.0f, 0.9f);
   scene().Get<Sounds>().SfxPlay("Score Count");
-  const int round = scene().Get<GameManager>().round;
+  const int round = scene().Get<GameManager>().Round();
   if (roundTmp) {
     roundTmp->key = round >= 1 && round <= 3 ? "Round" + std::to_string(round) : "";
     roundTmp->Localize();

@@ -107,9 +107,9 @@ void TournamentUI::ShowRounds(const TournamentState& tm) {
   m_Low = 0;
   GameManager& game = scene().Get<GameManager>();
   const int r1 = tm.round1.GetInt(), r2 = tm.round2.GetInt(), r3 = tm.round3.GetInt();
-  game.round = r1 != 0 ? 2 : 1;
+  game.SetRound(r1 != 0 ? 2 : 1);
   ScreenParts::SetLabel(score1Txt, r1 != 0 ? std::to_string(r1) : "-");
-  if (r2 != 0) game.round = 3;
+  if (r2 != 0) game.SetRound(3);
   ScreenParts::SetLabel(score2Txt, r2 != 0 ? std::to_string(r2) : "-");
   if (r3 == 0) {
     ScreenParts::SetLabel(score3Txt, "-");
@@ -123,7 +123,7 @@ void TournamentUI::ShowRounds(const TournamentState& tm) {
   int low = 1, lowScore = r1;
   if (r2 <= lowScore) low = 2, lowScore = r2;
   if (r3 <= lowScore) low = 3;
-  game.round = low;
+  game.SetRound(low);
   m_Low = low;
   SetColor(low == 1 ? score1Txt : low == 2 ? score2Txt : score3Txt, lowColor);
   ScreenParts::SetLabel(retryTxt, std::to_string(low) + "R");
@@ -154,7 +154,7 @@ void TournamentUI::ShowCountdown() {
 }
 
 void TournamentUI::RoundScoreReset() {
-  if (GameManager* game = scene().Find<GameManager>()) game->round = 1;
+  if (GameManager* game = scene().Find<GameManager>()) game->SetRound(1);
   for (engine::Text* t : {score1Txt, score2Txt, score3Txt, myRankTxt, myScoreTxt}) ScreenParts::SetLabel(t, "-");
   for (engine::Text* t : {score1Txt, score2Txt, score3Txt}) SetColor(t, scoreColor);
   m_Low = 0;

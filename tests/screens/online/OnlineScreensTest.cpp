@@ -57,7 +57,7 @@ class OnlineScreens : public WholeSceneFixture {
   // A game waiting for a shot, the HUD up.
   void InGame() {
     ui->Close(ScreenId::Title);
-    gm->m_Mode = GameMode::NORMAL;
+    gm->SetMode(GameMode::NORMAL);
     gm->GameStart();
     ui->Close(ScreenId::Boost);
     gm->SetUpState(GameState::SHOOT);

@@ -117,7 +117,7 @@ TEST_F(TournamentScreens, TheLobbyPlaysTheNextRoundThenRetriesTheWeakest) {
     SCOPED_TRACE(std::to_string(c.r1) + " " + std::to_string(c.r2) + " " + std::to_string(c.r3));
     Rounds(c.r1, c.r2, c.r3);
     Enter();
-    EXPECT_EQ(gm->round, c.round);
+    EXPECT_EQ(gm->Round(), c.round);
     EXPECT_EQ(Scores(), c.scores);
     EXPECT_EQ(lobby->LowRound(), c.lowRound);
     engine::Text* texts[] = {lobby->score1Txt, lobby->score2Txt, lobby->score3Txt};
@@ -134,7 +134,7 @@ TEST_F(TournamentScreens, TheLobbyPlaysTheNextRoundThenRetriesTheWeakest) {
   Rounds(500, 300, 300);
   Enter();
   lobby->RoundScoreReset();
-  EXPECT_EQ(gm->round, 1);
+  EXPECT_EQ(gm->Round(), 1);
   EXPECT_EQ(Scores(), (Texts{"-", "-", "-"}));
   EXPECT_EQ(lobby->score3Txt->color, plain);
   EXPECT_TRUE(lobby->playBtn->activeSelf());
@@ -205,7 +205,7 @@ TEST_F(TournamentScreens, TheLobbyAndTheRoundResultFollowTheSession) {
   Rounds(500, 300, 200);
   Enter();
   ASSERT_EQ(Scores(), (Texts{"500", "300", "200"}));
-  ASSERT_EQ(gm->round, 3);  // the weakest, to retry
+  ASSERT_EQ(gm->Round(), 3);  // the weakest, to retry
   backend->m_BackendId = "00000000000000A1";
   engine::BackendReply own;
   own.body = {{"version", 4}, {"entries", {{{"accountId", "00000000000000A1"}, {"position", 2}, {"value", 1000}}}}};
@@ -219,7 +219,7 @@ TEST_F(TournamentScreens, TheLobbyAndTheRoundResultFollowTheSession) {
   EXPECT_EQ(Scores(), (Texts{"-", "-", "-"}));
   EXPECT_TRUE(lobby->playBtn->activeSelf());
   EXPECT_FALSE(lobby->retryBtn->activeSelf());
-  EXPECT_EQ(gm->round, 1);
+  EXPECT_EQ(gm->Round(), 1);
 
   backend->SetRoundOutcome(BackendManager::RoundOutcome::TournamentEnded);
   EXPECT_EQ(lobby->NoteKey(), "TmEnded");
@@ -291,8 +291,8 @@ TEST_F(TournamentScreens, TheRetryPlaysTheWeakestRoundOnlyAfterTheRewardedAd) {
   EXPECT_EQ(ui->Peek(), "TournamentUI");  // closed before its end
   ads.SetRewardedWatched(true);
   lobby->Retry();
-  EXPECT_EQ(gm->m_Mode, GameMode::TOURNAMENT);
-  EXPECT_EQ(gm->round, 3);
+  EXPECT_EQ(gm->Mode(), GameMode::TOURNAMENT);
+  EXPECT_EQ(gm->Round(), 3);
   EXPECT_EQ(ui->uiList, (Names{"GameUI", "BoostUI"}));
   EXPECT_EQ(Sounds().back(), "Button Play");
 }
@@ -307,12 +307,12 @@ TEST_F(TournamentScreens, TheRoundResultCountsUpAndGoesBackToTheLobbyWithAnInter
     SCOPED_TRACE(pass);
     Enter();
     lobby->Play();
-    ASSERT_EQ(gm->round, 2);
+    ASSERT_EQ(gm->Round(), 2);
     BoostUI::Instance->Play();
     runner.RunSeconds(4);  // the HUD's countdown starts the round
     ASSERT_EQ(gm->State(), GameState::FIRSTSHOOT);
     EXPECT_EQ(GameUI::Instance->roundTmp->key, "TmPracticeRound");  // no ticket without a backend
-    gm->score.SetInt(1234);
+    gm->SetUpScore(1234);
     gm->EndGame();
     runner.RunSeconds(0.6f);
     ASSERT_EQ(ui->uiList, (Names{"GameUI", "TournamentResult"}));
@@ -401,7 +401,7 @@ TEST_F(TournamentScreens, TheOpeningPairIsDealtOnceFromTheRoundsSeedAndKeptThrou
     bool operator==(const Pair&) const = default;
   };
   auto shown = [&] {
-    const Shooter& s = *gm->m_Shooter;
+    const Shooter& s = *gm->Places().m_Shooter;
     return Pair{s.currentNum, s.nextNum, s.currentBlockTxtTmp->text, s.nextBlockTxtTmp->text};
   };
   auto blank = [&] { return shown().currentText.empty() && shown().nextText.empty(); };
@@ -409,8 +409,8 @@ TEST_F(TournamentScreens, TheOpeningPairIsDealtOnceFromTheRoundsSeedAndKeptThrou
     const int call = service.Last("/v1/tournament/ticket");
     ASSERT_GE(call, 0);
     service.Answer(call, engine::BackendReply{true, 0, "",
-                                      {{"ticket", "t-" + std::to_string(gm->round)}, {"seed", std::to_string(kSeed)},
-                                       {"round", gm->round}, {"version", 1}}});
+                                      {{"ticket", "t-" + std::to_string(gm->Round())}, {"seed", std::to_string(kSeed)},
+                                       {"round", gm->Round()}, {"version", 1}}});
   };
   engine::Random deal(kSeed);
   const int seededCurrent = deal.Range(0, 7);
@@ -435,7 +435,7 @@ TEST_F(TournamentScreens, TheOpeningPairIsDealtOnceFromTheRoundsSeedAndKeptThrou
     ASSERT_TRUE(runner.RunUntil(
         [&] {
           if (c.ticket == Ticket::InCountdown && ++frames == 60) answerTicket();
-          if (gm->Round().recorder().Recording()) return true;
+          if (gm->Session().recorder().Recording()) return true;
           if (dealt)
             EXPECT_EQ(shown(), *dealt);
           else if (!blank())
@@ -473,13 +473,13 @@ TEST_F(TournamentScreens, ATicketForARoundLeftBeforeItCameDealsNothingIntoTheNex
   lobby->Play();
   ASSERT_TRUE(gm->RoundSeedPending());
   gm->StartNormalGame();
-  ASSERT_EQ(gm->m_Mode, GameMode::NORMAL);
-  const int current = gm->m_Shooter->currentNum, next = gm->m_Shooter->nextNum;
+  ASSERT_EQ(gm->Mode(), GameMode::NORMAL);
+  const int current = gm->Places().m_Shooter->currentNum, next = gm->Places().m_Shooter->nextNum;
   service.Answer(service.Last("/v1/tournament/ticket"),
-                 engine::BackendReply{true, 0, "", {{"ticket", "t"}, {"seed", "77"}, {"round", gm->round}, {"version", 1}}});
+                 engine::BackendReply{true, 0, "", {{"ticket", "t"}, {"seed", "77"}, {"round", gm->Round()}, {"version", 1}}});
   runner.Tick(2);
   EXPECT_FALSE(gm->RoundSeedPending());
-  EXPECT_EQ(gm->m_Shooter->currentNum, current);
-  EXPECT_EQ(gm->m_Shooter->nextNum, next);
-  EXPECT_EQ(gm->m_Shooter->deal, nullptr);
+  EXPECT_EQ(gm->Places().m_Shooter->currentNum, current);
+  EXPECT_EQ(gm->Places().m_Shooter->nextNum, next);
+  EXPECT_EQ(gm->Places().m_Shooter->deal, nullptr);
 }
