@@ -215,6 +215,7 @@ BoardParts BuildBoardScene(engine::Scene& s, GameObject* canvas) {
     GameObject* cell = kit::Make(container, "MapPoint" + std::to_string(i), CellPosition(x, y), v::kCellPictureSize);
     cell->tag = "Map";
     auto* p = cell->AddComponent<MapPoint>();
+    p->Wire({*gm});
     p->m_Canvas = cell->AddComponent<engine::Canvas>();
     p->m_Canvas->overrideSorting = true;
     p->m_Canvas->sortingOrder = -2;

@@ -27,7 +27,7 @@ void MapPoint::SetImage(const std::string& sprite, int showNum) {
 void MapPoint::ResetImage() {
   if (m_TxtTmp) m_TxtTmp->SetText("");
   if (m_Img) {
-    m_Img->sprite = scene().Get<GameManager>().Look().mapSprite;
+    m_Img->sprite = m_Links.value().game.Look().mapSprite;
     m_Img->SetColor(engine::Color::White());
   }
   if (m_Canvas) m_Canvas->sortingOrder = -2;

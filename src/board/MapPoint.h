@@ -2,8 +2,10 @@
 // One board cell. It sits on physics layer 8 ("Ray") while occupied and 9 ("Ray2") while free;
 // `Use` sets both. A cell goes free -> reserved (a shot block flies to it: m_Hexagon set, still
 // free) -> occupied (SetHexagon) -> free (RecycleHexagon, or its block rises away).
+#include <optional>
 #include <string>
 
+#include "board/BoardLinks.h"
 #include "platform/Component.h"
 
 namespace engine {
@@ -26,6 +28,9 @@ class MapPoint : public engine::Component {
   // Holds a block that hangs from the ceiling (recomputed each turn); always true for the ceiling.
   bool top = false;
 
+  // Handed once by the scene builder.
+  void Wire(const BoardLinks& links) { m_Links.emplace(links); }
+
   bool Use() const { return m_use; }
   void SetUse(bool use);
 
@@ -40,5 +45,6 @@ class MapPoint : public engine::Component {
   void Clear();
 
  private:
+  std::optional<BoardLinks> m_Links;
   bool m_use = false;
 };
