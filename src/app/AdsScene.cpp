@@ -4,6 +4,7 @@
 #include "app/App.h"
 #include "app/NativePlaces.h"
 #include "app/OnlineStartUp.h"
+#include "app/ScreensScene.h"
 #include "outreach/AdLog.h"
 #include "outreach/AdManager.h"
 #include "outreach/NativeAdManager.h"
@@ -42,21 +43,19 @@ std::vector<engine::ads::NativeAd> HouseInventory() {
 
 }  // namespace
 
-void BuildAds(engine::Scene& scene, engine::GameObject* canvas, const AppOptions& options, StartUp& startUp) {
+void BuildAds(engine::Scene& scene, engine::GameObject* canvas, const AppOptions& options, StartUp& startUp,
+              const ScreensParts& screens, const OutreachParts& outreach) {
   engine::GameObject* ads = scene.CreateObject("AdServices");
   auto* sdk = ads->AddComponent<engine::ads::HouseMediation>();
   sdk->settings = options.ads;
   if (sdk->settings.nativeInventory.empty()) sdk->settings.nativeInventory = HouseInventory();
   ads->AddComponent<AdLog>()->folder = options.dataDir;
   auto* native = ads->AddComponent<NativeAdManager>();
-  // Components are not awake yet: the screen stack is found by its object.
-  engine::GameObject* managers = scene.FindObject("ScreenManagers");
-  if (UIManager* ui = managers ? managers->GetComponent<UIManager>() : nullptr) BuildNativePlaces(scene, *ui, *native);
+  BuildNativePlaces(scene, screens.ui, *native);
   AdView* view = BuildAdView(canvas, sdk);
-  if (AdManager* manager = managers ? managers->GetComponent<AdManager>() : nullptr) {
-    manager->onlineStartUp = OnlineStartUpSteps(scene, startUp);
-    manager->onRewardedNotReady = [view] { view->ShowNotReady(); };
-  }
+  screens.ads.onlineStartUp = OnlineStartUpSteps(outreach, startUp, *native);
+  screens.ads.vibration = options.vibration;
+  screens.ads.onRewardedNotReady = [view] { view->ShowNotReady(); };
 }
 
 }  // namespace app

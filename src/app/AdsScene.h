@@ -11,8 +11,11 @@ namespace app {
 
 struct AppOptions;
 class StartUp;
+struct ScreensParts;
+struct OutreachParts;
 
-// After the screens and the start-up component exist.
-void BuildAds(engine::Scene& scene, engine::GameObject* canvas, const AppOptions& options, StartUp& startUp);
+// After the screens, the outreach managers and the start-up component exist.
+void BuildAds(engine::Scene& scene, engine::GameObject* canvas, const AppOptions& options, StartUp& startUp,
+              const ScreensParts& screens, const OutreachParts& outreach);
 
 }  // namespace app

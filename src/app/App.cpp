@@ -31,12 +31,14 @@ void BuildScene(engine::Scene& scene, const AppOptions& options) {
   GameObject* managers = scene.CreateObject("Managers");
   auto* data = managers->AddComponent<GameDataManager>();
   // The device's vibration plugin: the settings pulse through it, the ad manager starts it.
-  managers->AddComponent<GameSettingManager>()->vibration = options.vibration;
+  auto* settings = managers->AddComponent<GameSettingManager>();
+  settings->vibration = options.vibration;
   managers->AddComponent<SequenceManager>();
   auto* backend = managers->AddComponent<BackendManager>();
   // Before any label starts: the screens' captions are localised when they start.
   managers->AddComponent<LanguageManager>();
   auto* sound = managers->AddComponent<SoundManager>();
+  sound->settings = settings;
   sound->bgmSource = scene.CreateObject("Bgm", managers)->AddComponent<engine::AudioSource>();
   sound->bgmSource->clip = sounds::kMusic;
   sound->bgmSource->loop = true;
@@ -48,15 +50,16 @@ void BuildScene(engine::Scene& scene, const AppOptions& options) {
   auto* canvas = scene.CreateObject("Canvas");
   canvas->transform().StretchToParent();
   canvas->AddComponent<CanvasScaleSetter>();
-  BuildBoardScene(scene, canvas);
-  BuildItemsScene(scene, canvas);
-  BuildScreensScene(scene, canvas, *data, *backend);
+  GameManager& game = BuildBoardScene(scene, canvas);
+  BuildItemsScene(scene, canvas, game);
+  const ScreensParts screens = BuildScreensScene(scene, canvas, game, *data, *backend, *settings);
   // Created last, so it starts after every manager has started.
   auto* startUp = scene.CreateObject("StartUp")->AddComponent<StartUp>();
   startUp->startGame = options.startGame;
-  BuildOnline(scene, options, *backend, *startUp);
-  BuildOutreach(scene, options.dataDir, *backend);
-  BuildAds(scene, canvas, options, *startUp);
+  startUp->Wire({*backend, screens.ui, game, *data, *sound});
+  BuildOnline(scene, options, *backend, *startUp, screens);
+  const OutreachParts outreach = BuildOutreach(scene, options.dataDir, *backend);
+  BuildAds(scene, canvas, options, *startUp, screens, outreach);
 }
 
 }  // namespace app

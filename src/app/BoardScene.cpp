@@ -183,7 +183,7 @@ Recycler* Template(GameObject* templates, const engine::Prefab& prefab) {
 
 }  // namespace
 
-void BuildBoardScene(engine::Scene& s, GameObject* canvas) {
+GameManager& BuildBoardScene(engine::Scene& s, GameObject* canvas) {
   GameObject* poolObj = s.CreateObject("PoolManager");
   poolObj->AddComponent<PoolManager>();
 
@@ -200,7 +200,7 @@ void BuildBoardScene(engine::Scene& s, GameObject* canvas) {
   backgroundCanvas->sortingOrder = -10;
   GameObject* game = kit::Make(canvas, "Game", {0, v::kPlayAreaLift}, {720, 1280});
   auto* gm = game->AddComponent<GameManager>();
-  game->AddComponent<GameManagerControl>();  // the screens reach the controller through it
+  game->AddComponent<GameManagerControl>()->Wire(*gm);  // the screens reach the controller through it
 
   // Board and cells.
   GameObject* board = kit::Make(game, "Board", v::kBoardCentre, {720, 1100});
@@ -331,6 +331,7 @@ void BuildBoardScene(engine::Scene& s, GameObject* canvas) {
   gm->downSpeed = v::kDownSpeed;
   gm->radiusControl = v::kRadiusControl;
   gm->hexagonSize = v::kCellPictureSize;
+  return *gm;
 }
 
 }  // namespace app

@@ -1,6 +1,8 @@
 #pragma once
 // The board's part of the scene: pool, board and cells, container, walls, ceiling, dead line,
 // launcher, templates, the plain score display and the game controller.
+class GameManager;
+
 namespace engine {
 class Scene;
 class GameObject;
@@ -8,6 +10,7 @@ class GameObject;
 
 namespace app {
 
-void BuildBoardScene(engine::Scene& scene, engine::GameObject* canvas);
+// Gives the game controller it built (not awake yet), for the builder to hand on.
+GameManager& BuildBoardScene(engine::Scene& scene, engine::GameObject* canvas);
 
 }  // namespace app

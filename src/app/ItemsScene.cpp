@@ -133,12 +133,10 @@ void BuildTutorial(engine::Scene& s, GameObject* canvas, GameManager* gm) {
 
 }  // namespace
 
-void BuildItemsScene(engine::Scene& s, GameObject* canvas) {
-  GameObject* game = s.FindObject("Game");
-  GameManager* gm = game ? game->GetComponent<GameManager>() : nullptr;
+void BuildItemsScene(engine::Scene& s, GameObject* canvas, GameManager& game) {
   s.CreateObject("ItemScreens")->AddComponent<ItemScreens>();
   BuildHammer(s, canvas);
-  if (gm) BuildTutorial(s, canvas, gm);
+  BuildTutorial(s, canvas, &game);
 }
 
 }  // namespace app

@@ -34,10 +34,9 @@ const House kQuillmere{"Quillmere", "adQuillmereTagline", 0x4B3590, "NativeAdMan
 const House kTarnwick{"Tarnwick", "adTarnwickTagline", 0x1C6B70, "NativeAdManager.Tarnwick",
                       &NativeAdManager::Tarnwick};
 
-Action Press(void (NativeAdManager::*press)()) {
-  return [press] {
-    if (NativeAdManager::Instance) (NativeAdManager::Instance->*press)();
-  };
+// The manager outlives the buttons: both belong to the scene.
+Action Press(NativeAdManager& manager, void (NativeAdManager::*press)()) {
+  return [&manager, press] { (manager.*press)(); };
 }
 
 GameObject* FindChild(GameObject* parent, const std::string& name) {
@@ -48,7 +47,7 @@ GameObject* FindChild(GameObject* parent, const std::string& name) {
 }
 
 // A tall house card: the game's tile, its name, its line and the store button.
-GameObject* HouseCard(GameObject* parent, const House& h, Vec2 pos, Vec2 size) {
+GameObject* HouseCard(GameObject* parent, NativeAdManager& manager, const House& h, Vec2 pos, Vec2 size) {
   GameObject* card = Make(parent, std::string("House") + h.name, pos, size);
   Picture(card, "panel", Color::Hex(h.colour));
   engine::Image* tile = PictureNode(card, "Icon", "panel/small", {0, size.y / 2 - 80}, {110, 110}, Color::Hex(0xFFF7E8));
@@ -57,14 +56,14 @@ GameObject* HouseCard(GameObject* parent, const House& h, Vec2 pos, Vec2 size) {
   engine::Text* line = Caption(card, "Tagline", h.taglineKey, {0, size.y / 2 - 220}, {size.x - 24, 56}, 22, kWhite);
   line->autoSize = false;
   CaptionButton(card, "Store", "button/green", {0, -size.y / 2 + 42}, {size.x - 40, 64}, "adPlayFree", h.handler,
-                Press(h.press));
+                Press(manager, h.press));
   return card;
 }
 
 // A low house strip, itself the store button: the tile, the name and "Play free".
-GameObject* HouseStrip(GameObject* parent, const House& h, Vec2 pos, Vec2 size) {
+GameObject* HouseStrip(GameObject* parent, NativeAdManager& manager, const House& h, Vec2 pos, Vec2 size) {
   engine::Button* button = ButtonNode(parent, std::string("House") + h.name, "panel/small", pos, size, h.handler,
-                                      Press(h.press));
+                                      Press(manager, h.press));
   GameObject* strip = button->gameObject();
   strip->GetComponent<engine::Image>()->color = Color::Hex(h.colour);
   const float left = -size.x / 2;
@@ -83,13 +82,13 @@ GameObject* HouseStrip(GameObject* parent, const House& h, Vec2 pos, Vec2 size) 
   return strip;
 }
 
-void Place0(UIManager& ui, NativeUnit& unit) {
+void Place0(UIManager& ui, NativeAdManager& manager, NativeUnit& unit) {
   if (!ui.settingUI) return;
   const Vec2 size{520, 340};
   GameObject* place = Make(ui.settingUI, "NativeAd0", TitleUI::kSettingNativeAdPosition, size);
   ui.nativeAdUI0 = place;
-  unit.backPanel1 = HouseCard(place, kQuillmere, {-133, 0}, {254, 340});
-  unit.backPanel2 = HouseCard(place, kTarnwick, {133, 0}, {254, 340});
+  unit.backPanel1 = HouseCard(place, manager, kQuillmere, {-133, 0}, {254, 340});
+  unit.backPanel2 = HouseCard(place, manager, kTarnwick, {133, 0}, {254, 340});
   GameObject* ad = Make(place, "AdPanel", {}, size);
   Picture(ad, "panel", Color::Hex(colors::kInset));
   unit.adNativePanel = ad;
@@ -111,7 +110,7 @@ void Place0(UIManager& ui, NativeUnit& unit) {
   ad->SetActive(false);
 }
 
-void Place1(UIManager& ui, NativeUnit& unit) {
+void Place1(UIManager& ui, NativeAdManager& manager, NativeUnit& unit) {
   GameObject* panel = nullptr;
   if (ui.resultUI)
     for (GameObject* child : ui.resultUI->children())
@@ -127,19 +126,19 @@ void Place1(UIManager& ui, NativeUnit& unit) {
   const engine::Vec2 at = card->transform().anchoredPosition();
   GameObject* house = Make(panel, "HousePanel", at, {520, 110});
   Picture(house, "panel/small", Color::Hex(colors::kInset));
-  HouseStrip(house, kQuillmere, {-130, 0}, {254, 96});
-  HouseStrip(house, kTarnwick, {130, 0}, {254, 96});
+  HouseStrip(house, manager, kQuillmere, {-130, 0}, {254, 96});
+  HouseStrip(house, manager, kTarnwick, {130, 0}, {254, 96});
   unit.backPanel1 = house;
 }
 
-void Place2(UIManager& ui, NativeUnit& unit) {
+void Place2(UIManager& ui, NativeAdManager& manager, NativeUnit& unit) {
   if (!ui.titleUI) return;
   const Vec2 at{0, -84}, size{520, 76};
   GameObject* place = Make(ui.titleUI, "NativeAd2", at, size);
   // Just above the background: the title's loading cover lies over it.
   place->SetSiblingIndex(1);
-  unit.backPanel1 = HouseStrip(place, kQuillmere, {-133, 0}, {254, 76});
-  unit.backPanel2 = HouseStrip(place, kTarnwick, {133, 0}, {254, 76});
+  unit.backPanel1 = HouseStrip(place, manager, kQuillmere, {-133, 0}, {254, 76});
+  unit.backPanel2 = HouseStrip(place, manager, kTarnwick, {133, 0}, {254, 76});
   GameObject* ad = Make(place, "AdPanel", {}, size);
   Picture(ad, "panel/small", Color::Hex(colors::kPanel));
   unit.adNativePanel = ad;
@@ -157,9 +156,9 @@ void Place2(UIManager& ui, NativeUnit& unit) {
 }  // namespace
 
 void BuildNativePlaces(engine::Scene& scene, UIManager& ui, NativeAdManager& manager) {
-  Place0(ui, manager.m_NativeUnit0);
-  Place1(ui, manager.m_NativeUnit1);
-  Place2(ui, manager.m_NativeUnit2);
+  Place0(ui, manager, manager.m_NativeUnit0);
+  Place1(ui, manager, manager.m_NativeUnit1);
+  Place2(ui, manager, manager.m_NativeUnit2);
 }
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include "app/App.h"
 #include "app/EmbeddedTransport.h"
 #include "app/OnlineViews.h"
+#include "app/ScreensScene.h"
 #include "online/BackendManager.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -12,8 +13,14 @@
 #include "platform/backend/BackendClient.h"
 #include "platform/backend/HttpTransport.h"
 #include "platform/signin/LocalPlatformSignIn.h"
-#include "screens/MenuLinks.h"
-#include "screens/ScreenLinks.h"
+#include "screens/GameUI.h"
+#include "screens/ResultUI.h"
+#include "screens/TitleUI.h"
+#include "screens/online/LoginUI.h"
+#include "screens/online/RankUI.h"
+#include "screens/online/TournamentRewardUI.h"
+#include "screens/online/TournamentUI.h"
+#include "screens/outreach/NoticeUI.h"
 
 namespace app {
 
@@ -70,7 +77,8 @@ engine::BackendService* BuildBackendService(engine::Scene& scene, const AppOptio
   return MakeService(scene, options, scene.registry().Own<OnlineParts>());
 }
 
-void BuildOnline(engine::Scene& scene, const AppOptions& options, BackendManager& manager, StartUp& startUp) {
+void BuildOnline(engine::Scene& scene, const AppOptions& options, BackendManager& manager, StartUp& startUp,
+                 const ScreensParts& screens) {
   OnlineParts& parts = scene.registry().Own<OnlineParts>();
   manager.backend = MakeService(scene, options, parts);
   manager.signIn = MakeSignIn(options, parts);
@@ -83,17 +91,11 @@ void BuildOnline(engine::Scene& scene, const AppOptions& options, BackendManager
       return code;
     });
   }
-  auto* views = scene.CreateObject("Online")->AddComponent<OnlineViews>();
-  views->startUp = &startUp;
-
-  MenuLinks& menu = MenuLinks::Of(scene);
-  menu.linkGameServices = [&manager] { manager.LinkGameServices(); };
-  menu.linkOffered = [&manager] { return manager.loginType == LoginType::Guest; };
-  // The lobby's first visit on this device offers the avatar screen ("pfChangeNick").
-  menu.changeNick = [&manager] { return manager.ChangeNick(); };
-  menu.setChangeNick = [&manager] { manager.SetChangeNick(true); };
-  ScreenLinks& screens = ScreenLinks::Of(scene);
-  screens.backendGetMyRank = [&manager] { manager.GetMyRank(); };
+  scene.CreateObject("Online")->AddComponent<OnlineViews>()->Wire(
+      {screens.ui, startUp, screens.Screen<TitleUI>(ScreenId::Title), screens.Screen<ResultUI>(ScreenId::Result),
+       screens.Screen<GameUI>(ScreenId::Game), screens.Screen<RankUI>(ScreenId::Rank),
+       screens.Screen<LoginUI>(ScreenId::Login), screens.Screen<NoticeUI>(ScreenId::Notice),
+       screens.Screen<TournamentUI>(ScreenId::Tournament), screens.Screen<TournamentRewardUI>(ScreenId::TournamentReward)});
 }
 
 }  // namespace app

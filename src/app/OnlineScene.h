@@ -12,8 +12,11 @@ namespace app {
 
 struct AppOptions;
 class StartUp;
+struct ScreensParts;
 
-void BuildOnline(engine::Scene& scene, const AppOptions& options, BackendManager& manager, StartUp& startUp);
+// After the screens and the start-up component exist.
+void BuildOnline(engine::Scene& scene, const AppOptions& options, BackendManager& manager, StartUp& startUp,
+                 const ScreensParts& screens);
 // Only the backend service `options` name (null: none), kept by `scene`.
 engine::BackendService* BuildBackendService(engine::Scene& scene, const AppOptions& options);
 

@@ -2,22 +2,21 @@
 
 #include "app/OutreachScene.h"
 #include "app/StartUp.h"
-#include "online/BackendManager.h"
 #include "outreach/NativeAdManager.h"
-#include "platform/Scene.h"
+#include "outreach/NotificationManager.h"
+#include "outreach/PluginManager.h"
 
 namespace app {
 
-std::vector<AdManager::StartUpStep> OnlineStartUpSteps(engine::Scene& scene, StartUp& startUp) {
-  engine::Scene* s = &scene;
-  StartUp* up = &startUp;
+std::vector<AdManager::StartUpStep> OnlineStartUpSteps(const OutreachParts& outreach, StartUp& startUp,
+                                                       NativeAdManager& native) {
+  NotificationManager& notifications = outreach.notifications;
+  PluginManager& plugins = outreach.plugins;
   return {
-      {"notifications", [s] { InitNotifications(*s); }},
-      {"pushAndAnalytics", [s] { InitPushAndAnalytics(*s); }},
-      {"login", [s, up] { up->Login(); }},
-      {"nativeAds", [s] {
-         if (NativeAdManager* native = s->Find<NativeAdManager>()) native->Init();
-       }},
+      {"notifications", [&notifications] { notifications.Co_Init(); }},
+      {"pushAndAnalytics", [&plugins] { plugins.InitPlugin(); }},
+      {"login", [&startUp] { startUp.Login(); }},
+      {"nativeAds", [&native] { native.Init(); }},
   };
 }
 

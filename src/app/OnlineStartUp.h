@@ -1,8 +1,8 @@
 #pragma once
 // The online start-up that runs when the ad mediation service reports itself initialised, in
 // this order (the ad manager then sets up its own units):
-//   "notifications"     the local-notification set-up (InitNotifications, OutreachScene.h)
-//   "pushAndAnalytics"  push messaging and analytics (InitPushAndAnalytics)
+//   "notifications"     the local-notification set-up (NotificationManager::Co_Init)
+//   "pushAndAnalytics"  push messaging and analytics (PluginManager::InitPlugin)
 //   "login"             the backend's login decision (BackendManager::CheckLoginType)
 //   "nativeAds"         the native-ad places (NativeAdManager::Init)
 // Nothing of it begins before the service is initialised.
@@ -10,14 +10,15 @@
 
 #include "outreach/AdManager.h"
 
-namespace engine {
-class Scene;
-}
+class NativeAdManager;
 
 namespace app {
 
 class StartUp;
+struct OutreachParts;
 
-std::vector<AdManager::StartUpStep> OnlineStartUpSteps(engine::Scene& scene, StartUp& startUp);
+// The steps keep references to the parts: they run while the scene that holds them runs.
+std::vector<AdManager::StartUpStep> OnlineStartUpSteps(const OutreachParts& outreach, StartUp& startUp,
+                                                       NativeAdManager& native);
 
 }  // namespace app

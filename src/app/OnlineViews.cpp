@@ -5,7 +5,6 @@
 #include "screens/online/RankUI.h"
 #include "screens/outreach/NoticeUI.h"
 #include "platform/GameObject.h"
-#include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/ui/Graphic.h"
 #include "screens/GameUI.h"
@@ -17,16 +16,12 @@
 namespace app {
 namespace {
 
-void SetLabel(engine::Text* label, const std::string& text) {
-  if (label) label->SetText(text);
-}
-
 void Show(engine::GameObject* object, bool on) {
   if (object) object->SetActive(on);
 }
 
-bool Shown(const UIManager* ui, ScreenId id) {
-  const engine::GameObject* screen = ui ? ui->Screen(id) : nullptr;
+bool Shown(const UIManager& ui, ScreenId id) {
+  const engine::GameObject* screen = ui.Screen(id);
   return screen && screen->activeSelf();
 }
 
@@ -36,75 +31,58 @@ void OnlineViews::Awake() { scene().Provide<BackendViews>(*this); }
 void OnlineViews::OnDestroy() { scene().registry().Withdraw<BackendViews>(*this); }
 
 void OnlineViews::MyRankText(const std::string& rankText) {
-  if (TitleUI* title = scene().Find<TitleUI>()) SetLabel(title->rankTxt, rankText);
-  if (ResultUI* result = scene().Find<ResultUI>()) SetLabel(result->rankTxt, rankText);
-  if (RankUI* rank = scene().Find<RankUI>()) SetLabel(rank->myRankTxt, rankText);
-  if (GameUI* hud = scene().Find<GameUI>()) SetLabel(hud->rankTxt, rankText);
+  for (engine::Text* label : {Links().title.rankTxt, Links().result.rankTxt, Links().rank.myRankTxt, Links().hud.rankTxt})
+    if (label) label->SetText(rankText);
 }
 
 void OnlineViews::LeaderboardRows(const std::vector<RankRow>& shown) {
   rows = shown;
-  RankUI* rank = scene().Find<RankUI>();
-  if (!rank) return;
   for (size_t i = 0; i < shown.size(); ++i)
-    rank->RankNodeSet(shown[i].rankText, shown[i].name, shown[i].score, static_cast<int>(i));
+    Links().rank.RankNodeSet(shown[i].rankText, shown[i].name, shown[i].score, static_cast<int>(i));
 }
 
-bool OnlineViews::LoginScreenShown() const {
-  return Shown(scene().Find<UIManager>(), ScreenId::Login);
-}
+bool OnlineViews::LoginScreenShown() const { return Shown(Links().ui, ScreenId::Login); }
 
 void OnlineViews::LoginFailed() {
-  if (!LoginScreenShown()) return;
-  if (LoginUI* login = scene().Find<LoginUI>()) login->HideLoading();
+  if (LoginScreenShown()) Links().login.HideLoading();
 }
 
 void OnlineViews::LoginSucceeded() {
-  UIManager* ui = scene().Find<UIManager>();
-  if (!ui) return;
+  UIManager& ui = Links().ui;
   if (LoginScreenShown()) {
-    ui->Close(ScreenId::Login);
-    ui->Open(ScreenId::Title);
+    ui.Close(ScreenId::Login);
+    ui.Open(ScreenId::Title);
   }
-  if (!Shown(ui, ScreenId::Intro)) ui->Open(ScreenId::Intro);
+  if (!Shown(ui, ScreenId::Intro)) ui.Open(ScreenId::Intro);
 }
 
 void OnlineViews::StartUpEnded(bool showLinkButton) {
-  if (startUp) startUp->EndStartUp();
-  if (TitleUI* title = scene().Find<TitleUI>()) Show(title->linkBtn, showLinkButton);
+  Links().startUp.EndStartUp();
+  Show(Links().title.linkBtn, showLinkButton);
 }
 
 void OnlineViews::LinkEnded(bool linked) {
-  TitleUI* title = scene().Find<TitleUI>();
-  if (!title) return;
-  Show(title->loading, false);
-  if (linked) Show(title->linkBtn, false);
+  TitleUI& title = Links().title;
+  Show(title.loading, false);
+  if (linked) Show(title.linkBtn, false);
 }
 
 void OnlineViews::ShowIntroCover() {
-  if (UIManager* ui = scene().Find<UIManager>(); ui && !Shown(ui, ScreenId::Intro)) ui->Open(ScreenId::Intro);
+  if (!Shown(Links().ui, ScreenId::Intro)) Links().ui.Open(ScreenId::Intro);
 }
 
 void OnlineViews::PlayerDataChanged() {
-  if (TitleUI* title = scene().Find<TitleUI>()) title->RefreshCoinTxt();
-  if (GameUI* hud = scene().Find<GameUI>()) hud->CoinItemReset();
+  Links().title.RefreshCoinTxt();
+  Links().hud.CoinItemReset();
 }
 
-bool OnlineViews::TitleActive() const {
-  const TitleUI* title = scene().Find<TitleUI>();
-  return title && title->TitleUIActivate();
-}
+bool OnlineViews::TitleActive() const { return Links().title.TitleUIActivate(); }
 
 void OnlineViews::ShowPushNotice(const std::string& message, int coin) {
-  UIManager* ui = scene().Find<UIManager>();
-  NoticeUI* notice = scene().Find<NoticeUI>();
-  if (!ui || !notice || !ui->noticeUI) {
-    engine::Log::Write("OnlineViews: no notice screen in this scene; the pushed reward stays stored");
-    return;
-  }
-  UIExtension::DeactivateUI(ui->titleUI);
-  ui->Open(ScreenId::Notice);
-  notice->Init(message, coin);
+  UIManager& ui = Links().ui;
+  UIExtension::DeactivateUI(ui.titleUI);
+  ui.Open(ScreenId::Notice);
+  Links().notice.Init(message, coin);
 }
 
 }  // namespace app

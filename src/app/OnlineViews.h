@@ -4,21 +4,46 @@
 // leaderboard's rows; the login screen and its loading panel; the title's link button and
 // loading cover; the intro cover and the start-up's end. The leaderboard rows of the last reply
 // are kept (`rows`); what the list shows now is RankUI::ShownRows.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "online/BackendViews.h"
 #include "platform/Component.h"
 
+class GameUI;
+class LoginUI;
+class NoticeUI;
+class RankUI;
+class ResultUI;
+class TitleUI;
+class TournamentRewardUI;
+class TournamentUI;
+class UIManager;
+
 namespace app {
 
 class StartUp;
 
+// The screens the views show on and the start-up they end, handed by the scene builder.
+struct OnlineViewsLinks {
+  UIManager& ui;
+  StartUp& startUp;
+  TitleUI& title;
+  ResultUI& result;
+  GameUI& hud;
+  RankUI& rank;
+  LoginUI& login;
+  NoticeUI& notice;
+  TournamentUI& lobby;
+  TournamentRewardUI& reward;
+};
+
 class OnlineViews : public engine::Component, public BackendViews {
  public:
   std::vector<RankRow> rows;   // the rows of the last leaderboard reply, in rank order
-  StartUp* startUp = nullptr;  // set in the scene: ends the start-up
 
+  void Wire(const OnlineViewsLinks& links) { m_Links.emplace(links); }
   void Awake() override;
   void OnDestroy() override;
 
@@ -36,9 +61,6 @@ class OnlineViews : public engine::Component, public BackendViews {
 
   // The tournament's lobby and reward screen (OnlineViews_tournament.cpp).
   void TmLeaderboardRows(const std::vector<TmRow>& rows) override;
-  void TmMyRankSet() override;
-  void TmRoundScoreReset() override;
-  void TmRoundOutcome() override;
   void TmCoinChanged() override;
   void TmLevelChanged() override;
   void TmRewardShow() override;
@@ -46,6 +68,10 @@ class OnlineViews : public engine::Component, public BackendViews {
   void TmRewardMyRank(int rank, const std::string& rankText, int value) override;
   void TmRewardMyCoin(int coin) override;
   void TmRewardMyTrophy(int trophy) override;
+
+ private:
+  const OnlineViewsLinks& Links() const { return m_Links.value(); }
+  std::optional<OnlineViewsLinks> m_Links;
 };
 
 }  // namespace app

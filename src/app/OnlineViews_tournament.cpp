@@ -1,7 +1,6 @@
-// The tournament's side of the backend's views: the lobby's rows, rank, round scores, coins and
-// level icon, and the ended tournament's reward screen.
+// The tournament's side of the backend's views: the lobby's rows, coins and level icon, and the
+// ended tournament's reward screen (the rank, round bests and outcome follow the session).
 #include "app/OnlineViews.h"
-#include "screens/online/TournamentResult.h"
 #include "screens/online/TournamentRewardUI.h"
 #include "screens/online/TournamentUI.h"
 #include "platform/Scene.h"
@@ -10,54 +9,32 @@
 namespace app {
 
 void OnlineViews::TmLeaderboardRows(const std::vector<TmRow>& shown) {
-  TournamentUI* lobby = scene().Find<TournamentUI>();
-  if (!lobby) return;
   for (size_t i = 0; i < shown.size(); ++i)
-    lobby->RankNodeSet(shown[i].avatar, shown[i].trophy, shown[i].name, shown[i].value, static_cast<int>(i));
+    Links().lobby.RankNodeSet(shown[i].avatar, shown[i].trophy, shown[i].name, shown[i].value, static_cast<int>(i));
 }
 
-void OnlineViews::TmMyRankSet() {
-  if (TournamentUI* lobby = scene().Find<TournamentUI>()) lobby->MyRankSet();
-}
-
-void OnlineViews::TmRoundScoreReset() {
-  if (TournamentUI* lobby = scene().Find<TournamentUI>()) lobby->RoundScoreReset();
-}
-
-void OnlineViews::TmRoundOutcome() {
-  if (TournamentResult* result = scene().Find<TournamentResult>()) result->ShowNote();
-  if (TournamentUI* lobby = scene().Find<TournamentUI>()) lobby->ShowNote();
-}
-
-void OnlineViews::TmCoinChanged() {
-  if (TournamentUI* lobby = scene().Find<TournamentUI>()) lobby->CoinUpdate();
-}
+void OnlineViews::TmCoinChanged() { Links().lobby.CoinUpdate(); }
 
 void OnlineViews::TmLevelChanged() {
-  if (TournamentUI* lobby = scene().Find<TournamentUI>()) lobby->LevelUpdate();
-  if (TournamentRewardUI* reward = scene().Find<TournamentRewardUI>()) reward->LevelUpdate();
+  Links().lobby.LevelUpdate();
+  Links().reward.LevelUpdate();
 }
 
 void OnlineViews::TmRewardShow() {
-  UIManager* ui = scene().Find<UIManager>();
-  if (!ui || !ui->Open(ScreenId::TournamentReward)) return;
-  ui->InitOpened(ScreenId::TournamentReward);
+  UIManager& ui = Links().ui;
+  if (ui.Open(ScreenId::TournamentReward)) ui.InitOpened(ScreenId::TournamentReward);
 }
 
 void OnlineViews::TmRewardTop3(int index, const std::string& name, int avatar) {
-  if (TournamentRewardUI* reward = scene().Find<TournamentRewardUI>()) reward->SetTop3(index, name, avatar);
+  Links().reward.SetTop3(index, name, avatar);
 }
 
 void OnlineViews::TmRewardMyRank(int rank, const std::string& rankText, int value) {
-  if (TournamentRewardUI* reward = scene().Find<TournamentRewardUI>()) reward->SetMyRank(rank, rankText, value);
+  Links().reward.SetMyRank(rank, rankText, value);
 }
 
-void OnlineViews::TmRewardMyCoin(int coin) {
-  if (TournamentRewardUI* reward = scene().Find<TournamentRewardUI>()) reward->SetMyCoin(coin);
-}
+void OnlineViews::TmRewardMyCoin(int coin) { Links().reward.SetMyCoin(coin); }
 
-void OnlineViews::TmRewardMyTrophy(int trophy) {
-  if (TournamentRewardUI* reward = scene().Find<TournamentRewardUI>()) reward->SetMyTrophy(trophy);
-}
+void OnlineViews::TmRewardMyTrophy(int trophy) { Links().reward.SetMyTrophy(trophy); }
 
 }  // namespace app

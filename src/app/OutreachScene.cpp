@@ -21,7 +21,7 @@ struct AnalyticsPart {
 
 }  // namespace
 
-void BuildOutreach(engine::Scene& scene, const std::string& dataDir, BackendManager& backend) {
+OutreachParts BuildOutreach(engine::Scene& scene, const std::string& dataDir, BackendManager& backend) {
   engine::GameObject* o = scene.CreateObject("Outreach");
   auto* push = o->AddComponent<engine::BackendPush>();
   push->backend = backend.backend;
@@ -43,18 +43,12 @@ void BuildOutreach(engine::Scene& scene, const std::string& dataDir, BackendMana
   plugins->eventAnalytics = part.analytics.get();
   plugins->usageAnalytics = part.analytics.get();
   plugins->attribution = part.analytics.get();
-  o->AddComponent<NotificationManager>()->notifications = store;
+  auto* notifications = o->AddComponent<NotificationManager>();
+  notifications->notifications = store;
 
   backend.dropPushToken = [plugins] { plugins->PushTokenUnenable(); };
   backend.pushTokenEnable = [plugins] { plugins->PushTokeEnable(); };
-}
-
-void InitNotifications(engine::Scene& scene) {
-  if (NotificationManager* notifications = scene.Find<NotificationManager>()) notifications->Co_Init();
-}
-
-void InitPushAndAnalytics(engine::Scene& scene) {
-  if (PluginManager* plugins = scene.Find<PluginManager>()) plugins->InitPlugin();
+  return {*plugins, *notifications};
 }
 
 }  // namespace app

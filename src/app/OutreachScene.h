@@ -10,14 +10,17 @@ class BackendService;
 class Scene;
 }  // namespace engine
 class BackendManager;
+class NotificationManager;
+class PluginManager;
 
 namespace app {
 
-void BuildOutreach(engine::Scene& scene, const std::string& dataDir, BackendManager& backend);
+// The managers the start-up initialises (OnlineStartUp.h), not awake yet.
+struct OutreachParts {
+  PluginManager& plugins;
+  NotificationManager& notifications;
+};
 
-// The start-up's notification and push/analytics steps, in this order (the ad SDK's initialised
-// callback runs them, before the login decision).
-void InitNotifications(engine::Scene& scene);
-void InitPushAndAnalytics(engine::Scene& scene);
+OutreachParts BuildOutreach(engine::Scene& scene, const std::string& dataDir, BackendManager& backend);
 
 }  // namespace app

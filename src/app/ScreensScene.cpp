@@ -6,7 +6,9 @@
 #include "board/Map.h"
 #include "data/GameDataManager.h"
 #include "data/GameProgressManager.h"
+#include "online/BackendManager.h"
 #include "outreach/AdManager.h"
+#include "screens/outreach/NoticeUI.h"
 #include "screens/outreach/RateUI.h"
 #include "screens/GameScreensOnStack.h"
 #include "outreach/Share.h"
@@ -15,17 +17,26 @@
 #include "platform/ui/Graphic.h"
 #include "screens/BoostUI.h"
 #include "screens/CoinShopUI.h"
+#include "screens/ExitUI.h"
 #include "screens/GameManagerMenuControl.h"
 #include "screens/GameUI.h"
+#include "screens/ItemInfoUI.h"
 #include "screens/ItemShopUI.h"
+#include "screens/PauseUI.h"
 #include "screens/RecordUI.h"
 #include "screens/ResultUI.h"
 #include "screens/ReviveUI.h"
+#include "screens/RewardUI.h"
+#include "screens/SettingUI.h"
 #include "screens/TitleUI.h"
+#include "screens/online/AvatarUI.h"
+#include "screens/online/RankUI.h"
+#include "screens/online/TournamentResult.h"
+#include "screens/online/TournamentRewardUI.h"
 #include "screens/online/TournamentUI.h"
-#include "screens/MenuBindings.h"
-#include "screens/MenuLinks.h"
-#include "screens/ScreenLinks.h"
+#include "screens/rewards/DailyUI.h"
+#include "screens/rewards/WeeklyUI.h"
+#include "screens/TitleAccountOnManagers.h"
 #include "screens/UIManager.h"
 
 namespace app {
@@ -47,14 +58,55 @@ T* ScreenPart(const UIManager& ui, ScreenId id) {
   return screen ? screen->GetComponent<T>() : nullptr;
 }
 
+// The daily, weekly, leaderboard and tournament screens get their links. The online screens'
+// pictures are the game controller's.
+void WireSubsystemScreens(UIManager& ui, GameDataManager& data, BackendManager& backend, const GameManager& game) {
+  if (TitleUI* title = ScreenPart<TitleUI>(ui, ScreenId::Title)) {
+    const RewardScreenLinks rewards{ui, data, *title};
+    if (auto* weekly = ScreenPart<WeeklyUI>(ui, ScreenId::Weekly)) weekly->Wire(rewards);
+    if (auto* daily = ScreenPart<DailyUI>(ui, ScreenId::Daily)) daily->Wire(rewards);
+  }
+  const OnlineScreenLinks online{data, backend.tournament, game.avatarSprites, game.levelSprites};
+  if (auto* lobby = ScreenPart<TournamentUI>(ui, ScreenId::Tournament)) lobby->Wire(online);
+  if (auto* result = ScreenPart<TournamentResult>(ui, ScreenId::TournamentResult)) result->Wire(online);
+  if (auto* reward = ScreenPart<TournamentRewardUI>(ui, ScreenId::TournamentReward)) reward->Wire(online);
+  if (auto* avatar = ScreenPart<AvatarUI>(ui, ScreenId::Avatar)) avatar->Wire(online);
+  if (auto* rank = ScreenPart<RankUI>(ui, ScreenId::Rank)) rank->Wire(online);
+}
+
 }  // namespace
 
-void BuildScreensScene(engine::Scene& s, GameObject* canvas, GameDataManager& data, BackendManager& backend) {
+void WireScreens(UIManager& ui, GameDataManager& data, BackendManager& backend, GameSettingManager& settings) {
+  const CoinScreenLinks coins{ui, data, backend};
+  const StackLinks stack{ui};
+  const SettingScreenLinks switches{ui, settings};
+  if (auto* title = ScreenPart<TitleUI>(ui, ScreenId::Title)) {
+    auto* account = ui.gameObject()->AddComponent<TitleAccountOnManagers>();
+    account->Wire(coins);
+    title->Wire(coins, *account);
+  }
+  if (auto* revive = ScreenPart<ReviveUI>(ui, ScreenId::Revive)) revive->Wire(coins);
+  if (auto* boost = ScreenPart<BoostUI>(ui, ScreenId::Boost)) boost->Wire(coins);
+  if (auto* shop = ScreenPart<CoinShopUI>(ui, ScreenId::CoinShop))
+    shop->Wire(coins, {ScreenPart<ItemShopUI>(ui, ScreenId::ItemShop), ScreenPart<TournamentUI>(ui, ScreenId::Tournament)});
+  if (auto* result = ScreenPart<ResultUI>(ui, ScreenId::Result)) result->Wire(coins);
+  if (auto* record = ScreenPart<RecordUI>(ui, ScreenId::Record)) record->Wire(coins);
+  if (auto* reward = ScreenPart<RewardUI>(ui, ScreenId::Reward)) reward->Wire(coins);
+  if (auto* notice = ScreenPart<NoticeUI>(ui, ScreenId::Notice)) notice->Wire(coins);
+  if (auto* exit = ScreenPart<ExitUI>(ui, ScreenId::Exit)) exit->Wire(stack);
+  if (auto* info = ScreenPart<ItemInfoUI>(ui, ScreenId::ItemInfo)) info->Wire(stack);
+  if (auto* pause = ScreenPart<PauseUI>(ui, ScreenId::Pause)) pause->Wire(switches);
+  if (auto* setting = ScreenPart<SettingUI>(ui, ScreenId::Setting)) setting->Wire(switches);
+  if (auto* items = ScreenPart<ItemShopUI>(ui, ScreenId::ItemShop)) items->Wire(coins);
+}
+
+ScreensParts BuildScreensScene(engine::Scene& s, GameObject* canvas, GameManager& gm, GameDataManager& data,
+                               BackendManager& backend, GameSettingManager& settings) {
   GameObject* managers = s.CreateObject("ScreenManagers");
   auto* ui = managers->AddComponent<UIManager>();
   managers->AddComponent<GameScreensOnStack>();  // what the board asks of the screens
   auto* progress = managers->AddComponent<GameProgressManager>();
-  managers->AddComponent<AdManager>();
+  auto* ads = managers->AddComponent<AdManager>();
   // The result and records screens' share buttons hand their text to it.
   managers->AddComponent<Share>();
 
@@ -64,43 +116,31 @@ void BuildScreensScene(engine::Scene& s, GameObject* canvas, GameDataManager& da
   order->overrideSorting = true;
   order->sortingOrder = 10;
 
-  // The links are bound before the screens are built.
-  ScreenLinks& links = ScreenLinks::Of(s);
-  BindMenuScreenLinks(links);
-  // The title's weekly attendance check opens the weekly screen when today's reward is due.
-  // The player data and the stack are the scene's own: they last as long as its links.
-  MenuLinks::Of(s).checkWeekendReward = [&data, ui] {
-    if (data.CheckWeekendReward()) ui->Open(ScreenId::Weekly);
-  };
   BuildScreens(s, root, *ui);
-  // Components are not awake yet, so not in the scene's registry: the screens are handed theirs.
-  const CoinScreenLinks coinLinks{*ui, data, backend};
-  if (auto* revive = ScreenPart<ReviveUI>(*ui, ScreenId::Revive)) revive->Wire(coinLinks);
-  if (auto* boost = ScreenPart<BoostUI>(*ui, ScreenId::Boost)) boost->Wire(coinLinks);
-  if (auto* shop = ScreenPart<CoinShopUI>(*ui, ScreenId::CoinShop)) shop->Wire(coinLinks);
-  if (auto* result = ScreenPart<ResultUI>(*ui, ScreenId::Result)) result->Wire(coinLinks);
+  WireScreens(*ui, data, backend, settings);
+  WireSubsystemScreens(*ui, data, backend, gm);
   managers->AddComponent<CoinLabels>()->Follow(
       data.wallet, {ScreenPart<GameUI>(*ui, ScreenId::Game), ScreenPart<TitleUI>(*ui, ScreenId::Title),
                ScreenPart<CoinShopUI>(*ui, ScreenId::CoinShop), ScreenPart<ReviveUI>(*ui, ScreenId::Revive),
                ScreenPart<ResultUI>(*ui, ScreenId::Result), ScreenPart<RecordUI>(*ui, ScreenId::Record),
                ScreenPart<ItemShopUI>(*ui, ScreenId::ItemShop), ScreenPart<TournamentUI>(*ui, ScreenId::Tournament)});
-  // Components are not awake yet: the controller is found by its object.
+  // The HUD is built with the board; it and the controller's side for the menus are handed the
+  // controller.
   GameObject* hud = ui->Screen(ScreenId::Game);
-  GameObject* game = s.FindObject("Game");
-  if (GameManager* gm = game ? game->GetComponent<GameManager>() : nullptr) {
-    gm->gameObject()->AddComponent<GameManagerMenuControl>();
-    gm->g_rank = HudChild(hud, "g_rank");
-    gm->g_score = HudChild(hud, "g_score");
-    gm->g_bestScore = HudChild(hud, "g_bestScore");
-    gm->g_nextBlock = HudChild(hud, "g_nextBlock");
-    gm->g_coin = HudChild(hud, "g_coin");
-    gm->g_round = HudChild(hud, "g_round");
-    gm->g_timer = HudChild(hud, "g_timer");
-    if (const Map* map = gm->m_Map) {
-      progress->boardWidth = map->width;
-      progress->boardHeight = map->height;
-    }
+  if (auto* hudScreen = ScreenPart<GameUI>(*ui, ScreenId::Game)) hudScreen->Wire({*ui, data, backend}, gm);
+  gm.gameObject()->AddComponent<GameManagerMenuControl>()->Wire(gm);
+  gm.g_rank = HudChild(hud, "g_rank");
+  gm.g_score = HudChild(hud, "g_score");
+  gm.g_bestScore = HudChild(hud, "g_bestScore");
+  gm.g_nextBlock = HudChild(hud, "g_nextBlock");
+  gm.g_coin = HudChild(hud, "g_coin");
+  gm.g_round = HudChild(hud, "g_round");
+  gm.g_timer = HudChild(hud, "g_timer");
+  if (const Map* map = gm.m_Map) {
+    progress->boardWidth = map->width;
+    progress->boardHeight = map->height;
   }
+  return {*ui, *ads};
 }
 
 }  // namespace app

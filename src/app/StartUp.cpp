@@ -1,35 +1,35 @@
 #include "app/StartUp.h"
 
-#include "board/BoardServices.h"
 #include "board/GameManager.h"
+#include "data/GameDataManager.h"
 #include "online/BackendManager.h"
 #include "screens/UIExtension.h"
 #include "screens/UIManager.h"
+#include "services/SoundManager.h"
 
 namespace app {
 
 void StartUp::Login() {
   if (!startGame) return;
-  scene().Get<BackendManager>().CheckLoginType();
+  m_Links.value().backend.CheckLoginType();
 }
 
 void StartUp::EndStartUp() {
   if (!startGame) return;
-  UIManager* ui = UIManager::Instance;
-  if (ui) UIExtension::DeactivateUI(ui->introUI);
+  const StartUpLinks& links = m_Links.value();
+  UIExtension::DeactivateUI(links.ui.introUI);
   // The music starts with the first screen the player can use, not under the cover.
-  BoardServices::Of(scene()).PlayMusic();
-  GameManager* gm = GameManager::Instance;
+  links.sound.BgmPlay();
   // A game started by hand before the start-up ended (a test), or one in play when a later
   // login ends, keeps the screen.
-  if (gm && gm->State() != GameState::NONE) return;
-  if (gm && !BoardServices::Of(scene()).TutorialDone()) {
-    if (ui) UIExtension::DeactivateUI(ui->titleUI);
-    gm->m_Mode = GameMode::NORMAL;
-    gm->GameStart();
+  if (links.game.State() != GameState::NONE) return;
+  if (!links.data.tutorial) {
+    UIExtension::DeactivateUI(links.ui.titleUI);
+    links.game.m_Mode = GameMode::NORMAL;
+    links.game.GameStart();
     return;
   }
-  scene().Get<UIManager>().InitOpened(ScreenId::Title);
+  links.ui.InitOpened(ScreenId::Title);
 }
 
 }  // namespace app

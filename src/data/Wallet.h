@@ -4,10 +4,9 @@
 // (BackendManager) is the one writer in play; the server's totals at login, a loaded save and the
 // set-ups of the tools write through Set. Every change, and every load, is announced once, after
 // the counters hold their new values; a follower may stop following from its own announcement.
-#include <functional>
-#include <memory>
 #include <optional>
-#include <vector>
+
+#include "platform/Followers.h"
 
 struct GameData;
 
@@ -16,24 +15,10 @@ class Wallet {
   struct Counts {
     int coins = 0, hammers = 0, changers = 0;
   };
-  using Follower = std::function<void(const Counts&)>;
-
+  using Followers = engine::Followers<const Counts&>;
+  using Follower = Followers::Follower;
   // Following lasts as long as this handle (or until the wallet is gone, whichever ends first).
-  class Following {
-   public:
-    Following() = default;
-    Following(Following&&) noexcept = default;
-    Following& operator=(Following&& other) noexcept;
-    Following(const Following&) = delete;
-    Following& operator=(const Following&) = delete;
-    ~Following();
-    void Stop();
-
-   private:
-    friend class Wallet;
-    struct Entry;
-    std::weak_ptr<Entry> m_Entry;
-  };
+  using Following = Followers::Following;
 
   explicit Wallet(GameData& data) : m_Data(data) {}
 
@@ -47,9 +32,9 @@ class Wallet {
   // The stored record was replaced as a whole (a load): tells the followers its counts.
   void Announce();
 
-  [[nodiscard]] Following Follow(Follower follower);
+  [[nodiscard]] Following Follow(Follower follower) { return m_Followers.Add(std::move(follower)); }
 
  private:
   GameData& m_Data;
-  std::vector<std::shared_ptr<Following::Entry>> m_Followers;
+  Followers m_Followers;
 };

@@ -2,6 +2,7 @@
 
 #include "board/GameManager.h"
 #include "board/Shooter.h"
+#include "platform/Scene.h"
 
 namespace desktop {
 namespace {
@@ -10,17 +11,18 @@ constexpr float kStuckSeconds = 4;  // a lost game or a screen that holds the ga
 constexpr int kDragFrames = 24;
 }  // namespace
 
-void Autoplay::Frame(float dt) {
+void Autoplay::Frame(engine::Scene& scene, float dt) {
   m_Started += dt;
-  GameManager* gm = GameManager::Instance;
-  Shooter* shooter = Shooter::Instance;
-  if (!gm || !shooter || m_Started < kBootSeconds) return;
-  const bool aiming = gm->State() == GameState::FIRSTSHOOT || gm->State() == GameState::SHOOT;
+  // The scene has booted by then: the controller and the launcher are in its registry.
+  if (m_Started < kBootSeconds) return;
+  GameManager& gm = scene.Get<GameManager>();
+  Shooter& shooter = scene.Get<Shooter>();
+  const bool aiming = gm.State() == GameState::FIRSTSHOOT || gm.State() == GameState::SHOOT;
   if (!aiming) {
     m_AimFrames = 0;
     m_Idle += dt;
     if (!m_Began || m_Idle > kStuckSeconds) {
-      gm->StartNormalGame();
+      gm.StartNormalGame();
       m_Began = true;
       m_Idle = 0;
     }
@@ -32,9 +34,9 @@ void Autoplay::Frame(float dt) {
     m_To = m_Random.Range(Shooter::kMinDegree + 0.5f, Shooter::kMaxDegree - 0.5f);
   }
   const float t = static_cast<float>(m_AimFrames) / kDragFrames;
-  shooter->AimAt(m_From + (m_To - m_From) * t);
+  shooter.AimAt(m_From + (m_To - m_From) * t);
   if (++m_AimFrames > kDragFrames) {
-    shooter->Release();
+    shooter.Release();
     m_AimFrames = 0;
   }
 }

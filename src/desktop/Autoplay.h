@@ -6,13 +6,17 @@
 
 #include "platform/Random.h"
 
+namespace engine {
+class Scene;
+}
+
 namespace desktop {
 
 class Autoplay {
  public:
   explicit Autoplay(uint32_t seed) : m_Random(seed) {}
   // Once a frame, before the game's ticks; `dt` the frame's seconds.
-  void Frame(float dt);
+  void Frame(engine::Scene& scene, float dt);
 
  private:
   engine::Random m_Random;

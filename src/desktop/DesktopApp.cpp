@@ -426,7 +426,7 @@ class WindowLoop {
       const double elapsed = double(now - last) / freq;
       last = now;
       accumulator += std::min(elapsed, 0.25);
-      if (autoplay) autoplay->Frame(static_cast<float>(std::min(elapsed, 0.25)));
+      if (autoplay) autoplay->Frame(*m_Session.scene, static_cast<float>(std::min(elapsed, 0.25)));
       int ticks = 0;
       while (accumulator >= kStep && ticks < kMaxTicksPerFrame) {
         m_Session.scene->Tick(kStep);

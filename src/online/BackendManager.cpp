@@ -67,6 +67,8 @@ BackendViews& BackendManager::Views() {
   return views ? *views : BackendViews::None();
 }
 
+GameDataManager& BackendManager::PlayerData() { return scene().Get<GameDataManager>(); }
+
 bool BackendManager::HaveService() {
   if (backend) return true;
   engine::Log::Write("BackendManager: no backend service; the call is skipped");
@@ -217,7 +219,7 @@ void BackendManager::OnLoginSuccess(const BackendReply& reply, LoginType type, c
     GetMyData();
     return;
   }
-  GameDataManager& data = scene().Get<GameDataManager>();
+  GameDataManager& data = PlayerData();
   data.pfData = PfData{};
   data.pfData.name = reply_check::DisplayNameOr(newName, "Guest");
   data.SavePfData();
@@ -253,7 +255,7 @@ void BackendManager::SetAvatarUrl(int avatar) {
 
 void BackendManager::GetMyData() {
   if (isFirstLogin) {
-    GameDataManager& data = scene().Get<GameDataManager>();
+    GameDataManager& data = PlayerData();
     SetBestScore(data.gameData.bestScore.GetInt());
     SetUserDataInit();
     SetAvatarUrl(0);
@@ -272,7 +274,7 @@ void BackendManager::GetMyData() {
   if (OffData2()) {
     EncDec::SetInt(kOffData2Key, 0);
     if (sameAccount) {
-      SetBestScore(scene().Get<GameDataManager>().gameData.bestScore.GetInt());
+      SetBestScore(PlayerData().gameData.bestScore.GetInt());
       GetStatics2();
     } else {
       GetStatics();
@@ -301,7 +303,7 @@ void BackendManager::GetPlayerProfile(const std::string& id) {
 }
 
 void BackendManager::ApplyProfile(const BackendReply& reply) {
-  GameDataManager& data = scene().Get<GameDataManager>();
+  GameDataManager& data = PlayerData();
   if (auto name = reply_check::String(reply.body, "displayName"); name && !name->empty()) data.pfData.name = *name;
   data.pfData.avatar = reply_check::IntText(reply_check::String(reply.body, "avatarUrl").value_or(""));
   bool notAllow = false;

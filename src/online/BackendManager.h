@@ -28,8 +28,8 @@
 #include <vector>
 
 #include "data/RoundRecord.h"
-#include "data/Y2DataEncrypt.h"
 #include "online/LoginStates.h"
+#include "online/TournamentSession.h"
 #include "platform/Backend.h"
 #include "platform/SingleInstance.h"
 #include "services/PushInbox.h"
@@ -39,8 +39,9 @@ namespace engine::signin {
 class PlatformSignIn;
 }
 class BackendViews;
+class GameDataManager;
 
-class BackendManager : public engine::SingleInstance<BackendManager, PushTag, PushInbox> {
+class BackendManager : public engine::SingleInstance<BackendManager, PushTag, PushInbox>, public TournamentState {
  public:
   static constexpr const char* pf_id = "pfid";
   static constexpr const char* kGuestKey = "pfguest";
@@ -103,41 +104,12 @@ class BackendManager : public engine::SingleInstance<BackendManager, PushTag, Pu
   int myRank = -1;
   std::string myRankTxt = "-";
   // --- the tournament ("TM", a new version each 00:00 UTC) ---
-  // Screens read these at any time on the main thread; only this manager and the game
-  // controller's round end (which raises a round's best) write them.
-  // Best score of each round in the tournament `previousTmVersion`; 0 = not played. Start-up
-  // reads them from "Round1".."Round3"; ResetTmData clears them after a reward.
-  Y2DataEncrypt round1{0}, round2{0}, round3{0};
-  // "Rank": the ended tournament's rank that reward step B pays; -1 = none (all the game writes).
-  Y2DataEncrypt prevRank{-1};
-  // The player's "TM" value and 1-based rank in the current tournament, as the last GetMyTM reply
-  // (or the start-up's statistics) gave them; -1 and "-" when the player has no entry there.
-  int tmScore = 0;
-  int tmRank = -1;
-  std::string tmRankTxt = "-";
-  // currentTmVersion: the version the last GetTmLeaderboard reply named (-1 before any).
-  // previousTmVersion ("TmVersion"): the tournament the player's last stored total went to.
-  // rewardTmVersion ("TmRewardVersion"): the tournament whose reward is still due.
-  int currentTmVersion = -1, previousTmVersion = -1, rewardTmVersion = -1;
-  // The tournament the round bests belong to: the version their tickets named (kept on the device
-  // per account, kRoundVersionKey); -1 when not known, and then previousTmVersion's.
-  int roundsTmVersion = -1;
-  int RoundsVersion() const { return roundsTmVersion != -1 ? roundsTmVersion : previousTmVersion; }
-  // What became of the round played last, for the round result and the lobby. A round counts
-  // only once the server has verified it; every other outcome changes no round best.
-  enum class RoundOutcome {
-    None,             // no round yet in this run, or one that ended with 0
-    Checking,         // submitted, the server's answer (or a retry) still to come
-    Counted,          // verified: the round bests and the total are the server's
-    Practice,         // played without a ticket (no connection when it began)
-    NoConnection,     // submitted, but no answer came while its ticket lasted
-    TournamentEnded,  // its tournament ended during the round
-    TicketExpired,    // its ticket expired before the server had it
-    TooLong,          // paused past a round's limit
-    NotVerified,      // the server could not verify it
-  };
-  RoundOutcome roundOutcome = RoundOutcome::None;
-  // Sets it and tells the views (BackendViews::TmRoundOutcome).
+  // Its values (round1..3, prevRank, tmScore, tmRank, tmRankTxt, the versions, roundOutcome) are
+  // TournamentState's, read by the screens at any time on the main thread; they change only
+  // through `tournament`, which announces each change to its followers (the lobby, the round
+  // result).
+  TournamentSession tournament{*this};
+  // Sets it through `tournament` (announced when it changes).
   void SetRoundOutcome(RoundOutcome outcome);
   // The localisation key of an outcome's note ("" for none: counted or nothing played).
   static std::string RoundOutcomeKey(RoundOutcome outcome);
@@ -252,7 +224,7 @@ class BackendManager : public engine::SingleInstance<BackendManager, PushTag, Pu
   void SetTmRewwardVersion(int version);
   void SetPrevRank(int rank);
   // After a reward: "TmRewardVersion" = currentTmVersion, "TmVersion" = -1, rounds 0 locally and
-  // online, "Rank" -1, then the lobby's RoundScoreReset (BackendViews::TmRoundScoreReset). Round
+  // online, "Rank" -1, announced as RoundsCleared (the lobby's RoundScoreReset follows). Round
   // bests already verified in the current tournament stay, with "TmVersion" = currentTmVersion.
   void ResetTmData();
   // The reward table by the rank reached in an ended tournament (any rank above 1000, 0 or
@@ -262,8 +234,8 @@ class BackendManager : public engine::SingleInstance<BackendManager, PushTag, Pu
   // The lobby calls both each time it opens (skipped offline). GetTmLeaderboard's reply sets
   // currentTmVersion, runs the reward check (a due reward arrives through the TmReward* views, or,
   // two or more tournaments later, as a silent trophy credit), then hands the top 100 to
-  // BackendViews::TmLeaderboardRows. GetMyTM's reply sets tmRank/tmScore/tmRankTxt, then
-  // BackendViews::TmMyRankSet.
+  // BackendViews::TmLeaderboardRows. GetMyTM's reply sets tmRank/tmScore/tmRankTxt (announced
+  // as Rank: the lobby's MyRankSet follows).
   void GetTmLeaderboard();
   void GetMyTM();
   // Reward step A: the top 3 and the player's own entry of the ended tournament `version`.
@@ -300,6 +272,8 @@ class BackendManager : public engine::SingleInstance<BackendManager, PushTag, Pu
   // Whether a call can be made now (a service is set); logs the skip otherwise.
   bool HaveService();
   BackendViews& Views();
+  // The player data of this manager's scene (always there beside it; a scene without one stops).
+  GameDataManager& PlayerData();
 
   void OnLoginFailureGuest(const engine::BackendReply& reply);
   void LoginFailed();
@@ -319,6 +293,9 @@ class BackendManager : public engine::SingleInstance<BackendManager, PushTag, Pu
   // the lobby's RoundScoreReset follows when any was set.
   void DropOlderRounds(int version);
   void SetRoundsVersion(int version);
+  // The round bests cleared (announced as RoundsCleared), now of tournament `version`.
+  void ClearRounds(int version);
+  void StoreRoundsVersion();
   void LoadRoundsVersion();
   void AskRoundTicket(uint64_t ask, int round, int tries);
   void SendPendingRound();
@@ -340,5 +317,4 @@ class BackendManager : public engine::SingleInstance<BackendManager, PushTag, Pu
   bool m_TicketAsking = false;
   int m_SubmitTry = 0;
   bool m_Submitting = false;  // a submission is on its way (or waits for its retry)
-  std::string m_LatestTicket;  // of the round submitted last in this run
 };

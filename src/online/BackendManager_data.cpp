@@ -14,7 +14,6 @@
 using engine::BackendReply;
 
 namespace {
-GameData* Data() { return GameDataManager::Instance ? &GameDataManager::Instance->gameData : nullptr; }
 void MarkOffData() { EncDec::SetInt(BackendManager::kOffDataKey, 1); }
 }  // namespace
 
@@ -34,13 +33,9 @@ void BackendManager::SetPurchaseItem(int addCoin, int addHammer, int addChange, 
 }
 
 void BackendManager::Change(int addCoin, int addHammer, int addChange, bool save, Keys keys) {
-  GameDataManager* store = GameDataManager::Instance;
-  if (!store) {
-    engine::Log::Write("BackendManager: no player data; coins and items unchanged");
-    return;
-  }
-  store->wallet.Add(addCoin, addHammer, addChange);
-  if (save) store->SaveGameData();
+  GameDataManager& store = PlayerData();
+  store.wallet.Add(addCoin, addHammer, addChange);
+  if (save) store.SaveGameData();
   SendCounters(keys);
 }
 
@@ -49,7 +44,7 @@ void BackendManager::SendCounters(Keys keys) {
     MarkOffData();
     return;
   }
-  const GameData& d = *Data();
+  const GameData& d = PlayerData().gameData;
   std::map<std::string, std::string> totals;
   if (keys.coin) totals["Coin"] = d.coin.ToString();
   if (keys.hammer) totals["Hammer"] = d.hammer.ToString();
@@ -95,7 +90,7 @@ void BackendManager::SetTropy(int trophy) {
 
 void BackendManager::SetUserDataInit() {
   if (loginState == LoginStates::OffLine || !backend) return;
-  const GameData& d = *Data();
+  const GameData& d = PlayerData().gameData;
   backend->UpdateUserData({{"Coin", d.coin.ToString()},
                            {"Hammer", d.hammer.ToString()},
                            {"Changer", d.changer.ToString()},
@@ -110,7 +105,7 @@ void BackendManager::SetUserDataInit() {
 
 void BackendManager::UpdateOffLineData() {
   if (loginState == LoginStates::OffLine || !backend) return;
-  const GameData& d = *Data();
+  const GameData& d = PlayerData().gameData;
   backend->UpdateUserData({{"Coin", d.coin.ToString()}, {"Hammer", d.hammer.ToString()}, {"Changer", d.changer.ToString()}},
                           Answer([this](const BackendReply& reply) {
                             if (reply.ok) GetUserData();
@@ -129,9 +124,9 @@ void BackendManager::GetUserData() {
 // Each known key's value parses as decimal text (anything else reads 0); unknown keys and entries
 // of the wrong shape are ignored, keys missing on the server keep the local values.
 void BackendManager::ApplyUserData(const BackendReply& reply) {
-  GameDataManager* store = GameDataManager::Instance;
+  GameDataManager& store = PlayerData();
   const nlohmann::json& data = reply.body.contains("data") ? reply.body["data"] : nlohmann::json();
-  if (!store || !data.is_object()) {
+  if (!data.is_object()) {
     engine::Log::Write("BackendManager: a data reply without data");
     return;
   }
@@ -141,15 +136,14 @@ void BackendManager::ApplyUserData(const BackendReply& reply) {
     std::optional<std::string> text = reply_check::String(*it, "value");
     return text ? reply_check::IntText(*text) : 0;
   };
-  store->wallet.Set(read("Coin"), read("Hammer"), read("Changer"));
-  if (auto v = read("TmVersion")) previousTmVersion = *v;
-  if (auto v = read("TmRewardVersion")) rewardTmVersion = *v;
-  if (auto v = read("Round1")) round1.SetInt(*v);
-  if (auto v = read("Round2")) round2.SetInt(*v);
-  if (auto v = read("Round3")) round3.SetInt(*v);
-  if (auto v = read("Rank")) prevRank.SetInt(*v);
+  store.wallet.Set(read("Coin"), read("Hammer"), read("Changer"));
+  if (auto v = read("TmVersion")) tournament.SetPreviousVersion(*v);
+  if (auto v = read("TmRewardVersion")) tournament.SetRewardVersion(*v);
+  tournament.RestoreRounds(read("Round1").value_or(round1.GetInt()), read("Round2").value_or(round2.GetInt()),
+                           read("Round3").value_or(round3.GetInt()));
+  if (auto v = read("Rank")) tournament.SetPrevRank(*v);
   LoadRoundsVersion();
-  store->SaveGameData();
+  store.SaveGameData();
   Views().PlayerDataChanged();
 }
 
@@ -174,7 +168,7 @@ void BackendManager::GetStatics2() {
 }
 
 void BackendManager::ApplyStatistics(const BackendReply& reply, bool withHighScore) {
-  GameDataManager& data = scene().Get<GameDataManager>();
+  GameDataManager& data = PlayerData();
   const nlohmann::json& list = reply.body.contains("statistics") ? reply.body["statistics"] : nlohmann::json();
   if (!list.is_array()) {
     engine::Log::Write("BackendManager: a statistics reply without statistics");
@@ -191,7 +185,7 @@ void BackendManager::ApplyStatistics(const BackendReply& reply, bool withHighSco
       data.pfData.trophy = *value;
       data.SavePfData();
     } else if (*name == "TM") {
-      tmScore = *value;
+      tournament.SetScore(*value);
     }
   }
   Views().PlayerDataChanged();

@@ -71,11 +71,7 @@ void WritePending(engine::PreferenceStore& prefs, const nlohmann::json& kept) {
 
 }  // namespace
 
-void BackendManager::SetRoundOutcome(RoundOutcome outcome) {
-  if (outcome == roundOutcome) return;
-  roundOutcome = outcome;
-  Views().TmRoundOutcome();
-}
+void BackendManager::SetRoundOutcome(RoundOutcome outcome) { tournament.SetOutcome(outcome); }
 
 std::string BackendManager::RoundOutcomeKey(RoundOutcome outcome) {
   switch (outcome) {
@@ -163,7 +159,7 @@ void BackendManager::SubmitRound(const RoundRecord& record) {
     kept.erase(kept.begin());
   }
   WritePending(scene().prefs(), kept);
-  m_LatestTicket = record.ticket;
+  tournament.SetLatestTicket(record.ticket);
   SetRoundOutcome(RoundOutcome::Checking);
   if (!m_Submitting) {
     m_SubmitTry = 0;
@@ -212,7 +208,7 @@ void BackendManager::SubmitAnswered(const std::string& ticket, const BackendRepl
   }
   kept.erase(kept.begin());
   WritePending(scene().prefs(), kept);
-  const bool latest = ticket == m_LatestTicket || m_LatestTicket.empty();
+  const bool latest = ticket == latestTicket || latestTicket.empty();
   if (reply.ok)
     ApplyRoundVerdict(reply, latest);
   else
@@ -242,11 +238,9 @@ void BackendManager::ApplyRoundVerdict(const BackendReply& reply, bool latest) {
   // A late verdict of an ended tournament counts there only: the bests shown are the newer one's.
   if (*version < RoundsVersion()) return;
   DropOlderRounds(*version);
-  Y2DataEncrypt& holder = *round == 1 ? round1 : *round == 2 ? round2 : round3;
-  if (holder.GetInt() != *best) {
-    holder.SetInt(*best);
-    WriteTmKey(*round == 1 ? "Round1" : *round == 2 ? "Round2" : "Round3", *best, nullptr);
-  }
+  const Y2DataEncrypt& holder = *round == 1 ? round1 : *round == 2 ? round2 : round3;
+  if (holder.GetInt() != *best) WriteTmKey(*round == 1 ? "Round1" : *round == 2 ? "Round2" : "Round3", *best, nullptr);
+  tournament.SetRoundBest(*round, *best, *sum);
   SetRoundsVersion(*version);
   SetTmScore(*sum, *version);
 }
@@ -254,35 +248,45 @@ void BackendManager::ApplyRoundVerdict(const BackendReply& reply, bool latest) {
 void BackendManager::DropOlderRounds(int version) {
   const int held = RoundsVersion();
   if (held != -1 && held >= version) return;
-  Y2DataEncrypt* holders[] = {&round1, &round2, &round3};
+  const Y2DataEncrypt* holders[] = {&round1, &round2, &round3};
   const char* keys[] = {"Round1", "Round2", "Round3"};
   bool any = false;
   for (int i = 0; i < 3; ++i) {
     if (holders[i]->GetInt() == 0) continue;
-    holders[i]->SetInt(0);
     WriteTmKey(keys[i], 0, nullptr);
     any = true;
   }
-  SetRoundsVersion(version);
-  if (any) {
-    engine::Log::Write("BackendManager: round bests of an ended tournament cleared");
-    Views().TmRoundScoreReset();
+  if (!any) {
+    SetRoundsVersion(version);
+    return;
   }
+  engine::Log::Write("BackendManager: round bests of an ended tournament cleared");
+  ClearRounds(version);
 }
 
 void BackendManager::SetRoundsVersion(int version) {
-  roundsTmVersion = version;
+  tournament.SetRoundsVersion(version);
+  StoreRoundsVersion();
+}
+
+void BackendManager::ClearRounds(int version) {
+  tournament.ClearRounds(version);
+  StoreRoundsVersion();
+}
+
+void BackendManager::StoreRoundsVersion() {
+  const int version = roundsTmVersion;
   if (!m_BackendId.empty()) scene().prefs().SetString(kRoundVersionKey, m_BackendId + ":" + std::to_string(version));
 }
 
 // Bests read from another account's data have no version of ours: they fall back to TmVersion.
 void BackendManager::LoadRoundsVersion() {
-  roundsTmVersion = -1;
+  tournament.SetRoundsVersion(-1);
   const std::string text = scene().prefs().GetString(kRoundVersionKey, "");
   const size_t colon = text.rfind(':');
   if (m_BackendId.empty() || colon == std::string::npos || text.substr(0, colon) != m_BackendId) return;
   const std::string number = text.substr(colon + 1);
   int value = -1;
   const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
-  if (ec == std::errc() && end == number.data() + number.size() && value >= -1) roundsTmVersion = value;
+  if (ec == std::errc() && end == number.data() + number.size() && value >= -1) tournament.SetRoundsVersion(value);
 }

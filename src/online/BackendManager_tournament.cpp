@@ -87,11 +87,11 @@ void BackendManager::SetRound3(int score) { WriteTmKey("Round3", score, nullptr)
 void BackendManager::SetPrevRank(int rank) { WriteTmKey("Rank", rank, nullptr); }
 
 void BackendManager::SetTmVersion(int version) {
-  WriteTmKey("TmVersion", version, [this, version] { previousTmVersion = version; });
+  WriteTmKey("TmVersion", version, [this, version] { tournament.SetPreviousVersion(version); });
 }
 
 void BackendManager::SetTmRewwardVersion(int version) {
-  WriteTmKey("TmRewardVersion", version, [this, version] { rewardTmVersion = version; });
+  WriteTmKey("TmRewardVersion", version, [this, version] { tournament.SetRewardVersion(version); });
 }
 
 void BackendManager::SetTmScore() { SetTmScore(round1.GetInt() + round2.GetInt() + round3.GetInt(), currentTmVersion); }
@@ -127,25 +127,21 @@ void BackendManager::ResetTmData() {
                        round1.GetInt() + round2.GetInt() + round3.GetInt() > 0;
   SetTmRewwardVersion(currentTmVersion);
   SetTmVersion(playing ? currentTmVersion : -1);
-  prevRank.SetInt(-1);
+  tournament.SetPrevRank(-1);
   SetPrevRank(-1);
   if (playing) return;
-  round1.SetInt(0);
-  round2.SetInt(0);
-  round3.SetInt(0);
-  SetRoundsVersion(currentTmVersion);
   SetRound1(0);
   SetRound2(0);
   SetRound3(0);
-  Views().TmRoundScoreReset();
+  // Announced last: the lobby's reset follows once the writes are on their way.
+  ClearRounds(currentTmVersion);
 }
 
 void BackendManager::CreditTrophy(int trophies) {
   SetTropy(trophies);
-  if (GameDataManager* data = GameDataManager::Instance) {
-    data->pfData.trophy += trophies;
-    data->SavePfData();
-  }
+  GameDataManager& data = PlayerData();
+  data.pfData.trophy += trophies;
+  data.SavePfData();
 }
 
 // --- the lobby's reads ---
@@ -159,7 +155,7 @@ void BackendManager::GetTmLeaderboard() {
       engine::Log::Write("BackendManager: a tournament leaderboard reply without its version");
       return;
     }
-    currentTmVersion = *version;
+    tournament.SetCurrentVersion(*version);
     CheckTmReward();
     // Bests of an ended tournament never count in this one, whether or not its total (and so
     // "TmVersion") ever reached the server.
@@ -204,16 +200,15 @@ void BackendManager::GetMyTM() {
   if (loginState == LoginStates::OffLine || !backend) return;
   backend->GetVersionLeaderboardAround(kTm, -1, 1, Answer([this](const BackendReply& reply) {
     if (!reply.ok) return;
-    tmRank = -1;
+    int rank = -1, score = 0;
     if (const nlohmann::json* own = OwnEntry(reply)) {
       const std::optional<int> value = reply_check::Int(*own, "value");
       if (value && *value > 0) {
-        tmRank = *Position(*own) + 1;
-        tmScore = *value;
+        rank = *Position(*own) + 1;
+        score = *value;
       }
     }
-    tmRankTxt = GetRankText(tmRank);
-    Views().TmMyRankSet();
+    tournament.SetRank(rank, GetRankText(rank), score);
   }));
 }
 

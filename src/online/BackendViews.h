@@ -22,8 +22,9 @@
 //   RankUI.Init():          `GetMyRank()` and `GetLeaderboard()` (both skipped offline; their
 //     replies arrive as MyRankText() and LeaderboardRows()), then show `myRankTxt` at once.
 //   ResultUI open:          `GetMyRank()`.
-//   TournamentUI open:      `GetTmLeaderboard()` and `GetMyTM()` (skipped offline; the replies
-//     arrive as the Tm* calls below, a due reward as the TmReward* calls or a trophy credit).
+//   TournamentUI open:      `GetTmLeaderboard()` and `GetMyTM()` (skipped offline; the rows
+//     arrive as TmLeaderboardRows, the own entry as the session's Rank announcement, a due reward
+//     as the TmReward* calls or a trophy credit).
 //   The round's end:        the game controller's `SetRound1..3` and `SetTmScore()`.
 //   AvatarUI:               `SetDisplayName(name, false)`, `SetAvatarUrl(avatar)`.
 //   The push switch:        `ChangePushTag(allowed)` (through the PushTag interface).
@@ -68,14 +69,8 @@ class BackendViews {
   // TournamentUI.RankNodeSet(avatar, trophy, name, value, i). Comes after the reward check of
   // the same reply has started. May arrive while the lobby is closed.
   virtual void TmLeaderboardRows(const std::vector<TmRow>& rows) { (void)rows; }
-  // A GetMyTM reply was applied (`tmRank`, `tmRankTxt`, `tmScore`): TournamentUI.MyRankSet().
-  virtual void TmMyRankSet() {}
-  // The round scores were cleared (ResetTmData): TournamentUI.RoundScoreReset(). May come before
-  // or after TmMyRankSet.
-  virtual void TmRoundScoreReset() {}
-  // What became of the last round changed (`roundOutcome`): the round result's and the lobby's
-  // notes rewrite themselves.
-  virtual void TmRoundOutcome() {}
+  // The player's rank, the round bests and the last round's outcome are not told here: the lobby
+  // and the round result follow the manager's `tournament` (TournamentSession).
   // A reward paid coins: the lobby's coin text rewrites itself.
   virtual void TmCoinChanged() {}
   // A reward credited trophies (profile `trophy` is final): the lobby's and the reward screen's

@@ -9,7 +9,6 @@
 #include "platform/Vibration.h"
 #include "platform/ads/Attribution.h"
 #include "platform/ads/MediationSdk.h"
-#include "services/GameSettingManager.h"
 
 namespace {
 constexpr const char* kInterstitial = "interstitial";
@@ -19,11 +18,8 @@ constexpr const char* kBanner = "banner";
 
 AdManager::~AdManager() = default;
 
-void AdManager::Awake() { OnRewardedFinishedEvent = nullptr; }
-
 void AdManager::Start() {
-  const GameSettingManager* settings = GameSettingManager::Instance;
-  if (settings && settings->vibration) settings->vibration->Init();
+  if (vibration) vibration->Init();
   m_Log = scene().Find<AdLog>();
   m_Attribution = scene().Find<engine::ads::Attribution>();
   if (!sdk) sdk = scene().Find<engine::ads::MediationSdk>();

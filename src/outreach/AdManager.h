@@ -25,6 +25,9 @@
 
 #include "platform/SingleInstance.h"
 
+namespace engine {
+class Vibration;
+}
 namespace engine::ads {
 class MediationSdk;
 class Attribution;
@@ -34,7 +37,6 @@ class AdLog;
 
 class AdManager : public engine::SingleInstance<AdManager> {
  public:
-  static inline std::function<void()> OnRewardedFinishedEvent;
   // The longest wait between retries is 2 to this power seconds.
   static constexpr int kMaxRetryExponent = 6;
   static constexpr float kBannerDelay = 20;
@@ -54,6 +56,8 @@ class AdManager : public engine::SingleInstance<AdManager> {
 
   // Found in the scene at Start when not set.
   engine::ads::MediationSdk* sdk = nullptr;
+  // Set in the scene: the device's vibration plugin, started at Start (none: nothing to start).
+  engine::Vibration* vibration = nullptr;
 
   int interstitialRetryAttempt = 0;
   int rewardedRetryAttempt = 0;
@@ -62,7 +66,6 @@ class AdManager : public engine::SingleInstance<AdManager> {
   int rewardedShown = 0;
 
   ~AdManager() override;
-  void Awake() override;
   void Start() override;
   void OnDestroy() override;
 
@@ -92,6 +95,9 @@ class AdManager : public engine::SingleInstance<AdManager> {
   void SetInterstitialAvailable(bool available) { m_InterstitialAvailable = available; }
 
  private:
+  // The reward callback of the latest ShowRewardedAd request; dropped with the manager (it may
+  // hold screens of its scene).
+  std::function<void()> OnRewardedFinishedEvent;
   void OnSdkInitialized();
   void InitializeInterstitialAds();
   void InitializeRewardedAds();

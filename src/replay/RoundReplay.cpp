@@ -28,14 +28,27 @@ double ThreadCpuSeconds() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
+// What a replay drives of the scene it built, taken once from its registry after the boot.
+struct RoundParts {
+  GameManager& gm;
+  GameData& data;
+  GameScreens& screens;
+  GameControl& control;
+  BoostUI& boost;
+
+  static RoundParts Of(engine::Scene& scene) {
+    return {scene.Get<GameManager>(), scene.Get<GameDataManager>().gameData, scene.Get<GameScreens>(),
+            scene.Get<GameControl>(), scene.Get<BoostUI>()};
+  }
+};
+
 // The round set up as the game sets it up: the start screens closed, the round started, the
 // boost screen's play taken, then the countdown run until the round's first frame of play.
-bool StartRound(engine::HeadlessRunner& runner, GameManager& gm, const RoundRecord& record) {
-  engine::Scene& scene = runner.scene();
-  GameData& data = GameDataManager::Instance->gameData;
-  data.hammer.SetInt(record.hammer);
-  data.changer.SetInt(record.changer);
-  scene.Get<GameScreens>().CloseStartScreens();
+bool StartRound(engine::HeadlessRunner& runner, const RoundParts& parts, const RoundRecord& record) {
+  GameManager& gm = parts.gm;
+  parts.data.hammer.SetInt(record.hammer);
+  parts.data.changer.SetInt(record.changer);
+  parts.screens.CloseStartScreens();
   RoundRecord setUp;
   setUp.ticket = record.ticket;
   setUp.seed = record.seed;
@@ -45,9 +58,8 @@ bool StartRound(engine::HeadlessRunner& runner, GameManager& gm, const RoundReco
   gm.m_Mode = GameMode::TOURNAMENT;
   gm.round = record.round;
   gm.GameStart();
-  scene.Get<GameControl>().SetNextBlock(record.nextBlock);
-  if (!BoostUI::Instance) return false;
-  BoostUI::Instance->Play();
+  parts.control.SetNextBlock(record.nextBlock);
+  parts.boost.Play();
   return runner.RunUntil([&] { return gm.recorder.Recording(); }, kStartLimit);
 }
 
@@ -63,12 +75,9 @@ ReplayResult Replay(const RoundRecord& record, double cpuSeconds) {
   options.language = "en";
   app::BuildScene(runner.scene(), options);
   runner.Boot();
-  GameManager* gm = GameManager::Instance;
-  if (!gm || !GameDataManager::Instance) {
-    result.error = "the scene has no game";
-    return result;
-  }
-  if (!StartRound(runner, *gm, record)) {
+  const RoundParts parts = RoundParts::Of(runner.scene());
+  GameManager& gm = parts.gm;
+  if (!StartRound(runner, parts, record)) {
     result.error = "the round did not begin";
     return result;
   }
@@ -78,7 +87,7 @@ ReplayResult Replay(const RoundRecord& record, double cpuSeconds) {
   // The round's own limit, not only the record's word: no replay runs past 30 minutes of frames.
   const uint32_t lastTick = std::min(record.endTick, vorrel::server::kMaxRoundTicks);
   size_t next = 0;
-  while (gm->recorder.Recording()) {
+  while (gm.recorder.Recording()) {
     const auto tick = static_cast<uint32_t>(runner.scene().clock().frameCount() + 1 - start);
     if (tick > lastTick) {
       result.error = "the round goes on past the record's end";
@@ -92,12 +101,12 @@ ReplayResult Replay(const RoundRecord& record, double cpuSeconds) {
       break;
     }
   }
-  if (gm->recorder.Recording()) return result;
-  const RoundRecord& done = *gm->recorder.Finished();
+  if (gm.recorder.Recording()) return result;
+  const RoundRecord& done = *gm.recorder.Finished();
   result.score = done.score;
   result.endTick = done.endTick;
   result.clockTicks = done.clockTicks;
-  result.board = gm->recorder.EndBoard();
+  result.board = gm.recorder.EndBoard();
   result.replayed = done;
   if (next < record.inputs.size() || record.endTick > done.endTick) {
     result.error = "the record goes on past the round's end";

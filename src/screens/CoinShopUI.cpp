@@ -6,7 +6,6 @@
 #include "platform/GameObject.h"
 #include "screens/Hud.h"
 #include "screens/ReviveUI.h"
-#include "screens/ScreenLinks.h"
 #include "screens/ScreenParts.h"
 #include "screens/UIExtension.h"
 #include "screens/UIManager.h"
@@ -39,7 +38,6 @@ void CoinShopUI::FreeCoinEvent() {
 }
 
 void CoinShopUI::Exit() {
-  const ScreenLinks& links = ScreenLinks::Of(scene());
   scene().Get<Sounds>().SfxPlay("Button Exit");
   UIExtension::DeactivateUI(gameObject());
   UIManager& ui = m_Links->ui;
@@ -49,13 +47,13 @@ void CoinShopUI::Exit() {
   } else if (top == UIManager::kGameUI) {
     scene().Get<Hud>().CoinItemReset();
     ui.Open(ScreenId::Continue);
-  } else if (top == UIManager::kItemShopUI) {
-    ScreenLinks::Run(links.itemShopUIInit2);
+  } else if (top == UIManager::kItemShopUI && m_Under.itemShop) {
+    m_Under.itemShop->ShowCoins();
   } else if (top == UIManager::kReviveUI) {
     scene().Get<ReviveUI>().CoinReset();
   } else if (top == UIManager::kBoostUI) {
     scene().Get<Hud>().CoinItemReset();
-  } else if (top == UIManager::kTournamentUI) {
-    ScreenLinks::Run(links.tournamentUICoinReset);
+  } else if (top == UIManager::kTournamentUI && m_Under.lobby) {
+    m_Under.lobby->ShowCoins();
   }
 }

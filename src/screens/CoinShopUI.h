@@ -7,6 +7,7 @@
 
 #include "platform/SingleInstance.h"
 #include "screens/CoinScreenLinks.h"
+#include "screens/CoinsShown.h"
 #include "screens/ScreenInit.h"
 
 namespace engine {
@@ -28,8 +29,19 @@ class CoinShopUI : public engine::SingleInstance<CoinShopUI>, public ScreenInit 
 
   ~CoinShopUI() override;
 
+  // The screens that show coins under the shop and are not always in the scene: the item shop
+  // and the tournament lobby (none in a scene that goes without them).
+  struct Under {
+    CoinsShown* itemShop = nullptr;
+    CoinsShown* lobby = nullptr;
+  };
+
   // Handed once by the scene builder; the stack tells Exit which screen to refresh.
   void Wire(const CoinScreenLinks& links) { m_Links.emplace(links); }
+  void Wire(const CoinScreenLinks& links, Under under) {
+    m_Links.emplace(links);
+    m_Under = under;
+  }
 
   void Init() override;
   void PurchaseFreeCoin();
@@ -39,4 +51,5 @@ class CoinShopUI : public engine::SingleInstance<CoinShopUI>, public ScreenInit 
 
  private:
   std::optional<CoinScreenLinks> m_Links;
+  Under m_Under;
 };

@@ -9,12 +9,11 @@
 ExitUI::~ExitUI() = default;
 
 void ExitUI::Stay() {
-  UIManager* ui = UIManager::Instance;
-  if (!ui) return;
+  UIManager& ui = m_Links.value().ui;
   scene().Get<Sounds>().SfxPlay("Button Exit");
   UIExtension::DeactivateUI(gameObject());
-  ui->Open(ScreenId::Title);
-  ui->InitOpened(ScreenId::Title);
+  ui.Open(ScreenId::Title);
+  ui.InitOpened(ScreenId::Title);
 }
 
 void ExitUI::Exit() { scene().RequestQuit(); }

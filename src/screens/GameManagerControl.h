@@ -1,13 +1,19 @@
 #pragma once
 // GameControl served by the scene's GameManager. The scene adds it beside the game controller;
 // the registry lists it as GameControl.
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/SingleInstance.h"
 #include "screens/GameControl.h"
 
+class GameManager;
+
 class GameManagerControl : public engine::SingleInstance<GameManagerControl, GameControl> {
  public:
+  // Handed once by the scene builder: the controller it serves.
+  void Wire(GameManager& game) { m_Game.emplace(game); }
 
   GameState State() const override;
   GameState PreviousState() const override;
@@ -34,4 +40,8 @@ class GameManagerControl : public engine::SingleInstance<GameManagerControl, Gam
   void ReviveGame() override;
   void SaveProgress() override;
   void ShowAdDelay() override;
+
+ private:
+  GameManager& Game() const { return m_Game.value(); }
+  std::optional<std::reference_wrapper<GameManager>> m_Game;
 };

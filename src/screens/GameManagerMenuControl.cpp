@@ -10,13 +10,11 @@
 
 namespace {
 
-GameManager* Game() { return GameManager::Instance; }
-
 // Every block seated on a cell of the board.
 template <class Fn>
-void ForEachBlock(Fn fn) {
-  if (!Game() || !Game()->m_Map) return;
-  for (MapPoint* cell : Game()->m_Map->mapPoints)
+void ForEachBlock(const GameManager& game, Fn fn) {
+  if (!game.m_Map) return;
+  for (MapPoint* cell : game.m_Map->mapPoints)
     if (cell && cell->m_Hexagon) fn(*cell->m_Hexagon);
 }
 
@@ -24,25 +22,21 @@ void Touchable(Hexagon& hexagon, bool on) { hexagon.SetTouchable(on); }
 
 }  // namespace
 
-void GameManagerMenuControl::SetMode(GameMode mode) {
-  if (Game()) Game()->m_Mode = mode;
-}
+void GameManagerMenuControl::SetMode(GameMode mode) { Game().m_Mode = mode; }
 
-void GameManagerMenuControl::GameStart() {
-  if (Game()) Game()->GameStart();
-}
+void GameManagerMenuControl::GameStart() { Game().GameStart(); }
 
-bool GameManagerMenuControl::ItemUsing() const { return Game() && Game()->itemUsing; }
+bool GameManagerMenuControl::ItemUsing() const { return Game().itemUsing; }
 
-float GameManagerMenuControl::Radius() const { return Game() ? Game()->radius : 0; }
+float GameManagerMenuControl::Radius() const { return Game().radius; }
 
-std::string GameManagerMenuControl::BlockSprite(int num) const { return Game() ? Game()->BlockSprite(num) : ""; }
+std::string GameManagerMenuControl::BlockSprite(int num) const { return Game().BlockSprite(num); }
 
 bool GameManagerMenuControl::ChangeNumber(NumberTarget& block, int level) {
-  return Game() && Game()->ChangeNumber(block.Block(), level);
+  return Game().ChangeNumber(block.Block(), level);
 }
 
 void GameManagerMenuControl::SetBlocksTouchable(bool on) {
-  ForEachBlock([on](Hexagon& hexagon) { Touchable(hexagon, on); });
+  ForEachBlock(Game(), [on](Hexagon& hexagon) { Touchable(hexagon, on); });
 }
 

@@ -30,28 +30,23 @@
 
 namespace {
 
-GameManager* Game() { return GameManager::Instance; }
-UIManager* Ui() { return UIManager::Instance; }
-
-bool InPlay() {
-  return Game() && (Game()->State() == GameState::FIRSTSHOOT || Game()->State() == GameState::SHOOT);
+bool InPlay(const GameManager& game) {
+  return game.State() == GameState::FIRSTSHOOT || game.State() == GameState::SHOOT;
 }
 
 void Sfx(engine::Scene& scene, const std::string& name) { scene.Get<Sounds>().SfxPlay(name); }
 
-void SetLauncherUiTouch(bool on) {
-  if (Game() && Game()->m_Shooter) Game()->m_Shooter->uiTouch = on;
+void SetLauncherUiTouch(GameManager& game, bool on) {
+  if (game.m_Shooter) game.m_Shooter->uiTouch = on;
 }
 
-void ShowTouchHint() {
-  if (Game() && Game()->touchImage) Game()->touchImage->gameObject()->SetActive(true);
+void ShowTouchHint(GameManager& game) {
+  if (game.touchImage) game.touchImage->gameObject()->SetActive(true);
 }
 
-int Stored(Y2DataEncrypt GameData::*field) {
-  return GameDataManager::Instance ? (GameDataManager::Instance->gameData.*field).GetInt() : 0;
+int Stored(const CoinScreenLinks& links, Y2DataEncrypt GameData::*field) {
+  return (links.data.gameData.*field).GetInt();
 }
-
-int CurrentScore() { return Game() ? Game()->score.GetInt() : 0; }
 
 // A count-up of `label` from `from` to `to`; earlier count-ups on the same label keep running
 // until they end, so the last one started writes last.
@@ -73,18 +68,15 @@ engine::TweenPtr CountUp(engine::Text* label, int from, int to, float seconds) {
 GameUI::~GameUI() = default;
 
 std::string GameUI::RoundCaptionKey() const {
-  const GameManager* game = Game();
-  if (!game) return "";
-  const BackendManager* backend = BackendManager::Instance;
-  if (game->RoundSeedPending() && backend && backend->AskingRoundTicket()) return "TmConnecting";
-  if (game->PracticeRound()) return "TmPracticeRound";
-  const int round = game->round;
+  const GameManager& game = Game();
+  if (game.RoundSeedPending() && Links().backend.AskingRoundTicket()) return "TmConnecting";
+  if (game.PracticeRound()) return "TmPracticeRound";
+  const int round = game.round;
   return round >= 1 && round <= 3 ? "Round" + std::to_string(round) : "";
 }
 
 void GameUI::ShowRoundCaption() {
-  const GameManager* game = Game();
-  if (!roundTmp || !game || game->m_Mode != GameMode::TOURNAMENT) return;
+  if (!roundTmp || Game().m_Mode != GameMode::TOURNAMENT) return;
   const std::string key = RoundCaptionKey();
   if (key.empty() || key == roundTmp->key) return;
   roundTmp->key = key;
@@ -97,23 +89,23 @@ void GameUI::Init() {
   // over this game's labels.
   for (engine::Text* label : {scoreTxt, bestScoreTxt})
     if (label) scene().tweens().Kill(label);
-  const bool bought = Game() && Game()->nextBlock;
+  const bool bought = Game().nextBlock;
   ScreenParts::Show(nextBlock, bought);
   ScreenParts::Show(nextBlockAd, !bought);
   ScreenParts::Show(nextBlockCoin, !bought);
   ScreenParts::Show(nextBlockHide, !bought);
 
-  const bool tournament = Game() && Game()->m_Mode == GameMode::TOURNAMENT;
+  const bool tournament = Game().m_Mode == GameMode::TOURNAMENT;
   if (tournament) {
     if (roundTmp) {
       if (const std::string key = RoundCaptionKey(); !key.empty()) roundTmp->key = key;
       roundTmp->Localize();
     }
-    if (timeSlider) timeSlider->SetMaxValue(Game()->time);
-    timerTxtUpdate(Game()->time);
+    if (timeSlider) timeSlider->SetMaxValue(Game().time);
+    timerTxtUpdate(Game().time);
   } else {
     ScreenParts::Show(rankObj, true);
-    if (rankTxt && BackendManager::Instance) rankTxt->SetText(GetRankText(BackendManager::Instance->myRank));
+    ScreenParts::SetLabel(rankTxt, GetRankText(Links().backend.myRank));
     if (bestScoreRectTran) bestScoreRectTran->SetAnchoredPosition(kBestScorePosition);
     if (coinRectTran) coinRectTran->SetAnchoredPosition(kCoinPosition);
     if (nextRectTran) {
@@ -121,9 +113,9 @@ void GameUI::Init() {
       nextRectTran->SetSizeDelta(kNextStripSize);
     }
     if (nextPRectTran) nextPRectTran->SetAnchoredPosition({0, 0});
-    ScreenParts::SetLabel(bestScoreTxt, std::max(CurrentScore(), Stored(&GameData::bestScore)));
+    ScreenParts::SetLabel(bestScoreTxt, std::max(Game().score.GetInt(), Links().BestScore()));
   }
-  ScreenParts::SetLabel(scoreTxt, CurrentScore());
+  ScreenParts::SetLabel(scoreTxt, Game().score.GetInt());
   CoinItemReset();
 }
 
@@ -139,10 +131,10 @@ void GameUI::timerTxtUpdate(float t) {
 void GameUI::ScoreUpdate(int previousScore, bool best, int score) {
   m_ScoreTween = CountUp(scoreTxt, previousScore, score, kCountUpSeconds);
   if (best) m_BestTween = CountUp(bestScoreTxt, previousScore, score, kCountUpSeconds);
-  else ScreenParts::SetLabel(bestScoreTxt, Stored(&GameData::bestScore));
+  else ScreenParts::SetLabel(bestScoreTxt, Links().BestScore());
 }
 
-void GameUI::CoinTxtUpdate() { ScreenParts::SetLabel(coinTxt, Stored(&GameData::coin) - m_CoinsFlying); }
+void GameUI::CoinTxtUpdate() { ScreenParts::SetLabel(coinTxt, Links().Coins() - m_CoinsFlying); }
 
 void GameUI::CoinsFlying(int coins) {
   m_CoinsFlying += coins;
@@ -153,8 +145,8 @@ void GameUI::CoinsLanded(int coins) { m_CoinsFlying = std::max(0, m_CoinsFlying 
 
 void GameUI::CoinItemReset() {
   CoinTxtUpdate();
-  ScreenParts::SetLabel(HammerTxt, Stored(&GameData::hammer));
-  ScreenParts::SetLabel(NumberTxt, Stored(&GameData::changer));
+  ScreenParts::SetLabel(HammerTxt, Stored(Links(), &GameData::hammer));
+  ScreenParts::SetLabel(NumberTxt, Stored(Links(), &GameData::changer));
 }
 
 void GameUI::ShowTimer(bool shown) { ScreenParts::Show(timerGroup, shown); }
@@ -180,12 +172,10 @@ void GameUI::StartFlight(bool tournament) {
       CountDownAnimStart();
       return;
     }
-    if (Game()) {
-      Game()->Resume();
-      if (Game()->State() == GameState::FIRSTSHOOT) ShowTouchHint();
-    }
+    Game().Resume();
+    if (Game().State() == GameState::FIRSTSHOOT) ShowTouchHint(Game());
     ScreenParts::Show(nextBlock, true);
-    SetLauncherUiTouch(false);
+    SetLauncherUiTouch(Game(), false);
   };
   engine::RectTransform* rect = nextBlockAnimRectTran;
   if (!rect) {
@@ -203,7 +193,7 @@ void GameUI::StartFlight(bool tournament) {
 }
 
 void GameUI::NextBlockAnim() {
-  if (Game()) Game()->PauseFor(GameState::PAUSE);
+  Game().PauseFor(GameState::PAUSE);
   StartFlight(false);
 }
 
@@ -244,11 +234,11 @@ void GameUI::CountDown() {
     Invoke("CountDown", kCountDelay, [this] { CountDown(); });
     return;
   }
-  SetLauncherUiTouch(false);
+  SetLauncherUiTouch(Game(), false);
   ScreenParts::Show(countDownObj, false);
-  if (Game()) Game()->Play();
-  ShowTouchHint();
-  engine::GameObject* timer = Game() && Game()->g_timer ? Game()->g_timer : timerGroup;
+  Game().Play();
+  ShowTouchHint(Game());
+  engine::GameObject* timer = Game().g_timer ? Game().g_timer : timerGroup;
   if (timer) {
     engine::RectTransform& rect = timer->transform();
     engine::DOAnchorPos(rect, kTimerShownPosition, 0.5f)->SetEase(engine::Ease::OutBounce);
@@ -261,34 +251,34 @@ void GameUI::CountDown() {
 // close: without one the game goes on.
 bool GameUI::PauseFor(engine::GameObject* screen) {
   if (!screen) return false;
-  Game()->PauseFor(GameState::PAUSE);
+  Game().PauseFor(GameState::PAUSE);
   UIExtension::ActivateUI(screen);
   return true;
 }
 
 void GameUI::Pause() {
-  if (!InPlay()) return;
+  if (!InPlay(Game())) return;
   Sfx(scene(), "Button Click");
-  if (PauseFor(Ui() ? Ui()->pauseUI : nullptr) && PauseUI::Instance) PauseUI::Instance->Init();
+  if (PauseFor(Links().ui.pauseUI)) scene().Get<PauseUI>().Init();
 }
 
 void GameUI::Record() {
-  if (!InPlay()) return;
+  if (!InPlay(Game())) return;
   Sfx(scene(), "Button Click");
-  if (PauseFor(Ui() ? Ui()->recordUI : nullptr) && RecordUI::Instance) RecordUI::Instance->Init();
+  if (PauseFor(Links().ui.recordUI)) scene().Get<RecordUI>().Init();
 }
 
 void GameUI::Rank() {
-  if (!BackendManager::Instance || BackendManager::Instance->loginState == LoginStates::OffLine) return;
+  if (Links().backend.loginState == LoginStates::OffLine) return;
   Sfx(scene(), "Button Click");
-  if (!InPlay()) return;
-  if (PauseFor(Ui() ? Ui()->rankUI : nullptr)) Ui()->InitOpened(ScreenId::Rank);
+  if (!InPlay(Game())) return;
+  if (PauseFor(Links().ui.rankUI)) Links().ui.InitOpened(ScreenId::Rank);
 }
 
 void GameUI::Coin() {
   Sfx(scene(), "Button Click");
-  if (!InPlay()) return;
-  if (PauseFor(Ui() ? Ui()->coinShopUI : nullptr) && CoinShopUI::Instance) CoinShopUI::Instance->Init();
+  if (!InPlay(Game())) return;
+  if (PauseFor(Links().ui.coinShopUI)) scene().Get<CoinShopUI>().Init();
 }
 // The item buttons belong to the items' controller: it checks the state, arms the blocks and
 // opens the item panel or, with none left, the item shop.
@@ -301,39 +291,35 @@ void GameUI::Number() {
 }
 
 void GameUI::NextBlockCoin() {
-  if (!InPlay()) return;
+  if (!InPlay(Game())) return;
   Sfx(scene(), "Button Click");
-  if (Stored(&GameData::coin) < kNextBlockPrice) {
+  if (Links().Coins() < kNextBlockPrice) {
     Coin();
     return;
   }
-  Game()->nextBlock = true;
+  Game().nextBlock = true;
   NextBlockAnim();
-  ScreenParts::AddCoin(-kNextBlockPrice);
+  Links().Spend(kNextBlockPrice);
   CoinTxtUpdate();
 }
 
 void GameUI::NextBlockAd() {
-  if (!InPlay() || !AdManager::Instance) return;
-  AdManager::Instance->ShowRewardedAd([this] { FreeNextBlockEvent(); });
+  if (!InPlay(Game())) return;
+  scene().Get<AdManager>().ShowRewardedAd([this] { FreeNextBlockEvent(); });
 }
 
 void GameUI::FreeNextBlockEvent() {
-  if (!Game()) return;
-  Game()->nextBlock = true;
+  Game().nextBlock = true;
   NextBlockAnim();
 }
 
 void GameUI::TapContinue() {
-  if (!Game()) return;
-  if (Game()->m_Map) {
-    for (const MapPoint* p : Game()->m_Map->mapPoints)
+  if (Game().m_Map) {
+    for (const MapPoint* p : Game().m_Map->mapPoints)
       if (p && p->m_Hexagon && p->m_Hexagon->m_State != HexagonState::NONE) return;
   }
-  // The items' controller keeps its own record of the overlay (it opens it after an item).
-  if (ItemScreens::Instance)
-    ItemScreens::Instance->TapContinue();
-  else
-    Game()->Resume();
-  if (Ui()) Ui()->Close(ScreenId::Continue);
+  // The items' controller keeps its own record of the overlay (it opens it after an item) and
+  // resumes the game.
+  scene().Get<ItemScreens>().TapContinue();
+  Links().ui.Close(ScreenId::Continue);
 }

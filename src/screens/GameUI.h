@@ -4,18 +4,21 @@
 // the screens around a game. It also owns the tap-to-continue overlay's tap, the count-up of the
 // score, the tournament countdown and the flight of a bought preview into its slot.
 //
-// Every reference is set by the scene and may be missing (the step that needs it is skipped).
+// Every picture reference is set by the scene and may be missing (the step that needs it is
+// skipped); the game controller, the stack and the player data are handed by the scene builder.
 //
 // Timings:
 //   count-up      1.019 s from the previous score to the current one (default easing)
 //   countdown     3 at once, 2 after 1 s, 1 after 2.05 s, play (FIRSTSHOOT) after 3.1 s
 //   preview       grows to 1.3 x nextBlockSize over 0.5 s; from 0.8 s flies to the slot while
 //                 shrinking to 40 x 35, both over 0.7 s (1.5 s in all)
+#include <optional>
 #include <string>
 
 #include "platform/SingleInstance.h"
 #include "platform/Math.h"
 #include "platform/tween/Tween.h"
+#include "screens/CoinScreenLinks.h"
 #include "screens/Hud.h"
 
 namespace engine {
@@ -25,6 +28,7 @@ class RectTransform;
 class Slider;
 class Text;
 }  // namespace engine
+class GameManager;
 class TmpLocalization;
 
 class GameUI : public engine::SingleInstance<GameUI, Hud> {
@@ -75,6 +79,10 @@ class GameUI : public engine::SingleInstance<GameUI, Hud> {
   static constexpr engine::Vec2 kTimerShownPosition{210, -10};
 
   ~GameUI() override;
+  // Handed once by the scene builder: the stack the HUD's buttons open screens on, the player
+  // data and economy whose counts it shows and the next block is paid through, and the game
+  // controller whose play it shows and drives.
+  void Wire(const CoinScreenLinks& links, GameManager& game) { m_Links.emplace(Wiring{links, game}); }
 
   // Sets the HUD up for a new or resumed game (after the mode, round and time are set).
   void Init();
@@ -114,10 +122,17 @@ class GameUI : public engine::SingleInstance<GameUI, Hud> {
   void TapContinue();
 
  private:
+  struct Wiring {
+    CoinScreenLinks links;
+    GameManager& game;
+  };
+  const CoinScreenLinks& Links() const { return m_Links.value().links; }
+  GameManager& Game() const { return m_Links.value().game; }
   void StartFlight(bool tournament);
   bool PauseFor(engine::GameObject* screen);
   void RunDownRing(float seconds);
   engine::TweenPtr m_ScoreTween, m_BestTween;
   engine::SequencePtr m_Flight;
   int m_CoinsFlying = 0;  // counted, still on their way to the coin counter
+  std::optional<Wiring> m_Links;
 };

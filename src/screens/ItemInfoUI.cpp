@@ -1,7 +1,6 @@
 #include "screens/ItemInfoUI.h"
 
 #include "platform/GameObject.h"
-#include "platform/Log.h"
 #include "platform/ui/Graphic.h"
 #include "screens/MenuGameControl.h"
 #include "screens/UIExtension.h"
@@ -26,16 +25,15 @@ void ItemInfoUI::NumberSet() { Set(1, "numberChanger", "changerInfo"); }
 
 void ItemInfoUI::Exit() {
   if (scene().Get<MenuGameControl>().ItemUsing()) return;
-  UIManager* ui = UIManager::Instance;
-  if (ui && ui->Peek() == UIManager::kNumberSelectUI) ui->Close(ScreenId::NumberSelect);
+  UIManager& ui = m_Links.value().ui;
+  if (ui.Peek() == UIManager::kNumberSelectUI) ui.Close(ScreenId::NumberSelect);
   scene().Get<Sounds>().SfxPlay("Button Exit");
   CloseToContinue();
 }
 
 void ItemInfoUI::CloseToContinue() {
-  if (UIManager* ui = UIManager::Instance) {
-    ui->Close(ScreenId::ItemInfo);
-    ui->Open(ScreenId::Continue);
-  }
+  UIManager& ui = m_Links.value().ui;
+  ui.Close(ScreenId::ItemInfo);
+  ui.Open(ScreenId::Continue);
   scene().Get<MenuGameControl>().SetBlocksTouchable(false);
 }

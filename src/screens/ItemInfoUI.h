@@ -2,9 +2,11 @@
 // The item-use panel: open while the player has chosen an item and picks a block. Names the item
 // and explains it.
 #include <array>
+#include <optional>
 #include <string>
 
 #include "platform/SingleInstance.h"
+#include "screens/StackLinks.h"
 
 namespace engine {
 class Image;
@@ -21,6 +23,8 @@ class ItemInfoUI : public engine::SingleInstance<ItemInfoUI> {
   std::array<std::string, 2> iconImgs;
 
   ~ItemInfoUI() override;
+  // Handed once by the scene builder.
+  void Wire(const StackLinks& links) { m_Links.emplace(links); }
 
   void HammerSet();
   void NumberSet();
@@ -34,4 +38,5 @@ class ItemInfoUI : public engine::SingleInstance<ItemInfoUI> {
 
  private:
   void Set(int icon, const char* nameKey, const char* infoKey);
+  std::optional<StackLinks> m_Links;
 };

@@ -4,7 +4,6 @@
 #include "online/BackendManager.h"
 #include "outreach/AdManager.h"
 #include "platform/GameObject.h"
-#include "platform/Log.h"
 #include "platform/ui/Graphic.h"
 #include "screens/Hud.h"
 #include "screens/UIExtension.h"
@@ -23,8 +22,8 @@ int Price(int count, int one, int three, int ten) {
   }
 }
 
-void Write(engine::Text* label, Y2DataEncrypt GameData::*counter) {
-  if (label && GameDataManager::Instance) label->SetText((GameDataManager::Instance->gameData.*counter).ToString());
+void Write(engine::Text* label, const GameDataManager& data, Y2DataEncrypt GameData::*counter) {
+  if (label) label->SetText((data.gameData.*counter).ToString());
 }
 
 bool Offered(const engine::GameObject* button) { return button && button->activeSelf(); }
@@ -36,9 +35,9 @@ ItemShopUI::~ItemShopUI() = default;
 int ItemShopUI::HammerPrice(int count) { return Price(count, 200, 500, 1500); }
 int ItemShopUI::NumberPrice(int count) { return Price(count, 300, 700, 1700); }
 
-void ItemShopUI::WriteCoin() { Write(coinTxt, &GameData::coin); }
-void ItemShopUI::WriteHammer() { Write(hammerTxt, &GameData::hammer); }
-void ItemShopUI::WriteNumber() { Write(numberTxt, &GameData::changer); }
+void ItemShopUI::WriteCoin() { Write(coinTxt, Links().data, &GameData::coin); }
+void ItemShopUI::WriteHammer() { Write(hammerTxt, Links().data, &GameData::hammer); }
+void ItemShopUI::WriteNumber() { Write(numberTxt, Links().data, &GameData::changer); }
 
 void ItemShopUI::Init() {
   Init2();
@@ -53,15 +52,11 @@ void ItemShopUI::Init2() {
 }
 
 bool ItemShopUI::Pay(int price, int hammers, int changers) {
-  if (!GameDataManager::Instance || !BackendManager::Instance) {
-    engine::Log::Write("ItemShopUI: no player data, nothing is sold");
-    return false;
-  }
-  if (GameDataManager::Instance->gameData.coin.GetInt() < price) {
+  if (Links().Coins() < price) {
     Coin();
     return false;
   }
-  BackendManager::Instance->SetPurchaseItem(-price, hammers, changers, true);
+  Links().backend.SetPurchaseItem(-price, hammers, changers, true);
   return true;
 }
 
@@ -82,41 +77,40 @@ void ItemShopUI::PurchaseNumber(int count) {
 }
 
 void ItemShopUI::PurchaseFreeHammer() {
-  if (!Offered(freeHammer) || !AdManager::Instance) return;
-  AdManager::Instance->ShowRewardedAd([this] { FreeHammerEvent(); });
+  if (!Offered(freeHammer)) return;
+  scene().Get<AdManager>().ShowRewardedAd([this] { FreeHammerEvent(); });
 }
 
 void ItemShopUI::PurchaseFreeNumber() {
-  if (!Offered(freeNumber) || !AdManager::Instance) return;
-  AdManager::Instance->ShowRewardedAd([this] { FreeNumberEvent(); });
+  if (!Offered(freeNumber)) return;
+  scene().Get<AdManager>().ShowRewardedAd([this] { FreeNumberEvent(); });
 }
 
 // The ad service keeps the latest reward callback and may run it again; an offer already taken
 // grants nothing more.
 void ItemShopUI::FreeHammerEvent() {
-  if (!Offered(freeHammer) || !BackendManager::Instance) return;
-  BackendManager::Instance->AddHammerItem(1, true);
+  if (!Offered(freeHammer)) return;
+  Links().backend.AddHammerItem(1, true);
   WriteHammer();
   freeHammer->SetActive(false);
 }
 
 void ItemShopUI::FreeNumberEvent() {
-  if (!Offered(freeNumber) || !BackendManager::Instance) return;
-  BackendManager::Instance->AddChangeItem(1, true);
+  if (!Offered(freeNumber)) return;
+  Links().backend.AddChangeItem(1, true);
   WriteNumber();
   freeNumber->SetActive(false);
 }
 
 void ItemShopUI::Coin() {
   scene().Get<Sounds>().SfxPlay("Button Click");
-  UIManager& ui = scene().Get<UIManager>();
-  ui.Open(ScreenId::CoinShop);
-  ui.InitOpened(ScreenId::CoinShop);
+  Links().ui.Open(ScreenId::CoinShop);
+  Links().ui.InitOpened(ScreenId::CoinShop);
 }
 
 void ItemShopUI::Exit() {
   scene().Get<Sounds>().SfxPlay("Button Exit");
   UIExtension::DeactivateUI(gameObject());
-  if (UIManager::Instance) UIManager::Instance->Open(ScreenId::Continue);
+  Links().ui.Open(ScreenId::Continue);
   scene().Get<Hud>().CoinItemReset();
 }

@@ -29,8 +29,6 @@ void PaintSwitch(engine::Button* button, const PauseUI::SwitchSprites& sprites, 
   Paint(button, sprites[first], sprites[first + 1], pressed);
 }
 
-GameSettingManager* Settings() { return GameSettingManager::Instance; }
-
 }  // namespace
 
 PauseUI::~PauseUI() = default;
@@ -45,27 +43,27 @@ void PauseUI::Init() {
   VibImageChange();
 }
 
-void PauseUI::SfxImageChange() { PaintSwitch(sfxBtn, sfxImg, !Settings() || Settings()->sfx, sfxState); }
-void PauseUI::BgmImageChange() { PaintSwitch(bgmBtn, bgmImg, !Settings() || Settings()->bgm, bgmState); }
-void PauseUI::VibImageChange() { PaintSwitch(vibBtn, vibImg, !Settings() || Settings()->vib, vibState); }
+void PauseUI::SfxImageChange() { PaintSwitch(sfxBtn, sfxImg, Settings().sfx, sfxState); }
+void PauseUI::BgmImageChange() { PaintSwitch(bgmBtn, bgmImg, Settings().bgm, bgmState); }
+void PauseUI::VibImageChange() { PaintSwitch(vibBtn, vibImg, Settings().vib, vibState); }
 
 void PauseUI::Sfx() {
   scene().Get<Sounds>().SfxPlay("Button Click");
-  if (Settings()) Settings()->SaveSfx();
+  Settings().SaveSfx();
   SfxImageChange();
   scene().Get<Sounds>().SfxOnOff();
 }
 
 void PauseUI::Bgm() {
   scene().Get<Sounds>().SfxPlay("Button Click");
-  if (Settings()) Settings()->SaveBgm();
+  Settings().SaveBgm();
   BgmImageChange();
   scene().Get<Sounds>().BgmOnOff();
 }
 
 void PauseUI::Vib() {
   scene().Get<Sounds>().SfxPlay("Button Click");
-  if (Settings()) Settings()->SaveVib();
+  Settings().SaveVib();
   VibImageChange();
 }
 
@@ -86,12 +84,10 @@ void PauseUI::Home() {
     scene().Get<Sounds>().BgmPitch(1);
     scene().Get<Sounds>().BgmPlay();
     game.SaveProgress();
-    if (UIManager* ui = ScreenParts::Ui()) ui->Close(ScreenId::Game);
+    Ui().Close(ScreenId::Game);
     UIExtension::DeactivateUI(gameObject());
-    if (UIManager* ui = ScreenParts::Ui()) {
-      ui->Open(ScreenId::Title);
-      ui->InitOpened(ScreenId::Title);
-    }
+    Ui().Open(ScreenId::Title);
+    Ui().InitOpened(ScreenId::Title);
   }
   if (SequenceManager::s_SequenceManager) SequenceManager::s_SequenceManager->KillAllSequence();
 }
@@ -99,5 +95,5 @@ void PauseUI::Home() {
 void PauseUI::Exit() {
   scene().Get<Sounds>().SfxPlay("Button Exit");
   UIExtension::DeactivateUI(gameObject());
-  ScreenParts::OpenContinueOverlay();
+  Ui().Open(ScreenId::Continue);
 }

@@ -2,9 +2,11 @@
 // The pause screen ("PauseUI"): resume, restart, leave to the title screen, and the switches of
 // sound effects, music and vibration. Opened by the HUD's pause, which has set the state to PAUSE.
 #include <array>
+#include <optional>
 #include <string>
 
 #include "platform/SingleInstance.h"
+#include "screens/SettingScreenLinks.h"
 
 namespace engine {
 class Button;
@@ -29,6 +31,9 @@ class PauseUI : public engine::SingleInstance<PauseUI> {
   std::string homeState;
 
   ~PauseUI() override;
+  // Handed once by the scene builder: the stack it leaves to the title or the game on, and the settings
+  // manager behind its switches.
+  void Wire(const SettingScreenLinks& links) { m_Links.emplace(links); }
 
   void Init();
   void SfxImageChange();
@@ -43,4 +48,9 @@ class PauseUI : public engine::SingleInstance<PauseUI> {
   void Home();
   // Resume (also the Back key): the tap-to-continue overlay restores the state before the pause.
   void Exit();
+
+ private:
+  GameSettingManager& Settings() const { return m_Links.value().settings; }
+  UIManager& Ui() const { return m_Links.value().ui; }
+  std::optional<SettingScreenLinks> m_Links;
 };

@@ -28,13 +28,12 @@ void RecordUI::Init() {
     popupRectTran->SetSizeDelta(kPopupSize);
   }
   ScreenParts::Show(rankObj, true);
-  ScreenParts::SetLabel(rankTxt, GetRankText(scene().Get<BackendManager>().myRank));
-  ScreenParts::SetLabel(coinTxt, ScreenParts::CoinTotal());
-  ScreenParts::SetLabel(bestScoreTxt, ScreenParts::StoredBestScore());
-  const GameDataManager* data = GameDataManager::Instance;
-  ScreenParts::SetLabel(playTxt, data ? data->recordData.play : 0);
-  for (size_t k = 0; k < collectionTxt.size(); ++k)
-    ScreenParts::SetLabel(collectionTxt[k], data ? data->recordData.collection[k] : 0);
+  ScreenParts::SetLabel(rankTxt, GetRankText(Links().backend.myRank));
+  ScreenParts::SetLabel(coinTxt, Links().Coins());
+  ScreenParts::SetLabel(bestScoreTxt, Links().BestScore());
+  const RecordData& records = Links().data.recordData;
+  ScreenParts::SetLabel(playTxt, records.play);
+  for (size_t k = 0; k < collectionTxt.size(); ++k) ScreenParts::SetLabel(collectionTxt[k], records.collection[k]);
 }
 
 void RecordUI::ShareBtn() { scene().Get<Share>().ShareText(); }
@@ -42,14 +41,13 @@ void RecordUI::ShareBtn() { scene().Get<Share>().ShareText(); }
 void RecordUI::Exit() {
   scene().Get<Sounds>().SfxPlay("Button Exit");
   UIExtension::DeactivateUI(gameObject());
-  UIManager* ui = ScreenParts::Ui();
-  if (!ui) return;
-  const std::string top = ui->Peek();
+  UIManager& ui = Links().ui;
+  const std::string top = ui.Peek();
   if (top == UIManager::kGameUI) {
-    ScreenParts::OpenContinueOverlay();
+    ui.Open(ScreenId::Continue);
   } else if (top.empty()) {
     // Opened from the title screen, which closed for it; it comes back without Init.
-    ui->Open(ScreenId::Title);
+    ui.Open(ScreenId::Title);
     if (TitleUI* title = scene().Find<TitleUI>()) title->SetTitleUIActivate(true);
   }
 }

@@ -3,8 +3,10 @@
 // number (1024 up to 2^19) was made. Opened from the title screen (which closes), from the HUD
 // (the game paused) or over the result screen; its close returns to whichever it came from.
 #include <array>
+#include <optional>
 
 #include "platform/SingleInstance.h"
+#include "screens/CoinScreenLinks.h"
 #include "screens/ScreenInit.h"
 
 namespace engine {
@@ -25,9 +27,16 @@ class RecordUI : public engine::SingleInstance<RecordUI>, public ScreenInit {
   engine::RectTransform* popupRectTran = nullptr;
 
   ~RecordUI() override;
+  // Handed once by the scene builder: the player data whose records it shows, the backend whose
+  // rank it shows and the stack it returns to.
+  void Wire(const CoinScreenLinks& links) { m_Links.emplace(links); }
 
   void Init() override;
   void ShareBtn();
   // Also the Back key.
   void Exit();
+
+ private:
+  const CoinScreenLinks& Links() const { return m_Links.value(); }
+  std::optional<CoinScreenLinks> m_Links;
 };

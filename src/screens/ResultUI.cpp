@@ -10,7 +10,6 @@
 #include "platform/ui/Graphic.h"
 #include "screens/GameControl.h"
 #include "screens/RecordUI.h"
-#include "screens/ScreenLinks.h"
 #include "screens/ScreenParts.h"
 #include "screens/UIExtension.h"
 #include "screens/UIManager.h"
@@ -26,16 +25,16 @@ void ResultUI::Init() {
   if (m_CountTween) m_CountTween->Kill();
 
   ScreenParts::Show(rankObj, true);
-  ScreenLinks::Run(ScreenLinks::Of(scene()).backendGetMyRank);
+  Links().backend.GetMyRank();  // the reply updates the rank later
   if (scoreParent) scoreParent->SetAnchoredPosition({0, 0});
 
   RatingCounter(score);
   if (RatePromptDue()) {
     RayCastOff();
-    if (UIManager* ui = ScreenParts::Ui()) ui->Open(ScreenId::Rate);
+    Links().ui.Open(ScreenId::Rate);
   } else {
-    if (game.ShowAdAllowed() && AdManager::Instance) {
-      AdManager::Instance->ShowInterstitial();
+    if (game.ShowAdAllowed()) {
+      scene().Get<AdManager>().ShowInterstitial();
       game.ShowAdDelay();
     }
     RayCastOn();
@@ -43,13 +42,13 @@ void ResultUI::Init() {
 
   ScreenParts::Show(adBtn, true);
   // The rank known before this game's own request answers.
-  ScreenParts::SetLabel(rankTxt, GetRankText(scene().Get<BackendManager>().myRank));
-  ScreenParts::SetLabel(coinTxt, ScreenParts::CoinTotal());
-  ScreenParts::SetLabel(bestScoreTxt, ScreenParts::StoredBestScore());
+  ScreenParts::SetLabel(rankTxt, GetRankText(Links().backend.myRank));
+  ScreenParts::SetLabel(coinTxt, Links().Coins());
+  ScreenParts::SetLabel(bestScoreTxt, Links().BestScore());
   ScreenParts::SetLabel(scoreTxt, "0");  // the count-up writes from the next frame on
 }
 
-bool ResultUI::Online() const { return m_Links->backend.loginState != LoginStates::OffLine; }
+bool ResultUI::Online() const { return Links().backend.loginState != LoginStates::OffLine; }
 
 void ResultUI::Update() {
   const bool online = Online();
@@ -66,16 +65,16 @@ void ResultUI::Update() {
 }
 
 void ResultUI::RatingCounter(int score) const {
-  GameDataManager* data = GameDataManager::Instance;
+  GameDataManager& data = Links().data;
   GameControl& game = scene().Get<GameControl>();
-  if (!data || data->rate) return;
-  if (score >= kRateScore && score > game.BestScoreInit() && data->rateCount <= kRateCountMax)
-    data->SaveRateCount();
+  if (data.rate) return;
+  if (score >= kRateScore && score > game.BestScoreInit() && data.rateCount <= kRateCountMax)
+    data.SaveRateCount();
 }
 
 bool ResultUI::RatePromptDue() const {
-  const GameDataManager* data = GameDataManager::Instance;
-  return data && !data->rate && data->rateCount > 0 && data->rateCount % kRateEvery == 0;
+  const GameDataManager& data = Links().data;
+  return !data.rate && data.rateCount > 0 && data.rateCount % kRateEvery == 0;
 }
 
 void ResultUI::SetRaycast(bool on) {
@@ -108,8 +107,8 @@ void ResultUI::Adbtn() {
 }
 
 void ResultUI::AdEvent() {
-  ScreenParts::AddCoin(kAdCoin);
-  ScreenParts::SetLabel(coinTxt, ScreenParts::CoinTotal());
+  Links().Earn(kAdCoin);
+  ScreenParts::SetLabel(coinTxt, Links().Coins());
   ScreenParts::Show(adBtn, false);
 }
 
@@ -117,17 +116,15 @@ void ResultUI::ShareBtn() { scene().Get<Share>().ShareText(); }
 
 void ResultUI::Record() {
   scene().Get<Sounds>().SfxPlay("Button Click");
-  if (UIManager* ui = ScreenParts::Ui()) ui->Open(ScreenId::Record);
+  Links().ui.Open(ScreenId::Record);
   scene().Get<RecordUI>().Init();
 }
 
 void ResultUI::Rank() {
   if (!Online()) return;
   scene().Get<Sounds>().SfxPlay("Button Click");
-  if (UIManager* ui = ScreenParts::Ui()) {
-    ui->Open(ScreenId::Rank);
-    ui->InitOpened(ScreenId::Rank);
-  }
+  Links().ui.Open(ScreenId::Rank);
+  Links().ui.InitOpened(ScreenId::Rank);
 }
 
 void ResultUI::Replay() {
@@ -141,8 +138,6 @@ void ResultUI::Exit() {
   scene().Get<Sounds>().BgmPlay();
   scene().Get<Sounds>().SfxPlay("Button Exit");
   UIExtension::DeactivateUI(gameObject());
-  if (UIManager* ui = ScreenParts::Ui()) {
-    ui->Open(ScreenId::Title);
-    ui->InitOpened(ScreenId::Title);
-  }
+  Links().ui.Open(ScreenId::Title);
+  Links().ui.InitOpened(ScreenId::Title);
 }

@@ -51,7 +51,9 @@ class ResultUI : public engine::SingleInstance<ResultUI> {
   engine::RectTransform* scoreParent = nullptr;
 
   ~ResultUI() override;
-  // Handed once by the scene builder: the backend whose login decides the leaderboard button.
+  // Handed once by the scene builder: the stack it opens the records, the leaderboard and the
+  // title on, the player data whose coins, best score and rating counter it keeps, and the
+  // backend whose login decides the leaderboard button.
   void Wire(const CoinScreenLinks& links) { m_Links.emplace(links); }
 
   void Init();
@@ -80,6 +82,7 @@ class ResultUI : public engine::SingleInstance<ResultUI> {
   bool RatePromptDue() const;
   void SetRaycast(bool on);
   bool Online() const;
+  const CoinScreenLinks& Links() const { return m_Links.value(); }
 
   std::optional<CoinScreenLinks> m_Links;
   int m_CountValue = 0;

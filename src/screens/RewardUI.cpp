@@ -13,6 +13,7 @@
 #include "screens/Hud.h"
 #include "screens/ScreenParts.h"
 #include "screens/UIExtension.h"
+#include "screens/UIManager.h"
 #include "services/Sounds.h"
 
 namespace {
@@ -78,7 +79,7 @@ void RewardUI::Claim(int amount, engine::RectTransform* from) {
     if (from) coin->SetPosition(from->position());
     coin->SetSizeDelta(coinSize);
   }
-  ScreenParts::AddCoin(amount);
+  m_Links.value().Earn(amount);
   if (coin) {
     scene().Get<Hud>().CoinsFlying(amount);
     const engine::Vec2 arrive = coinArrivePoint ? coinArrivePoint->position() : coin->position();
@@ -113,5 +114,5 @@ void RewardUI::Delay() {
     return;
   }
   UIExtension::DeactivateUI(gameObject());
-  ScreenParts::OpenContinueOverlay();
+  m_Links.value().ui.Open(ScreenId::Continue);
 }

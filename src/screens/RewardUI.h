@@ -7,9 +7,11 @@
 // reward is queued behind the best-score one the pop-up stays open and the controller shows it
 // next; otherwise the pop-up closes into the tap-to-continue overlay. Back does not close it.
 #include <array>
+#include <optional>
 
 #include "platform/SingleInstance.h"
 #include "platform/Math.h"
+#include "screens/CoinScreenLinks.h"
 
 namespace engine {
 class Button;
@@ -52,6 +54,9 @@ class RewardUI : public engine::SingleInstance<RewardUI> {
   int adCoin = 0;
 
   ~RewardUI() override;
+  // Handed once by the scene builder: the economy a claim pays through and the stack it closes
+  // into the tap-to-continue overlay on.
+  void Wire(const CoinScreenLinks& links) { m_Links.emplace(links); }
 
   void BestScore();
   // The collection reward for block level `num` (the number 2^(num + 1)).
@@ -66,4 +71,5 @@ class RewardUI : public engine::SingleInstance<RewardUI> {
   void Offer(int free, int ad);
   // Pays `amount`, flies the coin from `from` to the counter and closes 1 s later.
   void Claim(int amount, engine::RectTransform* from);
+  std::optional<CoinScreenLinks> m_Links;
 };

@@ -1,12 +1,9 @@
 #include "screens/ScreenParts.h"
 
-#include "data/GameDataManager.h"
-#include "online/BackendManager.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "screens/UIExtension.h"
-#include "screens/UIManager.h"
 #include "services/SequenceManager.h"
 
 void ScreenParts::SetLabel(engine::Text* label, const std::string& text) {
@@ -19,24 +16,6 @@ void ScreenParts::Show(engine::GameObject* object, bool on) {
 
 void ScreenParts::SetInteractable(engine::Button* button, bool on) {
   if (button) button->interactable = on;
-}
-
-int ScreenParts::CoinTotal() {
-  return GameDataManager::Instance ? GameDataManager::Instance->gameData.coin.GetInt() : 0;
-}
-
-int ScreenParts::StoredBestScore() {
-  return GameDataManager::Instance ? GameDataManager::Instance->gameData.bestScore.GetInt() : 0;
-}
-
-void ScreenParts::AddCoin(int amount) {
-  if (BackendManager::Instance) BackendManager::Instance->AddCoin(amount, true);
-}
-
-UIManager* ScreenParts::Ui() { return UIManager::Instance; }
-
-void ScreenParts::OpenContinueOverlay() {
-  if (UIManager::Instance) UIManager::Instance->Open(ScreenId::Continue);
 }
 
 engine::SequencePtr ScreenParts::CreateSequence() {

@@ -1,6 +1,6 @@
 #pragma once
-// Small null-safe steps shared by the screens around a game: labels, showing parts, the coin
-// total and best score of the player data, coins through the economy, registered sequences.
+// Small null-safe steps shared by the screens around a game: labels, showing parts, scrolled
+// lists, registered sequences.
 #include <string>
 
 #include "platform/Math.h"
@@ -12,7 +12,6 @@ class Text;
 class Button;
 class RectTransform;
 }  // namespace engine
-class UIManager;
 
 class ScreenParts {
  public:
@@ -21,20 +20,9 @@ class ScreenParts {
   static void Show(engine::GameObject* object, bool on);
   static void SetInteractable(engine::Button* button, bool on);
 
-  // GameData.coin and GameData.bestScore; 0 without a player data store.
-  static int CoinTotal();
-  static int StoredBestScore();
-  // BackendManager.AddCoin(amount, true); without a backend manager nothing changes.
-  static void AddCoin(int amount);
-
   // A scrolled list of rows under `content`, `rowHeight` apart: it ends with its last shown row
   // (an empty list does not scroll) and `emptyTxt` shows while no row is shown.
   static void FitList(engine::GameObject* content, float rowHeight, engine::GameObject* emptyTxt);
-
-  // The screen stack's scene reference to a screen, or nullptr without a stack.
-  static UIManager* Ui();
-  // Opens the tap-to-continue overlay, whose tap restores the state saved before the interruption.
-  static void OpenContinueOverlay();
 
   // A sequence registered with the sequence registry (unregistered when there is none), and its
   // removal, for the completion step of such a sequence.

@@ -3,7 +3,6 @@
 #include "outreach/AppLinks.h"
 #include "outreach/NotificationManager.h"
 #include "platform/GameObject.h"
-#include "platform/Log.h"
 #include "platform/OpenLink.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
@@ -12,23 +11,6 @@
 #include "screens/UIManager.h"
 #include "services/GameSettingManager.h"
 #include "services/Sounds.h"
-
-namespace {
-
-// A switch that no settings manager backs shows "on", the default of every setting.
-bool Setting(bool GameSettingManager::*field) {
-  return GameSettingManager::Instance ? GameSettingManager::Instance->*field : true;
-}
-
-void Flip(void (GameSettingManager::*save)()) {
-  if (GameSettingManager::Instance) {
-    (GameSettingManager::Instance->*save)();
-  } else {
-    engine::Log::Write("SettingUI: no settings manager, the switch is not stored");
-  }
-}
-
-}  // namespace
 
 SettingUI::~SettingUI() = default;
 
@@ -48,14 +30,14 @@ void SettingUI::Init() {
   VibImageChange();
 }
 
-void SettingUI::PushImageChange() { ShowSwitch(pushBtn, pushImg, Setting(&GameSettingManager::push), pushState); }
-void SettingUI::SfxImageChange() { ShowSwitch(sfxBtn, sfxImg, Setting(&GameSettingManager::sfx), sfxState); }
-void SettingUI::BgmImageChange() { ShowSwitch(bgmBtn, bgmImg, Setting(&GameSettingManager::bgm), bgmState); }
-void SettingUI::VibImageChange() { ShowSwitch(vibBtn, vibImg, Setting(&GameSettingManager::vib), vibState); }
+void SettingUI::PushImageChange() { ShowSwitch(pushBtn, pushImg, Settings().push, pushState); }
+void SettingUI::SfxImageChange() { ShowSwitch(sfxBtn, sfxImg, Settings().sfx, sfxState); }
+void SettingUI::BgmImageChange() { ShowSwitch(bgmBtn, bgmImg, Settings().bgm, bgmState); }
+void SettingUI::VibImageChange() { ShowSwitch(vibBtn, vibImg, Settings().vib, vibState); }
 
 void SettingUI::Push() {
   scene().Get<Sounds>().SfxPlay("Button Click");
-  Flip(&GameSettingManager::SavePush);
+  Settings().SavePush();
   PushImageChange();
   // Either way the scheduled notices go; switching on schedules nothing here.
   if (NotificationManager* notifications = scene().Find<NotificationManager>()) notifications->CancelNotification();
@@ -63,21 +45,21 @@ void SettingUI::Push() {
 
 void SettingUI::Sfx() {
   scene().Get<Sounds>().SfxPlay("Button Click");
-  Flip(&GameSettingManager::SaveSfx);
+  Settings().SaveSfx();
   SfxImageChange();
   scene().Get<Sounds>().SfxOnOff();
 }
 
 void SettingUI::Bgm() {
   scene().Get<Sounds>().SfxPlay("Button Click");
-  Flip(&GameSettingManager::SaveBgm);
+  Settings().SaveBgm();
   BgmImageChange();
   scene().Get<Sounds>().BgmOnOff();
 }
 
 void SettingUI::Vib() {
   scene().Get<Sounds>().SfxPlay("Button Click");
-  Flip(&GameSettingManager::SaveVib);
+  Settings().SaveVib();
   VibImageChange();
 }
 
@@ -94,6 +76,6 @@ void SettingUI::Eula() {
 void SettingUI::Exit() {
   scene().Get<Sounds>().SfxPlay("Button Exit");
   UIExtension::DeactivateUI(gameObject());
-  scene().Get<UIManager>().Open(ScreenId::Title);
+  m_Links.value().ui.Open(ScreenId::Title);
   scene().Get<TitleUI>().Init();
 }

@@ -2,9 +2,11 @@
 // The settings screen: four switches (push notices, sound effects, music, vibration) bound to
 // GameSettingManager, and the privacy and terms pages.
 #include <array>
+#include <optional>
 #include <string>
 
 #include "platform/SingleInstance.h"
+#include "screens/SettingScreenLinks.h"
 
 namespace engine {
 class GameObject;
@@ -25,6 +27,9 @@ class SettingUI : public engine::SingleInstance<SettingUI> {
   std::string pushState, sfxState, bgmState, vibState;
 
   ~SettingUI() override;
+  // Handed once by the scene builder: the stack it returns to the title on, and the settings manager
+  // behind its switches.
+  void Wire(const SettingScreenLinks& links) { m_Links.emplace(links); }
 
   // Refreshes the four switch pictures.
   void Init();
@@ -45,5 +50,7 @@ class SettingUI : public engine::SingleInstance<SettingUI> {
   void Exit();
 
  private:
+  GameSettingManager& Settings() const { return m_Links.value().settings; }
+  std::optional<SettingScreenLinks> m_Links;
   static void ShowSwitch(engine::GameObject* button, const SwitchPictures& pictures, bool on, std::string& state);
 };

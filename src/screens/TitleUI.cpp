@@ -1,6 +1,5 @@
 #include "screens/TitleUI.h"
 
-#include "data/GameDataManager.h"
 #include "online/BackendManager.h"
 #include "online/RankText.h"
 #include "outreach/AppLinks.h"
@@ -14,7 +13,6 @@
 #include "platform/ui/Graphic.h"
 #include "data/DailyCount.h"
 #include "screens/MenuGameControl.h"
-#include "screens/MenuLinks.h"
 #include "screens/SettingUI.h"
 #include "screens/UIExtension.h"
 #include "screens/UIManager.h"
@@ -32,18 +30,6 @@ void SetText(engine::Text* label, const std::string& text) {
   if (label) label->SetText(text);
 }
 
-engine::GameObject* Screen(engine::GameObject* UIManager::*field) {
-  return UIManager::Instance ? UIManager::Instance->*field : nullptr;
-}
-
-void Open(ScreenId screen) {
-  if (UIManager::Instance) UIManager::Instance->Open(screen);
-}
-
-void InitOpened(ScreenId screen) {
-  if (UIManager::Instance) UIManager::Instance->InitOpened(screen);
-}
-
 // The start found the player's data damaged and set it aside: the notice screen says so once
 // (as a message without a gift), and the account's coins come back at the next login.
 void SayDataWasSetAside(BackendManager& backend) {
@@ -58,10 +44,8 @@ void SayDataWasSetAside(BackendManager& backend) {
   backend.PushNotificationCoin(BackendManager::PushVersion(), message, 0);
 }
 
-bool OfflineWithoutAccount() {
-  const BackendManager* backend = BackendManager::Instance;
-  // Without a backend manager there is no account and no connection.
-  return !backend || (backend->loginState == LoginStates::OffLine && !backend->haveID);
+bool OfflineWithoutAccount(const BackendManager& backend) {
+  return backend.loginState == LoginStates::OffLine && !backend.haveID;
 }
 
 }  // namespace
@@ -72,37 +56,36 @@ void TitleUI::OnDisable() { titleUIActivate = false; }
 
 void TitleUI::SetTitleUIActivate(bool value) {
   titleUIActivate = value;
-  BackendManager* backend = scene().Find<BackendManager>();
-  if (!value || !backend) return;
-  SayDataWasSetAside(*backend);
+  if (!value) return;
+  BackendManager& backend = Links().backend;
+  SayDataWasSetAside(backend);
   // A pushed gift or message that waited for the title (it came during a game, or before the
   // login ended) is offered now; the manager shows it once the login has ended.
   if (BackendManager::PushCoin() > 0 || !BackendManager::PushMessage().empty())
-    backend->PushNotificationCoin(BackendManager::PushVersion(), BackendManager::PushMessage(), BackendManager::PushCoin());
+    backend.PushNotificationCoin(BackendManager::PushVersion(), BackendManager::PushMessage(), BackendManager::PushCoin());
 }
 
 void TitleUI::Init() {
   scene().Get<Sounds>().BgmTheme(sounds::kMusic);
-  const MenuLinks& links = MenuLinks::Of(scene());
   // Nothing in the game shows the tournament button again: Tournament() is bound elsewhere.
   Show(tournamentBtn, false);
-  MenuLinks::Run(links.checkWeekendReward);
+  Account().CheckWeekendReward();
   Show(loading, false);
   GetTime();
   Show(bestScoreObj, false);
   Show(rankObj, true);
-  SetText(rankTxt, GetRankText(scene().Get<BackendManager>().myRank));
+  SetText(rankTxt, GetRankText(Links().backend.myRank));
   RefreshCoinTxt();
   Show(dailyPs, count < DailyCount::kRewardsPerDay);
-  Show(dailyBtn, Screen(&UIManager::dailyUI) != nullptr);
+  Show(dailyBtn, Ui().dailyUI != nullptr);
   // Linking is offered to guest players only.
-  Show(linkBtn, MenuLinks::Ask(links.linkOffered));
-  const engine::GameObject* login = Screen(&UIManager::loginUI);
+  Show(linkBtn, Account().LinkOffered());
+  const engine::GameObject* login = Ui().loginUI;
   if (!login || !login->activeSelf()) SetTitleUIActivate(true);
 }
 
 void TitleUI::RefreshCoinTxt() {
-  if (GameDataManager::Instance) SetText(coinTxt, GameDataManager::Instance->gameData.coin.ToString());
+  SetText(coinTxt, std::to_string(Links().Coins()));
 }
 
 void TitleUI::GetTime() {
@@ -120,66 +103,65 @@ void TitleUI::Play() {
 }
 
 void TitleUI::OpenLogin() {
-  engine::GameObject* login = Screen(&UIManager::loginUI);
+  engine::GameObject* login = Ui().loginUI;
   if (!login) {
     engine::Log::Write("TitleUI: no login screen in the scene");
     return;
   }
   UIExtension::DeactivateUI(gameObject());
-  Open(ScreenId::Login);
-  InitOpened(ScreenId::Login);
+  Ui().Open(ScreenId::Login);
+  Ui().InitOpened(ScreenId::Login);
 }
 
 engine::GameObject* TitleUI::Destination(ScreenId screen) const {
-  engine::GameObject* found = UIManager::Instance ? UIManager::Instance->Screen(screen) : nullptr;
+  engine::GameObject* found = Ui().Screen(screen);
   if (!found) engine::Log::Write(std::string("TitleUI: no ") + ScreenName(screen) + " in the scene; the title stays");
   return found;
 }
 
 void TitleUI::Tournament() {
-  if (OfflineWithoutAccount()) {
+  if (OfflineWithoutAccount(Links().backend)) {
     OpenLogin();
     return;
   }
   if (!Destination(ScreenId::Tournament)) return;
-  const MenuLinks& links = MenuLinks::Of(scene());
   scene().Get<Sounds>().SfxPlay("Button Click");
   UIExtension::DeactivateUI(gameObject());
-  Open(ScreenId::Tournament);
-  InitOpened(ScreenId::Tournament);
-  if (!MenuLinks::Ask(links.changeNick)) {
+  Ui().Open(ScreenId::Tournament);
+  Ui().InitOpened(ScreenId::Tournament);
+  if (!Account().ChangeNick()) {
     // The nickname screen is offered once per device, on the first visit of the lobby.
-    MenuLinks::Run(links.setChangeNick);
-    Open(ScreenId::Avatar);
-    InitOpened(ScreenId::Avatar);
-    Open(ScreenId::Help);
+    Account().SetChangeNick();
+    Ui().Open(ScreenId::Avatar);
+    Ui().InitOpened(ScreenId::Avatar);
+    Ui().Open(ScreenId::Help);
   }
 }
 
 void TitleUI::Rank() {
-  if (OfflineWithoutAccount()) {
+  if (OfflineWithoutAccount(Links().backend)) {
     OpenLogin();
     return;
   }
   if (!Destination(ScreenId::Rank)) return;
   UIExtension::DeactivateUI(gameObject());
   scene().Get<Sounds>().SfxPlay("Button Click");
-  Open(ScreenId::Rank);
-  InitOpened(ScreenId::Rank);
+  Ui().Open(ScreenId::Rank);
+  Ui().InitOpened(ScreenId::Rank);
 }
 
 void TitleUI::Daily() {
   if (!Destination(ScreenId::Daily)) return;
   scene().Get<Sounds>().SfxPlay("Button Click");
   UIExtension::DeactivateUI(gameObject());
-  Open(ScreenId::Daily);
-  InitOpened(ScreenId::Daily);
+  Ui().Open(ScreenId::Daily);
+  Ui().InitOpened(ScreenId::Daily);
 }
 
 void TitleUI::Coin() {
   scene().Get<Sounds>().SfxPlay("Button Click");
-  Open(ScreenId::CoinShop);
-  InitOpened(ScreenId::CoinShop);
+  Ui().Open(ScreenId::CoinShop);
+  Ui().InitOpened(ScreenId::CoinShop);
   titleUIActivate = false;
 }
 
@@ -188,9 +170,9 @@ void TitleUI::Setting() {
   if (!settings) return;
   scene().Get<Sounds>().SfxPlay("Button Click");
   UIExtension::DeactivateUI(gameObject());
-  Open(ScreenId::Setting);
+  Ui().Open(ScreenId::Setting);
   scene().Get<SettingUI>().Init();
-  engine::GameObject* nativeAd = Screen(&UIManager::nativeAdUI0);
+  engine::GameObject* nativeAd = Ui().nativeAdUI0;
   if (nativeAd && settings) {
     nativeAd->SetParent(settings);
     nativeAd->transform().SetAnchoredPosition(kSettingNativeAdPosition);
@@ -201,26 +183,25 @@ void TitleUI::Record() {
   if (!Destination(ScreenId::Record)) return;
   scene().Get<Sounds>().SfxPlay("Button Click");
   UIExtension::DeactivateUI(gameObject());
-  Open(ScreenId::Record);
-  InitOpened(ScreenId::Record);
+  Ui().Open(ScreenId::Record);
+  Ui().InitOpened(ScreenId::Record);
 }
 
 void TitleUI::Link() {
-  const MenuLinks& links = MenuLinks::Of(scene());
   scene().Get<Sounds>().SfxPlay("Button Click");
   // Only the link's end hides the cover again; without a link to run it would stay up.
-  if (!links.linkGameServices) {
+  if (!Account().CanLinkGameServices()) {
     engine::Log::Write("TitleUI: account linking is not available");
     return;
   }
   Show(loading, true);
-  links.linkGameServices();
+  Account().LinkGameServices();
 }
 
 void TitleUI::CS() {
   scene().Get<Sounds>().SfxPlay("Button Click");
   const engine::Device& device = scene().device();
-  const std::string id = scene().Get<BackendManager>().m_BackendId;
+  const std::string id = Links().backend.m_BackendId;
   engine::OpenLink::Open(SupportMail::Link(AppLinks::SupportAddress(), device.model, device.operatingSystem, id));
 }
 

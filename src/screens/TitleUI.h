@@ -5,12 +5,15 @@
 // `titleUIActivate` is true while the title is up with nothing over it, so a pushed gift may be
 // shown: set by Init and by the screens that return to the title, cleared when the title is
 // switched off, when the coin shop opens over it and when the intro cover comes up.
+#include <optional>
 #include <string>
 
 #include "platform/SingleInstance.h"
 #include "platform/Math.h"
+#include "screens/CoinScreenLinks.h"
 #include "screens/ScreenId.h"
 #include "screens/ScreenInit.h"
+#include "screens/TitleAccount.h"
 
 namespace engine {
 class GameObject;
@@ -46,6 +49,10 @@ class TitleUI : public engine::SingleInstance<TitleUI>, public ScreenInit {
   int day = 0;
 
   ~TitleUI() override;
+  // Handed once by the scene builder: the stack the title's buttons open screens on, the player
+  // data whose coins it shows, the backend whose rank and account it reads, and what it asks of
+  // the account and records.
+  void Wire(const CoinScreenLinks& links, TitleAccount& account) { m_Links.emplace(Wiring{links, account}); }
   void OnDisable() override;
 
   bool TitleUIActivate() const { return titleUIActivate; }
@@ -74,6 +81,13 @@ class TitleUI : public engine::SingleInstance<TitleUI>, public ScreenInit {
   static std::string EscapeURL(const std::string& url);
 
  private:
+  struct Wiring {
+    CoinScreenLinks links;
+    TitleAccount& account;
+  };
+  const CoinScreenLinks& Links() const { return m_Links.value().links; }
+  UIManager& Ui() const { return Links().ui; }
+  TitleAccount& Account() const { return m_Links.value().account; }
   // Closes the title and opens the login screen (the online buttons while offline without an
   // account).
   void OpenLogin();
@@ -81,4 +95,5 @@ class TitleUI : public engine::SingleInstance<TitleUI>, public ScreenInit {
   // none, and the title then stays up.
   engine::GameObject* Destination(ScreenId screen) const;
   bool titleUIActivate = false;
+  std::optional<Wiring> m_Links;
 };

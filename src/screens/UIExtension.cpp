@@ -52,7 +52,7 @@ void UIExtension::ActivateUI(engine::GameObject* target) {
   auto* look = target->GetComponent<ScreenTransition>();
   if (!look) look = target->AddComponent<ScreenTransition>();
   look->Open();
-  if (UIManager::Instance) UIManager::Instance->Push(target->name());
+  target->scene().Get<UIManager>().Push(target->name());
 }
 
 void UIExtension::DeactivateUI(engine::GameObject* target) {
@@ -60,7 +60,7 @@ void UIExtension::DeactivateUI(engine::GameObject* target) {
   const bool wasShown = target->activeInHierarchy();
   target->SetActive(false);
   if (wasShown) FadeOut(target);
-  if (UIManager::Instance) UIManager::Instance->Pop(target->name());
+  target->scene().Get<UIManager>().Pop(target->name());
 }
 
 void ScreenTransition::Open() {

@@ -1,6 +1,7 @@
 #pragma once
 // Opening and closing a screen while keeping UIManager's list in step. Every screen is opened
-// and closed through these two, so the list always names exactly the open screens.
+// and closed through these two, so the list always names exactly the open screens; the list is
+// the one of the screen stack in the screen's own scene, which every scene with screens holds.
 //
 // The list, the screen's activity and its touches change at once; only the look follows: an
 // opening screen's panel rises into place and its backdrop fades in, a closing screen's backdrop

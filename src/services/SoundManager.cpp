@@ -82,12 +82,10 @@ void SoundManager::BgmTheme(const std::string& clip) {
 }
 
 void SoundManager::BgmOnOff() {
-  const auto* settings = GameSettingManager::Instance;
   if (bgmSource) bgmSource->mute = settings && !settings->bgm;
 }
 
 void SoundManager::SfxOnOff() {
-  const auto* settings = GameSettingManager::Instance;
   if (sfxSource) sfxSource->mute = settings && !settings->sfx;
 }
 

@@ -13,6 +13,7 @@
 namespace engine {
 class AudioSource;
 }
+class GameSettingManager;
 
 class SoundManager : public engine::SingleInstance<SoundManager, Sounds> {
  public:
@@ -22,6 +23,8 @@ class SoundManager : public engine::SingleInstance<SoundManager, Sounds> {
   // Set in the scene: the music source (its clip is the music) and the effects source.
   engine::AudioSource* bgmSource = nullptr;
   engine::AudioSource* sfxSource = nullptr;
+  // Set in the scene: the music and effects settings the sources' mutes follow (none: never muted).
+  const GameSettingManager* settings = nullptr;
   // Every effect's clip; a clip's name is the effect's name.
   std::vector<std::string> sfxClips;
   // Built at Start from sfxClips; the first clip of a name wins.

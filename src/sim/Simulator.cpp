@@ -134,6 +134,9 @@ class Simulation {
   }
 
   json Output() const {
+    const engine::Scene& scene = Scene();
+    const UIManager& ui = scene.Get<UIManager>();
+    const ItemScreens& items = scene.Get<ItemScreens>();
     json out;
     out["state"] = StateName(m_Gm->State());
     out["mode"] = m_Gm->m_Mode == GameMode::TOURNAMENT ? "TOURNAMENT" : "NORMAL";
@@ -146,19 +149,18 @@ class Simulation {
     out["tutorialPlay"] = m_Gm->tutorialPlay;
     out["praise"] = m_Gm->goodjob && m_Gm->goodjob->activeInHierarchy();
     out["tutorialInfo"] = m_Gm->g_tutorialInfo && m_Gm->g_tutorialInfo->activeInHierarchy();
-    if (const ItemScreens* screens = ItemScreens::Instance) {
-      // The real screens when the scene has them (their own buttons close them without the
+    {
+      // The real screens when the stack has them (their own buttons close them without the
       // items' record knowing); the items' record otherwise.
-      const UIManager* ui = UIManager::Instance;
-      const auto open = [ui](engine::GameObject* UIManager::*screen, bool standIn) {
-        return ui && ui->*screen ? (ui->*screen)->activeSelf() : standIn;
+      const auto open = [&ui](engine::GameObject* UIManager::*screen, bool standIn) {
+        return ui.*screen ? (ui.*screen)->activeSelf() : standIn;
       };
       static const char* const kPanels[] = {"none", "hammer", "number"};
-      const bool panel = open(&UIManager::itemInfoUI, screens->itemPanel() != ItemScreens::Panel::None);
-      out["itemPanel"] = panel ? kPanels[static_cast<int>(screens->itemPanel())] : "none";
-      out["itemShop"] = open(&UIManager::itemShopUI, screens->itemShopOpen());
-      out["numberSelect"] = open(&UIManager::numberSelectUI, screens->numberSelectOpen());
-      out["continue"] = open(&UIManager::continueUI, screens->continueShown());
+      const bool panel = open(&UIManager::itemInfoUI, items.itemPanel() != ItemScreens::Panel::None);
+      out["itemPanel"] = panel ? kPanels[static_cast<int>(items.itemPanel())] : "none";
+      out["itemShop"] = open(&UIManager::itemShopUI, items.itemShopOpen());
+      out["numberSelect"] = open(&UIManager::numberSelectUI, items.numberSelectOpen());
+      out["continue"] = open(&UIManager::continueUI, items.continueShown());
     }
     out["board"] = Board();
     out["launcher"] = Launcher();
@@ -167,9 +169,9 @@ class Simulation {
     out["sounds"] = Sounds();
     out["reviveCount"] = m_Gm->reviveCount;
     // The price the revive offer showed last, and the result's count-up as it stands.
-    out["revivePrice"] = ReviveUI::Instance ? ReviveUI::Instance->reviveCoin : 0;
-    out["resultCount"] = ResultUI::Instance ? ResultUI::Instance->countValue() : 0;
-    out["screens"] = UIManager::Instance ? UIManager::Instance->uiList : std::vector<std::string>{};
+    out["revivePrice"] = scene.Get<ReviveUI>().reviveCoin;
+    out["resultCount"] = scene.Get<ResultUI>().countValue();
+    out["screens"] = ui.uiList;
     out["rewards"] = m_Gm->rewardsShown;
     out["stored"] = Stored();
     json keys = json::array();
@@ -179,64 +181,59 @@ class Simulation {
     out["quit"] = m_Runner->scene().quitRequested();
     out["adLog"] = AdLogOutput();
     json native = json::array();
-    if (const NativeAdManager* manager = NativeAdManager::Instance)
-      for (int place = 0; place < NativeAdManager::kPlaces; ++place) native.push_back(manager->Shows(place));
+    const NativeAdManager& nativeAds = scene.Get<NativeAdManager>();
+    for (int place = 0; place < NativeAdManager::kPlaces; ++place) native.push_back(nativeAds.Shows(place));
     out["native"] = native;
     json startUp = json::array();
-    if (const AdManager* ads = AdManager::Instance)
-      for (const AdManager::StepRun& step : ads->startUpRan)
-        startUp.push_back({{"step", step.name}, {"at", std::round(step.at * 1000) / 1000}});
+    for (const AdManager::StepRun& step : scene.Get<AdManager>().startUpRan)
+      startUp.push_back({{"step", step.name}, {"at", std::round(step.at * 1000) / 1000}});
     out["startUp"] = startUp;
     out["links"] = engine::OpenLink::Opened();
     out["round"] = m_Gm->round;
-    out["trophy"] = GameDataManager::Instance ? GameDataManager::Instance->pfData.trophy : 0;
+    out["trophy"] = scene.Get<GameDataManager>().pfData.trophy;
     m_Backend.Output(m_Runner->scene(), out);
     out["daily"] = Daily();
     out["weekly"] = Weekly();
-    out["counters"] = WeeklyUI::Instance ? WeeklyUI::Instance->countsShown : std::vector<std::string>{};
+    out["counters"] = scene.Get<WeeklyUI>().countsShown;
     OutreachOutput(m_Runner->scene(), out);
     TournamentOutput(m_Runner->scene(), out);
     return out;
   }
 
-  // The daily screen as it stands (null in a scene without one).
-  static json Daily() {
-    const DailyUI* daily = DailyUI::Instance;
-    if (!daily) return nullptr;
-    const bool counting = daily->timer && daily->timer->activeSelf();
-    return {{"count", daily->count},
-            {"day", daily->day},
+  // The daily screen as it stands.
+  json Daily() const {
+    const DailyUI& daily = Scene().Get<DailyUI>();
+    const bool counting = daily.timer && daily.timer->activeSelf();
+    return {{"count", daily.count},
+            {"day", daily.day},
             // In hundredths, as the bar's steps are written (0.33, 0.66).
-            {"fill", daily->slider ? std::round(daily->slider->fillAmount * 100.0) / 100.0 : 0.0},
-            {"adButton", daily->adBtn && daily->adBtn->activeSelf()},
-            {"countdown", counting ? json(daily->CountdownText()) : json(nullptr)},
-            {"offerKey", daily->OfferKey().empty() ? json(nullptr) : json(daily->OfferKey())}};
+            {"fill", daily.slider ? std::round(daily.slider->fillAmount * 100.0) / 100.0 : 0.0},
+            {"adButton", daily.adBtn && daily.adBtn->activeSelf()},
+            {"countdown", counting ? json(daily.CountdownText()) : json(nullptr)},
+            {"offerKey", daily.OfferKey().empty() ? json(nullptr) : json(daily.OfferKey())}};
   }
 
   // The weekly streak in memory, the last check's outcome and the screen's cells.
-  static json Weekly() {
-    const GameDataManager* data = GameDataManager::Instance;
-    if (!data) return nullptr;
+  json Weekly() const {
+    const GameDataManager& data = Scene().Get<GameDataManager>();
     json cells = json::array();
-    if (const WeeklyUI* weekly = WeeklyUI::Instance)
-      for (const WeeklyDay* day : weekly->weeklyDays)
-        if (day) cells.push_back({{"key", day->m_txt ? day->m_txt->key : ""}, {"box", day->box && day->box->activeSelf()}});
-    return {{"weekendStartDay", data->weeklyData.weekendStartDay},
-            {"weekendGet", data->weeklyData.weekendGet},
-            {"resultDay", data->resultDay},
-            {"opened", data->weeklyOpened},
+    for (const WeeklyDay* day : Scene().Get<WeeklyUI>().weeklyDays)
+      if (day) cells.push_back({{"key", day->m_txt ? day->m_txt->key : ""}, {"box", day->box && day->box->activeSelf()}});
+    return {{"weekendStartDay", data.weeklyData.weekendStartDay},
+            {"weekendGet", data.weeklyData.weekendGet},
+            {"resultDay", data.resultDay},
+            {"opened", data.weeklyOpened},
             {"cells", cells}};
   }
 
  private:
-  static json AdLogOutput() {
+  json AdLogOutput() const {
     json log = json::array();
-    if (const AdLog* ads = AdLog::Instance)
-      for (const AdLog::Entry& e : ads->entries()) {
-        json entry = {{"unit", e.unit}, {"event", e.event}, {"at", e.at}};
-        if (e.retryIn) entry["retryIn"] = *e.retryIn;
-        log.push_back(entry);
-      }
+    for (const AdLog::Entry& e : Scene().Get<AdLog>().entries()) {
+      json entry = {{"unit", e.unit}, {"event", e.event}, {"at", e.at}};
+      if (e.retryIn) entry["retryIn"] = *e.retryIn;
+      log.push_back(entry);
+    }
     return log;
   }
 
@@ -254,24 +251,24 @@ class Simulation {
 
   // Written into the player data and saved before the game starts.
   void StorePlayer(const PlayerSetup& p) {
+    GameDataManager& store = Scene().Get<GameDataManager>();
     if (p.weekly) {
-      WeeklyData& weekly = GameDataManager::Instance->weeklyData;
+      WeeklyData& weekly = store.weeklyData;
       if (p.weekly->collected) {
         CollectedToday(weekly);
       } else {
         weekly.weekendStartDay = p.weekly->weekendStartDay;
         weekly.weekendGet = p.weekly->weekendGet;
       }
-      GameDataManager::Instance->SaveWeeklyData();
+      store.SaveWeeklyData();
     }
     if (p.daily) {
       Prefs().SetInt(DailyUI::PPKEY_DAY, p.daily->day);
       Prefs().SetInt(DailyUI::PPKEY_DAILYCOUNT, p.daily->count);
     }
-    GameDataManager& store = *GameDataManager::Instance;
     store.wallet.Set(p.coin, p.hammer, p.changer);
     if (p.bestScore) store.gameData.bestScore.SetInt(*p.bestScore);
-    GameDataManager::Instance->SaveGameData();
+    store.SaveGameData();
   }
 
   // The resting blocks of the game; a game waiting for its first shot then waits for a shot.
@@ -285,8 +282,10 @@ class Simulation {
   // The effects asked for by the earlier scenes of the run, then by this one.
   std::vector<std::string> Sounds() const {
     std::vector<std::string> sounds = m_Sounds;
-    if (const SoundManager* sound = SoundManager::Instance)
-      sounds.insert(sounds.end(), sound->asked.begin(), sound->asked.end());
+    if (m_Runner) {
+      const std::vector<std::string>& asked = Scene().Get<SoundManager>().asked;
+      sounds.insert(sounds.end(), asked.begin(), asked.end());
+    }
     return sounds;
   }
 
@@ -338,25 +337,23 @@ class Simulation {
     app::BuildScene(Runner().scene(), options);
     Runner().scene().random().Seed(m_Scenario.seed);
     Runner().Boot();
-    m_Gm = GameManager::Instance;
-    m_Shooter = Shooter::Instance;
-    if (!m_Gm || !m_Shooter || !GameDataManager::Instance)
-      throw std::runtime_error("the scene has no game controller, launcher or player data");
-    if (m_RewardedAds && AdManager::Instance) AdManager::Instance->SetRewardedAvailable(true);
+    engine::Scene& scene = Scene();
+    m_Gm = &scene.Get<GameManager>();
+    m_Shooter = &scene.Get<Shooter>();
+    if (m_RewardedAds) scene.Get<AdManager>().SetRewardedAvailable(true);
     // Without a stored weekly record the streak counts as collected today, so the weekly screen
     // opens only where a scenario gives the record.
-    if (!Prefs().HasKey(GameDataManager::kWeeklyKey)) CollectedToday(GameDataManager::Instance->weeklyData);
+    if (!Prefs().HasKey(GameDataManager::kWeeklyKey)) CollectedToday(scene.Get<GameDataManager>().weeklyData);
   }
 
   // The start-up runs until the intro cover has closed and the title is up (or the waiting push
   // notice its initialisation opened in its place), or the tutorial game has started.
   void RunStartUp() {
-    const UIManager* ui = UIManager::Instance;
-    if (!ui) return;
+    const UIManager& ui = Scene().Get<UIManager>();
     const auto up = [](const engine::GameObject* screen) { return screen && screen->activeSelf(); };
     const bool done = Runner().RunUntil(
         [&] {
-          return !up(ui->introUI) && (m_Gm->tutorialPlay || up(ui->titleUI) || up(ui->noticeUI));
+          return !up(ui.introUI) && (m_Gm->tutorialPlay || up(ui.titleUI) || up(ui.noticeUI));
         },
         kStartUpLimit);
     if (!done) m_Events.push_back("start-up: the title screen never came up");
@@ -366,11 +363,10 @@ class Simulation {
   // button (the manager's login directly while the scene has no such button); runs until the
   // login has ended and the intro cover is down.
   void Login(bool guest) {
-    const UIManager* ui = UIManager::Instance;
-    BackendManager* manager = BackendManager::Instance;
-    if (!manager) return;
-    if (ui && ui->loginUI && !ui->loginUI->activeSelf()) Press("TitleUI.Rank", std::nullopt);
-    if (ui && ui->loginUI && !ui->loginUI->activeSelf()) {
+    const UIManager& ui = Scene().Get<UIManager>();
+    BackendManager& manager = Scene().Get<BackendManager>();
+    if (ui.loginUI && !ui.loginUI->activeSelf()) Press("TitleUI.Rank", std::nullopt);
+    if (ui.loginUI && !ui.loginUI->activeSelf()) {
       m_Events.push_back("login: the login screen did not open");
       return;
     }
@@ -379,27 +375,26 @@ class Simulation {
       Press(handler, std::nullopt);
     } else {
       if (guest)
-        manager->GuestLogin();
+        manager.GuestLogin();
       else
-        manager->SignInGameServices();
+        manager.SignInGameServices();
       Runner().Tick();
     }
     WaitForLogin("login");
   }
 
   void WaitForLogin(const std::string& what) {
-    const UIManager* ui = UIManager::Instance;
-    const BackendManager* manager = BackendManager::Instance;
+    const UIManager& ui = Scene().Get<UIManager>();
+    const BackendManager& manager = Scene().Get<BackendManager>();
     const bool done = Runner().RunUntil(
-        [&] { return manager->EndLogin() && !(ui && ui->introUI && ui->introUI->activeSelf()); }, kStartUpLimit);
+        [&] { return manager.EndLogin() && !(ui.introUI && ui.introUI->activeSelf()); }, kStartUpLimit);
     if (!done) m_Events.push_back(what + ": the login never ended");
   }
 
   // The avatar screen's nickname input emptied, focused and `text` typed into it through the
   // ordinary text input (its character limit applies).
   void TypeNickname(const std::string& text) {
-    AvatarUI* avatar = AvatarUI::Instance;
-    engine::InputField* field = avatar ? avatar->nicknameIntput : nullptr;
+    engine::InputField* field = Scene().Get<AvatarUI>().nicknameIntput;
     if (!field || !field->gameObject()->activeInHierarchy()) {
       m_Events.push_back("nickname: the avatar screen is not shown");
       return;
@@ -636,16 +631,19 @@ class Simulation {
   // A new game as autoplay starts one: the stored game cleared, the boost offer's play taken.
   void StartAutoplayGame() {
     StartGame();
-    if (UIManager::Instance && UIManager::Instance->boostUI && UIManager::Instance->boostUI->activeSelf())
-      Press("BoostUI.Play", std::nullopt);
+    TakeBoostPlay();
+  }
+
+  // The boost offer's play, when the new game opened the offer.
+  void TakeBoostPlay() {
+    const UIManager& ui = Scene().Get<UIManager>();
+    if (ui.boostUI && ui.boostUI->activeSelf()) Press("BoostUI.Play", std::nullopt);
   }
 
   // The stored counters that only grow while autoplay plays.
   json Counters() const {
-    const GameDataManager* data = GameDataManager::Instance;
     json collection = json::array();
-    if (data)
-      for (int n : data->recordData.collection) collection.push_back(n);
+    for (int n : Scene().Get<GameDataManager>().recordData.collection) collection.push_back(n);
     const BoardServices& services = BoardServices::Of(m_Gm->scene());
     return {{"bestScore", services.BestScore()}, {"coins", services.Coins()}, {"collection", collection}};
   }
@@ -719,26 +717,23 @@ class Simulation {
         TapCell(step.index);
         break;
       case Step::Kind::Item:
-        if (ItemScreens::Instance) {
-          if (step.hammer)
-            ItemScreens::Instance->HammerButton();
-          else
-            ItemScreens::Instance->NumberButton();
-        }
+        if (step.hammer)
+          Scene().Get<ItemScreens>().HammerButton();
+        else
+          Scene().Get<ItemScreens>().NumberButton();
         Runner().Tick();
         break;
       case Step::Kind::ChangeNumber:
         // The number choice's pick for the block the last tap handed it (nothing without one).
-        if (ItemScreens::Instance && ItemScreens::Instance->numberTarget())
-          m_Gm->ChangeNumber(ItemScreens::Instance->numberTarget(), step.level);
+        if (auto* target = Scene().Get<ItemScreens>().numberTarget()) m_Gm->ChangeNumber(target, step.level);
         Runner().Tick();
         break;
       case Step::Kind::TapContinue:
-        // The overlay's own control when the scene has one; the items' record otherwise.
-        if (UIManager::Instance && UIManager::Instance->continueUI) {
+        // The overlay's own control when the stack has one; the items' record otherwise.
+        if (Scene().Get<UIManager>().continueUI) {
           Press("GameUI.TapContinue", std::nullopt);
         } else {
-          if (ItemScreens::Instance) ItemScreens::Instance->TapContinue();
+          Scene().Get<ItemScreens>().TapContinue();
           Runner().Tick();
         }
         break;
@@ -784,7 +779,7 @@ class Simulation {
         break;
       case Step::Kind::RewardedAds:
         m_RewardedAds = step.on;
-        if (AdManager::Instance) AdManager::Instance->SetRewardedAvailable(step.on);
+        Scene().Get<AdManager>().SetRewardedAvailable(step.on);
         break;
     }
   }
@@ -802,10 +797,9 @@ class Simulation {
   // reward check) and the player's own entry; runs until their replies (and a reward's further
   // reads) have been handled.
   void OpenLobbyReads() {
-    if (BackendManager* manager = BackendManager::Instance) {
-      manager->GetTmLeaderboard();
-      manager->GetMyTM();
-    }
+    BackendManager& manager = Scene().Get<BackendManager>();
+    manager.GetTmLeaderboard();
+    manager.GetMyTM();
     Runner().RunSeconds(kLobbyReadSeconds);
   }
 
@@ -816,8 +810,7 @@ class Simulation {
     m_Gm->m_Mode = GameMode::TOURNAMENT;
     m_Gm->round = round;
     m_Gm->GameStart();
-    if (UIManager::Instance && UIManager::Instance->boostUI && UIManager::Instance->boostUI->activeSelf())
-      Press("BoostUI.Play", std::nullopt);
+    TakeBoostPlay();
     Runner().Tick();
   }
 
@@ -825,6 +818,8 @@ class Simulation {
 
   engine::HeadlessRunner& Runner() { return *m_Runner; }
   const engine::HeadlessRunner& Runner() const { return *m_Runner; }
+  // The scene of the current run; its registry holds every part the app builds.
+  engine::Scene& Scene() const { return m_Runner->scene(); }
 
   const Scenario& m_Scenario;
   std::string m_DataDir;

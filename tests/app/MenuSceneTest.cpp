@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ScreensScene.h"
 #include "app/screens/ScreenTable.h"
 #include "data/GameDataManager.h"
 #include "online/BackendManager.h"
@@ -13,9 +14,7 @@
 #include "platform/HeadlessRunner.h"
 #include "platform/Log.h"
 #include "screens/ItemShopUI.h"
-#include "screens/MenuBindings.h"
 #include "fakes/FakeHud.h"
-#include "screens/ScreenLinks.h"
 #include "screens/SettingUI.h"
 #include "screens/TitleUI.h"
 #include "screens/UIExtension.h"
@@ -42,10 +41,10 @@ struct MenuScene : ::testing::Test {
     engine::Scene& scene = runner.scene();
     scene.Provide<Hud>(hud);
     auto* managers = scene.CreateObject("Managers");
-    managers->AddComponent<GameDataManager>();
-    managers->AddComponent<GameSettingManager>();
+    auto* data = managers->AddComponent<GameDataManager>();
+    auto* settings = managers->AddComponent<GameSettingManager>();
     managers->AddComponent<SequenceManager>();
-    managers->AddComponent<BackendManager>();
+    auto* backend = managers->AddComponent<BackendManager>();
     managers->AddComponent<AdManager>();
     managers->AddComponent<LanguageManager>();
     managers->AddComponent<SoundManager>();  // no sources: effects are only recorded
@@ -54,9 +53,9 @@ struct MenuScene : ::testing::Test {
     ui = scene.CreateObject("UIManager")->AddComponent<UIManager>();
     // The menu screens of the table only, with the screen stack's Back actions.
     for (const app::ScreenEntry& entry : app::ScreenTable())
-      if (entry.build && kMenu.count(entry.id)) ui->SetScreen(entry.id, entry.build(scene, canvas));
+      if (entry.build && kMenu.count(entry.id)) ui->SetScreen(entry.id, entry.build(scene, canvas, *ui));
     app::BindScreenStack(*ui);
-    BindMenuScreenLinks(ScreenLinks::Of(scene));
+    app::WireScreens(*ui, *data, *backend, *settings);
     runner.Boot();
     runner.Tick();
   }

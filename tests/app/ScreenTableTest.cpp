@@ -187,7 +187,7 @@ TEST(MenuBackground, EveryPopUpFromTheTitleLiesOverTheTitle) {
     SCOPED_TRACE(c.what);
     Scene s(true);
     s.runner.RunSeconds(0.6f);
-    app::shots::CloseWeekly();  // the first launch's weekly reward lies over the title
+    app::shots::CloseWeekly(s.runner.scene());  // the first launch's weekly reward lies over the title
     ASSERT_TRUE(TitleUI::Instance && TitleUI::Instance->TitleUIActivate());
     ASSERT_EQ(UIManager::Instance->Peek(), UIManager::kTitleUI);
     (TitleUI::Instance->*c.press)();

@@ -31,7 +31,6 @@ struct Lobby : BackendViews {
   std::vector<TmRow> rows;
   int myRankSets = 0;
   void TmLeaderboardRows(const std::vector<TmRow>& r) override { rows = r; }
-  void TmMyRankSet() override { ++myRankSets; }
   int rewardShown = 0, trophies = 0;
   void TmRewardShow() override { ++rewardShown; }
   void TmRewardMyTrophy(int trophy) override { trophies += trophy; }
@@ -76,6 +75,7 @@ struct TournamentFixture : ::testing::Test {
   BackendClient client{embedded};
   MemoryPreferenceStore prefs;
   Lobby lobby;
+  TournamentSession::Following rankFollowing;  // the lobby's MyRankSet, counted
   std::unique_ptr<HeadlessRunner> runner;
   GameDataManager* data = nullptr;
   BackendManager* manager = nullptr;
@@ -88,6 +88,9 @@ struct TournamentFixture : ::testing::Test {
     data = managers->AddComponent<GameDataManager>();
     manager = managers->AddComponent<BackendManager>();
     manager->backend = &client;
+    rankFollowing = manager->tournament.Follow([this](TournamentSession::Change change) {
+      if (change == TournamentSession::Change::Rank) ++lobby.myRankSets;
+    });
     runner->Boot();
     manager->GuestLogin();
     ASSERT_TRUE(RunUntil([&] { return manager->EndLogin(); }));

@@ -3,12 +3,18 @@
 #include <functional>
 
 #include "data/EncDec.h"
+#include "screens/CoinsShown.h"
 #include "screens/GameScreensFixture.h"
-#include "screens/ScreenLinks.h"
 
 namespace {
 
 using CoinsAndAds = GameScreens;
+
+// The item shop under the coin shop, as the coin shop sees it.
+struct RecordedShop : CoinsShown {
+  Names* calls = nullptr;
+  void ShowCoins() override { calls->push_back("ItemShopUI.Init2"); }
+};
 
 TEST_F(CoinsAndAds, FreeCoinsGoThroughTheEconomyOncePerOpening) {
   SetCoins(40);
@@ -50,7 +56,9 @@ TEST_F(CoinsAndAds, ClosingTheCoinScreenRefreshesTheScreenUnderIt) {
   ui->uiList.clear();
   calls.clear();
   Open(ui->itemShopUI);
-  ScreenLinks::Of(scene()).itemShopUIInit2 = Record("ItemShopUI.Init2");
+  RecordedShop itemShop;
+  itemShop.calls = &calls;
+  coinShop->Wire({*ui, *data, scene().Get<BackendManager>()}, {&itemShop, nullptr});
   Open(ui->coinShopUI);
   coinShop->Exit();
   EXPECT_EQ(calls, (Names{"Sfx Button Exit", "ItemShopUI.Init2"}));

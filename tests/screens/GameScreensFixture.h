@@ -28,6 +28,7 @@
 #include "screens/ReviveUI.h"
 #include "screens/RewardUI.h"
 #include "screens/ScreenParts.h"
+#include "screens/TitleAccountOnManagers.h"
 #include "screens/TitleUI.h"
 #include "screens/UIExtension.h"
 #include "screens/UIManager.h"
@@ -47,6 +48,7 @@ struct FakeGame : GameControl {
   int score = 0, reviveCount = 0, bestScoreInit = 0;
   bool nextBlock = false, bestScoreFlag = false, collectionFlag = false, showAd = true;
   Names* calls = nullptr;
+  UIManager* ui = nullptr;  // the revive's tap-to-continue overlay opens on it
 
   void Call(const std::string& name) {
     if (calls) calls->push_back(name);
@@ -86,7 +88,7 @@ struct FakeGame : GameControl {
     state = GameState::PAUSE;
     previous = GameState::SHOOT;
     ++reviveCount;
-    ScreenParts::OpenContinueOverlay();
+    ui->Open(ScreenId::Continue);
   }
   void SaveProgress() override { Call("SaveProgress"); }
   void ShowAdDelay() override {
@@ -104,7 +106,7 @@ struct GameScreens : ::testing::Test {
     auto* backend = scene.CreateObject("BackendManager")->AddComponent<BackendManager>();
     progress = scene.CreateObject("GameProgressManager")->AddComponent<GameProgressManager>();
     scene.CreateObject("SequenceManager")->AddComponent<SequenceManager>();
-    scene.CreateObject("GameSettingManager")->AddComponent<GameSettingManager>();
+    auto* settings = scene.CreateObject("GameSettingManager")->AddComponent<GameSettingManager>();
     ads = scene.CreateObject("AdManager")->AddComponent<AdManager>();
 
     ui->titleUI = Screen("TitleUI");
@@ -118,6 +120,7 @@ struct GameScreens : ::testing::Test {
 
     ui->pauseUI = Screen("PauseUI");
     pause = ui->pauseUI->AddComponent<PauseUI>();
+    pause->Wire({*ui, *settings});
     pause->Lock = Part(ui->pauseUI, "Lock");
     pause->sfxBtn = SwitchButton(ui->pauseUI, "Sfx");
     pause->sfxImg = {"sfx/on", "sfx/on-pressed", "sfx/off", "sfx/off-pressed"};
@@ -148,6 +151,7 @@ struct GameScreens : ::testing::Test {
 
     ui->rewardUI = Screen("RewardUI");
     reward = ui->rewardUI->AddComponent<RewardUI>();
+    reward->Wire({*ui, *data, *backend});
     reward->bestScore = Part(ui->rewardUI, "BestScore");
     reward->crownRectTran = &Part(reward->bestScore, "Crown")->transform();
     reward->bestScoreTxt = Label(reward->bestScore, "Score");
@@ -182,10 +186,12 @@ struct GameScreens : ::testing::Test {
     coinShop->scrollTrns = &Part(ui->coinShopUI, "Content")->transform();
 
     record = ui->recordUI->AddComponent<RecordUI>();
+    record->Wire({*ui, *data, *backend});
     record->playTxt = Label(ui->recordUI, "Play");
     record->coinTxt = Label(ui->recordUI, "Coin");
 
     game.calls = &calls;
+    game.ui = ui;
     scene.Provide<GameControl>(game);
     sounds.calls = &calls;
     sounds.prefix = "Sfx ";
@@ -197,6 +203,9 @@ struct GameScreens : ::testing::Test {
     titleInit->name = "TitleUI.Init";
     // Behind the recorded Init: the records' return sets its activation.
     title = ui->titleUI->AddComponent<TitleUI>();
+    auto* account = ui->gameObject()->AddComponent<TitleAccountOnManagers>();
+    account->Wire({*ui, *data, *backend});
+    title->Wire({*ui, *data, *backend}, *account);
 
     runner.Boot();
     runner.Tick();

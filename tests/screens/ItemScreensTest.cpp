@@ -31,6 +31,7 @@ struct Items : menu_test::MenuFixture {
   void AddScreens() override {
     ui->itemInfoUI = Screen("ItemInfoUI");
     info = ui->itemInfoUI->AddComponent<ItemInfoUI>();
+    info->Wire({*ui});
     info->iconImg = scene().CreateObject("Icon", ui->itemInfoUI)->AddComponent<engine::Image>();
     info->iconImgs = {"icon/hammer", "icon/changer"};
     for (auto label : {&ItemInfoUI::nameTmp, &ItemInfoUI::infoTmp}) {
@@ -50,6 +51,7 @@ struct Items : menu_test::MenuFixture {
     }
     ui->itemShopUI = Screen("ItemShopUI");
     shop = ui->itemShopUI->AddComponent<ItemShopUI>();
+    shop->Wire({*ui, *data, *backendManager});
     shop->coinTxt = Label(ui->itemShopUI, "CoinTxt");
     shop->hammerTxt = Label(ui->itemShopUI, "HammerTxt");
     shop->numberTxt = Label(ui->itemShopUI, "NumberTxt");

@@ -21,10 +21,9 @@
 #include "screens/IntroUI.h"
 #include "screens/online/LoginUI.h"
 #include "screens/MenuGameControl.h"
-#include "screens/MenuLinks.h"
 #include "screens/NumberTarget.h"
-#include "screens/ScreenLinks.h"
 #include "screens/SettingUI.h"
+#include "screens/TitleAccount.h"
 #include "screens/TitleUI.h"
 #include "screens/UIExtension.h"
 #include "screens/UIManager.h"
@@ -68,6 +67,21 @@ struct FakeGame : MenuGameControl {
   void SetBlocksTouchable(bool on) override { blocksTouchable = on; }
 };
 
+// Records the account's and records' operations; the avatar offer and the link as the tests set
+// them.
+struct FakeAccount : TitleAccount {
+  Names* calls = nullptr;
+  bool changeNick = false;
+  bool linkOffered = false;
+  bool canLink = false;
+  void CheckWeekendReward() override { calls->push_back("GameDataManager.CheckWeekendReward"); }
+  bool ChangeNick() const override { return changeNick; }
+  void SetChangeNick() override { changeNick = true; }
+  bool LinkOffered() const override { return linkOffered; }
+  bool CanLinkGameServices() const override { return canLink; }
+  void LinkGameServices() override { calls->push_back("BackendManager.LinkGameServices"); }
+};
+
 struct MenuFixture : ::testing::Test {
   engine::MemoryPreferenceStore prefs;
   FakeSounds soundService;
@@ -85,7 +99,8 @@ struct MenuFixture : ::testing::Test {
   SettingUI* setting = nullptr;
   LoginUI* login = nullptr;
   FakeGame game;
-  Names calls;   // links and controller calls, in order
+  FakeAccount account;
+  Names calls;   // account and controller calls, in order
   Names sounds;  // effects asked for
 
   engine::Scene& scene() { return runner->scene(); }
@@ -115,6 +130,8 @@ struct MenuFixture : ::testing::Test {
     ui = scene().CreateObject("UIManager")->AddComponent<UIManager>();
     ui->titleUI = Screen("TitleUI");
     title = ui->titleUI->AddComponent<TitleUI>();
+    account.calls = &calls;
+    title->Wire({*ui, *data, *backendManager}, account);
     for (const char* part :
          {"RankObj", "BestScoreObj", "DailyPs", "LinkBtn", "Loading", "TournamentBtn", "CoinObj", "DailyBtn"})
       scene().CreateObject(part, ui->titleUI);
@@ -134,6 +151,7 @@ struct MenuFixture : ::testing::Test {
     ui->introUI->AddComponent<IntroUI>();
     ui->settingUI = Screen("SettingUI");
     setting = ui->settingUI->AddComponent<SettingUI>();
+    setting->Wire({*ui, *settings});
     setting->pushBtn = Switch("PushBtn");
     setting->sfxBtn = Switch("SfxBtn");
     setting->bgmBtn = Switch("BgmBtn");
@@ -158,13 +176,9 @@ struct MenuFixture : ::testing::Test {
       init->calls = &calls;
       init->name = name;
     }
-    ui->exitUI->AddComponent<ExitUI>();
+    ui->exitUI->AddComponent<ExitUI>()->Wire({*ui});
     ui->nativeAdUI0 = scene().CreateObject("NativeAd", canvas);
 
-    MenuLinks& links = MenuLinks::Of(scene());
-    links.checkWeekendReward = Record("GameDataManager.CheckWeekendReward");
-    links.changeNick = [this] { return changeNick; };
-    links.setChangeNick = [this] { changeNick = true; };
     AddScreens();
     runner->Boot();
     runner->Tick();
@@ -186,10 +200,6 @@ struct MenuFixture : ::testing::Test {
     o->AddComponent<engine::Button>();
     return o;
   }
-  MenuLinks::Action Record(const std::string& call) {
-    return [this, call] { calls.push_back(call); };
-  }
-  bool changeNick = false;
 };
 
 }  // namespace menu_test

@@ -10,7 +10,6 @@
 #include "app/screens/ScreenTable.h"
 #include "platform/OpenLink.h"
 #include "data/DailyCount.h"
-#include "screens/MenuBindings.h"
 #include "screens/MenuFixture.h"
 
 using menu_test::Names;
@@ -128,7 +127,7 @@ TEST_F(Title, FirstTournamentVisitAlsoOffersTheAvatarAndHelpScreens) {
   title->Tournament();
   EXPECT_EQ(ui->uiList, (Names{"TournamentUI", "AvatarUI", "HelpUI"}));
   EXPECT_EQ(calls, (Names{"TournamentUI.Init", "AvatarUI.Init"}));
-  EXPECT_TRUE(changeNick);
+  EXPECT_TRUE(account.changeNick);
 
   for (const char* name : {"HelpUI", "AvatarUI", "TournamentUI"}) ui->Pop(name);
   UIExtension::ActivateUI(ui->titleUI);
@@ -254,7 +253,7 @@ TEST_F(Title, WaitingPushGiftIsOfferedWhenTheTitleBecomesFree) {
 TEST_F(Title, LinkWithoutAnAccountLinkLeavesNoLoadingCoverBehind) {
   title->Link();
   EXPECT_FALSE(title->loading->activeSelf());
-  MenuLinks::Of(scene()).linkGameServices = Record("BackendManager.LinkGameServices");
+  account.canLink = true;
   title->Link();
   EXPECT_TRUE(title->loading->activeSelf());
   EXPECT_EQ(calls, (Names{"BackendManager.LinkGameServices"}));
@@ -293,7 +292,6 @@ TEST_F(Title, BackKeyOnTheMenuScreens) {
   EXPECT_EQ(ui->uiList, (Names{"ExitUI"}));
 
   // Staying brings the title back initialised.
-  BindMenuScreenLinks(ScreenLinks::Of(scene()));
   title->tournamentBtn->SetActive(true);
   runner->PressBack();
   EXPECT_EQ(ui->uiList, (Names{"TitleUI"}));

@@ -28,6 +28,7 @@ struct ScreenStack : ::testing::Test {
     ui->pauseUI = Screen("PauseUI");
     ui->exitUI = Screen("ExitUI");
     exit = ui->exitUI->AddComponent<ExitUI>();
+    exit->Wire({*ui});
     ui->nativeAdUI0 = scene.CreateObject("NativeAd", canvas);
 
     auto* titleInit = ui->titleUI->AddComponent<FakeScreenInit>();

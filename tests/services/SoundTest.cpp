@@ -24,8 +24,9 @@ struct SoundFixture : ::testing::Test {
     runner.reset();
     runner = std::make_unique<HeadlessRunner>(&prefs);
     auto* managers = runner->scene().CreateObject("Managers");
-    managers->AddComponent<GameSettingManager>();
+    auto* settings = managers->AddComponent<GameSettingManager>();
     sound = managers->AddComponent<SoundManager>();
+    sound->settings = settings;
     sound->bgmSource = runner->scene().CreateObject("Bgm")->AddComponent<AudioSource>();
     sound->bgmSource->clip = "Music";
     sound->sfxSource = runner->scene().CreateObject("Sfx")->AddComponent<AudioSource>();

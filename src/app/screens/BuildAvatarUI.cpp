@@ -32,7 +32,7 @@ void AvatarToggle(GameObject* grid, AvatarUI* avatar, int index) {
   const int col = index % kColumns, line = index / kColumns;
   const Vec2 pos{(static_cast<float>(col) - (kColumns - 1) / 2.0f) * kCell, -static_cast<float>(line) * kCell};
   engine::Button* b = ButtonNode(grid, "Avatar" + std::to_string(index), sp::Avatar(index), pos, {84, 84},
-                                 "AvatarUI.SelectToggle", On<AvatarUI, &AvatarUI::SelectToggle>(index), index);
+                                 "AvatarUI.SelectToggle", On(*avatar, &AvatarUI::SelectToggle, index), index);
   GameObject* mark = Make(b->gameObject(), "Toggle", {}, {96, 96});
   auto* toggle = mark->AddComponent<engine::Toggle>();
   toggle->graphic = Picture(mark, "ring", Color::Hex(colors::kRibbon));
@@ -54,17 +54,17 @@ void Nickname(GameObject* panel, AvatarUI* avatar) {
 
 }  // namespace
 
-GameObject* BuildAvatarUI(engine::Scene& scene, GameObject* parent) {
+GameObject* BuildAvatarUI(engine::Scene& scene, GameObject* parent, const UIManager&) {
   GameObject* screen = ScreenObject(scene, parent, UIManager::kAvatarUI);
   auto* avatar = screen->AddComponent<AvatarUI>();
-  GameObject* panel = MenuPopup(screen, {660, 1040}, "avatar", "AvatarUI.ClickChange", On<AvatarUI, &AvatarUI::ClickChange>());
+  GameObject* panel = MenuPopup(screen, {660, 1040}, "avatar", "AvatarUI.ClickChange", On(*avatar, &AvatarUI::ClickChange));
   Caption(panel, "Caption", "chooseAvatar", {0, 410}, {500, 44}, 30, kMenuInk);
   GameObject* grid = Make(panel, "Avatars", {0, 330}, {kCell * kColumns, kCell});
   avatar->toggleGroup = grid->AddComponent<engine::ToggleGroup>();
   for (int i = 0; i < sp::kAvatars; ++i) AvatarToggle(grid, avatar, i);
   Nickname(panel, avatar);
   CaptionButton(panel, "ChangeBtn", "button/green", {0, -420}, buttons::kPrimary, "ok", "AvatarUI.ClickChange",
-                On<AvatarUI, &AvatarUI::ClickChange>());
+                On(*avatar, &AvatarUI::ClickChange));
   // The first visit's help lies over it: one pop-up at a time.
   screen->AddComponent<CoveredBy>()->parts = {screen->Find("Dim"), panel};
   return screen;

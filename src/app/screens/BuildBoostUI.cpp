@@ -13,7 +13,7 @@ namespace app {
 using engine::Color;
 using namespace kit;
 
-engine::GameObject* BuildBoostUI(engine::Scene& scene, engine::GameObject* parent) {
+engine::GameObject* BuildBoostUI(engine::Scene& scene, engine::GameObject* parent, const UIManager&) {
   GameObject* o = ScreenObject(scene, parent, UIManager::kBoostUI);
   auto* ui = o->AddComponent<BoostUI>();
   GameObject* panel = Popup(o, "boostTitle", {0, 0}, {600, 700});

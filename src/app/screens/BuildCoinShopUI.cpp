@@ -13,7 +13,7 @@ namespace app {
 using engine::Color;
 using namespace kit;
 
-engine::GameObject* BuildCoinShopUI(engine::Scene& scene, engine::GameObject* parent) {
+engine::GameObject* BuildCoinShopUI(engine::Scene& scene, engine::GameObject* parent, const UIManager&) {
   GameObject* o = ScreenObject(scene, parent, UIManager::kCoinShopUI);
   auto* ui = o->AddComponent<CoinShopUI>();
   GameObject* panel = MenuPopup(o, {600, 560}, "coinShop", "CoinShopUI.Exit", [ui] { ui->Exit(); });

@@ -6,6 +6,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Sprites.h"
 #include "screens/GameUI.h"
+#include "screens/UIManager.h"
 
 namespace app {
 
@@ -13,12 +14,12 @@ using engine::Color;
 using namespace kit;
 
 // The tap-to-continue overlay: a light veil over the board that takes the whole screen's tap.
-engine::GameObject* BuildContinueUI(engine::Scene& scene, engine::GameObject* parent) {
+// The tap is the HUD's, built with the board before the screens.
+engine::GameObject* BuildContinueUI(engine::Scene& scene, engine::GameObject* parent, const UIManager& built) {
+  GameUI& hud = PartOf<GameUI>(built.Screen(ScreenId::Game));
   engine::GameObject* o = ScreenObject(scene, parent, "ContinueUI");
   Picture(o, "", Color::Hex(0x0B0F24, 0.45f), true);
-  BindButton(o, "GameUI.TapContinue", [] {
-    if (GameUI::Instance) GameUI::Instance->TapContinue();
-  });
+  BindButton(o, "GameUI.TapContinue", On(hud, &GameUI::TapContinue));
   PictureNode(o, "Hand", engine::sprites::Icon("hand"), {40, -60}, {150, 150});
   GameObject* band = Make(o, "Band", {0, 90}, {620, 110});
   Picture(band, "panel/pill", Color::Hex(colors::kHudPill, 0.9f));

@@ -48,18 +48,16 @@ GameObject* RewardStep(GameObject* parent, int index, const std::string& icon, c
   return tick;
 }
 
-DailyUI* Daily(engine::Scene& scene) {
-  engine::GameObject* o = scene.FindObject(UIManager::kDailyUI);
-  return o ? o->GetComponent<DailyUI>() : nullptr;
-}
+// The daily screen, built just before its pop-ups, which show its rewards and run its handlers.
+DailyUI& Daily(const UIManager& built) { return PartOf<DailyUI>(built.Screen(ScreenId::Daily)); }
 
 }  // namespace
 
-GameObject* BuildDailyUI(engine::Scene& scene, GameObject* parent) {
+GameObject* BuildDailyUI(engine::Scene& scene, GameObject* parent, const UIManager&) {
   GameObject* o = ScreenObject(scene, parent, UIManager::kDailyUI);
   AddMenuBackground(o);
   auto* ui = o->AddComponent<DailyUI>();
-  GameObject* panel = MenuPopup(o, {620, 880}, "dailyBonus", "DailyUI.Exit", On<DailyUI, &DailyUI::Exit>());
+  GameObject* panel = MenuPopup(o, {620, 880}, "dailyBonus", "DailyUI.Exit", On(*ui, &DailyUI::Exit));
   ui->hammerTxt = CountTile(panel, "Hammer", "hammer", {-190, 310});
   ui->numberTxt = CountTile(panel, "Changer", "changer", {0, 310});
   ui->coinTxt = CountTile(panel, "Coin", "coin", {190, 310});
@@ -75,7 +73,7 @@ GameObject* BuildDailyUI(engine::Scene& scene, GameObject* parent) {
   ui->slider = fill;
 
   ui->adBtn = CaptionButton(panel, "AdBtn", "button/green", {0, -250}, buttons::kPrimary, "watchAd", "DailyUI.AdBtn",
-                            On<DailyUI, &DailyUI::AdBtn>(), "ad")
+                            On(*ui, &DailyUI::AdBtn), "ad")
                   ->gameObject();
 
   GameObject* timer = Make(panel, "Timer", {0, -260}, {560, 220});
@@ -96,7 +94,8 @@ GameObject* BuildDailyUI(engine::Scene& scene, GameObject* parent) {
   return o;
 }
 
-GameObject* BuildDailyGetUI(engine::Scene& scene, GameObject* parent) {
+GameObject* BuildDailyGetUI(engine::Scene& scene, GameObject* parent, const UIManager& built) {
+  DailyUI& daily = Daily(built);
   GameObject* o = ScreenObject(scene, parent, UIManager::kDailyGetUI);
   GameObject* panel = Popup(o, "reward", {0, 0}, {520, 520});
   PictureNode(panel, "Glow", "glow", {0, 50}, {300, 300}, Color::Hex(0xFFD23F, 0.6f));
@@ -104,16 +103,15 @@ GameObject* BuildDailyGetUI(engine::Scene& scene, GameObject* parent) {
   engine::Text* amount = Label(panel, "RewardTxt", {0, -60}, {300, 56}, 44, kInk, 0);
   amount->SetText("x1");
   CaptionButton(panel, "Next", "button/green", {0, -175}, buttons::kPrimary, "ok", "DailyUI.NextBtn",
-                On<DailyUI, &DailyUI::NextBtn>());
-  if (DailyUI* ui = Daily(scene)) {
-    ui->rewardImg = picture;
-    ui->rewardImgRectTran = &picture->transform();
-    ui->rewardTxt = amount;
-  }
+                On(daily, &DailyUI::NextBtn));
+  daily.rewardImg = picture;
+  daily.rewardImgRectTran = &picture->transform();
+  daily.rewardTxt = amount;
   return o;
 }
 
-GameObject* BuildOneMoreUI(engine::Scene& scene, GameObject* parent) {
+GameObject* BuildOneMoreUI(engine::Scene& scene, GameObject* parent, const UIManager& built) {
+  DailyUI& daily = Daily(built);
   GameObject* o = ScreenObject(scene, parent, UIManager::kOneMoreUI);
   GameObject* panel = Popup(o, "dailyBonus", {0, 0}, {600, 460});
   PictureNode(panel, "Icon", sp::Icon("ad"), {0, 100}, {96, 96});
@@ -122,10 +120,10 @@ GameObject* BuildOneMoreUI(engine::Scene& scene, GameObject* parent) {
   TmpLocalization* loc = LocalisationOf(text);
   if (loc) loc->change = true;
   CaptionButton(panel, "Yes", "button/green", {-146, -150}, buttons::kPair, "watchAd", "DailyUI.AdBtn",
-                On<DailyUI, &DailyUI::AdBtn>(), "ad");
+                On(daily, &DailyUI::AdBtn), "ad");
   CaptionButton(panel, "No", "button/grey", {146, -150}, buttons::kPair, "no", "DailyUI.NoBtn",
-                On<DailyUI, &DailyUI::NoBtn>());
-  if (DailyUI* ui = Daily(scene)) ui->countTmp = loc;
+                On(daily, &DailyUI::NoBtn));
+  daily.countTmp = loc;
   return o;
 }
 

@@ -16,7 +16,7 @@ using namespace kit;
 // The quit confirmation. Back on the title moves the native-ad panel (its house panels until an
 // ad arrives) into it at (0, 148), so the question and the buttons sit in the lower half of the
 // panel.
-engine::GameObject* BuildExitUI(engine::Scene& scene, engine::GameObject* parent) {
+engine::GameObject* BuildExitUI(engine::Scene& scene, engine::GameObject* parent, const UIManager&) {
   GameObject* o = ScreenObject(scene, parent, UIManager::kExitUI);
   auto* ui = o->AddComponent<ExitUI>();
   AddMenuBackground(o);

@@ -64,13 +64,8 @@ void BuildShopRow(GameObject* panel, ItemShopUI* shop, const ShopRow& r) {
   const int counts[] = {1, 3, 10};
   for (int i = 0; i < 3; ++i) {
     const int n = counts[i];
-    const auto buy = r.buy;
     GameObject* offer = ButtonNode(row, "Buy" + std::to_string(n), "button/green", {-190.0f + 190 * i, -80},
-                                   {176, 130}, r.buyHandler,
-                                   [buy, n] {
-                                     if (ItemShopUI::Instance) (ItemShopUI::Instance->*buy)(n);
-                                   },
-                                   n)
+                                   {176, 130}, r.buyHandler, On(*shop, r.buy, n), n)
                             ->gameObject();
     Label(offer, "Count", {0, 28}, {150, 50}, 36, kWhite, 2)->SetText("x" + std::to_string(n));
     // The coin and its price centred as one, a fifth of the coin apart (digits are about 0.7 em
@@ -88,7 +83,7 @@ void BuildShopRow(GameObject* panel, ItemShopUI* shop, const ShopRow& r) {
 
 }  // namespace
 
-GameObject* BuildItemInfoUI(engine::Scene& scene, GameObject* parent) {
+GameObject* BuildItemInfoUI(engine::Scene& scene, GameObject* parent, const UIManager&) {
   // Over the HUD's top strip down to below the score, which it hides whole rather than cut in
   // two, and clear of the board's top row: the player picks a block on it. Hung from the top
   // edge as the HUD is.
@@ -104,14 +99,14 @@ GameObject* BuildItemInfoUI(engine::Scene& scene, GameObject* parent) {
   info->infoTmp = LocalisationOf(Caption(screen, "Info", "hammerInfo", {40, -26}, {460, 72}, 24, kMenuInk));
   info->infoTmp->change = true;
   // Inside the corner, clear of the screen's top edge.
-  CloseButton(screen, "ItemInfoUI.Exit", On<ItemInfoUI, &ItemInfoUI::Exit>())
+  CloseButton(screen, "ItemInfoUI.Exit", On(*info, &ItemInfoUI::Exit))
       ->gameObject()
       ->transform()
       .SetAnchoredPosition({kSize.x / 2 - 40, kSize.y / 2 - 40});
   return screen;
 }
 
-GameObject* BuildNumberSelectUI(engine::Scene& scene, GameObject* parent) {
+GameObject* BuildNumberSelectUI(engine::Scene& scene, GameObject* parent, const UIManager&) {
   GameObject* screen = Panel(scene, parent, UIManager::kNumberSelectUI, {}, {500, 130});
   auto* choice = screen->AddComponent<NumberSelectUI>();
   choice->selectImg = PictureNode(screen, "SelectImg", "ring", {}, {150, 150}, colors::kMenuGold)->gameObject();
@@ -119,7 +114,7 @@ GameObject* BuildNumberSelectUI(engine::Scene& scene, GameObject* parent) {
   for (int i = 0; i < 4; ++i) {
     GameObject* button = ButtonNode(screen, "ChangeBtn" + std::to_string(i), sp::Hex(i), {-180.0f + 120 * i, 0},
                                     {106, 92}, "NumberSelectUI.SelectNumber",
-                                    On<NumberSelectUI, &NumberSelectUI::SelectNumber>(i), i)
+                                    On(*choice, &NumberSelectUI::SelectNumber, i), i)
                              ->gameObject();
     Label(button, "Value", {}, {96, 56}, 32, palette::BlockTextColor(i), 1)->SetText(std::to_string(2 << i));
     choice->changeBtn[static_cast<size_t>(i)] = button;
@@ -127,25 +122,25 @@ GameObject* BuildNumberSelectUI(engine::Scene& scene, GameObject* parent) {
   return screen;
 }
 
-GameObject* BuildItemShopUI(engine::Scene& scene, GameObject* parent) {
+GameObject* BuildItemShopUI(engine::Scene& scene, GameObject* parent, const UIManager&) {
   GameObject* screen = ScreenObject(scene, parent, UIManager::kItemShopUI);
   auto* shop = screen->AddComponent<ItemShopUI>();
   GameObject* panel =
-      MenuPopup(screen, {660, 920}, "itemShop", "ItemShopUI.Exit", On<ItemShopUI, &ItemShopUI::Exit>());
+      MenuPopup(screen, {660, 920}, "itemShop", "ItemShopUI.Exit", On(*shop, &ItemShopUI::Exit));
   engine::Image* coins = PictureNode(panel, "Coins", "panel/pill", {0, 330}, {300, 72}, kMenuPill);
   PictureNode(coins->gameObject(), "Icon", sp::Icon("coin"), {-110, 0}, {56, 56});
   shop->coinTxt = Label(coins->gameObject(), "Value", {10, 0}, {170, 56}, 36, kWhite);
   shop->coinTxt->SetText("0");
   engine::Button* more = ButtonNode(coins->gameObject(), "More", "button/green", {130, 0}, {60, 60}, "ItemShopUI.Coin",
-                                    On<ItemShopUI, &ItemShopUI::Coin>());
+                                    On(*shop, &ItemShopUI::Coin));
   PictureNode(more->gameObject(), "Plus", sp::Icon("plus"), {}, {36, 36});
   const ShopRow rows[] = {
       {"Hammer", 110, "hammer", "colorHammer", &ItemShopUI::HammerPrice, "ItemShopUI.PurchaseHammer",
        &ItemShopUI::PurchaseHammer, "ItemShopUI.PurchaseFreeHammer",
-       On<ItemShopUI, &ItemShopUI::PurchaseFreeHammer>(), &ItemShopUI::hammerTxt, &ItemShopUI::freeHammer},
+       On(*shop, &ItemShopUI::PurchaseFreeHammer), &ItemShopUI::hammerTxt, &ItemShopUI::freeHammer},
       {"Number", -250, "changer", "numberChanger", &ItemShopUI::NumberPrice, "ItemShopUI.PurchaseNumber",
        &ItemShopUI::PurchaseNumber, "ItemShopUI.PurchaseFreeNumber",
-       On<ItemShopUI, &ItemShopUI::PurchaseFreeNumber>(), &ItemShopUI::numberTxt, &ItemShopUI::freeNumber},
+       On(*shop, &ItemShopUI::PurchaseFreeNumber), &ItemShopUI::numberTxt, &ItemShopUI::freeNumber},
   };
   for (const ShopRow& row : rows) BuildShopRow(panel, shop, row);
   return screen;

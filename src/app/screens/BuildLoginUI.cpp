@@ -18,19 +18,19 @@ using colors::kMenuPill;
 using colors::kMenuInk;
 
 // The login choice: what logging in gives, the two ways in, and the loading panel over them.
-GameObject* BuildLoginUI(engine::Scene& scene, GameObject* parent) {
+GameObject* BuildLoginUI(engine::Scene& scene, GameObject* parent, const UIManager&) {
   constexpr Vec2 kSize{600, 700};
   GameObject* screen = ScreenObject(scene, parent, UIManager::kLoginUI);
   auto* login = screen->AddComponent<LoginUI>();
   AddMenuBackground(screen);
-  GameObject* panel = MenuPopup(screen, kSize, "login", "LoginUI.Exit", On<LoginUI, &LoginUI::Exit>());
+  GameObject* panel = MenuPopup(screen, kSize, "login", "LoginUI.Exit", On(*login, &LoginUI::Exit));
   login->closeBtn = panel->Find("CloseBtn");
   PictureNode(panel, "Icon", sp::Icon("trophy"), {0, 185}, {128, 128});
   Caption(panel, "Info", "loginInfo", {0, 55}, {520, 110}, 34, kMenuInk);
   CaptionButton(panel, "GameServicesBtn", "button/green", {0, -75}, {470, 104}, "gameServicesLogin",
-                "LoginUI.GameServices", On<LoginUI, &LoginUI::GameServices>(), "play");
+                "LoginUI.GameServices", On(*login, &LoginUI::GameServices), "play");
   CaptionButton(panel, "GuestBtn", "button/blue", {0, -200}, {470, 104}, "guestLogin", "LoginUI.Guest",
-                On<LoginUI, &LoginUI::Guest>(), "home");
+                On(*login, &LoginUI::Guest), "home");
   Caption(panel, "GuestInfo", "guestInfo", {0, -290}, {500, 40}, 24, kMenuInk);
 
   // While a sign-in runs, a busy arc and its caption take the buttons' place (and their touches);

@@ -25,7 +25,7 @@ constexpr float kFlightSeconds = 0.6f;
 
 }  // namespace
 
-engine::GameObject* BuildNoticeUI(engine::Scene& scene, engine::GameObject* parent) {
+engine::GameObject* BuildNoticeUI(engine::Scene& scene, engine::GameObject* parent, const UIManager&) {
   GameObject* o = ScreenObject(scene, parent, UIManager::kNoticeUI);
   AddMenuBackground(o);
   auto* ui = o->AddComponent<NoticeUI>();

@@ -24,7 +24,7 @@ PauseUI::SwitchSprites SwitchPictures(const std::string& icon) {
 
 }  // namespace
 
-engine::GameObject* BuildPauseUI(engine::Scene& scene, engine::GameObject* parent) {
+engine::GameObject* BuildPauseUI(engine::Scene& scene, engine::GameObject* parent, const UIManager&) {
   GameObject* o = ScreenObject(scene, parent, UIManager::kPauseUI);
   auto* ui = o->AddComponent<PauseUI>();
   GameObject* panel = Popup(o, "pause", {0, 30}, {560, 700});

@@ -73,11 +73,11 @@ void MyRow(GameObject* panel, RankUI* rank) {
 
 }  // namespace
 
-GameObject* BuildRankUI(engine::Scene& scene, GameObject* parent) {
+GameObject* BuildRankUI(engine::Scene& scene, GameObject* parent, const UIManager&) {
   GameObject* screen = ScreenObject(scene, parent, UIManager::kRankUI);
   auto* rank = screen->AddComponent<RankUI>();
   AddMenuBackground(screen);
-  GameObject* panel = MenuPopup(screen, kPanelSize, "ranking", "RankUI.Exit", On<RankUI, &RankUI::Exit>());
+  GameObject* panel = MenuPopup(screen, kPanelSize, "ranking", "RankUI.Exit", On(*rank, &RankUI::Exit));
 
   GameObject* heading = Make(panel, "Heading", {0, kListY + kListSize.y / 2 + 30}, {kRowWidth, 40});
   const struct {

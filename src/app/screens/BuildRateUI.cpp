@@ -13,7 +13,7 @@ namespace app {
 using engine::Color;
 using namespace kit;
 
-engine::GameObject* BuildRateUI(engine::Scene& scene, engine::GameObject* parent) {
+engine::GameObject* BuildRateUI(engine::Scene& scene, engine::GameObject* parent, const UIManager&) {
   GameObject* o = ScreenObject(scene, parent, UIManager::kRateUI);
   auto* ui = o->AddComponent<RateUI>();
   GameObject* panel = Popup(o, "rateTitle", {0, 0}, {600, 560});

@@ -50,7 +50,7 @@ engine::Text* Collected(GameObject* panel, int k, Vec2 pos) {
 
 }  // namespace
 
-engine::GameObject* BuildRecordUI(engine::Scene& scene, engine::GameObject* parent) {
+engine::GameObject* BuildRecordUI(engine::Scene& scene, engine::GameObject* parent, const UIManager&) {
   GameObject* o = ScreenObject(scene, parent, UIManager::kRecordUI);
   auto* ui = o->AddComponent<RecordUI>();
   // Init places the pop-up at (0, -27), 540 x 550.

@@ -35,7 +35,7 @@ void BuildNativeAd(GameObject* panel, ResultUI* ui) {
 
 }  // namespace
 
-engine::GameObject* BuildResultUI(engine::Scene& scene, engine::GameObject* parent) {
+engine::GameObject* BuildResultUI(engine::Scene& scene, engine::GameObject* parent, const UIManager&) {
   GameObject* o = ScreenObject(scene, parent, UIManager::kResultUI);
   auto* ui = o->AddComponent<ResultUI>();
   // Taller than its content by the native-ad card at its foot; its foot stays clear of the banner.

@@ -13,7 +13,7 @@ namespace app {
 using engine::Color;
 using namespace kit;
 
-engine::GameObject* BuildReviveUI(engine::Scene& scene, engine::GameObject* parent) {
+engine::GameObject* BuildReviveUI(engine::Scene& scene, engine::GameObject* parent, const UIManager&) {
   GameObject* o = ScreenObject(scene, parent, UIManager::kReviveUI);
   auto* ui = o->AddComponent<ReviveUI>();
   GameObject* panel = Popup(o, "revive", {0, 0}, {580, 860});

@@ -17,7 +17,7 @@ using namespace kit;
 
 // The reward pop-up (not compared by name). The flying coin lands on the HUD's coin counter,
 // found by its place in the HUD when the HUD is already in the scene.
-engine::GameObject* BuildRewardUI(engine::Scene& scene, engine::GameObject* parent) {
+engine::GameObject* BuildRewardUI(engine::Scene& scene, engine::GameObject* parent, const UIManager& built) {
   GameObject* o = ScreenObject(scene, parent, "RewardUI");
   auto* ui = o->AddComponent<RewardUI>();
   GameObject* panel = Popup(o, "", {0, 0}, {600, 720});
@@ -68,7 +68,7 @@ engine::GameObject* BuildRewardUI(engine::Scene& scene, engine::GameObject* pare
   GameObject* coin = Make(o, "MoveCoin", {}, ui->coinSize);
   ui->moveCoin = Picture(coin, engine::sprites::Icon("coin"));
   coin->SetActive(false);
-  if (GameObject* hud = scene.FindObject(UIManager::kGameUI))
+  if (GameObject* hud = built.Screen(ScreenId::Game))
     if (GameObject* counter = hud->Find("g_coin/CoinIcon")) ui->coinArrivePoint = &counter->transform();
   return o;
 }

@@ -20,14 +20,14 @@ namespace {
 constexpr float kPanelY = -73;
 }  // namespace
 
-GameObject* BuildSettingUI(engine::Scene& scene, GameObject* parent) {
+GameObject* BuildSettingUI(engine::Scene& scene, GameObject* parent, const UIManager&) {
   GameObject* screen = ScreenObject(scene, parent, UIManager::kSettingUI);
   auto* setting = screen->AddComponent<SettingUI>();
   AddMenuBackground(screen);
   // The upper part, right under the ribbon, is the native-ad place's: 520 x 340 at
   // TitleUI::kSettingNativeAdPosition of the screen, so the panel sits low enough for its ribbon
   // to lie just above that place.
-  GameObject* panel = MenuPopup(screen, {600, 930}, "settings", "SettingUI.Exit", On<SettingUI, &SettingUI::Exit>());
+  GameObject* panel = MenuPopup(screen, {600, 930}, "settings", "SettingUI.Exit", On(*setting, &SettingUI::Exit));
   panel->transform().SetAnchoredPosition({0, kPanelY});
   const struct {
     const char* name;
@@ -38,13 +38,13 @@ GameObject* BuildSettingUI(engine::Scene& scene, GameObject* parent) {
     GameObject* SettingUI::*button;
     SettingUI::SwitchPictures SettingUI::*pictures;
   } rows[] = {
-      {"Push", "pushNotice", "bell", "SettingUI.Push", On<SettingUI, &SettingUI::Push>(), &SettingUI::pushBtn,
+      {"Push", "pushNotice", "bell", "SettingUI.Push", On(*setting, &SettingUI::Push), &SettingUI::pushBtn,
        &SettingUI::pushImg},
-      {"Sfx", "sound", "sound", "SettingUI.Sfx", On<SettingUI, &SettingUI::Sfx>(), &SettingUI::sfxBtn,
+      {"Sfx", "sound", "sound", "SettingUI.Sfx", On(*setting, &SettingUI::Sfx), &SettingUI::sfxBtn,
        &SettingUI::sfxImg},
-      {"Bgm", "music", "music", "SettingUI.Bgm", On<SettingUI, &SettingUI::Bgm>(), &SettingUI::bgmBtn,
+      {"Bgm", "music", "music", "SettingUI.Bgm", On(*setting, &SettingUI::Bgm), &SettingUI::bgmBtn,
        &SettingUI::bgmImg},
-      {"Vib", "vibration", "vibrate", "SettingUI.Vib", On<SettingUI, &SettingUI::Vib>(), &SettingUI::vibBtn,
+      {"Vib", "vibration", "vibrate", "SettingUI.Vib", On(*setting, &SettingUI::Vib), &SettingUI::vibBtn,
        &SettingUI::vibImg},
   };
   float y = -14;
@@ -68,8 +68,8 @@ GameObject* BuildSettingUI(engine::Scene& scene, GameObject* parent) {
     const char* handler;
     Action press;
   } pages[] = {
-      {"PrivacyBtn", -141, "privacy", "SettingUI.Privacy", On<SettingUI, &SettingUI::Privacy>()},
-      {"EulaBtn", 141, "terms", "SettingUI.Eula", On<SettingUI, &SettingUI::Eula>()},
+      {"PrivacyBtn", -141, "privacy", "SettingUI.Privacy", On(*setting, &SettingUI::Privacy)},
+      {"EulaBtn", 141, "terms", "SettingUI.Eula", On(*setting, &SettingUI::Eula)},
   };
   for (const auto& page : pages) {
     engine::Button* b = ButtonNode(panel, page.name, "button/blue", {page.x, -389}, {270, 80}, page.handler, page.press);

@@ -59,6 +59,8 @@ bool HasScreen(ScreenId id) {
 // pictures and captions in the same places, but no control, counter or handler of its own.
 void TitleFace(GameObject* screen, TitleUI* title) {
   const bool live = title != nullptr;
+  // The live screen's handler; the likeness's pictures run none.
+  auto press = [title](void (TitleUI::*handler)()) { return title ? On(*title, handler) : Action(); };
   // A control of the title: the live button, or its picture alone.
   auto control = [live](GameObject* parent, const std::string& name, const std::string& sprite, Vec2 pos, Vec2 size,
                         const std::string& handler, Action action) {
@@ -80,7 +82,7 @@ void TitleFace(GameObject* screen, TitleUI* title) {
   if (live) {
     title->coinTxt = Counter(screen, "CoinObj", {-200, 570}, "coin", &title->coinObj);
     GameObject* more = ButtonNode(title->coinObj, "More", "button/green", {112, 0}, {56, 56}, "TitleUI.Coin",
-                                  On<TitleUI, &TitleUI::Coin>())
+                                  press(&TitleUI::Coin))
                            ->gameObject();
     PictureNode(more, "Plus", sp::Icon("plus"), {}, {36, 36});
     title->rankTxt = Counter(screen, "RankObj", {200, 570}, "trophy", &title->rankObj);
@@ -93,13 +95,13 @@ void TitleFace(GameObject* screen, TitleUI* title) {
   // Under the play button lies the third native-ad place (app/NativePlaces.h); the bottom edge
   // is the banner's.
   GameObject* play = control(screen, "PlayBtn", "button/green", {0, 50}, {440, 150}, "TitleUI.Play",
-                             On<TitleUI, &TitleUI::Play>());
+                             press(&TitleUI::Play));
   PictureNode(play, "Icon", sp::Icon("play"), {-140, 4}, {70, 70});
   Caption(play, "Caption", "play", {30, 4}, {260, 90}, 64, kWhite, 2);
   if (live) {
     // The tournament's own button, hidden by every Init; the lobby is reached from the menu row.
     GameObject* tournament = ButtonNode(screen, "TournamentBtn", "button/orange", {0, -200}, {360, 100},
-                                        "TitleUI.Tournament", On<TitleUI, &TitleUI::Tournament>())
+                                        "TitleUI.Tournament", press(&TitleUI::Tournament))
                                  ->gameObject();
     Caption(tournament, "Caption", "tournament", {}, {300, 70}, 40, kWhite, 2);
     title->tournamentBtn = tournament;
@@ -111,31 +113,31 @@ void TitleFace(GameObject* screen, TitleUI* title) {
   const float rowLeft = hasDaily ? 0.0f : -100.0f, rowRight = hasDaily ? 200.0f : 100.0f;
   GameObject* dailyGroup = Make(screen, "Daily", {}, {});
   GameObject* daily = menuButton(dailyGroup, "DailyBtn", {-200, -215}, "button/purple", "gift", "dailyBonus",
-                                 "TitleUI.Daily", On<TitleUI, &TitleUI::Daily>());
+                                 "TitleUI.Daily", press(&TitleUI::Daily));
   dailyGroup->SetActive(hasDaily || live);
   if (live) {
     title->dailyBtn = dailyGroup;
     title->dailyPs = PictureNode(daily, "DailyPs", sp::Icon("star"), {56, 56}, {54, 54}, kMenuGold)->gameObject();
   }
   menuButton(screen, "TournamentMenuBtn", {rowLeft, -215}, "button/orange", "trophy", "tournament",
-             "TitleUI.Tournament", On<TitleUI, &TitleUI::Tournament>());
+             "TitleUI.Tournament", press(&TitleUI::Tournament));
   menuButton(screen, "RankBtn", {rowRight, -215}, "button/blue", "podium", "ranking", "TitleUI.Rank",
-             On<TitleUI, &TitleUI::Rank>());
+             press(&TitleUI::Rank));
   menuButton(screen, "CoinBtn", {-200, -420}, "button/yellow", "coin", "freeCoins", "TitleUI.Coin",
-             On<TitleUI, &TitleUI::Coin>());
+             press(&TitleUI::Coin));
   menuButton(screen, "RecordBtn", {0, -420}, "button/red", "star", "records", "TitleUI.Record",
-             On<TitleUI, &TitleUI::Record>());
+             press(&TitleUI::Record));
   menuButton(screen, "SettingBtn", {200, -420}, "button/grey", "gear", "settings", "TitleUI.Setting",
-             On<TitleUI, &TitleUI::Setting>());
+             press(&TitleUI::Setting));
   if (!live) return;
 
   GameObject* support = ButtonNode(screen, "SupportBtn", "panel/pill", {-220, 495}, {230, 60}, "TitleUI.CS",
-                                   On<TitleUI, &TitleUI::CS>())
+                                   press(&TitleUI::CS))
                             ->gameObject();
   support->GetComponent<engine::Image>()->color = kMenuPill;
   Caption(support, "Caption", "support", {}, {200, 50}, 28, kWhite);
   GameObject* link = ButtonNode(screen, "LinkBtn", "button/blue", {220, 495}, {230, 60}, "TitleUI.Link",
-                                On<TitleUI, &TitleUI::Link>())
+                                press(&TitleUI::Link))
                          ->gameObject();
   Caption(link, "Caption", "link", {}, {200, 50}, 28, kWhite);
   link->SetActive(false);
@@ -150,7 +152,7 @@ void TitleFace(GameObject* screen, TitleUI* title) {
 
 }  // namespace
 
-GameObject* BuildTitleUI(engine::Scene& scene, GameObject* parent) {
+GameObject* BuildTitleUI(engine::Scene& scene, GameObject* parent, const UIManager&) {
   GameObject* screen = ScreenObject(scene, parent, UIManager::kTitleUI);
   TitleFace(screen, screen->AddComponent<TitleUI>());
   return screen;
@@ -164,7 +166,7 @@ GameObject* BuildTitleLikeness(GameObject* parent) {
 }
 
 // The cover over everything while the app logs in.
-GameObject* BuildIntroUI(engine::Scene& scene, GameObject* parent) {
+GameObject* BuildIntroUI(engine::Scene& scene, GameObject* parent, const UIManager&) {
   GameObject* screen = ScreenObject(scene, parent, UIManager::kIntroUI);
   screen->AddComponent<IntroUI>();
   PictureNode(screen, "Background", "bg", {}, {}, kWhite, true)->transform().StretchToParent();

@@ -65,7 +65,7 @@ void MyRow(GameObject* panel, TournamentRewardUI* reward) {
 
 }  // namespace
 
-GameObject* BuildTournamentResult(engine::Scene& scene, GameObject* parent) {
+GameObject* BuildTournamentResult(engine::Scene& scene, GameObject* parent, const UIManager&) {
   GameObject* screen = ScreenObject(scene, parent, UIManager::kTournamentResult);
   auto* result = screen->AddComponent<TournamentResult>();
   GameObject* panel = Popup(screen, "roundResult", {0, 0}, {600, 760});
@@ -84,11 +84,11 @@ GameObject* BuildTournamentResult(engine::Scene& scene, GameObject* parent) {
   result->noteTmp->change = true;
   note->gameObject()->SetActive(false);
   CaptionButton(panel, "OkBtn", "button/green", {0, -290}, buttons::kPrimary, "ok", "TournamentResult.Ok",
-                On<TournamentResult, &TournamentResult::Ok>());
+                On(*result, &TournamentResult::Ok));
   return screen;
 }
 
-GameObject* BuildTournamentRewardUI(engine::Scene& scene, GameObject* parent) {
+GameObject* BuildTournamentRewardUI(engine::Scene& scene, GameObject* parent, const UIManager&) {
   GameObject* screen = ScreenObject(scene, parent, UIManager::kTournamentRewardUI);
   auto* reward = screen->AddComponent<TournamentRewardUI>();
   GameObject* panel = Popup(screen, "tournamentReward", {0, 0}, {640, 900});
@@ -97,7 +97,7 @@ GameObject* BuildTournamentRewardUI(engine::Scene& scene, GameObject* parent) {
   Caption(panel, "MyCaption", "myRank", {0, 20}, {400, 40}, 28, kMenuInk);
   MyRow(panel, reward);
   CaptionButton(panel, "OkBtn", "button/green", {0, -330}, buttons::kPrimary, "ok", "TournamentRewardUI.OkBtn",
-                On<TournamentRewardUI, &TournamentRewardUI::OkBtn>());
+                On(*reward, &TournamentRewardUI::OkBtn));
   return screen;
 }
 

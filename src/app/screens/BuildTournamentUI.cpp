@@ -11,7 +11,6 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Sprites.h"
-#include "screens/ScreenLinks.h"
 #include "screens/UIManager.h"
 #include "services/TmpLocalization.h"
 
@@ -70,12 +69,12 @@ void Profile(GameObject* panel, TournamentUI* lobby) {
   GameObject* row = Make(panel, "Profile", {0, 470}, {620, 110});
   Picture(row, "panel/small", Color::Hex(colors::kInset));
   engine::Button* avatar = ButtonNode(row, "AvatarBtn", sp::Avatar(0), {-250, 0}, {92, 92}, "TournamentUI.SelectAvatar",
-                                      On<TournamentUI, &TournamentUI::SelectAvatar>());
+                                      On(*lobby, &TournamentUI::SelectAvatar));
   lobby->myAvatarImg = avatar->gameObject()->GetComponent<engine::Image>();
   lobby->myLevelImg = PictureNode(row, "Level", sp::LevelIcon(0), {-162, 0}, {68, 68});
   lobby->myNameTxt = LeftLabel(row, "Name", {-26, 0}, {190, 50}, 32, kMenuInk);
   engine::Button* coin = ButtonNode(row, "CoinBtn", "panel/pill", {190, 0}, {220, 70}, "TournamentUI.Coin",
-                                    On<TournamentUI, &TournamentUI::Coin>());
+                                    On(*lobby, &TournamentUI::Coin));
   coin->gameObject()->GetComponent<engine::Image>()->color = kMenuPill;
   lobby->coinTxt = CoinAmount(coin->gameObject(), "Coin", {-14, 0}, 48, 30, Color::White());
   PictureNode(coin->gameObject(), "Plus", sp::Icon("plus"), {84, 0}, {40, 40});
@@ -142,12 +141,12 @@ void List(GameObject* panel, TournamentUI* lobby) {
 // Play (the next unplayed round) and, in its place once all three are played, the retry of the
 // weakest round after a rewarded ad, labelled with that round ("3R").
 void Buttons(GameObject* panel, TournamentUI* lobby) {
-  IconButton(panel, "HelpBtn", "info", {-256, -500}, {92, 92}, "TournamentUI.Help", On<TournamentUI, &TournamentUI::Help>());
+  IconButton(panel, "HelpBtn", "info", {-256, -500}, {92, 92}, "TournamentUI.Help", On(*lobby, &TournamentUI::Help));
   lobby->playBtn = CaptionButton(panel, "PlayBtn", "button/green", {30, -500}, {400, 104}, "play", "TournamentUI.Play",
-                                 On<TournamentUI, &TournamentUI::Play>(), "play")
+                                 On(*lobby, &TournamentUI::Play), "play")
                        ->gameObject();
   engine::Button* retry = ButtonNode(panel, "RetryBtn", "button/purple", {30, -500}, {400, 104}, "TournamentUI.Retry",
-                                     On<TournamentUI, &TournamentUI::Retry>());
+                                     On(*lobby, &TournamentUI::Retry));
   GameObject* r = retry->gameObject();
   PictureNode(r, "Icon", sp::Icon("ad"), {-140, 3}, {58, 58});
   Caption(r, "Text", "retry", {-10, 3}, {180, 70}, 36, Color::White(), 2)->wordWrap = false;
@@ -163,11 +162,11 @@ void Buttons(GameObject* panel, TournamentUI* lobby) {
 
 }  // namespace
 
-GameObject* BuildTournamentUI(engine::Scene& scene, GameObject* parent) {
+GameObject* BuildTournamentUI(engine::Scene& scene, GameObject* parent, const UIManager&) {
   GameObject* screen = ScreenObject(scene, parent, UIManager::kTournamentUI);
   auto* lobby = screen->AddComponent<TournamentUI>();
   GameObject* panel =
-      MenuPopup(screen, kPanelSize, "tournament", "TournamentUI.Home", On<TournamentUI, &TournamentUI::Home>());
+      MenuPopup(screen, kPanelSize, "tournament", "TournamentUI.Home", On(*lobby, &TournamentUI::Home));
   // Its foot stays clear of the banner's strip along the bottom edge (app/AdView.h).
   panel->transform().SetAnchoredPosition({0, kPanelY});
   Profile(panel, lobby);
@@ -176,19 +175,20 @@ GameObject* BuildTournamentUI(engine::Scene& scene, GameObject* parent) {
   MyRow(panel, lobby);
   List(panel, lobby);
   Buttons(panel, lobby);
-  ScreenLinks::Of(scene).tournamentUICoinReset = On<TournamentUI, &TournamentUI::CoinReset>();
   return screen;
 }
 
 // The help panel: how a tournament is played, and the one button back to the lobby.
-GameObject* BuildHelpUI(engine::Scene& scene, GameObject* parent) {
+GameObject* BuildHelpUI(engine::Scene& scene, GameObject* parent, const UIManager& built) {
+  // The lobby, built just before it, runs its button.
+  TournamentUI& lobby = PartOf<TournamentUI>(built.Screen(ScreenId::Tournament));
   GameObject* screen = ScreenObject(scene, parent, UIManager::kHelpUI);
-  GameObject* panel = MenuPopup(screen, {660, 720}, "help", "TournamentUI.HelpOk", On<TournamentUI, &TournamentUI::HelpOk>());
+  GameObject* panel = MenuPopup(screen, {660, 720}, "help", "TournamentUI.HelpOk", On(lobby, &TournamentUI::HelpOk));
   PictureNode(panel, "Icon", sp::Icon("trophy"), {0, 220}, {110, 110});
   // Wrapped at a size that reads rather than shrunk to fit on one line.
   Caption(panel, "Info", "tournamentHelp", {0, 10}, {570, 280}, 32, kMenuInk)->fontSizeMin = 28;
   CaptionButton(panel, "OkBtn", "button/green", {0, -250}, buttons::kPrimary, "ok", "TournamentUI.HelpOk",
-                On<TournamentUI, &TournamentUI::HelpOk>());
+                On(lobby, &TournamentUI::HelpOk));
   return screen;
 }
 

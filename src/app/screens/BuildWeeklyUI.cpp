@@ -69,7 +69,7 @@ WeeklyDay* DayCell(WeeklyUI& screen, GameObject* parent, int index, Vec2 pos, Ve
 
 }  // namespace
 
-GameObject* BuildWeeklyUI(engine::Scene& scene, GameObject* parent) {
+GameObject* BuildWeeklyUI(engine::Scene& scene, GameObject* parent, const UIManager&) {
   GameObject* o = ScreenObject(scene, parent, ScreenName(ScreenId::Weekly));
   auto* ui = o->AddComponent<WeeklyUI>();
   GameObject* panel = Popup(o, "weeklyReward", {0, -10}, {660, 1040});
@@ -92,9 +92,9 @@ GameObject* BuildWeeklyUI(engine::Scene& scene, GameObject* parent) {
   ui->weeklyDays[6] = DayCell(*ui, panel, 6, {0, -270}, {596, 190}, closed[2]);
 
   ui->openBtn = CaptionButton(panel, "GetBtn", "button/green", {0, -430}, buttons::kPrimary, "getReward",
-                              "WeeklyUI.GetButtonClick", On<WeeklyUI, &WeeklyUI::GetButtonClick>(), "gift");
+                              "WeeklyUI.GetButtonClick", On(*ui, &WeeklyUI::GetButtonClick), "gift");
   ui->closeBtn = CaptionButton(panel, "CloseBtn", "button/blue", {0, -430}, buttons::kPrimary, "close",
-                               "WeeklyUI.ExitButtonClick", On<WeeklyUI, &WeeklyUI::ExitButtonClick>());
+                               "WeeklyUI.ExitButtonClick", On(*ui, &WeeklyUI::ExitButtonClick));
   ui->closeBtn->gameObject()->SetActive(false);
 
   // The box plays over the whole screen, on a veil of its own that dims everything else (the

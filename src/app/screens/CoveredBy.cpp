@@ -6,7 +6,7 @@
 namespace app {
 
 void CoveredBy::Update() {
-  const engine::GameObject* top = UIManager::Instance ? UIManager::Instance->Screen(above) : nullptr;
+  const engine::GameObject* top = m_Stack.value().get().Screen(above);
   const bool covered = top && top->activeSelf();
   for (engine::GameObject* part : parts)
     if (part && part->activeSelf() == covered) part->SetActive(!covered);

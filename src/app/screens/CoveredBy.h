@@ -3,6 +3,8 @@
 // screen and the help over it): while that one is open, this one's backdrop and panel step out
 // of sight, so the player sees one pop-up at a time over the screen beneath, and they come back
 // as it closes. Only the pictures go: the screen stays open, on the stack, as it was.
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/Component.h"
@@ -11,6 +13,7 @@
 namespace engine {
 class GameObject;
 }
+class UIManager;
 
 namespace app {
 
@@ -18,7 +21,12 @@ class CoveredBy : public engine::Component {
  public:
   ScreenId above = ScreenId::Help;
   std::vector<engine::GameObject*> parts;  // the screen's "Dim" and "Panel"
+  // The stack that holds `above`: handed by the screen table once every screen is built.
+  void Wire(const UIManager& stack) { m_Stack.emplace(stack); }
   void Update() override;
+
+ private:
+  std::optional<std::reference_wrapper<const UIManager>> m_Stack;
 };
 
 }  // namespace app

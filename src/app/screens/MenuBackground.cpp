@@ -11,7 +11,7 @@ namespace app {
 void MenuBackground::OnEnable() {
   if (!picture) return;
   // The screen is switched on before it joins the stack: an empty stack means nothing lies under it.
-  const bool alone = UIManager::Instance && UIManager::Instance->uiList.empty();
+  const bool alone = m_Stack.value().get().uiList.empty();
   picture->SetActive(alone);
 }
 

@@ -43,39 +43,35 @@ BackendManager& Account(engine::Scene& scene, bool online) {
   BackendManager& backend = scene.Get<BackendManager>();
   backend.haveID = true;
   if (online) backend.loginState = LoginStates::OnLine;
-  if (GameDataManager* data = GameDataManager::Instance) data->pfData.name = "Vorrel";
+  scene.Get<GameDataManager>().pfData.name = "Vorrel";
   return backend;
 }
 
 }  // namespace
 
-bool Rank(bool filled) {
-  if (!TitleUI::Instance) return false;
-  engine::Scene& scene = engine::Scene::Live("RankUI screenshot");
+bool Rank(engine::Scene& scene, bool filled) {
   Account(scene, filled);
-  if (GameDataManager* data = GameDataManager::Instance) data->gameData.bestScore.SetInt(25600);
-  TitleUI::Instance->Rank();
-  if (!OnTop(ScreenId::Rank)) return false;
+  scene.Get<GameDataManager>().gameData.bestScore.SetInt(25600);
+  scene.Get<TitleUI>().Rank();
+  if (!OnTop(scene, ScreenId::Rank)) return false;
   if (filled) Fill(scene);
   return true;
 }
 
-bool RankFromHud() {
-  if (!InGame() || !GameUI::Instance) return false;
-  engine::Scene& scene = engine::Scene::Live("RankUI screenshot");
+bool RankFromHud(engine::Scene& scene) {
+  if (!InGame(scene)) return false;
   Account(scene, true);
-  GameUI::Instance->Rank();
-  if (!OnTop(ScreenId::Rank)) return false;
+  scene.Get<GameUI>().Rank();
+  if (!OnTop(scene, ScreenId::Rank)) return false;
   Fill(scene);
   return true;
 }
 
-bool Login(bool loading) {
-  if (!TitleUI::Instance) return false;
-  TitleUI::Instance->Rank();
-  if (!OnTop(ScreenId::Login)) return false;
+bool Login(engine::Scene& scene, bool loading) {
+  scene.Get<TitleUI>().Rank();
+  if (!OnTop(scene, ScreenId::Login)) return false;
   // The sign-in under way: the picture of it, not a login that ends before the frame is drawn.
-  if (loading && LoginUI::Instance) LoginUI::Instance->ShowLoading();
+  if (loading) scene.Get<LoginUI>().ShowLoading();
   return true;
 }
 

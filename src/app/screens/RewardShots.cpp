@@ -13,69 +13,63 @@ namespace {
 
 constexpr float kStep = 1.0f / 60.0f;
 
-DailyUI* OpenDaily() {
-  if (!TitleUI::Instance) return nullptr;
-  TitleUI::Instance->Daily();
-  return OnTop(ScreenId::Daily) ? DailyUI::Instance : nullptr;
+DailyUI* OpenDaily(engine::Scene& scene) {
+  scene.Get<TitleUI>().Daily();
+  return OnTop(scene, ScreenId::Daily) ? &scene.Get<DailyUI>() : nullptr;
 }
 
 }  // namespace
 
-void CloseWeekly() {
-  if (UIManager::Instance && UIManager::Instance->IsOpen(ScreenId::Weekly) && WeeklyUI::Instance)
-    WeeklyUI::Instance->ExitButtonClick();
+void CloseWeekly(engine::Scene& scene) {
+  if (scene.Get<UIManager>().IsOpen(ScreenId::Weekly)) scene.Get<WeeklyUI>().ExitButtonClick();
 }
 
-bool Daily(int rewards) {
-  DailyUI* daily = OpenDaily();
+bool Daily(engine::Scene& scene, int rewards) {
+  DailyUI* daily = OpenDaily(scene);
   if (!daily) return false;
   for (int i = 0; i < rewards; ++i) {
     daily->AdEvent();
     daily->NextBtn();
   }
-  if (UIManager::Instance->IsOpen(ScreenId::OneMore)) daily->NoBtn();
-  return OnTop(ScreenId::Daily);
+  if (scene.Get<UIManager>().IsOpen(ScreenId::OneMore)) daily->NoBtn();
+  return OnTop(scene, ScreenId::Daily);
 }
 
-bool DailyGet() {
-  DailyUI* daily = OpenDaily();
+bool DailyGet(engine::Scene& scene) {
+  DailyUI* daily = OpenDaily(scene);
   if (!daily) return false;
   daily->AdEvent();
-  return OnTop(ScreenId::DailyGet);
+  return OnTop(scene, ScreenId::DailyGet);
 }
 
-bool OneMore() {
-  DailyUI* daily = OpenDaily();
+bool OneMore(engine::Scene& scene) {
+  DailyUI* daily = OpenDaily(scene);
   if (!daily) return false;
   daily->AdEvent();
   daily->NextBtn();
-  return OnTop(ScreenId::OneMore);
+  return OnTop(scene, ScreenId::OneMore);
 }
 
-bool WeeklyChest() {
-  if (!Weekly(false) || !WeeklyUI::Instance) return false;
-  WeeklyUI::Instance->GetButtonClick();
-  return OnTop(ScreenId::Weekly);
+bool WeeklyChest(engine::Scene& scene) {
+  if (!Weekly(scene, false)) return false;
+  scene.Get<WeeklyUI>().GetButtonClick();
+  return OnTop(scene, ScreenId::Weekly);
 }
 
-bool Weekly(bool counting) {
-  UIManager* ui = UIManager::Instance;
-  GameDataManager* data = GameDataManager::Instance;
-  if (!ui || !data) return false;
-  if (!ui->IsOpen(ScreenId::Weekly)) {
-    if (!data->CheckWeekendReward()) return false;
-    ui->Open(ScreenId::Weekly);
+bool Weekly(engine::Scene& scene, bool counting) {
+  UIManager& ui = scene.Get<UIManager>();
+  if (!ui.IsOpen(ScreenId::Weekly)) {
+    if (!scene.Get<GameDataManager>().CheckWeekendReward()) return false;
+    ui.Open(ScreenId::Weekly);
   }
-  WeeklyUI* weekly = WeeklyUI::Instance;
-  if (!weekly) return false;
+  WeeklyUI& weekly = scene.Get<WeeklyUI>();
   if (counting) {
     // Collected, played on to the middle of the count-up and held there.
-    weekly->GetButtonClick();
-    engine::Scene& scene = engine::Scene::Live("the weekly screen's picture");
-    for (int frame = 0; frame < 600 && weekly->countsShown.size() < 5; ++frame) scene.Tick(kStep);
-    if (!weekly->HoldCount()) return false;
+    weekly.GetButtonClick();
+    for (int frame = 0; frame < 600 && weekly.countsShown.size() < 5; ++frame) scene.Tick(kStep);
+    if (!weekly.HoldCount()) return false;
   }
-  return OnTop(ScreenId::Weekly);
+  return OnTop(scene, ScreenId::Weekly);
 }
 
 }  // namespace app::shots

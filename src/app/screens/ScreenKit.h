@@ -10,7 +10,9 @@
 #include <optional>
 #include <string>
 
+#include "platform/GameObject.h"
 #include "platform/Math.h"
+#include "platform/Registry.h"
 
 namespace engine {
 class Button;
@@ -123,19 +125,30 @@ ScrollList MakeScrollList(GameObject* parent, Vec2 pos, Vec2 size);
 engine::Text* StatRow(GameObject* parent, const std::string& name, const std::string& key, Vec2 pos, float width,
                       const std::string& icon = "");
 
-// `Handler` of the live screen of class T, by the time the button is pressed (nothing while the
-// scene has none).
-template <class T, void (T::*Handler)()>
-Action On() {
-  return [] {
-    if (T::Instance) (T::Instance->*Handler)();
-  };
+// The component T of `screen`; nullptr without the screen, or for a stand-in object that a
+// partial scene (a test's) puts in a screen's place.
+template <class T>
+T* FindPartOf(const GameObject* screen) {
+  return screen ? screen->GetComponent<T>() : nullptr;
 }
-template <class T, void (T::*Handler)(int)>
-Action On(int arg) {
-  return [arg] {
-    if (T::Instance) (T::Instance->*Handler)(arg);
-  };
+// The component T of a screen the table has built (for a pop-up, the screen it belongs to). A
+// screen without one is a fault in the table: it is logged and stops the program.
+template <class T>
+T& PartOf(const GameObject* screen) {
+  T* part = FindPartOf<T>(screen);
+  if (!part) engine::Registry::Fault(engine::Registry::Name<T>() + " is not on a built screen");
+  return *part;
+}
+
+// `handler` of `screen`, the component the builder has just made (or one built before it): the
+// button's action holds the screen itself, which lives as long as the button does.
+template <class T>
+Action On(T& screen, void (T::*handler)()) {
+  return [&screen, handler] { (screen.*handler)(); };
+}
+template <class T>
+Action On(T& screen, void (T::*handler)(int), int arg) {
+  return [&screen, handler, arg] { (screen.*handler)(arg); };
 }
 
 }  // namespace app::kit

@@ -7,6 +7,7 @@
 #include "data/GameDataManager.h"
 #include "outreach/PluginManager.h"
 #include "platform/GameObject.h"
+#include "platform/Scene.h"
 #include "platform/ui/Graphic.h"
 #include "screens/BoostUI.h"
 #include "screens/GameUI.h"
@@ -34,9 +35,6 @@ const std::vector<BoardBlock> kBoard = {
 constexpr int kScore = 18432;
 constexpr int kBest = 25600;
 
-UIManager* Ui() { return UIManager::Instance; }
-GameManager* Game() { return GameManager::Instance; }
-
 std::string ShotName(const ScreenEntry& entry, const ScreenShot& shot) {
   std::string name = ScreenName(entry.id);
   if (shot.variant && *shot.variant) name += std::string(".") + shot.variant;
@@ -46,17 +44,19 @@ std::string ShotName(const ScreenEntry& entry, const ScreenShot& shot) {
 // The pictures show a player past the first game's lesson, with the title up (a first launch
 // plays the lesson instead): the lesson is ended, the game it starts cleared and every screen
 // closed but the title.
-void PastTheLesson() {
-  if (!Game()->tutorialPlay) return;
-  Game()->TutorialBtn();
-  Game()->ClearGame();
-  for (int guard = 0; guard < kScreenIdCount && !Ui()->Peek().empty(); ++guard) {
-    const std::optional<ScreenId> top = ScreenIdOf(Ui()->Peek());
+void PastTheLesson(engine::Scene& scene) {
+  GameManager& game = scene.Get<GameManager>();
+  UIManager& ui = scene.Get<UIManager>();
+  if (!game.tutorialPlay) return;
+  game.TutorialBtn();
+  game.ClearGame();
+  for (int guard = 0; guard < kScreenIdCount && !ui.Peek().empty(); ++guard) {
+    const std::optional<ScreenId> top = ScreenIdOf(ui.Peek());
     if (!top) break;
-    Ui()->Close(*top);
+    ui.Close(*top);
   }
-  Ui()->Open(ScreenId::Title);
-  if (TitleUI::Instance) TitleUI::Instance->Init();
+  ui.Open(ScreenId::Title);
+  scene.Get<TitleUI>().Init();
 }
 
 }  // namespace
@@ -68,174 +68,174 @@ std::vector<std::string> ShotScreens() {
   return names;
 }
 
-bool OpenScreenForShot(engine::Scene&, const std::string& name) {
-  if (!Ui() || !Game()) return false;
+bool OpenScreenForShot(engine::Scene& scene, const std::string& name) {
   for (const ScreenEntry& entry : ScreenTable())
     for (const ScreenShot& shot : entry.shots)
       if (ShotName(entry, shot) == name) {
-        if (!shot.lesson) PastTheLesson();
-        if (entry.id != ScreenId::Weekly) shots::CloseWeekly();
-        return shot.open();
+        if (!shot.lesson) PastTheLesson(scene);
+        if (entry.id != ScreenId::Weekly) shots::CloseWeekly(scene);
+        return shot.open(scene);
       }
   return false;
 }
 
 namespace shots {
 
-bool NewGame() {
-  if (!Ui() || !Game()) return false;
-  if (GameDataManager::Instance) GameDataManager::Instance->gameData.bestScore.SetInt(kBest);
-  Ui()->Close(ScreenId::Title);
-  Game()->m_Mode = GameMode::NORMAL;
-  Game()->GameStart();
+bool NewGame(engine::Scene& scene) {
+  GameManager& game = scene.Get<GameManager>();
+  scene.Get<GameDataManager>().gameData.bestScore.SetInt(kBest);
+  scene.Get<UIManager>().Close(ScreenId::Title);
+  game.m_Mode = GameMode::NORMAL;
+  game.GameStart();
   return true;
 }
 
-bool InGame() {
-  if (!NewGame()) return false;
-  if (BoostUI::Instance && OnTop(ScreenId::Boost)) BoostUI::Instance->Play();
-  Game()->SetUpBoard(kBoard);
-  Game()->score.SetInt(kScore);
-  Game()->SetUpState(GameState::SHOOT);
-  if (Game()->touchImage) Game()->touchImage->gameObject()->SetActive(false);
-  if (GameUI::Instance) GameUI::Instance->Init();
+bool InGame(engine::Scene& scene) {
+  if (!NewGame(scene)) return false;
+  GameManager& game = scene.Get<GameManager>();
+  if (OnTop(scene, ScreenId::Boost)) scene.Get<BoostUI>().Play();
+  game.SetUpBoard(kBoard);
+  game.score.SetInt(kScore);
+  game.SetUpState(GameState::SHOOT);
+  if (game.touchImage) game.touchImage->gameObject()->SetActive(false);
+  scene.Get<GameUI>().Init();
   return true;
 }
 
-bool DeadLineWarning() {
-  if (!InGame()) return false;
+bool DeadLineWarning(engine::Scene& scene) {
+  if (!InGame(scene)) return false;
   // Column 1 hangs down to the second row, below the warning line.
   std::vector<BoardBlock> low = kBoard;
   for (const auto& [index, level] : {std::pair{16, 3}, {11, 5}, {6, 2}})
     low.push_back({index, level, false, HexagonState::NONE});
-  Game()->SetUpBoard(low);
+  scene.Get<GameManager>().SetUpBoard(low);
   return true;
 }
 
-bool Open(ScreenId id) { return Ui() && Ui()->Open(id); }
+bool Open(engine::Scene& scene, ScreenId id) { return scene.Get<UIManager>().Open(id); }
 
-bool OnTop(ScreenId id) { return Ui() && Ui()->Peek() == ScreenName(id); }
+bool OnTop(engine::Scene& scene, ScreenId id) { return scene.Get<UIManager>().Peek() == ScreenName(id); }
 
-bool TournamentCountdown() {
+bool TournamentCountdown(engine::Scene& scene) {
   // A round's start: the boost offer's play runs the countdown (the shot shows it at 2).
-  if (!Ui() || !Game()) return false;
-  Ui()->Close(ScreenId::Title);
-  Game()->m_Mode = GameMode::TOURNAMENT;
-  Game()->round = 2;
-  Game()->GameStart();
-  if (BoostUI::Instance && OnTop(ScreenId::Boost)) BoostUI::Instance->Play();
+  GameManager& game = scene.Get<GameManager>();
+  scene.Get<UIManager>().Close(ScreenId::Title);
+  game.m_Mode = GameMode::TOURNAMENT;
+  game.round = 2;
+  game.GameStart();
+  if (OnTop(scene, ScreenId::Boost)) scene.Get<BoostUI>().Play();
   return true;
 }
 
-bool Lesson() { return Game()->tutorialPlay; }
+bool Lesson(engine::Scene& scene) { return scene.Get<GameManager>().tutorialPlay; }
 
-bool LessonPraise() {
-  if (!Game()->tutorialPlay) return false;
-  Game()->TutorialCheckMove();
-  return Game()->goodjob && Game()->goodjob->activeSelf();
+bool LessonPraise(engine::Scene& scene) {
+  GameManager& game = scene.Get<GameManager>();
+  if (!game.tutorialPlay) return false;
+  game.TutorialCheckMove();
+  return game.goodjob && game.goodjob->activeSelf();
 }
 
-bool PreviewFlight() {
+bool PreviewFlight(engine::Scene& scene) {
   // The preview bought: it flies into its slot, then play resumes.
-  if (!InGame() || !GameUI::Instance) return false;
-  GameUI::Instance->NextBlockCoin();
-  return Game()->nextBlock;
+  if (!InGame(scene)) return false;
+  scene.Get<GameUI>().NextBlockCoin();
+  return scene.Get<GameManager>().nextBlock;
 }
 
-bool QuitConfirmation() {
-  Ui()->BackButton(UIManager::kTitleUI);
-  return OnTop(ScreenId::Exit);
+bool QuitConfirmation(engine::Scene& scene) {
+  scene.Get<UIManager>().BackButton(UIManager::kTitleUI);
+  return OnTop(scene, ScreenId::Exit);
 }
 
-bool Continue() {
-  if (!InGame()) return false;
-  Game()->PauseFor(GameState::PAUSE);
-  return Open(ScreenId::Continue);
+bool Continue(engine::Scene& scene) {
+  if (!InGame(scene)) return false;
+  scene.Get<GameManager>().PauseFor(GameState::PAUSE);
+  return Open(scene, ScreenId::Continue);
 }
 
-bool FromHud(ScreenId id) {
-  if (!InGame() || !GameUI::Instance) return false;
-  if (id == ScreenId::Pause) GameUI::Instance->Pause();
-  else if (id == ScreenId::CoinShop) GameUI::Instance->Coin();
-  else if (id == ScreenId::Record) GameUI::Instance->Record();
-  return OnTop(id);
+bool FromHud(engine::Scene& scene, ScreenId id) {
+  if (!InGame(scene)) return false;
+  GameUI& hud = scene.Get<GameUI>();
+  if (id == ScreenId::Pause) hud.Pause();
+  else if (id == ScreenId::CoinShop) hud.Coin();
+  else if (id == ScreenId::Record) hud.Record();
+  return OnTop(scene, id);
 }
 
-bool CoinShopCollected() {
-  if (!FromHud(ScreenId::CoinShop) || !CoinShopUI::Instance) return false;
-  CoinShopUI::Instance->FreeCoinEvent();
+bool CoinShopCollected(engine::Scene& scene) {
+  if (!FromHud(scene, ScreenId::CoinShop)) return false;
+  scene.Get<CoinShopUI>().FreeCoinEvent();
   return true;
 }
 
-bool CoinShopNoAd() {
-  if (!FromHud(ScreenId::CoinShop) || !CoinShopUI::Instance) return false;
-  CoinShopUI::Instance->PurchaseFreeCoin();
+bool CoinShopNoAd(engine::Scene& scene) {
+  if (!FromHud(scene, ScreenId::CoinShop)) return false;
+  scene.Get<CoinShopUI>().PurchaseFreeCoin();
   return true;
 }
 
-bool Revive() {
-  if (!InGame()) return false;
-  Game()->SetUpState(GameState::REVIVE);
-  if (!Open(ScreenId::Revive) || !ReviveUI::Instance) return false;
-  ReviveUI::Instance->Init();
+bool Revive(engine::Scene& scene) {
+  if (!InGame(scene)) return false;
+  scene.Get<GameManager>().SetUpState(GameState::REVIVE);
+  if (!Open(scene, ScreenId::Revive)) return false;
+  scene.Get<ReviveUI>().Init();
   return true;
 }
 
-bool Reward(bool collection) {
-  if (!InGame()) return false;
-  Game()->PauseFor(GameState::EFFECT);
-  if (!Open(ScreenId::Reward) || !RewardUI::Instance) return false;
-  if (collection) RewardUI::Instance->CollectNumber(10);
-  else RewardUI::Instance->BestScore();
+bool Reward(engine::Scene& scene, bool collection) {
+  if (!InGame(scene)) return false;
+  scene.Get<GameManager>().PauseFor(GameState::EFFECT);
+  if (!Open(scene, ScreenId::Reward)) return false;
+  RewardUI& reward = scene.Get<RewardUI>();
+  if (collection) reward.CollectNumber(10);
+  else reward.BestScore();
   return true;
 }
 
-bool Result() {
-  if (!InGame()) return false;
-  Ui()->Close(ScreenId::Game);
-  Game()->SetUpState(GameState::GAMEOVER);
-  if (!Open(ScreenId::Result)) return false;
-  if (ResultUI::Instance) ResultUI::Instance->Init();
+bool Result(engine::Scene& scene) {
+  if (!InGame(scene)) return false;
+  scene.Get<UIManager>().Close(ScreenId::Game);
+  scene.Get<GameManager>().SetUpState(GameState::GAMEOVER);
+  if (!Open(scene, ScreenId::Result)) return false;
+  scene.Get<ResultUI>().Init();
   return true;
 }
 
-bool Rate() {
-  if (!Result()) return false;
-  if (OnTop(ScreenId::Rate)) return true;
-  if (ResultUI::Instance) ResultUI::Instance->RayCastOff();
-  return Open(ScreenId::Rate);
+bool Rate(engine::Scene& scene) {
+  if (!Result(scene)) return false;
+  if (OnTop(scene, ScreenId::Rate)) return true;
+  scene.Get<ResultUI>().RayCastOff();
+  return Open(scene, ScreenId::Rate);
 }
 
-bool Notice(bool gift, const char* key) {
-  PluginManager* plugins = PluginManager::Instance;
-  const LanguageManager* language = LanguageManager::Instance;
-  if (!plugins || !language) return false;
-  const std::string text = language->Line(key ? key : gift ? "giftArrived" : "weeklyInfo");
+bool Notice(engine::Scene& scene, bool gift, const char* key) {
+  const std::string text = scene.Get<LanguageManager>().Line(key ? key : gift ? "giftArrived" : "weeklyInfo");
   engine::PushData message{{"type", "reward"}, {"message", text}};
   if (gift) message["coin"] = "500";
-  plugins->OnMessageReceived(message);
-  return OnTop(ScreenId::Notice);
+  scene.Get<PluginManager>().OnMessageReceived(message);
+  return OnTop(scene, ScreenId::Notice);
 }
 
-bool ItemInfo() {
-  if (!InGame() || !GameUI::Instance) return false;
-  GameUI::Instance->Hammer();
-  return OnTop(ScreenId::ItemInfo);
+bool ItemInfo(engine::Scene& scene) {
+  if (!InGame(scene)) return false;
+  scene.Get<GameUI>().Hammer();
+  return OnTop(scene, ScreenId::ItemInfo);
 }
 
-bool ItemShop() {
-  if (!InGame() || !Open(ScreenId::ItemShop) || !ItemShopUI::Instance) return false;
-  ItemShopUI::Instance->Init();
+bool ItemShop(engine::Scene& scene) {
+  if (!InGame(scene) || !Open(scene, ScreenId::ItemShop)) return false;
+  scene.Get<ItemShopUI>().Init();
   return true;
 }
 
-bool NumberSelect() {
+bool NumberSelect(engine::Scene& scene) {
   // The changer armed, its choice opened over the board's level-7 block.
-  if (!InGame() || !GameUI::Instance) return false;
-  GameUI::Instance->Number();
-  const MapPoint* cell = Game()->GetMapPoint(31);
-  if (!cell || !cell->m_Hexagon || !Open(ScreenId::NumberSelect) || !NumberSelectUI::Instance) return false;
-  NumberSelectUI::Instance->SelectHexagon(cell->m_Hexagon);
+  if (!InGame(scene)) return false;
+  scene.Get<GameUI>().Number();
+  const MapPoint* cell = scene.Get<GameManager>().GetMapPoint(31);
+  if (!cell || !cell->m_Hexagon || !Open(scene, ScreenId::NumberSelect)) return false;
+  scene.Get<NumberSelectUI>().SelectHexagon(cell->m_Hexagon);
   return true;
 }
 

@@ -21,7 +21,7 @@ namespace app {
 // "RewardUI.collect"); the first set-up of a screen has none. False when it could not be opened.
 struct ScreenShot {
   const char* variant;
-  bool (*open)();
+  bool (*open)(engine::Scene& scene);
   // Taken in the first game's lesson, which a first launch plays; every other picture is taken
   // past it, from the title.
   bool lesson = false;
@@ -32,9 +32,10 @@ struct ScreenEntry {
   // Builds the screen under the screens' root; nullptr for a screen built with another part of
   // the scene (the HUD, with the board), which is found by its name.
   ScreenBuilder build;
-  // Back while the screen is on top; empty for a screen closed only by its own buttons (and for
-  // the HUD, the title and the quit confirmation, whose Back is the screen stack's own).
-  UIManager::BackAction back;
+  // Back while the screen is on top, bound to the built screens of `ui`; nullptr for a screen
+  // closed only by its own buttons (and for the HUD, the title and the quit confirmation, whose
+  // Back is the screen stack's own).
+  UIManager::BackAction (*back)(const UIManager& ui);
   std::vector<ScreenShot> shots;
 };
 
@@ -43,9 +44,10 @@ const std::vector<ScreenEntry>& ScreenTable();
 
 // Builds the table's screens under `parent` and hands each to `ui` with its Back action.
 void BuildScreens(engine::Scene& scene, engine::GameObject* parent, UIManager& ui);
-// Sets the Back action of every screen of the table on `ui`, and the questions the screen stack's
-// own Back rules ask (the lesson, the launcher's touch, the title's loading cover, the HUD's
-// pause).
+// Sets the Back action of every screen of the table that `ui` holds, the questions the screen
+// stack's own Back rules ask (the lesson, the launcher's touch, the title's loading cover, the
+// HUD's pause), and hands the screens' parts that watch the stack (the menu background, a pop-up
+// covered by another) the stack itself. Runs once the screens are built.
 void BindScreenStack(UIManager& ui);
 
 }  // namespace app

@@ -38,25 +38,22 @@ BackendManager& Player(engine::Scene& scene, int r1, int r2, int r3) {
   backend.round1.SetInt(r1);
   backend.round2.SetInt(r2);
   backend.round3.SetInt(r3);
-  if (GameDataManager* data = GameDataManager::Instance) {
-    data->pfData.name = "Vorrel";
-    data->pfData.avatar = 4;
-    data->pfData.trophy = 640;
-    data->wallet.Set(2350, std::nullopt, std::nullopt);
-  }
+  GameDataManager& data = scene.Get<GameDataManager>();
+  data.pfData.name = "Vorrel";
+  data.pfData.avatar = 4;
+  data.pfData.trophy = 640;
+  data.wallet.Set(2350, std::nullopt, std::nullopt);
   return backend;
 }
 
 }  // namespace
 
-bool Tournament(int rounds) {
-  if (!TitleUI::Instance) return false;
-  engine::Scene& scene = engine::Scene::Live("TournamentUI screenshot");
+bool Tournament(engine::Scene& scene, int rounds) {
   const int scores[] = {rounds > 0 ? 12840 : 0, rounds > 1 ? 9516 : 0, rounds > 2 ? 9516 : 0};
   BackendManager& backend = Player(scene, scores[0], scores[1], scores[2]);
-  TitleUI::Instance->Tournament();
-  if (!OnTop(ScreenId::Tournament) || !TournamentUI::Instance) return false;
-  TournamentUI& lobby = *TournamentUI::Instance;
+  scene.Get<TitleUI>().Tournament();
+  if (!OnTop(scene, ScreenId::Tournament)) return false;
+  TournamentUI& lobby = scene.Get<TournamentUI>();
   FillRows(lobby);
   backend.tmRank = rounds > 0 ? 42 : -1;
   backend.tmRankTxt = GetRankText(backend.tmRank);
@@ -65,29 +62,26 @@ bool Tournament(int rounds) {
   return true;
 }
 
-bool TournamentFirstVisit(ScreenId top) {
-  if (!TitleUI::Instance) return false;
-  engine::Scene& scene = engine::Scene::Live("TournamentUI screenshot");
+bool TournamentFirstVisit(engine::Scene& scene, ScreenId top) {
   Player(scene, 12840, 0, 0).SetChangeNick(false);
-  TitleUI::Instance->Tournament();
+  scene.Get<TitleUI>().Tournament();
   if (top == ScreenId::Avatar) scene.Get<UIManager>().Close(ScreenId::Help);
-  return OnTop(top);
+  return OnTop(scene, top);
 }
 
-bool TournamentRoundResult() {
-  if (!Tournament(1) || !GameManager::Instance) return false;
-  GameManager& game = *GameManager::Instance;
-  TournamentUI::Instance->Play();
+bool TournamentRoundResult(engine::Scene& scene) {
+  if (!Tournament(scene, 1)) return false;
+  GameManager& game = scene.Get<GameManager>();
+  scene.Get<TournamentUI>().Play();
   game.score.SetInt(9516);
   // With the note a refused round shows (the longest of them).
-  BackendManager::Instance->roundOutcome = BackendManager::RoundOutcome::TournamentEnded;
+  scene.Get<BackendManager>().roundOutcome = BackendManager::RoundOutcome::TournamentEnded;
   game.GoTournamentResult();
-  return OnTop(ScreenId::TournamentResult);
+  return OnTop(scene, ScreenId::TournamentResult);
 }
 
-bool TournamentReward(int rank) {
-  if (!Tournament(0)) return false;
-  engine::Scene& scene = engine::Scene::Live("TournamentRewardUI screenshot");
+bool TournamentReward(engine::Scene& scene, int rank) {
+  if (!Tournament(scene, 0)) return false;
   UIManager& ui = scene.Get<UIManager>();
   ui.Open(ScreenId::TournamentReward);
   ui.InitOpened(ScreenId::TournamentReward);
@@ -95,11 +89,12 @@ bool TournamentReward(int rank) {
   const char* const top[] = {"NovaStar", "Guest482913", "hexmaster"};
   for (int i = 0; i < 3; ++i) reward.SetTop3(i, top[i], i * 9 + 2);
   reward.SetMyRank(rank, GetRankText(rank), rank == 3 ? 61200 : 31840);
-  const int coin = scene.Get<BackendManager>().GetTmCoin(rank);
+  BackendManager& backend = scene.Get<BackendManager>();
+  const int coin = backend.GetTmCoin(rank);
   if (coin != 0) reward.SetMyCoin(coin);
-  reward.SetMyTrophy(scene.Get<BackendManager>().GetTmTrophy(rank));
+  reward.SetMyTrophy(backend.GetTmTrophy(rank));
   reward.LevelUpdate();
-  return OnTop(ScreenId::TournamentReward);
+  return OnTop(scene, ScreenId::TournamentReward);
 }
 
 }  // namespace app::shots

@@ -16,10 +16,9 @@ AvatarUI::~AvatarUI() = default;
 void AvatarUI::Start() { Init(); }
 
 void AvatarUI::Init() {
-  const GameDataManager* data = GameDataManager::Instance;
-  if (!data) return;
-  SelectToggle(data->pfData.avatar);
-  if (nicknameIntput) nicknameIntput->SetText(data->pfData.name);
+  const PfData& profile = m_Links.value().data.pfData;
+  SelectToggle(profile.avatar);
+  if (nicknameIntput) nicknameIntput->SetText(profile.name);
 }
 
 void AvatarUI::SelectToggle(int id) {
@@ -32,24 +31,22 @@ engine::Toggle* AvatarUI::currentSelection() const {
 }
 
 void AvatarUI::ClickChange() {
-  GameDataManager* data = GameDataManager::Instance;
+  GameDataManager& data = m_Links.value().data;
   BackendManager& backend = scene().Get<BackendManager>();
-  if (data) {
-    const engine::Toggle* selected = currentSelection();
-    for (size_t i = 0; i < toggles.size(); ++i)
-      if (toggles[i] == selected) {
-        const int avatar = static_cast<int>(i);
-        data->pfData.avatar = avatar;
-        data->SavePfData();
-        backend.SetAvatarUrl(avatar);
-        break;
-      }
-    const std::string name = nicknameIntput ? nicknameIntput->text() : "";
-    if (engine::Utf8Length(name) > kMinNickname) {
-      data->pfData.name = name;
-      data->SavePfData();
-      backend.SetDisplayName(name, false);
+  const engine::Toggle* selected = currentSelection();
+  for (size_t i = 0; i < toggles.size(); ++i)
+    if (toggles[i] == selected) {
+      const int avatar = static_cast<int>(i);
+      data.pfData.avatar = avatar;
+      data.SavePfData();
+      backend.SetAvatarUrl(avatar);
+      break;
     }
+  const std::string name = nicknameIntput ? nicknameIntput->text() : "";
+  if (engine::Utf8Length(name) > kMinNickname) {
+    data.pfData.name = name;
+    data.SavePfData();
+    backend.SetDisplayName(name, false);
   }
   scene().Get<Sounds>().SfxPlay("Button Exit");
   UIExtension::DeactivateUI(gameObject());

@@ -6,10 +6,12 @@
 // ClickChange (the confirm button, and Back) always applies the avatar; a nickname is applied
 // only when it has more than kMinNickname characters (shorter ones are ignored, without a
 // message). The profile is saved and sent for each.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/SingleInstance.h"
+#include "screens/online/OnlineScreenLinks.h"
 #include "screens/ScreenInit.h"
 
 namespace engine {
@@ -28,6 +30,8 @@ class AvatarUI : public engine::SingleInstance<AvatarUI>, public ScreenInit {
   engine::InputField* nicknameIntput = nullptr;
 
   ~AvatarUI() override;
+  // Handed by the scene builder once the screens are built (before the screen first opens).
+  void Wire(const OnlineScreenLinks& links) { m_Links.emplace(links); }
 
   void Start() override;
   // Switches on the toggle of the profile's avatar; the profile name into the input.
@@ -37,4 +41,7 @@ class AvatarUI : public engine::SingleInstance<AvatarUI>, public ScreenInit {
   // The first toggle that is on (nullptr for none).
   engine::Toggle* currentSelection() const;
   void ClickChange();
+
+ private:
+  std::optional<OnlineScreenLinks> m_Links;
 };

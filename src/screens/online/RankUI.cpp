@@ -31,9 +31,9 @@ void RankUI::Init() {
   backend.GetMyRank();
   backend.GetLeaderboard();
   ScreenParts::SetLabel(myRankTxt, backend.myRankTxt);
-  const GameDataManager* data = GameDataManager::Instance;
-  ScreenParts::SetLabel(myNickNameTxt, data ? data->pfData.name : "");
-  ScreenParts::SetLabel(myScoreTxt, ScreenParts::StoredBestScore());
+  const GameDataManager& data = m_Links.value().data;
+  ScreenParts::SetLabel(myNickNameTxt, data.pfData.name);
+  ScreenParts::SetLabel(myScoreTxt, data.gameData.bestScore.GetInt());
   FitContent();
   if (scroll) scroll->SetVerticalNormalizedPosition(1);
 }
@@ -60,7 +60,7 @@ void RankUI::Exit() {
   UIManager& ui = scene().Get<UIManager>();
   const std::string top = ui.Peek();
   if (top == UIManager::kGameUI) {
-    ScreenParts::OpenContinueOverlay();
+    ui.Open(ScreenId::Continue);
   } else if (top.empty()) {
     // Opened from the title screen, which closed for it; it comes back without Init.
     ui.Open(ScreenId::Title);

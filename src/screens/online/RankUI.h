@@ -7,10 +7,12 @@
 // rank and the top rows, whose replies arrive later through the app's views as MyRankText and
 // RankNodeSet. Offline the reads are skipped: the screen shows the last own rank text, the name,
 // the local best score and no rows.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/SingleInstance.h"
+#include "screens/online/OnlineScreenLinks.h"
 #include "screens/ScreenInit.h"
 
 namespace engine {
@@ -40,6 +42,8 @@ class RankUI : public engine::SingleInstance<RankUI>, public ScreenInit {
   };
 
   ~RankUI() override;
+  // Handed by the scene builder once the screens are built (before the screen first opens).
+  void Wire(const OnlineScreenLinks& links) { m_Links.emplace(links); }
 
   // Asks for the own rank and the top rows, shows the own row at once, the list at its top.
   void Init() override;
@@ -58,4 +62,5 @@ class RankUI : public engine::SingleInstance<RankUI>, public ScreenInit {
  private:
   // Hides the empty-list text while a row is shown and sizes the list to its last shown row.
   void FitContent();
+  std::optional<OnlineScreenLinks> m_Links;
 };

@@ -18,6 +18,13 @@
 
 TournamentResult::~TournamentResult() = default;
 
+void TournamentResult::Wire(const OnlineScreenLinks& links) {
+  m_Links.emplace(links);
+  m_Following = links.session.Follow([this](TournamentSession::Change change) {
+    if (change == TournamentSession::Change::Outcome) ShowNote();
+  });
+}
+
 void TournamentResult::Init() {
   ScreenParts::PopIn(crownRectTran, crownSize, 2.0f, 0.9f);
   scene().Get<Sounds>().SfxPlay("Score Count");
@@ -44,8 +51,7 @@ void TournamentResult::Init() {
 }
 
 void TournamentResult::ShowNote() {
-  const BackendManager* backend = scene().Find<BackendManager>();
-  const std::string key = backend ? BackendManager::RoundOutcomeKey(backend->roundOutcome) : "";
+  const std::string key = BackendManager::RoundOutcomeKey(m_Links.value().session.state().roundOutcome);
   if (key == m_NoteKey || !noteTmp) return;
   m_NoteKey = key;
   noteTmp->ShowKey(key);

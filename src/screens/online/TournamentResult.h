@@ -6,10 +6,15 @@
 // manager knows: the server's verdict may come after the screen opened. Ok goes back to the
 // lobby, initialising it again (which reads the leaderboard anew), and shows an interstitial
 // when the game controller allows one.
+#include <optional>
+#include <string>
+
+#include "online/TournamentSession.h"
 #include "platform/Math.h"
 #include "platform/SingleInstance.h"
 #include "platform/tween/Tween.h"
 #include "screens/ScreenInit.h"
+#include "screens/online/OnlineScreenLinks.h"
 
 namespace engine {
 class RectTransform;
@@ -29,11 +34,14 @@ class TournamentResult : public engine::SingleInstance<TournamentResult>, public
   engine::Vec2 crownSize{288, 198};
 
   ~TournamentResult() override;
+  // Handed by the scene builder once the screens are built; from then on the note follows the
+  // session's outcome of the last round.
+  void Wire(const OnlineScreenLinks& links);
 
   // Reads the game's score and round: call it before the game is cleared.
   void Init() override;
   void Ok();
-  // The note as the round's outcome stands (the backend's views call it when it changes).
+  // The note as the round's outcome stands.
   void ShowNote();
   // The localisation key the note shows ("" while hidden).
   const std::string& NoteKey() const { return m_NoteKey; }
@@ -46,4 +54,6 @@ class TournamentResult : public engine::SingleInstance<TournamentResult>, public
   int m_CountValue = 0;
   int m_Target = 0;
   std::string m_NoteKey;
+  std::optional<OnlineScreenLinks> m_Links;
+  TournamentSession::Following m_Following;
 };

@@ -30,10 +30,10 @@ void TournamentRewardUI::Init() {
   for (engine::GameObject* row : top3Obj) ScreenParts::Show(row, false);
   ShowCoins(false);
   const TournamentUI* lobby = scene().Find<TournamentUI>();
-  SetSprite(myAvatar, lobby ? SpriteOf(lobby->myAvatarImg) : TournamentUI::AvatarSprite(0));
-  SetSprite(myLevel, lobby ? SpriteOf(lobby->myLevelImg) : TournamentUI::LevelSprite(0));
-  const GameDataManager* data = GameDataManager::Instance;
-  ScreenParts::SetLabel(myName, data ? data->pfData.name : "");
+  const OnlineScreenLinks& links = m_Links.value();
+  SetSprite(myAvatar, lobby ? SpriteOf(lobby->myAvatarImg) : links.AvatarSprite(0));
+  SetSprite(myLevel, lobby ? SpriteOf(lobby->myLevelImg) : links.LevelSprite(0));
+  ScreenParts::SetLabel(myName, links.data.pfData.name);
 }
 
 void TournamentRewardUI::SetTop3(int index, const std::string& name, int avatarIdx) {
@@ -43,7 +43,7 @@ void TournamentRewardUI::SetTop3(int index, const std::string& name, int avatarI
   }
   const size_t i = static_cast<size_t>(index);
   ScreenParts::Show(top3Obj[i], true);
-  SetSprite(top3Avatar[i], TournamentUI::AvatarSprite(avatarIdx));
+  SetSprite(top3Avatar[i], m_Links.value().AvatarSprite(avatarIdx));
   ScreenParts::SetLabel(top3Name[i], name);
 }
 

@@ -5,11 +5,13 @@
 // SetMyTrophy and LevelUpdate. The player's row wears the place-1-to-3 background for places 1
 // to 3 and the other one below. It has no Back action: OkBtn closes it.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/Math.h"
 #include "platform/SingleInstance.h"
+#include "screens/online/OnlineScreenLinks.h"
 #include "screens/ScreenInit.h"
 
 namespace engine {
@@ -40,6 +42,8 @@ class TournamentRewardUI : public engine::SingleInstance<TournamentRewardUI>, pu
   engine::Text* myTrophy = nullptr;
 
   ~TournamentRewardUI() override;
+  // Handed by the scene builder once the screens are built (before the screen first opens).
+  void Wire(const OnlineScreenLinks& links) { m_Links.emplace(links); }
 
   void Init() override;
   void SetTop3(int index, const std::string& name, int avatarIdx);
@@ -58,4 +62,5 @@ class TournamentRewardUI : public engine::SingleInstance<TournamentRewardUI>, pu
  private:
   void ShowCoins(bool on);
   bool m_Shown = false;
+  std::optional<OnlineScreenLinks> m_Links;
 };

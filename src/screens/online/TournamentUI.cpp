@@ -24,14 +24,6 @@ namespace {
 
 constexpr int64_t kDay = 24 * 60 * 60;
 
-const PfData* Profile() { return GameDataManager::Instance ? &GameDataManager::Instance->pfData : nullptr; }
-
-std::string Pick(const std::vector<std::string>* sprites, int index) {
-  if (!sprites || sprites->empty()) return {};
-  if (index < 0 || index >= static_cast<int>(sprites->size())) index = 0;
-  return (*sprites)[static_cast<size_t>(index)];
-}
-
 void SetSprite(engine::Image* image, const std::string& sprite) {
   if (image) image->sprite = sprite;
 }
@@ -51,6 +43,18 @@ std::string TwoDigits(int64_t v) {
 
 TournamentUI::~TournamentUI() = default;
 
+void TournamentUI::Wire(const OnlineScreenLinks& links) {
+  m_Links.emplace(links);
+  m_Following = links.session.Follow([this](TournamentSession::Change change) { Follow(change); });
+}
+
+void TournamentUI::Follow(TournamentSession::Change change) {
+  using Change = TournamentSession::Change;
+  if (change == Change::RoundsCleared) RoundScoreReset();
+  if (change == Change::Rank) MyRankSet();
+  if (change == Change::Outcome) ShowNote();
+}
+
 int TournamentUI::GetLevelIndex(int trophy) {
   // The lowest trophy total of each level from level 1 on.
   static constexpr int kFloors[] = {20, 50, 100, 200, 500, 1000, 1500, 2000, 3000, 4000, 6000, 9000, 15000, 30000};
@@ -69,14 +73,6 @@ int64_t TournamentUI::NextMidnight(int64_t utcNow) {
   int64_t day = utcNow / kDay;
   if (utcNow % kDay < 0) --day;  // before 1970: the division rounds toward zero
   return (day + 1) * kDay;
-}
-
-std::string TournamentUI::AvatarSprite(int index) {
-  return Pick(GameManager::Instance ? &GameManager::Instance->avatarSprites : nullptr, index);
-}
-
-std::string TournamentUI::LevelSprite(int index) {
-  return Pick(GameManager::Instance ? &GameManager::Instance->levelSprites : nullptr, index);
 }
 
 std::vector<TournamentNode*> TournamentUI::Rows() const {
@@ -100,17 +96,17 @@ void TournamentUI::Init() {
   CoinUpdate();
   LevelUpdate();
   MyRankSet();
-  ShowRounds(backend);
+  ShowRounds(m_Links.value().session.state());
   m_NoteKey = "-";  // shown afresh
   ShowNote();
 }
 
 // The round bests and the round the buttons start: the next unplayed one, else the weakest.
-void TournamentUI::ShowRounds(const BackendManager& backend) {
+void TournamentUI::ShowRounds(const TournamentState& tm) {
   for (engine::Text* t : {score1Txt, score2Txt, score3Txt}) SetColor(t, scoreColor);
   m_Low = 0;
   GameManager& game = scene().Get<GameManager>();
-  const int r1 = backend.round1.GetInt(), r2 = backend.round2.GetInt(), r3 = backend.round3.GetInt();
+  const int r1 = tm.round1.GetInt(), r2 = tm.round2.GetInt(), r3 = tm.round3.GetInt();
   game.round = r1 != 0 ? 2 : 1;
   ScreenParts::SetLabel(score1Txt, r1 != 0 ? std::to_string(r1) : "-");
   if (r2 != 0) game.round = 3;
@@ -167,11 +163,11 @@ void TournamentUI::RoundScoreReset() {
 }
 
 void TournamentUI::LevelUpdate() {
-  const PfData* profile = Profile();
-  SetSprite(myLevelImg, LevelSprite(GetLevelIndex(profile ? profile->trophy : 0)));
+  const OnlineScreenLinks& links = m_Links.value();
+  SetSprite(myLevelImg, links.LevelSprite(GetLevelIndex(links.data.pfData.trophy)));
 }
 
-void TournamentUI::CoinUpdate() { ScreenParts::SetLabel(coinTxt, ScreenParts::CoinTotal()); }
+void TournamentUI::CoinUpdate() { ScreenParts::SetLabel(coinTxt, m_Links.value().data.gameData.coin.GetInt()); }
 
 void TournamentUI::CoinReset() { CoinUpdate(); }
 
@@ -190,18 +186,19 @@ void TournamentUI::RankNodeSet(int avatar, int trophy, const std::string& name, 
   row->gameObject()->SetActive(true);
   ScreenParts::SetLabel(row->nameTxt, name);
   ScreenParts::SetLabel(row->scoreTxt, score);
-  SetSprite(row->avatarImg, AvatarSprite(avatar));
-  SetSprite(row->levelImg, LevelSprite(GetLevelIndex(trophy)));
+  const OnlineScreenLinks& links = m_Links.value();
+  SetSprite(row->avatarImg, links.AvatarSprite(avatar));
+  SetSprite(row->levelImg, links.LevelSprite(GetLevelIndex(trophy)));
   FitContent();
 }
 
 void TournamentUI::MyRankSet() {
-  const BackendManager& backend = scene().Get<BackendManager>();
-  ScreenParts::SetLabel(myRankTxt, backend.tmRankTxt);
+  const TournamentState& tm = m_Links.value().session.state();
+  ScreenParts::SetLabel(myRankTxt, tm.tmRankTxt);
   // A player without an entry in this tournament shows no total: `tmScore` may still hold the
   // last tournament's, since a reply without an entry leaves it as it was.
-  const bool ranked = backend.tmRank > 0 && backend.tmScore > 0;
-  ScreenParts::SetLabel(myScoreTxt, ranked ? std::to_string(backend.tmScore) : "-");
+  const bool ranked = tm.tmRank > 0 && tm.tmScore > 0;
+  ScreenParts::SetLabel(myScoreTxt, ranked ? std::to_string(tm.tmScore) : "-");
 }
 
 void TournamentUI::SelectAvatar() {
@@ -212,9 +209,9 @@ void TournamentUI::SelectAvatar() {
 }
 
 void TournamentUI::AvartarNickNameReset() {
-  const PfData* profile = Profile();
-  SetSprite(myAvatarImg, AvatarSprite(profile ? profile->avatar : 0));
-  ScreenParts::SetLabel(myNameTxt, profile ? profile->name : "");
+  const OnlineScreenLinks& links = m_Links.value();
+  SetSprite(myAvatarImg, links.AvatarSprite(links.data.pfData.avatar));
+  ScreenParts::SetLabel(myNameTxt, links.data.pfData.name);
 }
 
 void TournamentUI::Coin() {

@@ -12,11 +12,15 @@
 // "-01", ...) until the next Init.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/Math.h"
+#include "online/TournamentSession.h"
 #include "platform/SingleInstance.h"
+#include "screens/online/OnlineScreenLinks.h"
+#include "screens/CoinsShown.h"
 #include "screens/ScreenInit.h"
 
 namespace engine {
@@ -29,7 +33,7 @@ class BackendManager;
 class TmpLocalization;
 class TournamentNode;
 
-class TournamentUI : public engine::SingleInstance<TournamentUI>, public ScreenInit {
+class TournamentUI : public engine::SingleInstance<TournamentUI>, public ScreenInit, public CoinsShown {
  public:
   // Set in the scene: the rows are the TournamentNode children of `content`, in place order,
   // `rowHeight` apart from its top; the scroll view moves `content`.
@@ -70,6 +74,11 @@ class TournamentUI : public engine::SingleInstance<TournamentUI>, public ScreenI
   };
 
   ~TournamentUI() override;
+  // Handed by the scene builder once the screens are built (before the screen first opens). From
+  // then on the lobby follows the tournament session: a new tournament for the player resets the
+  // round scores (RoundScoreReset), the own entry rewrites the rank texts (MyRankSet) and the last
+  // round's outcome the note (ShowNote), whether the lobby is shown or not.
+  void Wire(const OnlineScreenLinks& links);
 
   void Init() override;
   // The countdown, while the lobby is shown.
@@ -81,6 +90,8 @@ class TournamentUI : public engine::SingleInstance<TournamentUI>, public ScreenI
   void LevelUpdate();
   void CoinUpdate();
   void CoinReset();
+  // The coin shop closed over the lobby.
+  void ShowCoins() override { CoinReset(); }
   void ClearList();
   // Shows row `index` with `name`, `score`, avatar picture `avatar` and the level icon of
   // `trophy`. An index past the rows of the scene is dropped with a log line.
@@ -104,18 +115,13 @@ class TournamentUI : public engine::SingleInstance<TournamentUI>, public ScreenI
   // The next 00:00 UTC after `utcNow`.
   static int64_t NextMidnight(int64_t utcNow);
 
-  // The sprite names of avatar `index` and level icon `index` (the scene's pictures; an index
-  // outside them shows the first picture).
-  static std::string AvatarSprite(int index);
-  static std::string LevelSprite(int index);
-
   // The rows shown now, in place order; the round whose score is coloured (1 to 3, 0 for none).
   std::vector<ShownRow> ShownRows() const;
   int LowRound() const { return m_Low; }
   // The localisation key the note shows ("" while hidden).
   const std::string& NoteKey() const { return m_NoteKey; }
   static std::string NoteKeyOf(const BackendManager& backend);
-  // The note as the round's outcome stands (the backend's views call it when it changes).
+  // The note as the round's outcome stands (followed from the session).
   void ShowNote();
   // Init has run at least once.
   bool Initialised() const { return m_Initialised; }
@@ -123,9 +129,12 @@ class TournamentUI : public engine::SingleInstance<TournamentUI>, public ScreenI
 
  private:
   void ShowCountdown();
-  void ShowRounds(const BackendManager& backend);
+  void ShowRounds(const TournamentState& tm);
   void FitContent();
   int m_Low = 0;
   std::string m_NoteKey;
   bool m_Initialised = false;
+  void Follow(TournamentSession::Change change);
+  std::optional<OnlineScreenLinks> m_Links;
+  TournamentSession::Following m_Following;
 };

@@ -33,13 +33,13 @@ void NoticeUI::Init(const std::string& message, int coin) {
   ScreenParts::Show(coinCounter, gift);
   // A message alone shows the notice's bell in the gift's place.
   ScreenParts::Show(bellIcon, !gift);
-  m_Shown = ScreenParts::CoinTotal();
+  m_Shown = m_Links.value().Coins();
   if (gift) {
     ScreenParts::SetLabel(getCoinText, getCoin);
     ScreenParts::SetLabel(coinText, m_Shown);
   }
   ScreenParts::SetInteractable(okBtn, true);
-  BackendManager& backend = scene().Get<BackendManager>();
+  BackendManager& backend = m_Links.value().backend;
   if (BackendManager::PushType() == "comeback")
     if (PluginManager* plugins = scene().Find<PluginManager>()) plugins->SendLogEventComback();
   backend.ClearPush();
@@ -62,7 +62,7 @@ void NoticeUI::OnMyPathCompleted() {
   if (!closing) return;
   if (itemMoving) itemMoving->OnMyPathCompleted();
   scene().Get<Sounds>().SfxPlay("Score Count");
-  const int from = ScreenParts::CoinTotal();
+  const int from = m_Links.value().Coins();
   m_Shown = from;
   engine::To([this] { return m_Shown; },
              [this](int v) {
@@ -75,12 +75,11 @@ void NoticeUI::OnMyPathCompleted() {
 }
 
 void NoticeUI::ClosePoup() {
-  if (getCoin > 0) scene().Get<BackendManager>().AddCoin(getCoin, true);
+  const CoinScreenLinks& links = m_Links.value();
+  if (getCoin > 0) links.Earn(getCoin);
   getCoin = 0;
   UIExtension::DeactivateUI(gameObject());
-  if (UIManager* ui = ScreenParts::Ui()) {
-    ui->Open(ScreenId::Title);
-    ui->InitOpened(ScreenId::Title);
-  }
+  links.ui.Open(ScreenId::Title);
+  links.ui.InitOpened(ScreenId::Title);
   closing = false;
 }

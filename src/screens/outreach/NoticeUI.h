@@ -5,9 +5,11 @@
 // into the counter along the curve mover, the counter counts up by the gift over 1.019 s and
 // 1.2 s after the landing the gift is paid (BackendManager.AddCoin(getCoin, true)) and the title
 // screen comes back, initialised. Presses while it closes are ignored.
+#include <optional>
 #include <string>
 
 #include "platform/SingleInstance.h"
+#include "screens/CoinScreenLinks.h"
 
 namespace engine {
 class Button;
@@ -37,6 +39,9 @@ class NoticeUI : public engine::SingleInstance<NoticeUI> {
   bool closing = false;
 
   ~NoticeUI() override;
+  // Handed by the scene builder once the screens are built: the stack the title is reopened on,
+  // the coins the counter starts from and the economy the gift is paid through.
+  void Wire(const CoinScreenLinks& links) { m_Links.emplace(links); }
 
   void Init(const std::string& message, int coin);
   void Exit();
@@ -48,4 +53,5 @@ class NoticeUI : public engine::SingleInstance<NoticeUI> {
 
  private:
   int m_Shown = 0;
+  std::optional<CoinScreenLinks> m_Links;
 };

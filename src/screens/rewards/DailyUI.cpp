@@ -38,8 +38,6 @@ std::string TwoDigits(int64_t v) {
   return text;
 }
 
-UIManager* Ui() { return UIManager::Instance; }
-
 }  // namespace
 
 DailyUI::~DailyUI() = default;
@@ -62,11 +60,10 @@ void DailyUI::GetTime() {
 }
 
 void DailyUI::RefreshCounts() {
-  const GameDataManager* data = GameDataManager::Instance;
-  if (!data) return;
-  ScreenParts::SetLabel(hammerTxt, data->gameData.hammer.ToString());
-  ScreenParts::SetLabel(numberTxt, data->gameData.changer.ToString());
-  ScreenParts::SetLabel(coinTxt, data->gameData.coin.ToString());
+  const GameData& counts = m_Links.value().data.gameData;
+  ScreenParts::SetLabel(hammerTxt, counts.hammer.ToString());
+  ScreenParts::SetLabel(numberTxt, counts.changer.ToString());
+  ScreenParts::SetLabel(coinTxt, counts.coin.ToString());
 }
 
 // 0 to 2 rewards taken: the bar at that step and the ad button; all three: the countdown.
@@ -106,10 +103,10 @@ void DailyUI::AdBtn() {
 }
 
 void DailyUI::AdEvent() {
-  UIManager* ui = Ui();
-  if (ui && ui->Peek() == UIManager::kOneMoreUI) ui->Close(ScreenId::OneMore);
+  UIManager& ui = m_Links.value().ui;
+  if (ui.Peek() == UIManager::kOneMoreUI) ui.Close(ScreenId::OneMore);
   scene().Get<Sounds>().SfxPlay("Reward");
-  if (ui) ui->Open(ScreenId::DailyGet);
+  ui.Open(ScreenId::DailyGet);
   ++count;
   if (scene().hasPrefs()) scene().prefs().SetInt(PPKEY_DAILYCOUNT, count);
   if (count < 1 || count > DailyCount::kRewardsPerDay) return;
@@ -134,17 +131,17 @@ void DailyUI::AdEvent() {
 void DailyUI::NextBtn() {
   scene().Get<Sounds>().SfxPlay("Button Click");
   if (rewardImgRectTran) scene().tweens().Kill(rewardImgRectTran);
-  UIManager* ui = Ui();
+  UIManager& ui = m_Links.value().ui;
   if (count > 2) {
     ScreenParts::Show(timer, true);
     ScreenParts::Show(adBtn, false);
-    if (ui) ui->Close(ScreenId::DailyGet);
+    ui.Close(ScreenId::DailyGet);
     return;
   }
-  if (ui) ui->Close(ScreenId::DailyGet);
+  ui.Close(ScreenId::DailyGet);
   // A new day began while the pop-up was up: the screen already shows it, nothing to offer.
   if (count < 1) return;
-  if (ui) ui->Open(ScreenId::OneMore);
+  ui.Open(ScreenId::OneMore);
   if (countTmp) {
     countTmp->key = count == 1 ? "daily2" : "daily1";
     countTmp->Localize();
@@ -153,14 +150,13 @@ void DailyUI::NextBtn() {
 
 void DailyUI::NoBtn() {
   scene().Get<Sounds>().SfxPlay("Button Click");
-  if (UIManager* ui = Ui()) ui->Close(ScreenId::OneMore);
+  m_Links.value().ui.Close(ScreenId::OneMore);
 }
 
 void DailyUI::Exit() {
   scene().Get<Sounds>().SfxPlay("Button Exit");
-  UIManager* ui = Ui();
-  if (!ui) return;
-  ui->Close(ScreenId::Daily);
-  ui->Open(ScreenId::Title);
-  ui->InitOpened(ScreenId::Title);
+  UIManager& ui = m_Links.value().ui;
+  ui.Close(ScreenId::Daily);
+  ui.Open(ScreenId::Title);
+  ui.InitOpened(ScreenId::Title);
 }

@@ -9,10 +9,12 @@
 // the title's marker reads as well.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/Math.h"
 #include "platform/SingleInstance.h"
+#include "screens/rewards/RewardScreenLinks.h"
 #include "screens/ScreenInit.h"
 
 namespace engine {
@@ -60,6 +62,8 @@ class DailyUI : public engine::SingleInstance<DailyUI>, public ScreenInit {
   int64_t timeSpan = 0;
 
   ~DailyUI() override;
+  // Handed by the scene builder once the screens are built (before the screen first opens).
+  void Wire(const RewardScreenLinks& links) { m_Links.emplace(links); }
 
   // Refreshes the day and count, the three counts and the bar, the ad button and the countdown.
   void Init() override;
@@ -87,4 +91,5 @@ class DailyUI : public engine::SingleInstance<DailyUI>, public ScreenInit {
   void ShowTaken(int taken);
   // The local day Init counted from: when the local date differs, a new day has begun.
   int64_t m_InitDay = 0;
+  std::optional<RewardScreenLinks> m_Links;
 };

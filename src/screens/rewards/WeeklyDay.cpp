@@ -12,9 +12,9 @@
 
 void WeeklyDay::Refresh(int index) {
   const WeeklyUI& ui = *screen;
-  const GameDataManager* data = GameDataManager::Instance;
-  if (!data || index < 0 || index >= GameDataManager::kWeeklyDays) return;
-  const int resultDay = data->resultDay;
+  const GameDataManager& data = ui.Links().data;
+  if (index < 0 || index >= GameDataManager::kWeeklyDays) return;
+  const int resultDay = data.resultDay;
   if (weeklyItem) {
     weeklyItem->SetImg(ui.weekenditem[index][0]);
     weeklyItem->SetText(ui.weekenditem[index][1]);
@@ -27,7 +27,7 @@ void WeeklyDay::Refresh(int index) {
   }
   const bool today = index == resultDay;
   if (m_img) m_img->color = today ? ui.highlightColor : ui.normalColor;
-  const bool revealed = index < resultDay || (today && data->weeklyData.weekendGet != resultDay);
+  const bool revealed = index < resultDay || (today && data.weeklyData.weekendGet != resultDay);
   ScreenParts::Show(item, revealed);
   ScreenParts::Show(box, !revealed);
 }

@@ -1,8 +1,5 @@
 #include "screens/rewards/WeeklyShowBox.h"
 
-#include <algorithm>
-
-#include "data/GameDataManager.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Graphic.h"
 #include "screens/rewards/WeeklyDay.h"
@@ -25,8 +22,7 @@ WeeklyShowBox::~WeeklyShowBox() = default;
 int WeeklyShowBox::ArtOf(int row) { return row < 3 ? 0 : row < 6 ? 1 : 2; }
 
 void WeeklyShowBox::Show() {
-  const GameDataManager* data = GameDataManager::Instance;
-  const int row = data ? std::clamp(data->resultDay, 0, GameDataManager::kWeeklyDays - 1) : 0;
+  const int row = screen->TodayRow();
   const int art = ArtOf(row);
   if (closedBox) closedBox->sprite = closeSprite[art];
   if (openBox) openBox->sprite = openSprite[art];

@@ -24,22 +24,16 @@ constexpr float kPulseSeconds = 0.25f;
 // The values shown between the first and the last of a count-up.
 constexpr int kMiddleSteps = 8;
 
-void ShowTitleCoins(bool on) {
-  TitleUI* title = TitleUI::Instance;
-  if (!title) return;
-  ScreenParts::Show(title->coinObj, on);
-  if (on) title->RefreshCoinTxt();
-}
-
-// Today's streak position, kept on the grid.
-int TodayRow() {
-  const GameDataManager* data = GameDataManager::Instance;
-  return data ? std::clamp(data->resultDay, 0, GameDataManager::kWeeklyDays - 1) : 0;
+void ShowTitleCoins(TitleUI& title, bool on) {
+  ScreenParts::Show(title.coinObj, on);
+  if (on) title.RefreshCoinTxt();
 }
 
 }  // namespace
 
 WeeklyUI::~WeeklyUI() = default;
+
+int WeeklyUI::TodayRow() const { return std::clamp(Links().data.resultDay, 0, GameDataManager::kWeeklyDays - 1); }
 
 std::string WeeklyUI::FormatCount(int value) {
   const std::string digits = std::to_string(value < 0 ? -static_cast<long long>(value) : value);
@@ -52,7 +46,7 @@ std::string WeeklyUI::FormatCount(int value) {
 }
 
 void WeeklyUI::OnEnable() {
-  ShowTitleCoins(false);
+  ShowTitleCoins(Links().title, false);
   if (openBtn) ScreenParts::Show(openBtn->gameObject(), true);
   if (closeBtn) {
     ScreenParts::Show(closeBtn->gameObject(), false);
@@ -62,40 +56,38 @@ void WeeklyUI::OnEnable() {
   if (weeklyItem) ScreenParts::Show(weeklyItem->gameObject(), false);
   for (int i = 0; i < static_cast<int>(weeklyDays.size()); ++i)
     if (weeklyDays[i]) weeklyDays[i]->Refresh(i);
-  if (const GameDataManager* data = GameDataManager::Instance) {
-    nCurCoinCount = data->gameData.coin.GetInt();
-    nCurHammerCount = data->gameData.hammer.GetInt();
-    nCurChangerCount = data->gameData.changer.GetInt();
-  }
+  const GameData& counts = Links().data.gameData;
+  nCurCoinCount = counts.coin.GetInt();
+  nCurHammerCount = counts.hammer.GetInt();
+  nCurChangerCount = counts.changer.GetInt();
   ScreenParts::SetLabel(coinTxt, FormatCount(nCurCoinCount));
   ScreenParts::SetLabel(hammerTxt, FormatCount(nCurHammerCount));
   ScreenParts::SetLabel(changerTxt, FormatCount(nCurChangerCount));
 }
 
 void WeeklyUI::GetButtonClick() {
-  GameDataManager* data = GameDataManager::Instance;
+  GameDataManager& data = Links().data;
   // One reward a day: a second press (or a press once it is collected) changes nothing.
-  if (!data || data->weeklyData.weekendGet != data->resultDay || data->resultDay >= GameDataManager::kWeeklyDays)
-    return;
+  if (data.weeklyData.weekendGet != data.resultDay || data.resultDay >= GameDataManager::kWeeklyDays) return;
   const int row = TodayRow();
   const int kind = weekenditem[row][0], amount = weekenditem[row][1];
   BackendManager& backend = scene().Get<BackendManager>();
   if (kind == kChanger) {
     backend.AddChangeItem(amount, true);
     trIconMotion = trIconProduct2;
-    action = [this] { CountUp(changerTxt, nCurChangerCount, GameDataManager::Instance->gameData.changer.GetInt()); };
+    action = [this] { CountUp(changerTxt, nCurChangerCount, Links().data.gameData.changer.GetInt()); };
   } else if (kind == kHammer) {
     backend.AddHammerItem(amount, true);
     trIconMotion = trIconProduct1;
-    action = [this] { CountUp(hammerTxt, nCurHammerCount, GameDataManager::Instance->gameData.hammer.GetInt()); };
+    action = [this] { CountUp(hammerTxt, nCurHammerCount, Links().data.gameData.hammer.GetInt()); };
   } else {
     backend.AddCoin(amount, true);
     trIconMotion = trIconProduct0;
-    action = [this] { CountUp(coinTxt, nCurCoinCount, GameDataManager::Instance->gameData.coin.GetInt()); };
+    action = [this] { CountUp(coinTxt, nCurCoinCount, Links().data.gameData.coin.GetInt()); };
   }
   scene().Get<Sounds>().SfxPlay("Button Click");
-  ++data->weeklyData.weekendGet;
-  data->SaveWeeklyData();
+  ++data.weeklyData.weekendGet;
+  data.SaveWeeklyData();
   if (openBtn) ScreenParts::Show(openBtn->gameObject(), false);
   if (closeBtn) ScreenParts::Show(closeBtn->gameObject(), true);
   if (weeklyShowBox) {
@@ -119,7 +111,7 @@ void WeeklyUI::ExitButtonClick() {
   if (weeklyItem) ScreenParts::Show(weeklyItem->gameObject(), false);
   if (trIconMotion) trIconMotion->SetLocalScale(1);
   trIconMotion = nullptr;
-  ShowTitleCoins(true);
+  ShowTitleCoins(Links().title, true);
   scene().Get<Sounds>().SfxPlay("Button Exit");
   UIExtension::DeactivateUI(gameObject());
 }

@@ -6,12 +6,14 @@
 // count has ended. Back does nothing here: only the close button closes it.
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/Math.h"
 #include "platform/SingleInstance.h"
 #include "platform/tween/Tween.h"
+#include "screens/rewards/RewardScreenLinks.h"
 
 namespace engine {
 class Button;
@@ -61,6 +63,12 @@ class WeeklyUI : public engine::SingleInstance<WeeklyUI> {
   std::vector<std::string> countsShown;
 
   ~WeeklyUI() override;
+  // Handed by the scene builder once the screens are built (before the screen first opens).
+  void Wire(const RewardScreenLinks& links) { m_Links.emplace(links); }
+  // Its day cells and box read the streak through it.
+  const RewardScreenLinks& Links() const { return m_Links.value(); }
+  // Today's streak position (GameDataManager.resultDay), kept on the grid.
+  int TodayRow() const;
   // The opening steps: the title's coin display hidden, the cells refreshed, the counters
   // remembered and shown.
   void OnEnable() override;
@@ -88,4 +96,5 @@ class WeeklyUI : public engine::SingleInstance<WeeklyUI> {
   void ShowCount(engine::Text* label, int value);
   void StopSequence(engine::SequencePtr& seq);
   engine::SequencePtr m_Flight, m_Pulse, m_Count;
+  std::optional<RewardScreenLinks> m_Links;
 };

@@ -199,6 +199,33 @@ TEST_F(TournamentScreens, TheOwnRowShowsTheProfileAndTheCurrentEntryOnly) {
   EXPECT_EQ(lobby->myScoreTxt->text, "-");
 }
 
+// The lobby and the round result follow the manager's tournament session: its own entry, a
+// reward's reset and the last round's outcome show without anyone refreshing the screens.
+TEST_F(TournamentScreens, TheLobbyAndTheRoundResultFollowTheSession) {
+  Rounds(500, 300, 200);
+  Enter();
+  ASSERT_EQ(Scores(), (Texts{"500", "300", "200"}));
+  ASSERT_EQ(gm->round, 3);  // the weakest, to retry
+  backend->m_BackendId = "00000000000000A1";
+  engine::BackendReply own;
+  own.body = {{"version", 4}, {"entries", {{{"accountId", "00000000000000A1"}, {"position", 2}, {"value", 1000}}}}};
+  service.Answer(static_cast<size_t>(service.Last("/v1/leaderboard/around")), own);
+  runner.Tick();
+  EXPECT_EQ(lobby->myRankTxt->text, BackendManager::GetRankText(3));
+  EXPECT_EQ(lobby->myScoreTxt->text, "1000");
+
+  backend->currentTmVersion = 5;
+  backend->ResetTmData();
+  EXPECT_EQ(Scores(), (Texts{"-", "-", "-"}));
+  EXPECT_TRUE(lobby->playBtn->activeSelf());
+  EXPECT_FALSE(lobby->retryBtn->activeSelf());
+  EXPECT_EQ(gm->round, 1);
+
+  backend->SetRoundOutcome(BackendManager::RoundOutcome::TournamentEnded);
+  EXPECT_EQ(lobby->NoteKey(), "TmEnded");
+  EXPECT_EQ(TournamentResult::Instance->NoteKey(), "TmEnded");
+}
+
 TEST_F(TournamentScreens, ANicknameOfOneOrTwoCharactersIsIgnoredTheAvatarAlwaysApplied) {
   const struct {
     const char* typed;
