@@ -379,6 +379,7 @@ try {
     } while (Date.now() < end && !(best && best.value === kept.bestScore && coins && coins.value === String(kept.coins)));
     check(best && best.value === kept.bestScore, `server's HighScore ${JSON.stringify(best)}, page's best ${kept.bestScore}`);
     check(coins && coins.value === String(kept.coins), `server's Coin ${JSON.stringify(coins)}, page's ${kept.coins}`);
+    console.log(`  kept offline, on the server after the next visit: HighScore ${best.value}, Coin ${coins.value}`);
   });
 
   await runCase('the lobby by touch (en)', async () => {
