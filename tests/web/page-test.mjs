@@ -408,9 +408,9 @@ try {
     await tapByTouch(page, 195, 550);  // the boost's "Start"
     // A round starts on an empty board (blocks hang from the ceiling as they are shot).
     await waitFor(page, 'a TOURNAMENT round', (x) => x.mode === 'TOURNAMENT' && settled(x) && x.screens.join() === 'GameUI', 20000);
-    // Shots until one scores; the round then runs out its clock. Each shot goes beside a block
-    // of the launcher's number where the drag can reach one, else anywhere above the bottom row
-    // (a block resting there touches the dead line and ends the round).
+    // Shots until one scores; the board, left waiting, then sinks and ends the round (60 s). Each
+    // shot goes beside a block of the launcher's number where the drag can reach one, else
+    // anywhere above the bottom row (a block resting there touches the dead line and ends the round).
     let s = await state(page);
     for (let i = 0; i < 20 && s.score === 0 && s.state !== 'GAMEOVER'; i++) {
       const before = JSON.stringify(s.board);
