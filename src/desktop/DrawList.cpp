@@ -222,7 +222,7 @@ bool DrawList::Same(const Command& a, const Command& b, const DrawList& other) c
                      sizeof(int) * a.indices) == 0;
 }
 
-bool DrawList::Changed(const DrawList& before, std::vector<SDL_Rect>& rects) const {
+bool DrawList::Changed(const DrawList& before, std::vector<SDL_Rect>& rects, std::vector<const void*>* owners) const {
   constexpr size_t kRects = 8;
   rects.clear();
   auto add = [&](const Command& c) {
@@ -265,6 +265,7 @@ bool DrawList::Changed(const DrawList& before, std::vector<SDL_Rect>& rects) con
   for (const Run& r : now) {
     const auto it = where.find(r.owner);
     if (it == where.end()) {  // new
+      if (owners) owners->push_back(r.owner);
       for (size_t i = r.begin; i < r.end; ++i) add(m_Commands[i]);
       continue;
     }
@@ -277,6 +278,7 @@ bool DrawList::Changed(const DrawList& before, std::vector<SDL_Rect>& rects) con
     for (size_t i = 0; same && i < r.end - r.begin; ++i)
       same = Same(m_Commands[r.begin + i], before.m_Commands[b.begin + i], before);
     if (same) continue;
+    if (owners) owners->push_back(r.owner);
     for (size_t i = r.begin; i < r.end; ++i) add(m_Commands[i]);
     for (size_t i = b.begin; i < b.end; ++i) add(before.m_Commands[i]);
   }
@@ -307,6 +309,18 @@ long DrawList::PixelsIn(size_t from, size_t to) const {
   return pixels;
 }
 
+long DrawList::PixelsWithin(const std::vector<SDL_Rect>& rects) const {
+  long pixels = 0;
+  for (const Command& c : m_Commands) {
+    if (c.kind == Command::Kind::Clip || c.culled) continue;
+    for (const SDL_Rect& r : rects) {
+      SDL_Rect in;
+      if (SDL_IntersectRect(&c.area, &r, &in)) pixels += static_cast<long>(in.w) * in.h;
+    }
+  }
+  return pixels;
+}
+
 void DrawList::CopyPrefix(const DrawList& other, size_t n) {
   n = std::min(n, other.m_Commands.size());
   m_Commands.assign(other.m_Commands.begin(), other.m_Commands.begin() + static_cast<long>(n));
@@ -320,6 +334,24 @@ void DrawList::CopyPrefix(const DrawList& other, size_t n) {
   m_Indices.assign(other.m_Indices.begin(), other.m_Indices.begin() + static_cast<long>(indices));
   m_Clip = other.m_Clip;
   m_Cull = other.m_Cull;
+}
+
+void DrawList::CopySome(const DrawList& other, const std::vector<char>& take) {
+  Begin(other.m_Cull);
+  for (size_t i = 0; i < other.m_Commands.size(); ++i) {
+    const Command& c = other.m_Commands[i];
+    if (c.kind != Command::Kind::Clip && !take[i]) continue;
+    m_Commands.push_back(c);
+    if (c.kind != Command::Kind::Geometry) continue;
+    Command& g = m_Commands.back();
+    g.firstVertex = static_cast<int>(m_Vertices.size());
+    g.firstIndex = static_cast<int>(m_Indices.size());
+    m_Vertices.insert(m_Vertices.end(), other.m_Vertices.begin() + c.firstVertex,
+                      other.m_Vertices.begin() + c.firstVertex + c.vertices);
+    m_Indices.insert(m_Indices.end(), other.m_Indices.begin() + c.firstIndex,
+                     other.m_Indices.begin() + c.firstIndex + c.indices);
+  }
+  m_Clip = other.m_Clip;
 }
 
 }  // namespace desktop

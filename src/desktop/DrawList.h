@@ -51,14 +51,20 @@ class DrawList {
   // Where this list draws other pixels than `before`: the areas, before and after, of each owner
   // whose calls changed, came or went, as a few rectangles. False when the owners both lists
   // have are not in the same order (then any pixel may have changed).
-  bool Changed(const DrawList& before, std::vector<SDL_Rect>& rects) const;
+  // With `owners`, the owners whose calls changed or came are added to it.
+  bool Changed(const DrawList& before, std::vector<SDL_Rect>& rects,
+               std::vector<const void*>* owners = nullptr) const;
   // The pixels calls [from, to) change, added up (a measure of their cost).
   long PixelsIn(size_t from, size_t to) const;
+  // The pixels the calls change inside `rects` (which do not overlap), added up.
+  long PixelsWithin(const std::vector<SDL_Rect>& rects) const;
   // Calls [0, n) drawn only within each of `rects` give the pixels there that drawing them whole
   // does: no scaled copy or triangle (whose sampling a cut would shift) crosses a rectangle's edge.
   bool ExactWithin(size_t n, const std::vector<SDL_Rect>& rects) const;
   // Keeps calls [0, n) of `other`.
   void CopyPrefix(const DrawList& other, size_t n);
+  // Keeps the calls i of `other` with take[i], and every clip (so each call keeps its own).
+  void CopySome(const DrawList& other, const std::vector<char>& take);
 
   size_t size() const { return m_Commands.size(); }
   const Command& operator[](size_t i) const { return m_Commands[i]; }

@@ -1,5 +1,7 @@
 #include "desktop/PanelCache.h"
 
+#include <algorithm>
+
 #include "desktop/TextureEviction.h"
 
 namespace desktop {
@@ -19,16 +21,10 @@ const PanelCache::Entry* PanelCache::Compose(const std::string& key, SDL_Texture
     it->second.lastUsed = m_Frame;
     return &it->second;
   }
-  if (!source || w <= 0 || h <= 0 || !SDL_RenderTargetSupported(m_Renderer)) return nullptr;
-  SDL_Texture* tex = SDL_CreateTexture(m_Renderer, format, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!source) return nullptr;
+  SDL_Texture* previous = nullptr;
+  SDL_Texture* tex = Begin(format, w, h, {0, 0, 0, 0}, previous);
   if (!tex) return nullptr;
-  SDL_Texture* previous = SDL_GetRenderTarget(m_Renderer);
-  if (SDL_SetRenderTarget(m_Renderer, tex) != 0) {
-    SDL_DestroyTexture(tex);
-    return nullptr;
-  }
-  SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, 0);
-  SDL_RenderClear(m_Renderer);
   SDL_BlendMode own = SDL_BLENDMODE_BLEND;
   SDL_GetTextureBlendMode(source, &own);
   SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
@@ -38,7 +34,49 @@ const PanelCache::Entry* PanelCache::Compose(const std::string& key, SDL_Texture
   SDL_SetTextureBlendMode(source, own);
   SDL_SetRenderTarget(m_Renderer, previous);
   SDL_SetTextureBlendMode(tex, SDL_ISPIXELFORMAT_ALPHA(format) ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-  const Entry e{tex, w, h, m_Frame};
+  return Keep(key, tex, w, h);
+}
+
+const PanelCache::Entry* PanelCache::Solid(SDL_Color colour, int w, int h) {
+  std::string key("solid:");
+  key.append(reinterpret_cast<const char*>(&colour), 3);
+  auto it = m_Entries.find(key);
+  if (it != m_Entries.end() && it->second.w >= w && it->second.h >= h) {
+    it->second.lastUsed = m_Frame;
+    return &it->second;
+  }
+  if (w <= 0 || h <= 0) return nullptr;
+  if (it != m_Entries.end()) {  // too small: made again at the larger of both sizes
+    w = std::max(w, it->second.w), h = std::max(h, it->second.h);
+    SDL_DestroyTexture(it->second.texture);
+    m_Bytes -= std::min(m_Bytes, TextureBytes(it->second));
+    m_Entries.erase(it);
+    ++m_Dropped;
+  }
+  SDL_Texture* previous = nullptr;
+  SDL_Texture* tex = Begin(SDL_PIXELFORMAT_RGB888, w, h, {colour.r, colour.g, colour.b, 255}, previous);
+  if (!tex) return nullptr;
+  SDL_SetRenderTarget(m_Renderer, previous);
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  return Keep(key, tex, w, h);
+}
+
+SDL_Texture* PanelCache::Begin(Uint32 format, int w, int h, SDL_Color clear, SDL_Texture*& previous) {
+  if (w <= 0 || h <= 0 || !SDL_RenderTargetSupported(m_Renderer)) return nullptr;
+  SDL_Texture* tex = SDL_CreateTexture(m_Renderer, format, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!tex) return nullptr;
+  previous = SDL_GetRenderTarget(m_Renderer);
+  if (SDL_SetRenderTarget(m_Renderer, tex) != 0) {
+    SDL_DestroyTexture(tex);
+    return nullptr;
+  }
+  SDL_SetRenderDrawColor(m_Renderer, clear.r, clear.g, clear.b, clear.a);
+  SDL_RenderClear(m_Renderer);
+  return tex;
+}
+
+const PanelCache::Entry* PanelCache::Keep(const std::string& key, SDL_Texture* texture, int w, int h) {
+  const Entry e{texture, w, h, m_Frame};
   m_Bytes += TextureBytes(e);
   return &(m_Entries[key] = e);
 }

@@ -34,6 +34,11 @@ class PanelCache {
   // Null when the renderer cannot draw into a texture.
   const Entry* Compose(const std::string& key, SDL_Texture* source, int w, int h, const std::vector<Piece>& pieces,
                        Uint32 format, SDL_Color tint = {255, 255, 255, 255});
+  // A picture of one opaque colour at least w x h (one per colour, made again larger when a
+  // larger one is asked for): a translucent fill drawn as its copy with the fill's alpha is the
+  // software renderer's fast blend of a picture without alpha, some times faster than a blended
+  // fill, and rounds within 2 of 255 of it. Null when the renderer cannot draw into a texture.
+  const Entry* Solid(SDL_Color colour, int w, int h);
   // Once a frame.
   void EndFrame();
   size_t size() const { return m_Entries.size(); }
@@ -42,6 +47,10 @@ class PanelCache {
   size_t bytes() const { return m_Bytes; }
 
  private:
+  // A new texture made the target and cleared to `clear`; `previous` gets the target before.
+  SDL_Texture* Begin(Uint32 format, int w, int h, SDL_Color clear, SDL_Texture*& previous);
+  const Entry* Keep(const std::string& key, SDL_Texture* texture, int w, int h);
+
   SDL_Renderer* m_Renderer;
   std::unordered_map<std::string, Entry> m_Entries;
   uint64_t m_Frame = 1;

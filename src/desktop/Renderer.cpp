@@ -17,6 +17,9 @@ using engine::Color;
 using engine::Vec2;
 
 constexpr double kHiddenPaintMs = 1.5;  // of each frame, for painting pictures under a cover
+// Frames between walks under a cover once its pictures are all painted (the caches keep a
+// picture 90 frames unused).
+constexpr uint64_t kHiddenWalkFrames = 30;
 
 SDL_Color ToSdl(Color c) {
   auto b = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
@@ -98,6 +101,8 @@ void Renderer::Draw(engine::Scene& scene, SDL_Rect viewport) {
   m_Scene = &scene;
   m_Viewport = viewport;
   m_Clips.clear();
+  m_Frames.clear();
+  m_RoughFrames.clear();
   // Nothing moves while a frame is recorded: each transform's place is worked out once.
   const engine::RectTransform::ReadOnlyPass pass;
   SDL_RenderSetClipRect(m_Renderer, nullptr);
@@ -118,11 +123,19 @@ void Renderer::Draw(engine::Scene& scene, SDL_Rect viewport) {
       break;
     }
   // Pictures under the cover that are not painted yet are painted in the first ms of a frame.
+  // Nothing under it is drawn: once a walk there has looked up every picture in its time, the
+  // next comes some frames later, well before the caches would let them go; a new cover is
+  // walked under at once.
+  const engine::GameObject* cover = shown > 0 ? m_Order[shown] : nullptr;
+  const bool walkHidden = m_HiddenUnfinished || cover != m_Cover || m_Frame % kHiddenWalkFrames == 0;
+  m_Cover = cover;
+  bool ranOut = false;
   const Uint64 paintUntil = SDL_GetPerformanceCounter() + SDL_GetPerformanceFrequency() * kHiddenPaintMs / 1000;
-  for (size_t i = 0; i < m_Order.size(); ++i) {
+  for (size_t i = walkHidden ? 0 : shown; i < m_Order.size(); ++i) {
     engine::GameObject* o = m_Order[i];
     m_Hidden = i < shown;
     const bool painting = !m_Hidden || SDL_GetPerformanceCounter() < paintUntil;
+    ranOut = ranOut || !painting;
     m_Sprites->SetPainting(painting);
     m_Texts->SetPainting(painting);
     bool clipped = false;
@@ -145,6 +158,7 @@ void Renderer::Draw(engine::Scene& scene, SDL_Rect viewport) {
       else DrawParticles(*o, *ps);
     }
   }
+  if (walkHidden) m_HiddenUnfinished = ranOut;
   m_Hidden = false;
   m_Sprites->SetPainting(true);
   m_Texts->SetPainting(true);
@@ -223,8 +237,8 @@ void Renderer::Quad(const Affine& a, SDL_Texture* tex, Box b, Box uv, SDL_Color 
     if (tex) SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
     SDL_Rect src, dst;
     if (!AxisRects(a, tw, th, b, uv, clip, src, dst)) return;
-    if (!tex) m_List.Fill(dst, mod);
-    else m_List.Copy(tex, src, dst, mod, BlendFor(tex, mod.a));
+    if (tex) m_List.Copy(tex, src, dst, mod, BlendFor(tex, mod.a));
+    else if (!TranslucentFill(dst, mod)) m_List.Fill(dst, mod);
     return;
   }
   if (clip) {
@@ -243,6 +257,16 @@ void Renderer::Quad(const Affine& a, SDL_Texture* tex, Box b, Box uv, SDL_Color 
   for (int i = 0; i < 4; ++i) v[i] = {{std::round(corners[i].x), std::round(corners[i].y)}, mod, uvs[i]};
   const int idx[6] = {0, 1, 2, 0, 2, 3};
   m_List.Geometry(tex, v, 4, idx, 6, BlendFor(tex, mod.a));
+}
+
+bool Renderer::TranslucentFill(SDL_Rect dst, SDL_Color colour) {
+  // Small fills gain little against the copy's own cost.
+  constexpr long kLeast = 64 * 64;
+  if (!m_Savings.panels || colour.a == 255 || colour.a == 0 || static_cast<long>(dst.w) * dst.h < kLeast) return false;
+  const PanelCache::Entry* solid = m_Panels->Solid(colour, dst.w, dst.h);
+  if (!solid) return false;
+  m_List.Copy(solid->texture, {0, 0, dst.w, dst.h}, dst, {255, 255, 255, colour.a}, SDL_BLENDMODE_BLEND);
+  return true;
 }
 
 // A turned picture that asks for it (Image::smoothTurn: the hammer's swing, a spinner) copied
@@ -391,12 +415,38 @@ void Frame(const engine::Scene& scene, const engine::RectTransform& t, SDL_Rect 
 
 }  // namespace
 
+void Renderer::FrameOf(const engine::RectTransform& t, Vec2& o, Vec2& ex, Vec2& ey) const {
+  // An object's frame is asked for several times a frame (is it a cover, is it in view, its
+  // pictures), each a walk up its parents: it is worked out once.
+  auto [it, fresh] = m_Frames.try_emplace(&t);
+  if (fresh) Frame(*m_Scene, t, m_Viewport, it->second[0], it->second[1], it->second[2]);
+  o = it->second[0], ex = it->second[1], ey = it->second[2];
+}
+
+const std::array<Vec2, 3>& Renderer::RoughFrame(const engine::RectTransform& t) const {
+  // The parent's frame times the object's own place, turn and scale: the same map as FrameOf's
+  // walk up the parents, in other roundings, so for tests with room to spare only.
+  if (const auto it = m_RoughFrames.find(&t); it != m_RoughFrames.end()) return it->second;
+  std::array<Vec2, 3> f;
+  if (const engine::RectTransform* parent = t.parent()) {
+    const std::array<Vec2, 3>& p = RoughFrame(*parent);
+    const Vec2 at = t.localPosition(), scale = t.localScale();
+    const float turn = t.localRotation() * engine::kDeg2Rad;
+    const float c = turn == 0 ? 1 : std::cos(turn), s = turn == 0 ? 0 : std::sin(turn);
+    f = {p[0] + p[1] * at.x + p[2] * at.y, p[1] * (scale.x * c) + p[2] * (scale.x * s),
+         p[1] * (-scale.y * s) + p[2] * (scale.y * c)};
+  } else {
+    Frame(*m_Scene, t, m_Viewport, f[0], f[1], f[2]);
+  }
+  return m_RoughFrames.emplace(&t, f).first->second;
+}
+
 bool Renderer::FarOutside(const engine::GameObject& o, const SDL_Rect& clip) const {
   if (o.GetComponent<engine::ParticleSystem>()) return false;  // particles fly anywhere
   const auto& t = o.transform();
   const Vec2 size = t.size(), pv = t.pivot();
-  Vec2 origin, ex, ey;
-  Frame(*m_Scene, t, m_Viewport, origin, ex, ey);
+  const std::array<Vec2, 3>& frame = RoughFrame(t);
+  const Vec2 origin = frame[0], ex = frame[1], ey = frame[2];
   float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
   for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}}) {
     const Vec2 p = origin + ex * ((corner.x - pv.x) * size.x) + ey * ((corner.y - pv.y) * size.y);
@@ -419,7 +469,7 @@ bool Renderer::CoversTheViewport(const engine::GameObject& o) {
   const auto& t = o.transform();
   const Vec2 size = t.size(), pv = t.pivot();
   Affine a;
-  Frame(*m_Scene, t, m_Viewport, a.o, a.ex, a.ey);
+  FrameOf(t, a.o, a.ex, a.ey);
   if (std::fabs(a.ex.y) > 1e-3f || std::fabs(a.ey.x) > 1e-3f) return false;  // turned
   const Vec2 p0 = a.Map({-pv.x * size.x, -pv.y * size.y}), p1 = a.Map({(1 - pv.x) * size.x, (1 - pv.y) * size.y});
   return std::min(p0.x, p1.x) <= m_Viewport.x + 0.5f && std::max(p0.x, p1.x) >= m_Viewport.x + m_Viewport.w - 0.5f &&
@@ -432,7 +482,7 @@ void Renderer::DrawImage(const engine::GameObject& o, const engine::Image& img) 
   const Vec2 size = t.size();
   if (size.x <= 0 || size.y <= 0) return;
   Affine a;
-  Frame(*m_Scene, t, m_Viewport, a.o, a.ex, a.ey);
+  FrameOf(t, a.o, a.ex, a.ey);
   a.axisAligned = std::fabs(a.ex.y) < 1e-3f && std::fabs(a.ey.x) < 1e-3f && a.ex.x > 0 && a.ey.y < 0;
   const Vec2 pv = t.pivot();
   Box b{-pv.x * size.x, -pv.y * size.y, (1 - pv.x) * size.x, (1 - pv.y) * size.y};
@@ -571,7 +621,7 @@ void Renderer::DrawText(const engine::GameObject& o, const engine::Text& text) {
   if (text.text.empty() || text.color.a <= 0.002f) return;
   const auto& t = o.transform();
   Affine a;
-  Frame(*m_Scene, t, m_Viewport, a.o, a.ex, a.ey);
+  FrameOf(t, a.o, a.ex, a.ey);
   a.axisAligned = std::fabs(a.ex.y) < 1e-3f && std::fabs(a.ey.x) < 1e-3f && a.ex.x > 0 && a.ey.y < 0;
   const float screenScale = m_Scene->screen().scaleFactor();
   // The label is painted at its size on screen, with the object's scale rounded to tenths so
@@ -613,7 +663,7 @@ void Renderer::DrawText(const engine::GameObject& o, const engine::Text& text) {
 void Renderer::DrawParticles(const engine::GameObject& o, const engine::ParticleSystem& ps) {
   const auto& recipe = m_Sprites->RecipeOf(ps.sprite);
   Affine a;
-  Frame(*m_Scene, o.transform(), m_Viewport, a.o, a.ex, a.ey);
+  FrameOf(o.transform(), a.o, a.ex, a.ey);
   a.axisAligned = std::fabs(a.ex.y) < 1e-3f && std::fabs(a.ey.x) < 1e-3f && a.ex.x > 0 && a.ey.y < 0;
   const float pxPerUnit = a.ey.Length();
   for (const engine::Particle& p : ps.particles()) {

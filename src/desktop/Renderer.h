@@ -13,6 +13,7 @@
 // on screen and copied 1:1 (PanelCache).
 #include <SDL.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,6 +31,7 @@
 namespace engine {
 class GameObject;
 class Scene;
+class RectTransform;
 class Image;
 class Text;
 class ParticleSystem;
@@ -83,12 +85,19 @@ class Renderer {
   bool MaskedClip(const engine::GameObject& o, SDL_Rect& clip) const;
   // The object's rectangle lies so far outside `clip` that nothing it draws can show.
   bool FarOutside(const engine::GameObject& o, const SDL_Rect& clip) const;
+  // The object's local units to target pixels: p -> o + ex * p.x + ey * p.y.
+  void FrameOf(const engine::RectTransform& t, engine::Vec2& o, engine::Vec2& ex, engine::Vec2& ey) const;
+  // FrameOf worked out from the parent's, within a rounding of it (for FarOutside).
+  const std::array<engine::Vec2, 3>& RoughFrame(const engine::RectTransform& t) const;
   void DrawImage(const engine::GameObject& o, const engine::Image& img);
   void DrawText(const engine::GameObject& o, const engine::Text& text);
   void DrawParticles(const engine::GameObject& o, const engine::ParticleSystem& ps);
   // Draws the part `uv` of a texture (texture coordinates, v down) over the local box `b`,
   // clipped to `clip`; a null texture fills with the colour.
   void Quad(const Affine& a, SDL_Texture* tex, Box b, Box uv, SDL_Color mod, const Box* clip = nullptr);
+  // A translucent fill as the copy of an opaque picture of its colour (PanelCache::Solid); false
+  // when it is drawn as a fill.
+  bool TranslucentFill(SDL_Rect dst, SDL_Color colour);
   void Radial(const Affine& a, SDL_Texture* tex, Box b, SDL_Color mod, float amount, int origin);
   // A turned picture that asks for it copied whole with smoothing (see Image::smoothTurn).
   bool RotatedCopy(SDL_Texture* tex, const engine::Vec2 corners[4], Box uv, SDL_Color mod);
@@ -120,6 +129,7 @@ class Renderer {
     bool visible;
   };
   std::unordered_map<const engine::GameObject*, KnownClip> m_Clips;  // this frame's, by parent
+  mutable std::unordered_map<const engine::RectTransform*, std::array<engine::Vec2, 3>> m_Frames, m_RoughFrames;  // this frame's
   engine::DrawOrder m_DrawOrder;
   std::vector<engine::GameObject*> m_Order;
   engine::Scene* m_Scene = nullptr;
@@ -128,6 +138,8 @@ class Renderer {
   // caches, and missing ones are painted within a small time of each frame, so they are ready
   // when the cover goes; nothing reaches the target.
   bool m_Hidden = false;
+  bool m_HiddenUnfinished = true;  // the last walk under the cover ran out of time
+  const engine::GameObject* m_Cover = nullptr;
   // The pixel size each exact-size picture was drawn at, and in which frame.
   struct DrawnSize {
     int w = 0, h = 0;

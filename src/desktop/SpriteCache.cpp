@@ -122,8 +122,11 @@ const SpriteCache::Entry* SpriteCache::NearSize(const std::string& family, int w
 
 const SpriteCache::Entry* SpriteCache::Picture(const std::string& name, const engine::sprites::Recipe& r, int w, int h,
                                                const ShadowPx* shadow, bool changingSize) {
-  std::string key = name + "@" + std::to_string(w) + "x" + std::to_string(h);
-  if (shadow) key += "+" + std::to_string(shadow->margin) + "/" + std::to_string(shadow->offset);
+  // Raw bytes after the name (made for every picture each frame, so no formatting).
+  const int size[] = {w, h, shadow ? shadow->margin : -1, shadow ? shadow->offset : -1};
+  std::string key;
+  key.reserve(name.size() + 1 + sizeof size);
+  key.append(name).append(1, '@').append(reinterpret_cast<const char*>(size), sizeof size);
   if (const Entry* e = Find(key)) return e;
   const std::string family = shadow ? name + "+shadow" : name;
   if (changingSize)
@@ -142,7 +145,10 @@ const SpriteCache::Entry* SpriteCache::Picture(const std::string& name, const en
 
 const SpriteCache::Entry* SpriteCache::NineSlicePicture(const std::string& name, const engine::sprites::Recipe& r,
                                                         int corner, int lip) {
-  const std::string key = name + "#9@" + std::to_string(corner) + "/" + std::to_string(lip);
+  const int size[] = {corner, lip};
+  std::string key;
+  key.reserve(name.size() + 3 + sizeof size);
+  key.append(name).append("#9@").append(reinterpret_cast<const char*>(size), sizeof size);
   if (const Entry* e = Find(key)) return e;
   if (!m_Painting) return nullptr;
   NineSlice slices;
@@ -151,8 +157,9 @@ const SpriteCache::Entry* SpriteCache::NineSlicePicture(const std::string& name,
 }
 
 const SpriteCache::Entry* SpriteCache::NineSliceShadow(int corner, int margin, float alpha) {
-  const std::string key = "#9shadow@" + std::to_string(corner) + "+" + std::to_string(margin) + "/" +
-                          std::to_string(static_cast<int>(alpha * 100));
+  const int size[] = {corner, margin, static_cast<int>(alpha * 100)};
+  std::string key("#9shadow@");
+  key.append(reinterpret_cast<const char*>(size), sizeof size);
   if (const Entry* e = Find(key)) return e;
   if (!m_Painting) return nullptr;
   NineSlice slices;

@@ -57,12 +57,19 @@ void Over(SDL_Surface* dst, SDL_Surface* src, int x, int y, SDL_Color tint, floa
   SDL_FreeSurface(s);
 }
 
-std::string KeyOf(const TextRequest& r) {
-  char head[80];
-  std::snprintf(head, sizeof head, "%d|%d|%d|%d|%d|%02x%02x%02x|", r.font, r.style, r.px, r.wrapPx, r.align, r.color.r,
-                r.color.g, r.color.b);
-  return head + r.text;
+// Raw bytes: made for every label each frame, so no formatting.
+template <size_t N>
+std::string KeyOf(const TextRequest& r, const int (&more)[N]) {
+  const int head[] = {r.font, r.style, r.px, r.wrapPx, r.align};
+  std::string key;
+  key.reserve(sizeof head + sizeof more + 3 + r.text.size());
+  key.append(reinterpret_cast<const char*>(head), sizeof head);
+  key.append(reinterpret_cast<const char*>(more), sizeof more);
+  key.append(reinterpret_cast<const char*>(&r.color), 3);
+  return key += r.text;
 }
+
+std::string KeyOf(const TextRequest& r) { return KeyOf(r, {0}); }
 
 }  // namespace
 
@@ -189,7 +196,7 @@ bool TextCache::Measure(const TextRequest& r, int& w, int& h) {
 }
 
 TextRequest TextCache::Fit(const TextRequest& request, int boxW, int boxH, int minPx) {
-  const std::string key = KeyOf(request) + "|" + std::to_string(boxW) + "x" + std::to_string(boxH) + "/" + std::to_string(minPx);
+  const std::string key = KeyOf(request, {boxW, boxH, minPx});
   if (const auto it = m_Fits.find(key); it != m_Fits.end()) return it->second;
   if (m_Fits.size() > 4 * kKeepAtMost) m_Fits.clear();
   TextRequest r = request;

@@ -131,6 +131,37 @@ TEST(DrawSavingsLayer, FollowsWhatChanges) {
   }
 }
 
+// What changes every frame (a block pulsing, with its number over it) is drawn over the layer's
+// copy, with what overlaps it: the same pixels each frame, and once the pulse is known the layer
+// is not drawn into. Under a pop-up's shade it is drawn into the layer again (from the picture of
+// what lies below the block), with the same pixels.
+TEST(DrawSavingsLayer, DrawsWhatChangesEachFrameOverIt) {
+  engine::Scene scene;
+  desktop::DemoScene demo = desktop::BuildDemoScene(scene, {});
+  desktop::SetDemoBlock(demo, 39, 5);
+  auto* pulsing = demo.blocks[39]->GetComponent<engine::Image>();
+  // Both with panels composed (which round otherwise), so the pictures must be the same.
+  desktop::Offscreen saving(kW, kH), plain(kW, kH);
+  plain.renderer().SetSavings({false, false, true});
+  // The layer's redraws over the second half of the frames.
+  auto pulse = [&](const char* what, int frames) {
+    uint64_t redraws = 0;
+    for (int frame = 0; frame < frames; ++frame) {
+      pulsing->color.a = 0.4f + 0.05f * static_cast<float>(frame % 10);
+      const uint64_t before = saving.renderer().layerRedraws();
+      saving.Draw(scene);
+      plain.Draw(scene);
+      if (frame >= frames / 2) redraws += saving.renderer().layerRedraws() - before;
+      const Difference d = Compare(saving, plain);
+      EXPECT_EQ(d.pixels, 0) << what << ", frame " << frame << ": the first at " << d.x << "," << d.y;
+    }
+    return redraws;
+  };
+  EXPECT_EQ(pulse("a block pulsing", 12), 0u) << "the pulse is drawn into the layer";
+  desktop::AddDemoPopup(scene, demo);
+  EXPECT_GT(pulse("a block pulsing under a pop-up", 12), 0u);
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryScreen, DrawSavings, ::testing::ValuesIn(app::ShotScreens()),
                          [](const ::testing::TestParamInfo<std::string>& shot) {
                            std::string name = shot.param;
