@@ -1,6 +1,9 @@
 #include "desktop/DesktopApp.h"
 
 #include <SDL_image.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -324,7 +327,6 @@ class WindowLoop {
     Stage("scene booted");
     if (m_Options.ready) m_Options.ready(*m_Session.scene);
     Loop();
-    m_Outreach.reset();
     return 0;
   }
 
@@ -381,116 +383,152 @@ class WindowLoop {
     return vp;
   }
 
+  // Native: frames until the window closes, each paced to 60 a second. A page: the browser
+  // calls Frame at each of its own paints (requestAnimationFrame), so the loop never blocks the
+  // page's only thread and each frame is shown at the paint it was drawn for.
   void Loop() {
-    const Uint64 freq = SDL_GetPerformanceFrequency();
-    const Uint64 start = SDL_GetPerformanceCounter();
-    Uint64 last = start;
-    double accumulator = 0;
-    bool shotTaken = false;
-    int frames = 0;
-    Uint64 nextFrame = 0;
-    Uint64 previous = 0;
-    std::unique_ptr<Autoplay> autoplay;
-    if (m_Options.autoplay) autoplay = std::make_unique<Autoplay>(static_cast<uint32_t>(GameSeed(m_Options, start)));
+    StartLoop();
+#ifdef __EMSCRIPTEN__
+    emscripten_set_main_loop_arg([](void* self) { static_cast<WindowLoop*>(self)->PageFrame(); }, this, 0, 0);
+#else
+    while (Frame()) Pace();
+    EndLoop();
+#endif
+  }
+
+#ifdef __EMSCRIPTEN__
+  // The page's frame; once the game quits the browser stops calling it and the loop ends.
+  void PageFrame() {
+    if (Frame()) return;
+    emscripten_cancel_main_loop();
+    EndLoop();
+    delete this;  // a page's loop lives on the heap (see RunMain)
+    TTF_Quit();
+    SDL_Quit();
+  }
+#endif
+
+  void StartLoop() {
+    m_Freq = SDL_GetPerformanceFrequency();
+    m_Start = m_Last = SDL_GetPerformanceCounter();
+    if (m_Options.autoplay)
+      m_Autoplay = std::make_unique<Autoplay>(static_cast<uint32_t>(GameSeed(m_Options, m_Start)));
     // One line a frame, written as the frames go (a long run keeps no list of them): ms since
     // start; ms to update and draw; ms to show it (present); ms since the last frame; ms to read
     // the window's events before it; ms the pause before it overran its end; ms of the main
     // thread's own CPU time in the update and draw (below `work` when the thread waited for a
     // core). Every ten seconds a comment line gives the process's resident memory.
-    FILE* frameLog = nullptr;
     if (!m_Options.frameLog.empty()) {
-      frameLog = std::fopen(m_Options.frameLog.c_str(), "w");
-      if (!frameLog) engine::Log::Write("frame log: cannot write " + m_Options.frameLog);
+      m_FrameLog = std::fopen(m_Options.frameLog.c_str(), "w");
+      if (!m_FrameLog) engine::Log::Write("frame log: cannot write " + m_Options.frameLog);
     }
-    if (frameLog) {
-      std::setvbuf(frameLog, nullptr, _IOFBF, 1 << 16);  // a write now and then, not each frame
-      std::fprintf(frameLog, "# at_ms work_ms present_ms interval_ms events_ms late_ms work_cpu_ms\n");
+    if (m_FrameLog) {
+      std::setvbuf(m_FrameLog, nullptr, _IOFBF, 1 << 16);  // a write now and then, not each frame
+      std::fprintf(m_FrameLog, "# at_ms work_ms present_ms interval_ms events_ms late_ms work_cpu_ms\n");
     }
-    constexpr double kMemoryEvery = 10;  // seconds between the memory lines
-    double nextMemoryLine = 0;
-    Uint64 wakeDue = 0;  // when the last pause should have ended
-    while (!m_Events->quit()) {
-      SDL_Event e;
-      if (m_Events->paused()) {
-        // In the background nothing runs; wait for the window to come back.
-        if (SDL_WaitEventTimeout(&e, 100)) m_Events->Handle(e);
-        last = SDL_GetPerformanceCounter();
-        continue;
-      }
-      const Uint64 woke = SDL_GetPerformanceCounter();
+  }
+
+  // One frame: events, the ticks for the time that passed, sound, draw, present. False once the
+  // game quits.
+  bool Frame() {
+    SDL_Event e;
+    if (m_Events->paused()) {
+      // In the background nothing runs; wait for the window to come back (a page is called
+      // again at its next paint, which a hidden tab does not have).
+#ifdef __EMSCRIPTEN__
       while (SDL_PollEvent(&e)) m_Events->Handle(e);
-      if (m_Events->quit()) break;
-      m_Viewport = Layout();
-      const Uint64 now = SDL_GetPerformanceCounter();
-      const double cpuAtStart = m_Options.frameLog.empty() ? 0 : ThreadCpuMs();
-      const double elapsed = double(now - last) / freq;
-      last = now;
-      accumulator += std::min(elapsed, 0.25);
-      if (autoplay) autoplay->Frame(*m_Session.scene, static_cast<float>(std::min(elapsed, 0.25)));
-      int ticks = 0;
-      while (accumulator >= kStep && ticks < kMaxTicksPerFrame) {
-        m_Session.scene->Tick(kStep);
-        accumulator -= kStep;
-        ++ticks;
-      }
-      if (ticks == kMaxTicksPerFrame) accumulator = std::min(accumulator, double(kStep));
-      m_Clips->Deliver();
-      m_Audio->Pump(static_cast<float>(elapsed));
-      if (frames == 0) Stage("first ticks");
-      m_Renderer->Draw(*m_Session.scene, m_Viewport);
-      if (frames == 0) Stage("first draw");
-      if (!m_Options.frameLog.empty()) SDL_RenderFlush(m_Sdl);  // the drawing done here, not in the present
-      const Uint64 drawn = SDL_GetPerformanceCounter();
-      const double workCpu = m_Options.frameLog.empty() ? 0 : ThreadCpuMs() - cpuAtStart;
-      const double sinceStart = double(now - start) / freq;
-      if (!shotTaken && m_Options.shotAfter >= 0 && sinceStart >= m_Options.shotAfter) {
-        shotTaken = true;
-        SaveWindowShot();
-      }
-      SDL_RenderPresent(m_Sdl);
-      if (frames == 0) LogFirstFrame("window");
-      if (frameLog) {
-        const Uint64 done = SDL_GetPerformanceCounter();
-        auto ms = [freq](Uint64 from, Uint64 to) { return double(to - from) * 1000 / freq; };
-        std::fprintf(frameLog, "%.2f %.3f %.3f %.3f %.3f %.3f %.3f\n", ms(start, now), ms(now, drawn), ms(drawn, done),
-                     previous ? ms(previous, now) : 0.0, ms(woke, now), wakeDue && woke > wakeDue ? ms(wakeDue, woke) : 0.0,
-                     workCpu);
-        if (sinceStart >= nextMemoryLine) {
-          std::fprintf(frameLog, "# rss_kib %.0f %ld\n", sinceStart * 1000, ResidentKib());
-          nextMemoryLine += kMemoryEvery;
-        }
-      }
-      previous = now;
-      if (m_Session.scene->quitRequested() || (m_Options.quitAfter >= 0 && sinceStart >= m_Options.quitAfter)) {
-        SDL_Event quit{};
-        quit.type = SDL_QUIT;
-        m_Events->Handle(quit);
-      }
-      ++frames;
-      // Pace to 60 frames a second even where vsync is only claimed (virtual displays, some
-      // drivers): with real vsync the present has already waited and this sleeps nothing.
-      const Uint64 frameTicks = freq / 60;
-      nextFrame = nextFrame ? nextFrame + frameTicks : now + frameTicks;
-      const Uint64 after = SDL_GetPerformanceCounter();
-      wakeDue = 0;
-      if (after + freq / 1000 < nextFrame) {
-        wakeDue = nextFrame;
-        SDL_Delay(static_cast<Uint32>((nextFrame - after) * 1000 / freq));
-      } else if (after > nextFrame + frameTicks) {
-        nextFrame = after;  // behind: do not race to catch up
+#else
+      if (SDL_WaitEventTimeout(&e, 100)) m_Events->Handle(e);
+#endif
+      m_Last = SDL_GetPerformanceCounter();
+      m_WakeDue = 0;
+      return !m_Events->quit();
+    }
+    const Uint64 freq = m_Freq;
+    const Uint64 woke = SDL_GetPerformanceCounter();
+    while (SDL_PollEvent(&e)) m_Events->Handle(e);
+    if (m_Events->quit()) return false;
+    m_Viewport = Layout();
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double cpuAtStart = m_FrameLog ? ThreadCpuMs() : 0;
+    const double elapsed = double(now - m_Last) / freq;
+    m_Last = now;
+    m_Accumulator += std::min(elapsed, 0.25);
+    if (m_Autoplay) m_Autoplay->Frame(*m_Session.scene, static_cast<float>(std::min(elapsed, 0.25)));
+    int ticks = 0;
+    while (m_Accumulator >= kStep && ticks < kMaxTicksPerFrame) {
+      m_Session.scene->Tick(kStep);
+      m_Accumulator -= kStep;
+      ++ticks;
+    }
+    if (ticks == kMaxTicksPerFrame) m_Accumulator = std::min(m_Accumulator, double(kStep));
+    m_Clips->Deliver();
+    m_Audio->Pump(static_cast<float>(elapsed));
+    if (m_Frames == 0) Stage("first ticks");
+    m_Renderer->Draw(*m_Session.scene, m_Viewport);
+    if (m_Frames == 0) Stage("first draw");
+    // Timed frames do their drawing here, not in the present.
+    if (m_FrameLog || m_Options.frameDone) SDL_RenderFlush(m_Sdl);
+    const Uint64 drawn = SDL_GetPerformanceCounter();
+    if (m_Options.frameDone) m_Options.frameDone(ms(now, drawn));
+    const double workCpu = m_FrameLog ? ThreadCpuMs() - cpuAtStart : 0;
+    const double sinceStart = double(now - m_Start) / freq;
+    if (!m_ShotTaken && m_Options.shotAfter >= 0 && sinceStart >= m_Options.shotAfter) {
+      m_ShotTaken = true;
+      SaveWindowShot();
+    }
+    SDL_RenderPresent(m_Sdl);
+    if (m_Frames == 0) LogFirstFrame("window");
+    if (m_FrameLog) {
+      const Uint64 done = SDL_GetPerformanceCounter();
+      std::fprintf(m_FrameLog, "%.2f %.3f %.3f %.3f %.3f %.3f %.3f\n", ms(m_Start, now), ms(now, drawn),
+                   ms(drawn, done), m_Previous ? ms(m_Previous, now) : 0.0, ms(woke, now),
+                   m_WakeDue && woke > m_WakeDue ? ms(m_WakeDue, woke) : 0.0, workCpu);
+      if (sinceStart >= m_NextMemoryLine) {
+        std::fprintf(m_FrameLog, "# rss_kib %.0f %ld\n", sinceStart * 1000, ResidentKib());
+        m_NextMemoryLine += kMemoryEvery;
       }
     }
-    if (frameLog) {
-      std::fprintf(frameLog, "# rss_kib %.0f %ld\n", double(SDL_GetPerformanceCounter() - start) * 1000 / freq,
-                   ResidentKib());
-      std::fclose(frameLog);
+    m_Previous = now;
+    if (m_Session.scene->quitRequested() || (m_Options.quitAfter >= 0 && sinceStart >= m_Options.quitAfter)) {
+      SDL_Event quit{};
+      quit.type = SDL_QUIT;
+      m_Events->Handle(quit);
     }
-    const double seconds = double(SDL_GetPerformanceCounter() - start) / freq;
+    ++m_Frames;
+    return !m_Events->quit();
+  }
+
+  // Paces to 60 frames a second even where vsync is only claimed (virtual displays, some
+  // drivers): with real vsync the present has already waited and this sleeps nothing.
+  void Pace() {
+    const Uint64 frameTicks = m_Freq / 60;
+    m_NextFrame = m_NextFrame ? m_NextFrame + frameTicks : m_Previous + frameTicks;
+    const Uint64 after = SDL_GetPerformanceCounter();
+    m_WakeDue = 0;
+    if (after + m_Freq / 1000 < m_NextFrame) {
+      m_WakeDue = m_NextFrame;
+      SDL_Delay(static_cast<Uint32>((m_NextFrame - after) * 1000 / m_Freq));
+    } else if (after > m_NextFrame + frameTicks) {
+      m_NextFrame = after;  // behind: do not race to catch up
+    }
+  }
+
+  void EndLoop() {
+    if (m_FrameLog) {
+      std::fprintf(m_FrameLog, "# rss_kib %.0f %ld\n", ms(m_Start, SDL_GetPerformanceCounter()), ResidentKib());
+      std::fclose(m_FrameLog);
+      m_FrameLog = nullptr;
+    }
+    const double seconds = ms(m_Start, SDL_GetPerformanceCounter()) / 1000;
     char line[96];
-    std::snprintf(line, sizeof line, "window: %d frames in %.1f s (%s)", frames, seconds, m_Vsync ? "vsync" : "timed");
+    std::snprintf(line, sizeof line, "window: %d frames in %.1f s (%s)", m_Frames, seconds, m_Vsync ? "vsync" : "timed");
     engine::Log::Write(line);
     engine::Log::Write("window: pictures kept: " + m_Renderer->CacheSummary());
+    m_Outreach.reset();
   }
+
+  double ms(Uint64 from, Uint64 to) const { return double(to - from) * 1000 / m_Freq; }
 
   void SaveWindowShot() {
     int ow = 0, oh = 0;
@@ -516,6 +554,18 @@ class WindowLoop {
   std::unique_ptr<WindowEvents> m_Events;
   SDL_Rect m_Viewport{};
   bool m_Vsync = false;
+  // The loop's clock and what it carries from frame to frame.
+  static constexpr double kMemoryEvery = 10;  // seconds between the frame log's memory lines
+  Uint64 m_Freq = 1, m_Start = 0, m_Last = 0;
+  Uint64 m_NextFrame = 0;  // when the next frame is due (the native pacing)
+  Uint64 m_Previous = 0;   // the last frame's start
+  Uint64 m_WakeDue = 0;    // when the last pause should have ended
+  double m_Accumulator = 0;
+  double m_NextMemoryLine = 0;
+  int m_Frames = 0;
+  bool m_ShotTaken = false;
+  std::unique_ptr<Autoplay> m_Autoplay;
+  FILE* m_FrameLog = nullptr;
 };
 
 }  // namespace
@@ -676,6 +726,7 @@ int RunMain(int argc, char** argv, const FrontEnd& front) {
   o.backend = front.backend;
   o.server = front.serverOrigin;
   o.ready = front.ready;
+  o.frameDone = front.frameDone;
   std::string error;
   if (!ParseOptions(argc, argv, o, error)) {
     std::fprintf(stderr, "vorrel: %s (vorrel --help lists the options)\n", error.c_str());
@@ -738,8 +789,17 @@ int RunMain(int argc, char** argv, const FrontEnd& front) {
   if (!o.screenshot.empty()) {
     rc = RunScreenshot(o);
   } else {
+#ifdef __EMSCRIPTEN__
+    // A page's loop goes on after this returns, called by the browser frame by frame, and ends
+    // itself when the game quits (WindowLoop::PageFrame).
+    auto* loop = new WindowLoop(o);
+    rc = loop->Run();
+    if (rc == 0) return 0;
+    delete loop;
+#else
     WindowLoop loop(o);
     rc = loop.Run();
+#endif
   }
   TTF_Quit();
   SDL_Quit();

@@ -14,7 +14,8 @@
 // Without a display the window game stops at once with a message (exit status 1).
 //
 // Frame loop: events -> fixed ticks of 1/60 s for the time that passed (at most 5 a frame, so
-// a stall does not snowball) -> sound -> draw -> present with vsync (or a sleep to 60 fps).
+// a stall does not snowball) -> sound -> draw -> present with vsync (or a sleep to 60 fps). In a
+// browser the same frame runs at each of the page's paints (requestAnimationFrame) instead.
 #include <SDL.h>
 
 #include <functional>
@@ -60,6 +61,7 @@ struct Options {
   std::string renderSounds;     // write every sound to WAV files in this folder, then stop
   engine::BackendService* backend = nullptr;  // a front end's own (see FrontEnd)
   std::function<void(engine::Scene&)> ready;  // see FrontEnd
+  std::function<void(double)> frameDone;      // see FrontEnd
 };
 
 // The key the platform sign-in signs with for a vorrel-server: --platform-key-file, else
@@ -86,10 +88,14 @@ SDL_Rect LetterboxViewport(int w, int h);
 // the in-process one, with `serverOrigin` as the server the sign-in speaks to.
 // `ready` runs once the window is open and the scene has booted: the front end installs its
 // own ways out (links, share, notices) over the desktop's and watches the scene.
+// `frameDone`, when set, is told each window frame's work (update and draw, drawing flushed) in ms.
+// In a browser (__EMSCRIPTEN__) RunMain returns once the loop has started: the browser calls the
+// frames from then on, so `backend` and what the callbacks use must outlive it.
 struct FrontEnd {
   engine::BackendService* backend = nullptr;
   std::string serverOrigin;
   std::function<void(engine::Scene&)> ready;
+  std::function<void(double)> frameDone;
 };
 int RunMain(int argc, char** argv, const FrontEnd& front = FrontEnd{});
 

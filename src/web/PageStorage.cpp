@@ -8,14 +8,9 @@ namespace web {
 
 namespace {
 
-EM_ASYNC_JS(void, MountAndLoad, (const char* folder), {
-  const path = UTF8ToString(folder);
-  FS.mkdir(path);
-  FS.mount(IDBFS, {}, path);
-  await new Promise((resolve) => FS.syncfs(true, (err) => {
-    if (err) console.warn('storage: the saved data could not be read:', err);
-    resolve();
-  }));
+// The folder is mounted and loaded before main (page/storage.js); from here on what the game
+// writes is copied back.
+EM_JS(void, CopyBackWrites, (), {
   // One copy at a time; a write during a copy asks for another after it.
   let busy = false, again = false;
   Module.vorrelFlush = () => {
@@ -35,19 +30,14 @@ EM_ASYNC_JS(void, MountAndLoad, (const char* folder), {
   addEventListener('pagehide', () => Module.vorrelFlush());
 });
 
-EM_JS(void, FlushNow, (), {
-  if (Module.vorrelFlush) Module.vorrelFlush();
-});
-
 EM_JS(char*, PageQuery, (), {
   return stringToNewUTF8(location.search);
 });
 
 }  // namespace
 
-void MountPageStorage(const char* folder) { MountAndLoad(folder); }
+void KeepPageStorage() { CopyBackWrites(); }
 
-void FlushPageStorage() { FlushNow(); }
 
 void AddPageArguments(std::vector<std::string>& args) {
   char* raw = PageQuery();

@@ -19,15 +19,22 @@ EM_JS(char*, PageOrigin, (), {
   return stringToNewUTF8(location.origin);
 });
 
+// A benchmark of the page lays out Module.vorrelFrameWork to collect each frame's work (ms).
+EM_JS(void, RecordFrameWork, (double ms), {
+  if (Module.vorrelFrameWork) Module.vorrelFrameWork.push(ms);
+});
+
 }  // namespace
 
 int main() {
-  web::MountPageStorage(web::kDataFolder);
+  web::KeepPageStorage();
   char* origin = PageOrigin();
   const std::string server = origin;
   std::free(origin);
-  auto transport = std::make_shared<web::FetchTransport>(server);
-  engine::BackendClient client(transport);
+  // The game runs on after main returns (the browser calls its frames): what it uses lives as
+  // long as the page.
+  static const auto transport = std::make_shared<web::FetchTransport>(server);
+  static engine::BackendClient client(transport);
   desktop::FrontEnd front;
   front.backend = &client;
   front.serverOrigin = server;
@@ -35,12 +42,11 @@ int main() {
     web::InstallPageOutreach();
     web::WatchScene(&scene);
   };
+  front.frameDone = [](double ms) { RecordFrameWork(ms); };
   std::string dataArg = std::string("--data-dir=") + web::kDataFolder;
   std::vector<std::string> args = {"vorrel", dataArg};
   web::AddPageArguments(args);
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
-  const int rc = desktop::RunMain(static_cast<int>(argv.size()), argv.data(), front);
-  web::FlushPageStorage();
-  return rc;
+  return desktop::RunMain(static_cast<int>(argv.size()), argv.data(), front);
 }
