@@ -27,9 +27,12 @@ OutreachParts BuildOutreach(engine::Scene& scene, const std::string& dataDir, Ba
   push->backend = backend.backend;
   push->dataDir = dataDir;
   // Asked before the login has ended, the poll would find no session (and the client would log
-  // in a second time to make one).
+  // in a second time to make one); asked before the device's token is registered to the account,
+  // it would be refused.
   BackendManager* manager = &backend;
-  push->ready = [manager] { return manager->EndLogin() && manager->loginState == LoginStates::OnLine; };
+  push->ready = [manager] {
+    return manager->EndLogin() && manager->loginState == LoginStates::OnLine && manager->pushRegistered;
+  };
   auto* store = o->AddComponent<engine::NotificationStore>();
   store->dataDir = dataDir;
   AnalyticsPart& part = scene.registry().Own<AnalyticsPart>();

@@ -97,6 +97,9 @@ class BackendManager : public engine::SingleInstance<BackendManager, PushTag, Pu
   mutable bool m_GuestUnreadableLogged = false;
   std::string anotherServerAuthCode;
   std::string pushToken;
+  // The device token's registration sent last has been answered. The server refuses a poll for a
+  // token not yet registered to the signed-in account, so the poll waits for this.
+  bool pushRegistered = false;
   int getDataCount = 0;
   int myRank = -1;
   std::string myRankTxt = "-";

@@ -214,7 +214,8 @@ void BackendManager::RegisterForPush() {
     RefreshPushYToken = false;
     return;
   }
-  backend->RegisterPush(pushToken, Answer([](const BackendReply&) {}));
+  pushRegistered = false;
+  backend->RegisterPush(pushToken, Answer([this](const BackendReply&) { pushRegistered = true; }));
 }
 
 void BackendManager::PushNotificationCoin(int version, const std::string& message, int coin) {

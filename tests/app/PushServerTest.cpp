@@ -4,6 +4,7 @@
 // "NotAllow") gets nothing. Every wait is bounded in game time and in real time.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -16,6 +17,8 @@
 #include "platform/GameObject.h"
 #include "platform/HeadlessRunner.h"
 #include "platform/Log.h"
+#include "platform/backend/BackendClient.h"
+#include "platform/backend/HttpTransport.h"
 #include "platform/messaging/BackendPush.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/ui/Graphic.h"
@@ -33,9 +36,10 @@ using servertest::ServerProcess;
 struct Game {
   std::unique_ptr<engine::HeadlessRunner> runner;
 
-  Game(engine::PreferenceStore& prefs, const ServerProcess& server) {
+  Game(engine::PreferenceStore& prefs, const ServerProcess& server, engine::BackendService* backend = nullptr) {
     runner = std::make_unique<engine::HeadlessRunner>(&prefs);
     app::AppOptions options;
+    options.backend = backend;
     options.serverUrl = "http://127.0.0.1:" + std::to_string(server.Port());
     options.platformKey = server.Key();
     app::BuildScene(runner->scene(), options);
@@ -162,6 +166,42 @@ TEST(PushFromServer, AReturningPlayerLogsInOnceAndNoPollIsRefused) {
   const std::string log = server.Log();
   EXPECT_EQ(Count(log, "/v1/login/") - logins, 1u) << log;
   EXPECT_EQ(LinesWith(log, "/v1/push/poll", " 401 "), 0u) << log;
+}
+
+// Calls on their way to the server, as a browser sends them: at once, side by side. Counts the
+// polls posted while a token's registration is still unanswered.
+class WatchedTransport : public engine::BackendTransport {
+ public:
+  explicit WatchedTransport(std::shared_ptr<engine::BackendTransport> inner) : m_Inner(std::move(inner)) {}
+  void Post(const std::string& route, std::string body, std::string ticket, Done done) override {
+    if (route == "/v1/push/poll" && m_Registering > 0) ++early;
+    if (route != "/v1/push/register") return m_Inner->Post(route, std::move(body), std::move(ticket), std::move(done));
+    ++m_Registering;
+    m_Inner->Post(route, std::move(body), std::move(ticket), [this, done](int status, std::string reply) {
+      --m_Registering;
+      done(status, std::move(reply));
+    });
+  }
+  std::atomic<int> early{0};
+
+ private:
+  std::shared_ptr<engine::BackendTransport> m_Inner;
+  std::atomic<int> m_Registering{0};
+};
+
+// A new player's first poll waits for the answer to its token's registration: sent beside it,
+// the poll can reach the server first and be refused, the token not yet the account's.
+TEST(PushFromServer, ANewPlayersPollWaitsForItsTokensRegistration) {
+  engine::Log::SetQuiet(true);
+  ServerProcess server({"--rate-limit", "0", "--quiet"});
+  auto transport = std::make_shared<WatchedTransport>(
+      std::make_shared<engine::HttpTransport>("http://127.0.0.1:" + std::to_string(server.Port())));
+  engine::BackendClient client(transport);
+  engine::MemoryPreferenceStore prefs;
+  prefs.SetString(GameDataManager::kTutorialKey, "True");
+  Game game(prefs, server, &client);
+  game.FirstLogin();
+  EXPECT_EQ(transport->early.load(), 0);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ mkdirSync(out, { recursive: true });
 const browserPath = process.env.VORREL_CHROMIUM || '/usr/bin/chromium';
 const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const problems = [];  // console errors and unhandled rejections of the whole run
+const refused = [];  // the responses of 400 and above, newest last: the console names no address
 let failed = 0;
 let page;  // the phone's page of the cases that play in one tab
 
@@ -36,28 +37,37 @@ async function runCase(name, body) {
 }
 
 // A plain HTTP request to the server (the browser would normalise the paths we want to send).
-function raw(method, path) {
+function raw(method, path, body = null, headers = {}) {
   return new Promise((resolve) => {
     const u = new URL(server);
-    const req = request({ host: u.hostname, port: u.port, method, path, timeout: 5000 }, (res) => {
+    const req = request({ host: u.hostname, port: u.port, method, path, headers, timeout: 5000 }, (res) => {
       let body = '';
       res.on('data', (d) => { body += d; });
       res.on('end', () => resolve({ status: res.statusCode, headers: res.headers, body }));
     });
     req.on('error', () => resolve({ status: 0, headers: {}, body: '' }));
     req.on('timeout', () => req.destroy());
-    req.end();
+    req.end(body);
   });
+}
+
+// A route of the server called as the page's player, with the session the page signed in with.
+async function asPlayer(route, ticket) {
+  const r = await raw('POST', route, '{}', { 'Content-Type': 'application/json', 'X-Session-Ticket': ticket });
+  check(r.status === 200, `${route}: ${r.status} ${r.body}`);
+  return JSON.parse(r.body);
 }
 
 async function openPage(context, query = '') {
   const page = await context.newPage();
+  page.on('response', (r) => { if (r.status() >= 400) refused.push(`${r.status()} ${r.url()}`); });
   page.on('console', (m) => {
     if (m.type() !== 'error') return;
     // A refused backend call is an answer the game handles (a poll before sign-in, an offline
     // server): the browser still logs it. Anything else counts.
     if (/Failed to load resource: (the server responded with a status of 40[14]|net::ERR_(CONNECTION_REFUSED|INTERNET_DISCONNECTED))/.test(m.text())) return;
-    problems.push(`console: ${m.text()}`);
+    const last = /Failed to load resource/.test(m.text()) && refused.length ? ` (${refused[refused.length - 1]})` : '';
+    problems.push(`console: ${m.text()}${last}`);
   });
   page.on('pageerror', (e) => problems.push(`page error (${query}): ${e.message} ${(e.stack || '').split('\n').slice(1, 4).join(' ')}`));
   await page.goto(`${server}/${query}${query ? '&' : '?'}hook=1`);
@@ -106,7 +116,7 @@ async function settleTitle(page, still = 3000) {
 
 // One finger through the browser's own touch input: down on the launcher, a drag across the
 // board until the aim lands on one of `cells` (any cell when null), up there.
-async function shootByTouch(page, cells) {
+async function shootByTouch(page, cells, optional = false) {
   const cdp = await page.context().newCDPSession(page);
   const touch = (type, x, y) => cdp.send('Input.dispatchTouchEvent',
     { type, touchPoints: type === 'touchEnd' ? [] : [{ x, y, id: 1 }] });
@@ -121,9 +131,31 @@ async function shootByTouch(page, cells) {
       if (s.aim && s.aim.canShoot && (cells === null || cells.includes(s.aim.cell))) { aim = s.aim; break; }
     }
   }
+  if (!aim && optional) {
+    // Let go where no shot is taken: back on the launcher.
+    await touch('touchMove', startX, startY);
+    await page.waitForTimeout(100);
+  }
   await touch('touchEnd', 0, 0);
-  check(aim, `no drag aimed at ${cells}`);
+  check(aim || optional, `no drag aimed at ${cells}`);
   return aim;
+}
+
+// The cells of the board's rows 1 to 6 (5 columns, row 0 at the bottom, above row 6 the ceiling).
+const aboveBottomRow = [...Array(30).keys()].map((i) => i + 5);
+
+// The free cells above the bottom row beside a block of number `num`: a block shot there merges.
+// Even columns sit half a row higher than odd ones, so their side neighbours share the row
+// number upward and the odd columns' share it downward.
+function besideNumber(board, num) {
+  const taken = new Map(board.map((b) => [b.index, b.num]));
+  const at = (x, y) => (x < 0 || x > 4 || y < 0 || y > 6 ? null : taken.get(x + 5 * y));
+  return aboveBottomRow.filter((i) => {
+    if (taken.has(i)) return false;
+    const x = i % 5, y = Math.floor(i / 5), up = x % 2 === 0 ? 1 : 0;
+    return [at(x, y + 1), at(x, y - 1), at(x - 1, y + up), at(x + 1, y + up), at(x - 1, y + up - 1),
+            at(x + 1, y + up - 1)].includes(num);
+  });
 }
 
 async function tapByTouch(page, x, y) {
@@ -295,17 +327,59 @@ try {
     check(s.score === afterShot.score, `resumed score ${s.score} != ${afterShot.score}`);
   });
 
-  await runCase('offline the page still plays, and signs in again on the next visit', async () => {
+  await runCase('offline the page still plays, and what it kept reaches the server on the next visit', async () => {
+    let ticket = null;  // the session of the page's latest backend call
+    page.on('request', (r) => { ticket = r.headers()['x-session-ticket'] || ticket; });
     await page.context().setOffline(true);
-    await tapByTouch(page, 195, 422);  // tap to continue
-    const before = await waitFor(page, 'the game to go on', (x) => settled(x) && !x.screens.includes('ContinueUI'));
-    await shootByTouch(page, null);
-    await waitFor(page, 'the offline shot to settle', (x) => settled(x) && JSON.stringify(x.board) !== JSON.stringify(before.board));
-    await page.waitForTimeout(1000);
-    await page.context().setOffline(false);
+    let kept;
+    try {
+      await tapByTouch(page, 195, 422);  // tap to continue
+      const before = await waitFor(page, 'the game to go on', (x) => settled(x) && !x.screens.includes('ContinueUI'));
+      // Shots until one merges (beside a block of the launcher's number where there is one), so
+      // the game has a score.
+      let played = before;
+      for (let i = 0; i < 15 && (i === 0 || played.score === 0); i++) {
+        const last = JSON.stringify(played.board);
+        const matching = besideNumber(played.board, played.launcher.current);
+        if (!(await shootByTouch(page, matching.length ? matching : aboveBottomRow, true))) await shootByTouch(page, aboveBottomRow);
+        played = await waitFor(page, 'the offline shot to settle', (x) => settled(x) && (x.score > 0 || JSON.stringify(x.board) !== last));
+      }
+      check(played.score > 0, 'no offline shot merged');
+      // Still offline: the pause's Replay keeps the game's score as the player's first best, and
+      // the next game's boost is bought with coins.
+      check(played.bestScore === 0, `best ${played.bestScore} before the first finished game`);
+      await page.evaluate(() => history.back());
+      await waitFor(page, 'the pause', (x) => x.screens.includes('PauseUI'), 5000);
+      await page.waitForTimeout(800);
+      await tapByTouch(page, 195, 474);  // "Replay"
+      await waitFor(page, 'the boost offer', (x) => x.screens.includes('BoostUI'));
+      await page.waitForTimeout(800);
+      await tapByTouch(page, 115, 463);  // the boost for 100 coins
+      kept = await waitFor(page, 'the coins spent', (x) => x.coins === played.coins - 100, 5000);
+      check(kept.bestScore === played.score, `best ${kept.bestScore} after a game of ${played.score}`);
+      await tapByTouch(page, 195, 550);  // "Start"
+      await waitFor(page, 'the next game', (x) => settled(x) && x.screens.join() === 'GameUI');
+      await page.waitForTimeout(1000);  // the copy to IndexedDB runs every quarter second
+    } finally {
+      await page.context().setOffline(false);
+    }
+    ticket = null;
     await page.reload();
     await page.waitForFunction(() => typeof Module !== 'undefined' && Module.vorrelState, null, { timeout: 20000 });
-    await waitFor(page, 'the login of the next visit', (x) => x.loginState === 'OnLine' && x.loginType === 'Guest', 20000);
+    const back = await waitFor(page, 'the login of the next visit', (x) => x.loginState === 'OnLine' && x.loginType === 'Guest', 20000);
+    check(back.backendId === kept.backendId, `signed in as ${back.backendId}, not ${kept.backendId}`);
+    await waitFor(page, 'a backend call with a session', () => ticket !== null, 10000);
+    // The server has what the page kept offline: its best as "HighScore", its coins as "Coin".
+    const end = Date.now() + 15000;
+    let best, coins;
+    do {
+      await page.waitForTimeout(300);
+      best = ((await asPlayer('/v1/statistics/get', ticket)).statistics || []).find((e) => e.name === 'HighScore');
+      coins = ((await asPlayer('/v1/data/get', ticket)).data || {}).Coin;
+    } while (Date.now() < end && !(best && best.value === kept.bestScore && coins && coins.value === String(kept.coins)));
+    check(best && best.value === kept.bestScore, `server's HighScore ${JSON.stringify(best)}, page's best ${kept.bestScore}`);
+    check(coins && coins.value === String(kept.coins), `server's Coin ${JSON.stringify(coins)}, page's ${kept.coins}`);
+    console.log(`  kept offline, on the server after the next visit: HighScore ${best.value}, Coin ${coins.value}`);
   });
 
   await runCase('the lobby by touch (en)', async () => {
@@ -322,9 +396,7 @@ try {
     if (args.vorrel) console.log(`  lobby (en) against the desktop's offscreen shot: ${await differingShare(page, 'lobby-en.png', 'TournamentUI', 'en')} % of pixels differ`);
   });
 
-  // Off unless VORREL_WEB_TOURNAMENT=1: in the page a round starts on an empty board, which
-  // sinks and ends the round at its first shot in some runs (the native game deals five blocks).
-  if (process.env.VORREL_WEB_TOURNAMENT === '1') await runCase('a TOURNAMENT round by touch, verified by the server', async () => {
+  await runCase('a TOURNAMENT round by touch, verified by the server', async () => {
     // The server's own verdict, as the page receives it.
     const verdicts = [];
     page.on('response', async (r) => {
@@ -334,15 +406,19 @@ try {
     await waitFor(page, 'the boost offer', (x) => x.screens.includes('BoostUI'));
     await page.waitForTimeout(800);
     await tapByTouch(page, 195, 550);  // the boost's "Start"
+    // A round starts on an empty board (blocks hang from the ceiling as they are shot).
     await waitFor(page, 'a TOURNAMENT round', (x) => x.mode === 'TOURNAMENT' && settled(x) && x.screens.join() === 'GameUI', 20000);
-    // Shots until one scores; the round then runs out its clock. The ceiling holds the top
-    // row's raised cells only: a block aimed between them (1, 3) falls and ends the round.
-    const held = [...Array(300).keys()].filter((i) => i !== 1 && i !== 3);
+    // Shots until one scores; the board, left waiting, then sinks and ends the round (60 s). Each
+    // shot goes beside a block of the launcher's number where the drag can reach one, else
+    // anywhere above the bottom row (a block resting there touches the dead line and ends the round).
     let s = await state(page);
-    for (let i = 0; i < 12 && s.score === 0; i++) {
+    for (let i = 0; i < 20 && s.score === 0 && s.state !== 'GAMEOVER'; i++) {
       const before = JSON.stringify(s.board);
-      await shootByTouch(page, held);
-      s = await waitFor(page, 'the shot to settle', (x) => settled(x) && (x.score > 0 || JSON.stringify(x.board) !== before), 20000);
+      const matching = besideNumber(s.board, s.launcher.current);
+      const aim = await shootByTouch(page, matching.length ? matching : aboveBottomRow, matching.length > 0);
+      if (!aim) await shootByTouch(page, aboveBottomRow);
+      s = await waitFor(page, 'the shot to settle', (x) => x.state === 'GAMEOVER' ||
+                        (settled(x) && (x.score > 0 || JSON.stringify(x.board) !== before)), 20000);
     }
     check(s.score > 0, 'no shot scored');
     // The round's score as the page showed it last before its result (the result resets it).
