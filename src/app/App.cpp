@@ -54,7 +54,7 @@ void BuildScene(engine::Scene& scene, const AppOptions& options) {
   const BoardParts board = BuildBoardScene(scene, canvas);
   GameManager& game = board.game;
   const ItemsParts items = BuildItemsScene(scene, canvas, game);
-  const ScreensParts screens = BuildScreensScene(scene, canvas, game, *data, *backend, *settings);
+  const ScreensParts screens = BuildScreensScene(scene, canvas, game, *data, *backend, *settings, *sequences);
   game.Wire({board.pool, items.hammer, items.items, screens.screens, *data, *backend, screens.progress, *sequences});
   // Created last, so it starts after every manager has started.
   auto* startUp = scene.CreateObject("StartUp")->AddComponent<StartUp>();

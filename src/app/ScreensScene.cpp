@@ -60,13 +60,15 @@ T* ScreenPart(const UIManager& ui, ScreenId id) {
 
 // The daily, weekly, leaderboard and tournament screens get their links. The online screens'
 // pictures are the game controller's.
-void WireSubsystemScreens(UIManager& ui, GameDataManager& data, BackendManager& backend, const GameManager& game) {
+void WireSubsystemScreens(UIManager& ui, GameDataManager& data, BackendManager& backend, const GameManager& game,
+                          SequenceManager& sequences) {
   if (TitleUI* title = ScreenPart<TitleUI>(ui, ScreenId::Title)) {
-    const RewardScreenLinks rewards{ui, data, *title};
+    const RewardScreenLinks rewards{ui, data, *title, sequences};
     if (auto* weekly = ScreenPart<WeeklyUI>(ui, ScreenId::Weekly)) weekly->Wire(rewards);
     if (auto* daily = ScreenPart<DailyUI>(ui, ScreenId::Daily)) daily->Wire(rewards);
   }
-  const OnlineScreenLinks online{data, backend.tournament, game.Look().avatarSprites, game.Look().levelSprites};
+  const OnlineScreenLinks online{data, backend.tournament, game.Look().avatarSprites, game.Look().levelSprites,
+                                 sequences};
   if (auto* lobby = ScreenPart<TournamentUI>(ui, ScreenId::Tournament)) lobby->Wire(online);
   if (auto* result = ScreenPart<TournamentResult>(ui, ScreenId::TournamentResult)) result->Wire(online);
   if (auto* reward = ScreenPart<TournamentRewardUI>(ui, ScreenId::TournamentReward)) reward->Wire(online);
@@ -76,10 +78,11 @@ void WireSubsystemScreens(UIManager& ui, GameDataManager& data, BackendManager& 
 
 }  // namespace
 
-void WireScreens(UIManager& ui, GameDataManager& data, BackendManager& backend, GameSettingManager& settings) {
-  const CoinScreenLinks coins{ui, data, backend};
+void WireScreens(UIManager& ui, GameDataManager& data, BackendManager& backend, GameSettingManager& settings,
+                 SequenceManager& sequences) {
+  const CoinScreenLinks coins{ui, data, backend, sequences};
   const StackLinks stack{ui};
-  const SettingScreenLinks switches{ui, settings};
+  const SettingScreenLinks switches{ui, settings, sequences};
   if (auto* title = ScreenPart<TitleUI>(ui, ScreenId::Title)) {
     auto* account = ui.gameObject()->AddComponent<TitleAccountOnManagers>();
     account->Wire(coins);
@@ -101,7 +104,7 @@ void WireScreens(UIManager& ui, GameDataManager& data, BackendManager& backend, 
 }
 
 ScreensParts BuildScreensScene(engine::Scene& s, GameObject* canvas, GameManager& gm, GameDataManager& data,
-                               BackendManager& backend, GameSettingManager& settings) {
+                               BackendManager& backend, GameSettingManager& settings, SequenceManager& sequences) {
   GameObject* managers = s.CreateObject("ScreenManagers");
   auto* ui = managers->AddComponent<UIManager>();
   auto* onStack = managers->AddComponent<GameScreensOnStack>();  // what the board asks of the screens
@@ -117,8 +120,8 @@ ScreensParts BuildScreensScene(engine::Scene& s, GameObject* canvas, GameManager
   order->sortingOrder = 10;
 
   BuildScreens(s, root, *ui);
-  WireScreens(*ui, data, backend, settings);
-  WireSubsystemScreens(*ui, data, backend, gm);
+  WireScreens(*ui, data, backend, settings, sequences);
+  WireSubsystemScreens(*ui, data, backend, gm, sequences);
   managers->AddComponent<CoinLabels>()->Follow(
       data.wallet, {ScreenPart<GameUI>(*ui, ScreenId::Game), ScreenPart<TitleUI>(*ui, ScreenId::Title),
                ScreenPart<CoinShopUI>(*ui, ScreenId::CoinShop), ScreenPart<ReviveUI>(*ui, ScreenId::Revive),
@@ -127,7 +130,7 @@ ScreensParts BuildScreensScene(engine::Scene& s, GameObject* canvas, GameManager
   // The HUD is built with the board; it and the controller's side for the menus are handed the
   // controller.
   GameObject* hud = ui->Screen(ScreenId::Game);
-  if (auto* hudScreen = ScreenPart<GameUI>(*ui, ScreenId::Game)) hudScreen->Wire({*ui, data, backend}, gm);
+  if (auto* hudScreen = ScreenPart<GameUI>(*ui, ScreenId::Game)) hudScreen->Wire({*ui, data, backend, sequences}, gm);
   gm.gameObject()->AddComponent<GameManagerMenuControl>()->Wire(gm);
   gm.Place(HudGroups{HudChild(hud, "g_rank"), HudChild(hud, "g_score"), HudChild(hud, "g_bestScore"),
                      HudChild(hud, "g_nextBlock"), HudChild(hud, "g_coin"), HudChild(hud, "g_round"),

@@ -13,6 +13,7 @@ class GameManager;
 class GameProgressManager;
 class GameScreens;
 class GameSettingManager;
+class SequenceManager;
 class UIManager;
 
 namespace engine {
@@ -42,11 +43,13 @@ struct ScreensParts {
 // The screens' coin labels follow `data`'s wallet; the screens are handed the managers (see
 // WireScreens) and the HUD and the controller's sides for the screens are handed the controller.
 ScreensParts BuildScreensScene(engine::Scene& scene, engine::GameObject* canvas, GameManager& game,
-                               GameDataManager& data, BackendManager& backend, GameSettingManager& settings);
+                               GameDataManager& data, BackendManager& backend, GameSettingManager& settings,
+                               SequenceManager& sequences);
 
 // Hands each built screen of `ui` the stack, the managers and the other screens it works with.
 // Components join the scene's registry only when they wake, so the screens cannot look these up
 // while the scene is built. A screen the scene lacks is skipped.
-void WireScreens(UIManager& ui, GameDataManager& data, BackendManager& backend, GameSettingManager& settings);
+void WireScreens(UIManager& ui, GameDataManager& data, BackendManager& backend, GameSettingManager& settings,
+                 SequenceManager& sequences);
 
 }  // namespace app

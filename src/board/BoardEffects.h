@@ -16,6 +16,7 @@ class GameManager;
 class GameScreens;
 class PoolManager;
 class Recycler;
+class SequenceManager;
 
 class BoardEffects {
  public:
@@ -33,7 +34,7 @@ class BoardEffects {
 
   // The places and pictures come from the controller that owns this part.
   explicit BoardEffects(const GameManager& game) : m_Game(game) {}
-  void Wire(PoolManager& pool, GameScreens& screens);
+  void Wire(PoolManager& pool, GameScreens& screens, SequenceManager& sequences);
   // Set by the scene builder.
   void SetTemplates(const Templates& templates) { m_Templates = templates; }
   const Templates& templates() const { return m_Templates; }
@@ -58,6 +59,7 @@ class BoardEffects {
   struct Links {
     PoolManager& pool;
     GameScreens& screens;
+    SequenceManager& sequences;
   };
   Recycler* Take(Recycler* tmpl, engine::RectTransform* parent, engine::RectTransform* at);
   const GameManager& m_Game;

@@ -20,18 +20,13 @@ void MoveAtSpeed(engine::Component& owner, engine::RectTransform& t, engine::Vec
       ->OnComplete(std::move(done));
 }
 
-void Pulse(engine::Component& owner, engine::RectTransform& t, engine::Vec2 size, float factor, float half,
-           engine::RectTransform* label, float labelScale, std::function<void()> done) {
-  // Registered, so that leaving a game can kill it; it leaves the registry however it ends.
-  SequenceManager* registry = SequenceManager::s_SequenceManager;
-  auto seq = registry ? registry->CreateSequence() : engine::Sequence::Create();
-  if (registry) {
-    std::weak_ptr<engine::Sequence> weak = seq;
-    seq->OnKill([weak] {
-      if (auto self = weak.lock(); self && SequenceManager::s_SequenceManager)
-        SequenceManager::s_SequenceManager->DeleteSequence(self);
-    });
-  }
+void Pulse(engine::Component& owner, SequenceManager& sequences, engine::RectTransform& t, engine::Vec2 size,
+           float factor, float half, engine::RectTransform* label, float labelScale, std::function<void()> done) {
+  auto seq = sequences.CreateSequence();
+  std::weak_ptr<engine::Sequence> weak = seq;
+  seq->OnKill([weak, &sequences] {
+    if (auto self = weak.lock()) sequences.DeleteSequence(self);
+  });
   seq->Append(engine::DOSizeDelta(t, size * factor, half));
   if (label) seq->Join(engine::DOScale(*label, labelScale, half));
   seq->Append(engine::DOSizeDelta(t, size, half));

@@ -12,6 +12,7 @@ class Component;
 class RectTransform;
 class Image;
 }  // namespace engine
+class SequenceManager;
 
 namespace BoardMotion {
 
@@ -21,8 +22,9 @@ void MoveAtSpeed(engine::Component& owner, engine::RectTransform& t, engine::Vec
                  std::function<void()> done);
 // Grows `t`'s size from `size` to `size * factor` over `half` seconds and back over `half`
 // (out-quad both ways); `label`, when given, scales from 1 to `labelScale` and back alongside.
-void Pulse(engine::Component& owner, engine::RectTransform& t, engine::Vec2 size, float factor,
-           float half, engine::RectTransform* label, float labelScale, std::function<void()> done);
+// Registered with `sequences`, so that leaving a game can kill it; it leaves them however it ends.
+void Pulse(engine::Component& owner, SequenceManager& sequences, engine::RectTransform& t, engine::Vec2 size,
+           float factor, float half, engine::RectTransform* label, float labelScale, std::function<void()> done);
 // Animates the image's fill amount to `end` over `duration` seconds (out-quad).
 void Fill(engine::Component& owner, engine::Image& img, float end, float duration);
 // Ends every animation of `owner` without completing it.

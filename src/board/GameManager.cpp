@@ -29,7 +29,7 @@ GameManager::~GameManager() = default;
 void GameManager::Wire(const GameManagerLinks& links) {
   m_Links.emplace(links);
   m_Round.Wire(scene(), links.backend, links.screens, m_Places.m_Shooter);
-  m_Effects.Wire(links.pool, links.screens);
+  m_Effects.Wire(links.pool, links.screens, links.sequences);
 }
 
 void GameManager::Start() {

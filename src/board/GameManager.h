@@ -153,6 +153,8 @@ class GameManager : public engine::SingleInstance<GameManager> {
 
   // Handed once by the scene builder, before the scene wakes (after the launcher is placed).
   void Wire(const GameManagerLinks& links);
+  // The registry of the game's work-doing sequences (killed together when the game is left).
+  SequenceManager& Sequences() const { return Links().sequences; }
 
   void Awake() override;
   void Start() override;

@@ -75,7 +75,8 @@ void Hexagon::DeactivateRb() {
 void Hexagon::SizeEffect() {
   const engine::Vec2 size = Game().Look().hexagonSize;
   engine::RectTransform& rect = m_rectTran ? *m_rectTran : transform();
-  BoardMotion::Pulse(*this, rect, size, 1.05f, 0.15f, m_TxtTmp ? &m_TxtTmp->transform() : nullptr, 1.05f, {});
+  BoardMotion::Pulse(*this, Game().Sequences(), rect, size, 1.05f, 0.15f, m_TxtTmp ? &m_TxtTmp->transform() : nullptr,
+                     1.05f, {});
 }
 
 void Hexagon::DetachFromBoard() {

@@ -112,7 +112,8 @@ MergeStep Hexagon::Change() {
 void Hexagon::PulseThenMerge() {
   ShowLabel(false);
   engine::RectTransform& rect = m_rectTran ? *m_rectTran : transform();
-  BoardMotion::Pulse(*this, rect, Game().Look().hexagonSize, 1.1f, 0.2f, nullptr, 1, [this] { Merge(); });
+  BoardMotion::Pulse(*this, Game().Sequences(), rect, Game().Look().hexagonSize, 1.1f, 0.2f, nullptr, 1,
+                     [this] { Merge(); });
 }
 
 bool Hexagon::FindTop() {

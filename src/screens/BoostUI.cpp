@@ -50,7 +50,7 @@ void BoostUI::RemoveCoinAd() {
   ScreenParts::Show(coin, false);
   ScreenParts::Show(ad, false);
   ScreenParts::Show(check, true);
-  ScreenParts::PopIn(checkRectTran, checkSize, 1.7f, 0.8f);
+  ScreenParts::PopIn(m_Links->sequences, checkRectTran, checkSize, 1.7f, 0.8f);
 }
 
 void BoostUI::Play() {

@@ -26,6 +26,7 @@
 #include "screens/UIExtension.h"
 #include "screens/UIManager.h"
 #include "services/TmpLocalization.h"
+#include "services/SequenceManager.h"
 #include "services/Sounds.h"
 
 namespace {
@@ -160,11 +161,11 @@ void GameUI::StartFlight(bool tournament) {
   ScreenParts::Show(nextBlockAnimObject, true);
   if (m_Flight) {
     m_Flight->Kill();
-    ScreenParts::DeleteSequence(m_Flight);
+    Links().sequences.DeleteSequence(m_Flight);
     m_Flight = nullptr;
   }
   auto finish = [this, tournament] {
-    ScreenParts::DeleteSequence(m_Flight);
+    Links().sequences.DeleteSequence(m_Flight);
     m_Flight = nullptr;
     ScreenParts::Show(nextBlockAnimObject, false);
     if (tournament) {
@@ -185,7 +186,7 @@ void GameUI::StartFlight(bool tournament) {
   rect->SetAnchoredPosition({0, 0});
   rect->SetSizeDelta({0, 0});
   const engine::Vec2 target = nextBlock ? nextBlock->transform().position() : rect->position();
-  m_Flight = ScreenParts::CreateSequence();
+  m_Flight = Links().sequences.CreateSequence();
   m_Flight->Insert(0, engine::DOSizeDelta(*rect, nextBlockSize * 1.3f, 0.5f))
       ->Insert(0.8f, engine::DOMove(*rect, target, 0.7f))
       ->Insert(0.8f, engine::DOSizeDelta(*rect, {40, 35}, 0.7f))

@@ -89,7 +89,7 @@ void PauseUI::Home() {
     Ui().Open(ScreenId::Title);
     Ui().InitOpened(ScreenId::Title);
   }
-  if (SequenceManager::s_SequenceManager) SequenceManager::s_SequenceManager->KillAllSequence();
+  m_Links.value().sequences.KillAllSequence();
 }
 
 void PauseUI::Exit() {

@@ -31,8 +31,8 @@ class PauseUI : public engine::SingleInstance<PauseUI> {
   std::string homeState;
 
   ~PauseUI() override;
-  // Handed once by the scene builder: the stack it leaves to the title or the game on, and the settings
-  // manager behind its switches.
+  // Handed once by the scene builder: the stack it leaves to the title or the game on, the settings
+  // manager behind its switches, and the game's sequences, killed when the game is left.
   void Wire(const SettingScreenLinks& links) { m_Links.emplace(links); }
 
   void Init();

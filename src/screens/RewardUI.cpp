@@ -14,6 +14,7 @@
 #include "screens/ScreenParts.h"
 #include "screens/UIExtension.h"
 #include "screens/UIManager.h"
+#include "services/SequenceManager.h"
 #include "services/Sounds.h"
 
 namespace {
@@ -34,7 +35,7 @@ void RewardUI::BestScore() {
   if (moveCoin) ScreenParts::Show(moveCoin->gameObject(), false);
   ScreenParts::Show(bestScore, true);
   ScreenParts::SetLabel(bestScoreTxt, scene().Get<GameControl>().Score());
-  ScreenParts::PopIn(crownRectTran, crownSize, 2.0f, 0.9f);
+  ScreenParts::PopIn(m_Links.value().sequences, crownRectTran, crownSize, 2.0f, 0.9f);
   Offer(kBestFreeCoin, kBestAdCoin);
 }
 
@@ -44,7 +45,7 @@ void RewardUI::CollectNumber(int num) {
   ScreenParts::Show(bestScore, false);
   if (moveCoin) ScreenParts::Show(moveCoin->gameObject(), false);
   ScreenParts::Show(collectNumber, true);
-  ScreenParts::PopIn(hexagonRectTran, hexagonSize, 1.8f, 0.9f);
+  ScreenParts::PopIn(m_Links.value().sequences, hexagonRectTran, hexagonSize, 1.8f, 0.9f);
   // Levels past 30 would overflow the number; the board never makes one.
   const int level = std::clamp(num, 0, 29);
   showNum = 1 << (level + 1);
@@ -83,17 +84,18 @@ void RewardUI::Claim(int amount, engine::RectTransform* from) {
   if (coin) {
     scene().Get<Hud>().CoinsFlying(amount);
     const engine::Vec2 arrive = coinArrivePoint ? coinArrivePoint->position() : coin->position();
-    engine::SequencePtr seq = ScreenParts::CreateSequence();
+    SequenceManager& sequences = m_Links.value().sequences;
+    engine::SequencePtr seq = sequences.CreateSequence();
     seq->Append(engine::DOSizeDelta(*coin, coinSize * 1.5f, 0.3f))
         ->Append(engine::DOJump(*coin, arrive, kCoinJumpPower, 1, 0.7f))
         ->Join(engine::DOSizeDelta(*coin, coinSize2, 0.7f));
     std::weak_ptr<engine::Sequence> weak = seq;
-    // The scene outlives this sequence.
-    seq->OnComplete([weak, scene = &scene(), amount] {
+    // The scene and its registry outlive this sequence.
+    seq->OnComplete([weak, scene = &scene(), &sequences, amount] {
       scene->Get<Sounds>().SfxPlay("Get Gold");
       scene->Get<Hud>().CoinsLanded(amount);
       scene->Get<Hud>().CoinTxtUpdate();
-      if (auto done = weak.lock()) ScreenParts::DeleteSequence(done);
+      if (auto done = weak.lock()) sequences.DeleteSequence(done);
     });
   } else {
     scene().Get<Hud>().CoinTxtUpdate();

@@ -18,23 +18,15 @@ void ScreenParts::SetInteractable(engine::Button* button, bool on) {
   if (button) button->interactable = on;
 }
 
-engine::SequencePtr ScreenParts::CreateSequence() {
-  if (SequenceManager::s_SequenceManager) return SequenceManager::s_SequenceManager->CreateSequence();
-  return engine::Sequence::Create();
-}
-
-void ScreenParts::DeleteSequence(const engine::SequencePtr& seq) {
-  if (SequenceManager::s_SequenceManager) SequenceManager::s_SequenceManager->DeleteSequence(seq);
-}
-
-void ScreenParts::PopIn(engine::RectTransform* rect, engine::Vec2 size, float from, float dip) {
+void ScreenParts::PopIn(SequenceManager& sequences, engine::RectTransform* rect, engine::Vec2 size, float from,
+                        float dip) {
   if (!rect) return;
   rect->SetSizeDelta(size * from);
-  engine::SequencePtr seq = CreateSequence();
+  engine::SequencePtr seq = sequences.CreateSequence();
   seq->Append(engine::DOSizeDelta(*rect, size * dip, 0.3f))->Append(engine::DOSizeDelta(*rect, size, 0.05f));
   std::weak_ptr<engine::Sequence> weak = seq;
-  seq->OnComplete([weak] {
-    if (auto done = weak.lock()) DeleteSequence(done);
+  seq->OnComplete([weak, &sequences] {
+    if (auto done = weak.lock()) sequences.DeleteSequence(done);
   });
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Small null-safe steps shared by the screens around a game: labels, showing parts, scrolled
-// lists, registered sequences.
+// lists, pop-ins.
 #include <string>
 
 #include "platform/Math.h"
@@ -12,6 +12,7 @@ class Text;
 class Button;
 class RectTransform;
 }  // namespace engine
+class SequenceManager;
 
 class ScreenParts {
  public:
@@ -24,11 +25,8 @@ class ScreenParts {
   // (an empty list does not scroll) and `emptyTxt` shows while no row is shown.
   static void FitList(engine::GameObject* content, float rowHeight, engine::GameObject* emptyTxt);
 
-  // A sequence registered with the sequence registry (unregistered when there is none), and its
-  // removal, for the completion step of such a sequence.
-  static engine::SequencePtr CreateSequence();
-  static void DeleteSequence(const engine::SequencePtr& seq);
   // A pop-in: size `rect` to `from` times `size`, then to `dip` times over 0.3 s and to 1.0 times
-  // over 0.05 s, in a registered sequence that removes itself from the registry when it completes.
-  static void PopIn(engine::RectTransform* rect, engine::Vec2 size, float from, float dip);
+  // over 0.05 s, in a sequence registered with `sequences` that leaves it when it completes.
+  static void PopIn(SequenceManager& sequences, engine::RectTransform* rect, engine::Vec2 size, float from,
+                    float dip);
 };

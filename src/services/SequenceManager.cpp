@@ -2,16 +2,6 @@
 
 #include <algorithm>
 
-SequenceManager::~SequenceManager() {
-  if (s_SequenceManager == this) s_SequenceManager = nullptr;
-}
-
-void SequenceManager::Awake() { s_SequenceManager = this; }
-
-void SequenceManager::OnDestroy() {
-  if (s_SequenceManager == this) s_SequenceManager = nullptr;
-}
-
 engine::SequencePtr SequenceManager::CreateSequence() {
   auto seq = engine::Sequence::Create();
   m_Liset_Sequence.push_back(seq);

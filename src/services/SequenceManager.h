@@ -3,7 +3,8 @@
 // game can kill them all at once.
 //
 // Pattern: seq = CreateSequence(); build it; in its completion callback do the work and call
-// DeleteSequence(seq). A sequence killed by KillAllSequence never runs that callback.
+// DeleteSequence(seq). A sequence killed by KillAllSequence never runs that callback. The scene
+// builder hands the registry to whoever starts such sequences.
 #include <vector>
 
 #include "platform/Component.h"
@@ -11,13 +12,7 @@
 
 class SequenceManager : public engine::Component {
  public:
-  static inline SequenceManager* s_SequenceManager = nullptr;
-
   std::vector<engine::SequencePtr> m_Liset_Sequence;
-
-  ~SequenceManager() override;
-  void Awake() override;
-  void OnDestroy() override;
 
   // A new, empty sequence, registered.
   engine::SequencePtr CreateSequence();

@@ -43,7 +43,7 @@ struct MenuScene : ::testing::Test {
     auto* managers = scene.CreateObject("Managers");
     auto* data = managers->AddComponent<GameDataManager>();
     auto* settings = managers->AddComponent<GameSettingManager>();
-    managers->AddComponent<SequenceManager>();
+    auto* sequences = managers->AddComponent<SequenceManager>();
     auto* backend = managers->AddComponent<BackendManager>();
     managers->AddComponent<AdManager>();
     managers->AddComponent<LanguageManager>();
@@ -55,7 +55,7 @@ struct MenuScene : ::testing::Test {
     for (const app::ScreenEntry& entry : app::ScreenTable())
       if (entry.build && kMenu.count(entry.id)) ui->SetScreen(entry.id, entry.build(scene, canvas, *ui));
     app::BindScreenStack(*ui);
-    app::WireScreens(*ui, *data, *backend, *settings);
+    app::WireScreens(*ui, *data, *backend, *settings, *sequences);
     runner.Boot();
     runner.Tick();
   }

@@ -172,7 +172,7 @@ TEST_F(EffectsFixture, CoinJumpsToTheCounterInARegisteredSequenceThenPlaysAndRet
   scene.Boot();
   auto* coin = Take<CoinEffect>(tmpl, canvas);
   const Vec2 start{1, -2};
-  coin->Init(start, &counter->transform());
+  coin->Init(start, &counter->transform(), *registry);
   ExpectNear(coin->transform().position(), start);
   EXPECT_EQ(registry->m_Liset_Sequence.size(), 1u);
   runner.RunSeconds(0.25f);
@@ -188,7 +188,7 @@ TEST_F(EffectsFixture, CoinJumpsToTheCounterInARegisteredSequenceThenPlaysAndRet
   // Leaving the game kills the registered flight: no sound, and the coin is back in its pool.
   auto* second = Take<CoinEffect>(tmpl, canvas);
   ASSERT_EQ(second, coin);
-  second->Init(start, &counter->transform());
+  second->Init(start, &counter->transform(), *registry);
   registry->KillAllSequence();
   EXPECT_TRUE(second->IsPrepared());
   runner.RunSeconds(1);

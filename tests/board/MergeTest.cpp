@@ -86,7 +86,7 @@ TEST_F(MergeTest, ChainClimbsAndCountsItsCombo) {
   const auto played = runner.scene().audio().headless()->PlayedClips();
   EXPECT_EQ(std::count(played.begin(), played.end(), "3Comb"), 1);
   // The merge pulses left the sequence registry as they ended.
-  EXPECT_TRUE(SequenceManager::s_SequenceManager->m_Liset_Sequence.empty());
+  EXPECT_TRUE(gm->Sequences().m_Liset_Sequence.empty());
 }
 
 TEST_F(MergeTest, TurnWithoutMergesPlaysNoComboSound) {

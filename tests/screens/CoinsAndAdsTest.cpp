@@ -58,7 +58,7 @@ TEST_F(CoinsAndAds, ClosingTheCoinScreenRefreshesTheScreenUnderIt) {
   Open(ui->itemShopUI);
   RecordedShop itemShop;
   itemShop.calls = &calls;
-  coinShop->Wire({*ui, *data, scene().Get<BackendManager>()}, {&itemShop, nullptr});
+  coinShop->Wire({*ui, *data, scene().Get<BackendManager>(), *sequences}, {&itemShop, nullptr});
   Open(ui->coinShopUI);
   coinShop->Exit();
   EXPECT_EQ(calls, (Names{"Sfx Button Exit", "ItemShopUI.Init2"}));

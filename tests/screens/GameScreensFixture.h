@@ -105,7 +105,7 @@ struct GameScreens : ::testing::Test {
     data = scene.CreateObject("GameDataManager")->AddComponent<GameDataManager>();
     auto* backend = scene.CreateObject("BackendManager")->AddComponent<BackendManager>();
     progress = scene.CreateObject("GameProgressManager")->AddComponent<GameProgressManager>();
-    scene.CreateObject("SequenceManager")->AddComponent<SequenceManager>();
+    sequences = scene.CreateObject("SequenceManager")->AddComponent<SequenceManager>();
     auto* settings = scene.CreateObject("GameSettingManager")->AddComponent<GameSettingManager>();
     ads = scene.CreateObject("AdManager")->AddComponent<AdManager>();
 
@@ -120,7 +120,7 @@ struct GameScreens : ::testing::Test {
 
     ui->pauseUI = Screen("PauseUI");
     pause = ui->pauseUI->AddComponent<PauseUI>();
-    pause->Wire({*ui, *settings});
+    pause->Wire({*ui, *settings, *sequences});
     pause->Lock = Part(ui->pauseUI, "Lock");
     pause->sfxBtn = SwitchButton(ui->pauseUI, "Sfx");
     pause->sfxImg = {"sfx/on", "sfx/on-pressed", "sfx/off", "sfx/off-pressed"};
@@ -129,7 +129,7 @@ struct GameScreens : ::testing::Test {
 
     ui->reviveUI = Screen("ReviveUI");
     revive = ui->reviveUI->AddComponent<ReviveUI>();
-    revive->Wire({*ui, *data, *backend});
+    revive->Wire({*ui, *data, *backend, *sequences});
     revive->coinTxt = Label(ui->reviveUI, "Coin");
     revive->currentScoreTxt = Label(ui->reviveUI, "Score");
     revive->bestScoreTxt = Label(ui->reviveUI, "Best");
@@ -138,7 +138,7 @@ struct GameScreens : ::testing::Test {
 
     ui->resultUI = Screen("ResultUI");
     result = ui->resultUI->AddComponent<ResultUI>();
-    result->Wire({*ui, *data, *backend});
+    result->Wire({*ui, *data, *backend, *sequences});
     result->coinTxt = Label(ui->resultUI, "Coin");
     result->rankTxt = Label(ui->resultUI, "Rank");
     result->bestScoreTxt = Label(ui->resultUI, "Best");
@@ -151,7 +151,7 @@ struct GameScreens : ::testing::Test {
 
     ui->rewardUI = Screen("RewardUI");
     reward = ui->rewardUI->AddComponent<RewardUI>();
-    reward->Wire({*ui, *data, *backend});
+    reward->Wire({*ui, *data, *backend, *sequences});
     reward->bestScore = Part(ui->rewardUI, "BestScore");
     reward->crownRectTran = &Part(reward->bestScore, "Crown")->transform();
     reward->bestScoreTxt = Label(reward->bestScore, "Score");
@@ -171,7 +171,7 @@ struct GameScreens : ::testing::Test {
 
     ui->boostUI = Screen("BoostUI");
     boost = ui->boostUI->AddComponent<BoostUI>();
-    boost->Wire({*ui, *data, *backend});
+    boost->Wire({*ui, *data, *backend, *sequences});
     boost->panel = Part(ui->boostUI, "Panel");
     boost->coin = Part(boost->panel, "Coin");
     boost->ad = Part(boost->panel, "Ad");
@@ -180,13 +180,13 @@ struct GameScreens : ::testing::Test {
 
     ui->coinShopUI = Screen("CoinShopUI");
     coinShop = ui->coinShopUI->AddComponent<CoinShopUI>();
-    coinShop->Wire({*ui, *data, *backend});
+    coinShop->Wire({*ui, *data, *backend, *sequences});
     coinShop->coinTxt = Label(ui->coinShopUI, "Coin");
     coinShop->coinFree = Part(ui->coinShopUI, "Free");
     coinShop->scrollTrns = &Part(ui->coinShopUI, "Content")->transform();
 
     record = ui->recordUI->AddComponent<RecordUI>();
-    record->Wire({*ui, *data, *backend});
+    record->Wire({*ui, *data, *backend, *sequences});
     record->playTxt = Label(ui->recordUI, "Play");
     record->coinTxt = Label(ui->recordUI, "Coin");
 
@@ -204,8 +204,8 @@ struct GameScreens : ::testing::Test {
     // Behind the recorded Init: the records' return sets its activation.
     title = ui->titleUI->AddComponent<TitleUI>();
     auto* account = ui->gameObject()->AddComponent<TitleAccountOnManagers>();
-    account->Wire({*ui, *data, *backend});
-    title->Wire({*ui, *data, *backend}, *account);
+    account->Wire({*ui, *data, *backend, *sequences});
+    title->Wire({*ui, *data, *backend, *sequences}, *account);
 
     runner.Boot();
     runner.Tick();
@@ -254,6 +254,7 @@ struct GameScreens : ::testing::Test {
   GameDataManager* data = nullptr;
   GameProgressManager* progress = nullptr;
   AdManager* ads = nullptr;
+  SequenceManager* sequences = nullptr;
   PauseUI* pause = nullptr;
   ReviveUI* revive = nullptr;
   ResultUI* result = nullptr;

@@ -51,7 +51,7 @@ struct Items : menu_test::MenuFixture {
     }
     ui->itemShopUI = Screen("ItemShopUI");
     shop = ui->itemShopUI->AddComponent<ItemShopUI>();
-    shop->Wire({*ui, *data, *backendManager});
+    shop->Wire({*ui, *data, *backendManager, *sequences});
     shop->coinTxt = Label(ui->itemShopUI, "CoinTxt");
     shop->hammerTxt = Label(ui->itemShopUI, "HammerTxt");
     shop->numberTxt = Label(ui->itemShopUI, "NumberTxt");

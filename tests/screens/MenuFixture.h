@@ -95,6 +95,7 @@ struct MenuFixture : ::testing::Test {
   BackendManager* backendManager = nullptr;
   GameSettingManager* settings = nullptr;
   AdManager* ads = nullptr;
+  SequenceManager* sequences = nullptr;
   TitleUI* title = nullptr;
   SettingUI* setting = nullptr;
   LoginUI* login = nullptr;
@@ -121,7 +122,7 @@ struct MenuFixture : ::testing::Test {
     backendManager->backend = &backend;
     settings = managers->AddComponent<GameSettingManager>();
     ads = managers->AddComponent<AdManager>();
-    managers->AddComponent<SequenceManager>();
+    sequences = managers->AddComponent<SequenceManager>();
     managers->AddComponent<LanguageManager>();
     notifications.calls = &calls;
     managers->AddComponent<NotificationManager>()->notifications = &notifications;
@@ -131,7 +132,7 @@ struct MenuFixture : ::testing::Test {
     ui->titleUI = Screen("TitleUI");
     title = ui->titleUI->AddComponent<TitleUI>();
     account.calls = &calls;
-    title->Wire({*ui, *data, *backendManager}, account);
+    title->Wire({*ui, *data, *backendManager, *sequences}, account);
     for (const char* part :
          {"RankObj", "BestScoreObj", "DailyPs", "LinkBtn", "Loading", "TournamentBtn", "CoinObj", "DailyBtn"})
       scene().CreateObject(part, ui->titleUI);
@@ -151,7 +152,7 @@ struct MenuFixture : ::testing::Test {
     ui->introUI->AddComponent<IntroUI>();
     ui->settingUI = Screen("SettingUI");
     setting = ui->settingUI->AddComponent<SettingUI>();
-    setting->Wire({*ui, *settings});
+    setting->Wire({*ui, *settings, *sequences});
     setting->pushBtn = Switch("PushBtn");
     setting->sfxBtn = Switch("SfxBtn");
     setting->bgmBtn = Switch("BgmBtn");

@@ -18,7 +18,7 @@ TEST_F(PauseAndRecords, HomeSavesANormalGameAndEndsATournamentRound) {
   Pause();
   EXPECT_FALSE(pause->Lock->activeSelf());
   bool completed = false;
-  engine::SequencePtr running = SequenceManager::s_SequenceManager->CreateSequence();
+  engine::SequencePtr running = sequences->CreateSequence();
   running->AppendInterval(5)->OnComplete([&] { completed = true; });
   calls.clear();
   pause->Home();

@@ -15,7 +15,6 @@ TEST(SequenceManager, KilledSequencesNeverCompleteAndCompletedOnesLeaveTheList) 
   HeadlessRunner runner;
   auto* registry = runner.scene().CreateObject("SequenceManager")->AddComponent<SequenceManager>();
   runner.Boot();
-  ASSERT_EQ(SequenceManager::s_SequenceManager, registry);
   registry->KillAllSequence();  // nothing registered: nothing happens
 
   int done = 0, killedDone = 0, plainDone = 0;

@@ -7,7 +7,7 @@
 #include "platform/tween/Tween.h"
 #include "services/SequenceManager.h"
 
-void CoinEffect::Init(engine::Vec2 startWorldPos, engine::RectTransform* target) {
+void CoinEffect::Init(engine::Vec2 startWorldPos, engine::RectTransform* target, SequenceManager& sequences) {
   auto& rt = transform();
   scene().tweens().Kill(&rt);
   rt.SetPosition(startWorldPos);
@@ -15,17 +15,15 @@ void CoinEffect::Init(engine::Vec2 startWorldPos, engine::RectTransform* target)
   const engine::Vec2 end = target ? target->position() : startWorldPos;
   // Callbacks of an earlier flight of this copy do nothing once it flies again.
   const unsigned flight = ++m_Flight;
-  SequenceManager* registry = SequenceManager::s_SequenceManager;
-  engine::SequencePtr seq = registry ? registry->CreateSequence() : engine::Sequence::Create();
+  engine::SequencePtr seq = sequences.CreateSequence();
   // The sequence holds its callbacks; they must not hold the sequence.
   std::weak_ptr<engine::Sequence> weak = seq;
   seq->Append(engine::DOJump(rt, end, kJumpPower, 1, kDuration));
-  seq->OnComplete([this, weak, flight] {
+  seq->OnComplete([this, weak, flight, &sequences] {
     if (flight != m_Flight) return;
     scene().Get<GameScreens>().HudCoins();
     BoardServices::Of(scene()).Sfx("Get Gold");
-    if (auto s = weak.lock(); s && SequenceManager::s_SequenceManager)
-      SequenceManager::s_SequenceManager->DeleteSequence(s);
+    if (auto s = weak.lock()) sequences.DeleteSequence(s);
   });
   // Completed, or killed when the game is left: either way the coin goes back to its pool (a
   // killed flight shows and plays nothing).

@@ -9,13 +9,15 @@
 namespace engine {
 class RectTransform;
 }
+class SequenceManager;
 
 class CoinEffect : public Recycler {
  public:
   static constexpr float kJumpPower = 0.3f;
   static constexpr float kDuration = 0.5f;
 
-  void Init(engine::Vec2 startWorldPos, engine::RectTransform* target);
+  // The flight is registered with `sequences`, the game's registry.
+  void Init(engine::Vec2 startWorldPos, engine::RectTransform* target, SequenceManager& sequences);
 
  private:
   unsigned m_Flight = 0;

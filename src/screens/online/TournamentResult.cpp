@@ -26,7 +26,7 @@ void TournamentResult::Wire(const OnlineScreenLinks& links) {
 }
 
 void TournamentResult::Init() {
-  ScreenParts::PopIn(crownRectTran, crownSize, 2.0f, 0.9f);
+  ScreenParts::PopIn(m_Links.value().sequences, crownRectTran, crownSize, 2.0f, 0.9f);
   scene().Get<Sounds>().SfxPlay("Score Count");
   const int round = scene().Get<GameManager>().Round();
   if (roundTmp) {

@@ -1,8 +1,10 @@
 #pragma once
 // What the daily and weekly screens work with, handed once by the scene builder: the screen stack
 // they open and close their pop-ups on, the player data whose counters and streak they show, and
-// the title screen the weekly screen opens over (its coin display is hidden meanwhile).
+// the title screen the weekly screen opens over (its coin display is hidden meanwhile), and the
+// registry its animations join.
 class GameDataManager;
+class SequenceManager;
 class TitleUI;
 class UIManager;
 
@@ -10,4 +12,5 @@ struct RewardScreenLinks {
   UIManager& ui;
   GameDataManager& data;
   TitleUI& title;
+  SequenceManager& sequences;
 };

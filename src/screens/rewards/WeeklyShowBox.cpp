@@ -6,6 +6,7 @@
 #include "screens/rewards/WeeklyItem.h"
 #include "screens/rewards/WeeklyUI.h"
 #include "screens/ScreenParts.h"
+#include "services/SequenceManager.h"
 #include "services/Sounds.h"
 
 namespace {
@@ -38,15 +39,15 @@ void WeeklyShowBox::Show() {
   }
   scene().Get<Sounds>().SfxPlay("box_shuffle");
   if (m_Sequence) m_Sequence->Kill();
-  m_Sequence = ScreenParts::CreateSequence();
+  m_Sequence = screen->Links().sequences.CreateSequence();
   m_Sequence->AppendInterval(kShakeSeconds)
       ->AppendCallback([this, row] { Open(row); })
       ->AppendInterval(kOpenSeconds)
       ->AppendCallback([this, row] { Reveal(row); });
   const engine::SequencePtr seq = m_Sequence;
   std::weak_ptr<engine::Sequence> weak = seq;
-  seq->OnComplete([weak] {
-    if (auto done = weak.lock()) ScreenParts::DeleteSequence(done);
+  seq->OnComplete([weak, &sequences = screen->Links().sequences] {
+    if (auto done = weak.lock()) sequences.DeleteSequence(done);
   });
 }
 
@@ -74,7 +75,7 @@ void WeeklyShowBox::Reveal(int row) {
 void WeeklyShowBox::Stop() {
   if (m_Sequence) {
     m_Sequence->Kill();
-    ScreenParts::DeleteSequence(m_Sequence);
+    screen->Links().sequences.DeleteSequence(m_Sequence);
     m_Sequence.reset();
   }
   if (closedBox) scene().tweens().Kill(&closedBox->transform());

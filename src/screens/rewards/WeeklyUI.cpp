@@ -15,6 +15,7 @@
 #include "screens/ScreenParts.h"
 #include "screens/TitleUI.h"
 #include "screens/UIExtension.h"
+#include "services/SequenceManager.h"
 #include "services/Sounds.h"
 
 namespace {
@@ -99,7 +100,7 @@ void WeeklyUI::GetButtonClick() {
 void WeeklyUI::StopSequence(engine::SequencePtr& seq) {
   if (!seq) return;
   seq->Kill();
-  ScreenParts::DeleteSequence(seq);
+  Links().sequences.DeleteSequence(seq);
   seq.reset();
 }
 
@@ -131,7 +132,7 @@ void WeeklyUI::ItemMove() {
   flying.SetLocalScale({1, 1});
   const engine::Vec2 target = trIconMotion ? trIconMotion->position() : flying.position();
   StopSequence(m_Flight);
-  m_Flight = ScreenParts::CreateSequence();
+  m_Flight = Links().sequences.CreateSequence();
   m_Flight->AppendInterval(kFlightDelay)
       ->Append(engine::DOMove(flying, target, kFlightSeconds))
       ->Join(engine::DOScale(flying, kFlightEndScale, kFlightSeconds));
@@ -139,7 +140,7 @@ void WeeklyUI::ItemMove() {
   m_Flight->OnComplete([this, weak] {
     if (weeklyItem) ScreenParts::Show(weeklyItem->gameObject(), false);
     if (action) action();
-    if (auto done = weak.lock()) ScreenParts::DeleteSequence(done);
+    if (auto done = weak.lock()) Links().sequences.DeleteSequence(done);
   });
 }
 
@@ -163,19 +164,19 @@ void WeeklyUI::SetCount(engine::Text* txtCount, int lastScore, int currentScore)
   if (engine::RectTransform* icon = trIconMotion) {
     scene().tweens().Kill(icon);
     StopSequence(m_Pulse);
-    m_Pulse = ScreenParts::CreateSequence();
+    m_Pulse = Links().sequences.CreateSequence();
     m_Pulse->Append(engine::DOScale(*icon, kPulseScale, kPulseSeconds))->Append(engine::DOScale(*icon, 1.0f, kPulseSeconds));
     std::weak_ptr<engine::Sequence> weak = m_Pulse;
     m_Pulse->OnComplete([this, weak] {
       trIconMotion = nullptr;
-      if (auto done = weak.lock()) ScreenParts::DeleteSequence(done);
+      if (auto done = weak.lock()) Links().sequences.DeleteSequence(done);
     });
   }
   scene().Get<Sounds>().SfxPlay("Reward");
   const int step = (currentScore - lastScore) / 10;  // rounds toward zero
   ShowCount(txtCount, lastScore + step);
   StopSequence(m_Count);
-  m_Count = ScreenParts::CreateSequence();
+  m_Count = Links().sequences.CreateSequence();
   auto shown = std::make_shared<int>(lastScore + step);
   for (int i = 0; i < kMiddleSteps; ++i)
     m_Count->AppendInterval(kCountStep)->AppendCallback([this, txtCount, shown, step] {
@@ -187,8 +188,8 @@ void WeeklyUI::SetCount(engine::Text* txtCount, int lastScore, int currentScore)
     if (closeBtn) closeBtn->interactable = true;
   });
   std::weak_ptr<engine::Sequence> weak = m_Count;
-  m_Count->OnComplete([weak] {
-    if (auto done = weak.lock()) ScreenParts::DeleteSequence(done);
+  m_Count->OnComplete([weak, &sequences = Links().sequences] {
+    if (auto done = weak.lock()) sequences.DeleteSequence(done);
   });
 }
 
