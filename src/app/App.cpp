@@ -55,7 +55,8 @@ void BuildScene(engine::Scene& scene, const AppOptions& options) {
   GameManager& game = board.game;
   const ItemsParts items = BuildItemsScene(scene, canvas, game);
   const ScreensParts screens = BuildScreensScene(scene, canvas, game, *data, *backend, *settings, *sequences);
-  game.Wire({board.pool, items.hammer, items.items, screens.screens, *data, *backend, screens.progress, *sequences});
+  game.Wire({board.pool, items.hammer, items.items, screens.screens, *data, *backend, screens.progress, *sequences,
+             *sound, *settings});
   // Created last, so it starts after every manager has started.
   auto* startUp = scene.CreateObject("StartUp")->AddComponent<StartUp>();
   startUp->startGame = options.startGame;

@@ -20,8 +20,9 @@ constexpr float kBurstScale = 134;
 constexpr float kGlowScale = 100;
 }  // namespace
 
-void BoardEffects::Wire(PoolManager& pool, GameScreens& screens, SequenceManager& sequences) {
-  m_Links.emplace(Links{pool, screens, sequences});
+void BoardEffects::Wire(PoolManager& pool, GameScreens& screens, SequenceManager& sequences,
+                        BoardServices& services) {
+  m_Links.emplace(Links{pool, screens, sequences, services});
 }
 
 Recycler* BoardEffects::Take(Recycler* tmpl, engine::RectTransform* parent, engine::RectTransform* at) {
@@ -82,7 +83,7 @@ void BoardEffects::Score(engine::RectTransform* at, int value) {
 
 void BoardEffects::Coin(engine::Vec2 from, int value) {
   if (auto* fx = dynamic_cast<CoinEffect*>(Take(m_Templates.coin, m_Game.Places().gameUITran, nullptr))) {
-    fx->Init(from, m_Game.Places().coinTran, m_Links.value().sequences);
+    fx->Init(from, m_Game.Places().coinTran, m_Links.value().sequences, m_Links.value().services);
     m_Links.value().screens.HudCoinsFlying(value);
   }
 }

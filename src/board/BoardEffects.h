@@ -17,6 +17,7 @@ class GameScreens;
 class PoolManager;
 class Recycler;
 class SequenceManager;
+class BoardServices;
 
 class BoardEffects {
  public:
@@ -34,7 +35,7 @@ class BoardEffects {
 
   // The places and pictures come from the controller that owns this part.
   explicit BoardEffects(const GameManager& game) : m_Game(game) {}
-  void Wire(PoolManager& pool, GameScreens& screens, SequenceManager& sequences);
+  void Wire(PoolManager& pool, GameScreens& screens, SequenceManager& sequences, BoardServices& services);
   // Set by the scene builder.
   void SetTemplates(const Templates& templates) { m_Templates = templates; }
   const Templates& templates() const { return m_Templates; }
@@ -60,6 +61,7 @@ class BoardEffects {
     PoolManager& pool;
     GameScreens& screens;
     SequenceManager& sequences;
+    BoardServices& services;
   };
   Recycler* Take(Recycler* tmpl, engine::RectTransform* parent, engine::RectTransform* at);
   const GameManager& m_Game;

@@ -2,67 +2,37 @@
 
 #include "data/GameDataManager.h"
 #include "online/BackendManager.h"
-#include "platform/Scene.h"
 #include "services/GameSettingManager.h"
 #include "services/SoundManager.h"
 #include "services/SoundNames.h"
 
-BoardServices& BoardServices::Of(engine::Scene& scene) {
-  BoardServices& services = scene.registry().Own<BoardServices>();
-  services.m_Scene = &scene;
-  return services;
-}
-
-GameDataManager* BoardServices::Data() const { return m_Scene->Find<GameDataManager>(); }
-
-void BoardServices::Sfx(const std::string& name) {
-  if (auto* sound = m_Scene->Find<SoundManager>()) sound->SfxPlay(name);
-}
-void BoardServices::SfxStep(const std::string& name, int step) {
-  if (auto* sound = m_Scene->Find<SoundManager>()) sound->SfxPlayStep(name, step);
-}
-void BoardServices::GameMusic() {
-  if (auto* sound = m_Scene->Find<SoundManager>()) sound->BgmTheme(sounds::kGameMusic);
-}
+void BoardServices::Sfx(const std::string& name) { m_Links.sound.SfxPlay(name); }
+void BoardServices::SfxStep(const std::string& name, int step) { m_Links.sound.SfxPlayStep(name, step); }
+void BoardServices::GameMusic() { m_Links.sound.BgmTheme(sounds::kGameMusic); }
 void BoardServices::MusicPitch(float pitch) {
   m_Pitch = pitch;
-  if (auto* sound = m_Scene->Find<SoundManager>()) sound->BgmPitch(pitch);
+  m_Links.sound.BgmPitch(pitch);
 }
-void BoardServices::StopMusic() {
-  if (auto* sound = m_Scene->Find<SoundManager>()) sound->BgmStop();
-}
-void BoardServices::PlayMusic() {
-  if (auto* sound = m_Scene->Find<SoundManager>()) sound->BgmPlay();
-}
-void BoardServices::Vibrate() {
-  if (auto* settings = m_Scene->Find<GameSettingManager>()) settings->Vibrate();
-}
+void BoardServices::StopMusic() { m_Links.sound.BgmStop(); }
+void BoardServices::PlayMusic() { m_Links.sound.BgmPlay(); }
+void BoardServices::Vibrate() { m_Links.settings.Vibrate(); }
 
-void BoardServices::AddCoin(int amount) {
-  if (auto* backend = m_Scene->Find<BackendManager>()) backend->AddCoin(amount, true);
-}
-int BoardServices::Coins() const { return Data() ? Data()->gameData.coin.GetInt() : 0; }
+void BoardServices::AddCoin(int amount) { m_Links.backend.AddCoin(amount, true); }
+int BoardServices::Coins() const { return m_Links.data.gameData.coin.GetInt(); }
 
-int BoardServices::BestScore() const { return Data() ? Data()->gameData.bestScore.GetInt() : 0; }
-void BoardServices::SetBestScore(int score) {
-  if (Data()) Data()->gameData.bestScore.SetInt(score);
-}
-void BoardServices::SaveGameData() {
-  if (Data()) Data()->SaveGameData();
-}
+int BoardServices::BestScore() const { return m_Links.data.gameData.bestScore.GetInt(); }
+void BoardServices::SetBestScore(int score) { m_Links.data.gameData.bestScore.SetInt(score); }
+void BoardServices::SaveGameData() { m_Links.data.SaveGameData(); }
 // The best score's online send comes with the leaderboards; until then it stays local.
-void BoardServices::SendBestScore(int score) {
-  if (auto* backend = m_Scene->Find<BackendManager>()) backend->SetBestScore(score);
-}
+void BoardServices::SendBestScore(int score) { m_Links.backend.SetBestScore(score); }
 
 void BoardServices::CountCollection(int level) {
-  if (!Data() || level < 9 || level > 18) return;
-  ++Data()->recordData.collection[static_cast<size_t>(level - 9)];
-  Data()->SaveRecordData();
+  if (level < 9 || level > 18) return;
+  ++m_Links.data.recordData.collection[static_cast<size_t>(level - 9)];
+  m_Links.data.SaveRecordData();
 }
 int BoardServices::CollectionCount(int level) const {
-  return Data() && level >= 9 && level <= 18 ? Data()->recordData.collection[static_cast<size_t>(level - 9)] : 0;
+  return level >= 9 && level <= 18 ? m_Links.data.recordData.collection[static_cast<size_t>(level - 9)] : 0;
 }
 
-// Without player data (a bare controller in a test) there is no lesson to play.
-bool BoardServices::TutorialDone() const { return !Data() || Data()->tutorial; }
+bool BoardServices::TutorialDone() const { return m_Links.data.tutorial; }

@@ -1,19 +1,24 @@
 #pragma once
 // The services the board calls that live in lower folders (sound, vibration, player data,
-// coins), in one place, one per scene (BoardServices::Of). Each forwards to its manager when that
-// manager is in the scene and does nothing (reads 0) otherwise, so a board part is tested alone.
-// The effects asked for are kept by the sound manager.
+// coins), in one place, owned by the controller (GameManager::Services). The managers they go to
+// are handed by the scene builder with the controller's links. The effects asked for are kept by
+// the sound manager.
 #include <string>
 
-namespace engine {
-class Scene;
-}
+class BackendManager;
 class GameDataManager;
+class GameSettingManager;
+class SoundManager;
 
 class BoardServices {
  public:
-  // The services of `scene`; their record ends with it.
-  static BoardServices& Of(engine::Scene& scene);
+  struct Links {
+    SoundManager& sound;
+    GameSettingManager& settings;  // the vibration gate
+    GameDataManager& data;
+    BackendManager& backend;
+  };
+  explicit BoardServices(const Links& links) : m_Links(links) {}
 
   void Sfx(const std::string& name);
   // The effect `step` notches higher (the merges of one turn climb a scale).
@@ -48,7 +53,6 @@ class BoardServices {
   float musicPitch() const { return m_Pitch; }
 
  private:
-  GameDataManager* Data() const;
-  engine::Scene* m_Scene = nullptr;
+  Links m_Links;
   float m_Pitch = 1;
 };

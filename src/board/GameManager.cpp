@@ -28,8 +28,9 @@ GameManager::~GameManager() = default;
 
 void GameManager::Wire(const GameManagerLinks& links) {
   m_Links.emplace(links);
+  m_Services.emplace(BoardServices::Links{links.sound, links.settings, links.data, links.backend});
   m_Round.Wire(scene(), links.backend, links.screens, m_Places.m_Shooter);
-  m_Effects.Wire(links.pool, links.screens, links.sequences);
+  m_Effects.Wire(links.pool, links.screens, links.sequences, *m_Services);
 }
 
 void GameManager::Start() {
@@ -95,12 +96,12 @@ void GameManager::UpdateWarning() {
     if (m_Places.line1) m_Places.line1->Play();
     if (m_Places.waringObj) m_Places.waringObj->SetActive(true);
     warning = true;
-    BoardServices::Of(scene()).MusicPitch(1.5f);
+    Services().MusicPitch(1.5f);
   } else if (!below && warning) {
     if (m_Places.line1) m_Places.line1->Stop();
     if (m_Places.waringObj) m_Places.waringObj->SetActive(false);
     warning = false;
-    BoardServices::Of(scene()).MusicPitch(1);
+    Services().MusicPitch(1);
   }
 }
 

@@ -155,6 +155,9 @@ class GameManager : public engine::SingleInstance<GameManager> {
   void Wire(const GameManagerLinks& links);
   // The registry of the game's work-doing sequences (killed together when the game is left).
   SequenceManager& Sequences() const { return Links().sequences; }
+  // The sound, music, vibration, coins and records the board asks for (made by Wire).
+  BoardServices& Services() { return m_Services.value(); }
+  const BoardServices& Services() const { return m_Services.value(); }
 
   void Awake() override;
   void Start() override;
@@ -315,6 +318,7 @@ class GameManager : public engine::SingleInstance<GameManager> {
   TurnFlow m_Turn;
   RoundSession m_Round;
   BoardEffects m_Effects{*this};
+  std::optional<BoardServices> m_Services;
   void HammerBlow(Hexagon* block, const std::vector<Hexagon*>& collected);
   void ChangeFlash(Hexagon* block);
   void DelayNumberItem();

@@ -45,8 +45,8 @@ void StoreBest(BoardServices& services, int score) {
 // The best is stored before the new game starts: GameStart reads it as the new game's
 // `bestScoreInit`, and reading the old one would let a lower score of the next game replace it.
 void GameManager::RetryGame() {
-  if (MustStoreBest(*this)) StoreBest(BoardServices::Of(scene()), score.GetInt());
-  BoardServices::Of(scene()).PlayMusic();
+  if (MustStoreBest(*this)) StoreBest(Services(), score.GetInt());
+  Services().PlayMusic();
   endGame = false;
   ClearGame();
   GameStart();
@@ -55,9 +55,9 @@ void GameManager::RetryGame() {
 void GameManager::EndGame() {
   if (endGame) return;
   endGame = true;
-  BoardServices::Of(scene()).MusicPitch(1);
-  BoardServices::Of(scene()).StopMusic();
-  BoardServices::Of(scene()).Sfx("Game Over");
+  Services().MusicPitch(1);
+  Services().StopMusic();
+  Services().Sfx("Game Over");
   if (m_Mode == GameMode::TOURNAMENT) {
     if (m_Places.touchImage) m_Places.touchImage->gameObject()->SetActive(false);
     if (m_Places.m_Shooter) m_Places.m_Shooter->uiTouch = true;
@@ -69,7 +69,7 @@ void GameManager::EndGame() {
     Invoke("GoTournamentResult", 0.5f, [this] { GoTournamentResult(); });
     return;
   }
-  if (MustStoreBest(*this)) StoreBest(BoardServices::Of(scene()), score.GetInt());
+  if (MustStoreBest(*this)) StoreBest(Services(), score.GetInt());
   FindBreakLine();
   if (m_Places.m_Shooter) m_Places.m_Shooter->uiTouch = true;
   if (reviveCount >= 4) {

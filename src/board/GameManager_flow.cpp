@@ -79,7 +79,7 @@ void GameManager::GameStart() {
   // A round left on its boost screen stops waiting for its seed: a late ticket deals nothing.
   m_Round.StopWaiting();
   Screens().OpenHud();
-  BoardServices::Of(scene()).GameMusic();
+  Services().GameMusic();
   if (m_Places.line1) {
     m_Places.line1->Stop();
     m_Places.line1->Clear();
@@ -125,7 +125,7 @@ void GameManager::ShowHudGroups(bool normal) {
 // A new game waits behind the boost offer, whose play button starts it.
 void GameManager::StartFresh() {
   if (m_Places.touchImage) m_Places.touchImage->gameObject()->SetActive(false);
-  bestScoreInit = BoardServices::Of(scene()).BestScore();
+  bestScoreInit = Services().BestScore();
   Screens().OpenBoost();
 }
 
@@ -226,7 +226,7 @@ void GameManager::GoRevive() { Screens().OpenRevive(); }
 void GameManager::GoResult() { Screens().OpenResult(); }
 
 void GameManager::GoTournamentResult() {
-  BoardServices::Of(scene()).Sfx("New Record");
+  Services().Sfx("New Record");
   Screens().OpenTournamentResult();
   ClearGame();
 }
@@ -240,7 +240,7 @@ void GameManager::ReviveGame() {
   Screens().HudCoinItems();
   Screens().OpenContinue();
   ++reviveCount;
-  BoardServices::Of(scene()).PlayMusic();
+  Services().PlayMusic();
   if (m_Places.mapParent) m_Places.mapParent->SetAnchoredPosition({0, 0});
   for (int y = 0; y <= 3; ++y) BreakLine(y);
   Invoke("CheckMove", 0.5f, [this] { CheckMove(); });

@@ -82,7 +82,7 @@ void GameManager::HammerBlow(Hexagon* block, const std::vector<Hexagon*>& collec
   const bool blockOnBoard = onBoard(block);
   for (Hexagon* h : collected)
     if (h != block && onBoard(h) && h->num == level) smash(h);
-  BoardServices::Of(scene()).Sfx("Hammer");
+  Services().Sfx("Hammer");
   if (blockOnBoard) smash(block);
 }
 
@@ -118,7 +118,7 @@ bool GameManager::ChangeNumber(Hexagon* block, int level) {
   block->m_State = HexagonState::MERGE;
   block->SetImage(level);
   block->ShowLabel(false);
-  BoardServices::Of(scene()).Sfx("Number");
+  Services().Sfx("Number");
   CreateGlowEffect(&block->transform());
   ChangeFlash(block);
   Invoke("DelayNumberItem", kSettleDelay, [this] { DelayNumberItem(); });

@@ -25,7 +25,7 @@ void GameManager::MarkHanging() {
 // The order of the consequences is the game's: coins, shake, combo burst, sound, lift, score,
 // range, collection, streaks (the rounds' replays draw their random numbers in this order).
 void GameManager::Merged(Hexagon& survivor, const MergeStep& step) {
-  BoardServices& services = BoardServices::Of(scene());
+  BoardServices& services = Services();
   for (int i = 0; i < step.coins; ++i) {
     services.AddCoin(Hexagon::kCoinValue);
     CreateCoinEffect(step.coinFrom);
@@ -71,7 +71,7 @@ void GameManager::CheckMove() {
   if (turn.combo == 0 && turn.fired) turn.fired->SizeEffect();
   if (turn.combo > 1) {
     if (turn.comboTran) CreateComboTxtEffect(turn.comboTran, turn.combo);
-    BoardServices::Of(scene()).Sfx(turn.combo >= 5 ? "5Comb" : std::to_string(turn.combo) + "Comb");
+    Services().Sfx(turn.combo >= 5 ? "5Comb" : std::to_string(turn.combo) + "Comb");
   }
   m_Places.m_Map->SetMapCloseAndOpen(true);
   if (m_State != GameState::ITEM && m_State != GameState::PAUSE) {
@@ -86,7 +86,7 @@ void GameManager::AddScore(int i) {
   const int previous = score.GetInt();
   score.AddInt(i);
   bool best = false;
-  if (m_Mode == GameMode::NORMAL && score.GetInt() > BoardServices::Of(scene()).BestScore()) {
+  if (m_Mode == GameMode::NORMAL && score.GetInt() > Services().BestScore()) {
     if (bestScoreInit != 0 && !bestScoreShow) {
       bestScoreShow = true;
       ShowBestScore();

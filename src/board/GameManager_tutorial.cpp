@@ -47,7 +47,7 @@ bool Contains(const int (&cells)[N], int index) {
 }
 }  // namespace
 
-bool GameManager::TutorialDone() const { return BoardServices::Of(scene()).TutorialDone(); }
+bool GameManager::TutorialDone() const { return Services().TutorialDone(); }
 
 Hexagon* GameManager::CreateTutorialHexagon(int num, int index) { return PlaceBlock({index, num, true, false}); }
 
@@ -171,7 +171,7 @@ void GameManager::TutorialCheckMove() {
 }
 
 void GameManager::SkipBtn() {
-  BoardServices::Of(scene()).Sfx("Button Click");
+  Services().Sfx("Button Click");
   if (tutorialState != static_cast<int>(TutoState::NONE)) return;
   Show(m_Lesson.skipBtn, false);
   if (m_Places.touchImage) Show(m_Places.touchImage->gameObject(), false);

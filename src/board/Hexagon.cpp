@@ -61,9 +61,9 @@ void Hexagon::Land() {
   first = true;
   DeactivateRb();
   if (m_col) m_col->isTrigger = true;
-  BoardServices::Of(scene()).Sfx("Block");
+  Game().Services().Sfx("Block");
   if (kept && m_mapPoint) m_mapPoint->SetHexagon();
-  BoardServices::Of(scene()).Vibrate();
+  Game().Services().Vibrate();
 }
 
 void Hexagon::DeactivateRb() {

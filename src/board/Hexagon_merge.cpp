@@ -133,9 +133,9 @@ bool Hexagon::FindTop() {
   m_mapPoint = target;
   m_State = HexagonState::MOVE;
   BoardMotion::MoveAtSpeed(*this, transform(), target->transform().position(), kRiseSpeed, [this] {
-    BoardServices::Of(scene()).Sfx("Block");
+    Game().Services().Sfx("Block");
     if (m_mapPoint) m_mapPoint->SetHexagon();
-    BoardServices::Of(scene()).Vibrate();
+    Game().Services().Vibrate();
   });
   return true;
 }

@@ -73,7 +73,7 @@ void ItemScreens::ItemButton(Panel panel) {
   if (gm.ItemUsing()) return;
   const GameState s = gm.State();
   if (s != GameState::FIRSTSHOOT && s != GameState::SHOOT && s != GameState::ITEM) return;
-  BoardServices::Of(scene()).Sfx("Button Click");
+  Game().Services().Sfx("Button Click");
   // From one item to the other the game stays paused for the first one's state.
   auto wait = [&gm, s](GameState state) { s == GameState::ITEM ? gm.PauseInstead(state) : gm.PauseFor(state); };
   const bool hammer = panel == Panel::Hammer;

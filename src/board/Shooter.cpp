@@ -212,7 +212,7 @@ void Shooter::TouchUp() {
   ClearLine();
   if (!canShoot || !currentMapPoint || currentMapPoint->m_Hexagon || movePoint.empty()) return;
   GameManager& gm = Game();
-  BoardServices::Of(scene()).Sfx("Shoot");
+  Game().Services().Sfx("Shoot");
   gm.Session().recorder().NoteShot(scene(), currentMapPoint->index, currentNum, direction);
   gm.CreateHexagon(currentMapPoint, currentNum, direction * (power * gm.Normal()), movePoint, hasCoin);
   SetHexagon();

@@ -141,8 +141,8 @@ class Simulation {
     out["state"] = StateName(m_Gm->State());
     out["mode"] = m_Gm->Mode() == GameMode::TOURNAMENT ? "TOURNAMENT" : "NORMAL";
     out["score"] = m_Gm->Score();
-    out["bestScore"] = BoardServices::Of(m_Gm->scene()).BestScore();
-    out["coins"] = BoardServices::Of(m_Gm->scene()).Coins();
+    out["bestScore"] = m_Gm->Services().BestScore();
+    out["coins"] = m_Gm->Services().Coins();
     out["hammer"] = m_Gm->HammerCount();
     out["changer"] = m_Gm->ChangerCount();
     out["tutorialDone"] = m_Gm->TutorialDone();
@@ -644,7 +644,7 @@ class Simulation {
   json Counters() const {
     json collection = json::array();
     for (int n : Scene().Get<GameDataManager>().recordData.collection) collection.push_back(n);
-    const BoardServices& services = BoardServices::Of(m_Gm->scene());
+    const BoardServices& services = m_Gm->Services();
     return {{"bestScore", services.BestScore()}, {"coins", services.Coins()}, {"collection", collection}};
   }
 

@@ -38,8 +38,8 @@ json Game(const GameManager& gm) {
   out["state"] = StateName(gm.State());
   out["mode"] = gm.Mode() == GameMode::TOURNAMENT ? "TOURNAMENT" : "NORMAL";
   out["score"] = gm.Score();
-  out["bestScore"] = BoardServices::Of(gm.scene()).BestScore();
-  out["coins"] = BoardServices::Of(gm.scene()).Coins();
+  out["bestScore"] = gm.Services().BestScore();
+  out["coins"] = gm.Services().Coins();
   out["hammer"] = gm.HammerCount();
   out["changer"] = gm.ChangerCount();
   out["tutorialDone"] = gm.TutorialDone();

@@ -136,7 +136,7 @@ TEST_F(FlowTest, ARewardDisplayStillWaitingDoesNotOpenOverTheNextGame) {
   gm->StartNormalGame();
   gm->SetUpBestScoreInit(10);
   gm->SetUpState(GameState::CHECK);  // a turn still resolving
-  gm->AddScore(BoardServices::Of(runner.scene()).BestScore() + 100);
+  gm->AddScore(gm->Services().BestScore() + 100);
   EXPECT_TRUE(gm->BestScoreFlag());
   gm->StartNormalGame();
   gm->SetUpState(GameState::SHOOT);

@@ -6,6 +6,7 @@
 #include "board/BoardServices.h"
 #include "board/PoolManager.h"
 #include "board/effects/CoinEffect.h"
+#include "data/GameDataManager.h"
 #include "fakes/FakeGameScreens.h"
 #include "board/effects/ComboEffect.h"
 #include "board/effects/ComboTxtEffect.h"
@@ -15,6 +16,8 @@
 #include "platform/HeadlessRunner.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/ParticleSystem.h"
+#include "online/BackendManager.h"
+#include "services/GameSettingManager.h"
 #include "services/SequenceManager.h"
 #include "services/SoundManager.h"
 
@@ -165,14 +168,17 @@ TEST_F(EffectsFixture, CoinJumpsToTheCounterInARegisteredSequenceThenPlaysAndRet
   auto* registry = scene.CreateObject("Sequences")->AddComponent<SequenceManager>();
   FakeGameScreens screens;
   scene.Provide<GameScreens>(screens);
-  scene.CreateObject("Sound")->AddComponent<SoundManager>();
+  GameObject* managers = scene.CreateObject("Managers");
+  auto* settings = managers->AddComponent<GameSettingManager>();
+  BoardServices services({*managers->AddComponent<SoundManager>(), *settings,
+                          *managers->AddComponent<GameDataManager>(), *managers->AddComponent<BackendManager>()});
   Recycler* tmpl = Template<CoinEffect>([](GameObject*, CoinEffect*) {});
   GameObject* counter = scene.CreateObject("CoinCounter", canvas);
   counter->transform().SetAnchoredPosition({250, 590});
   scene.Boot();
   auto* coin = Take<CoinEffect>(tmpl, canvas);
   const Vec2 start{1, -2};
-  coin->Init(start, &counter->transform(), *registry);
+  coin->Init(start, &counter->transform(), *registry, services);
   ExpectNear(coin->transform().position(), start);
   EXPECT_EQ(registry->m_Liset_Sequence.size(), 1u);
   runner.RunSeconds(0.25f);
@@ -188,7 +194,7 @@ TEST_F(EffectsFixture, CoinJumpsToTheCounterInARegisteredSequenceThenPlaysAndRet
   // Leaving the game kills the registered flight: no sound, and the coin is back in its pool.
   auto* second = Take<CoinEffect>(tmpl, canvas);
   ASSERT_EQ(second, coin);
-  second->Init(start, &counter->transform(), *registry);
+  second->Init(start, &counter->transform(), *registry, services);
   registry->KillAllSequence();
   EXPECT_TRUE(second->IsPrepared());
   runner.RunSeconds(1);

@@ -61,7 +61,7 @@ TEST_F(GameManagerTest, NormalEndOffersReviveUntilFourAreUsed) {
     gm->EndGame();
     EXPECT_EQ(gm->State(), GameState::SHOOT);
   }
-  EXPECT_EQ(BoardServices::Of(runner.scene()).musicPitch(), 1);
+  EXPECT_EQ(gm->Services().musicPitch(), 1);
 }
 
 TEST_F(GameManagerTest, ANewGameDropsTheEndStepsOfTheOldOne) {
@@ -166,14 +166,14 @@ TEST_F(GameManagerTest, WarningFollowsTheLowestDrawnRow) {
   Board({{1, 6, 1}, {1, 5, 2}, {1, 4, 3}, {1, 3, 4}, {1, 2, 5}});  // lastRow 1
   runner.Tick();
   EXPECT_TRUE(gm->Warning());
-  EXPECT_FLOAT_EQ(BoardServices::Of(runner.scene()).musicPitch(), 1.5f);
+  EXPECT_FLOAT_EQ(gm->Services().musicPitch(), 1.5f);
   EXPECT_FLOAT_EQ(SoundManager::Instance->bgmSource->pitch, 1.5f);
   EXPECT_TRUE(gm->Places().waringObj->activeSelf());
   EXPECT_TRUE(gm->Places().line1->isPlaying());
   Board({{2, 6, 1}});
   runner.Tick();
   EXPECT_FALSE(gm->Warning());
-  EXPECT_FLOAT_EQ(BoardServices::Of(runner.scene()).musicPitch(), 1);
+  EXPECT_FLOAT_EQ(gm->Services().musicPitch(), 1);
 }
 
 TEST_F(GameManagerTest, DrawnRowsFollowTheBlocks) {
@@ -294,11 +294,11 @@ TEST_F(GameManagerTest, BestScoreIsStoredAtTheEndAndShownOncePerGame) {
   Shoot(2, 5, 1);
   EXPECT_FALSE(gm->BestScoreShow());
   gm->EndGame();
-  EXPECT_EQ(BoardServices::Of(runner.scene()).BestScore(), 8);
+  EXPECT_EQ(gm->Services().BestScore(), 8);
 
   // A stored best of 500: going past it shows the display once.
   gm->StartNormalGame();
-  BoardServices::Of(runner.scene()).SetBestScore(500);
+  gm->Services().SetBestScore(500);
   gm->SetUpBestScoreInit(500);
   Board({{2, 6, 8}});
   gm->SetUpScore(0);
@@ -318,7 +318,7 @@ TEST_F(GameManagerTest, ARetryStoresTheBestBeforeTheNextGameReadsIt) {
   Shoot(2, 5, 1);
   ASSERT_EQ(gm->Score(), 8);
   gm->RetryGame();
-  EXPECT_EQ(BoardServices::Of(runner.scene()).BestScore(), 8);
+  EXPECT_EQ(gm->Services().BestScore(), 8);
   EXPECT_EQ(gm->BestScoreInit(), 8);
 
   Board({{2, 6, 0}});
@@ -326,7 +326,7 @@ TEST_F(GameManagerTest, ARetryStoresTheBestBeforeTheNextGameReadsIt) {
   Shoot(2, 5, 0);
   ASSERT_EQ(gm->Score(), 4);
   gm->EndGame();
-  EXPECT_EQ(BoardServices::Of(runner.scene()).BestScore(), 8);
+  EXPECT_EQ(gm->Services().BestScore(), 8);
 }
 
 TEST_F(GameManagerTest, CollectionCountsOnlyInNormal) {
@@ -334,11 +334,11 @@ TEST_F(GameManagerTest, CollectionCountsOnlyInNormal) {
     gm->SetMode(mode);
     gm->SetUpTimeLeft(180);  // a round in progress
     gm->SetUpCollectNum(8);
-    const int before = BoardServices::Of(runner.scene()).CollectionCount(9);
+    const int before = gm->Services().CollectionCount(9);
     Board({{2, 6, 8}});
     Shoot(2, 5, 8);
     EXPECT_EQ(LevelAt(2, 6), 9);
-    EXPECT_EQ(BoardServices::Of(runner.scene()).CollectionCount(9) - before, mode == GameMode::NORMAL ? 1 : 0);
+    EXPECT_EQ(gm->Services().CollectionCount(9) - before, mode == GameMode::NORMAL ? 1 : 0);
     EXPECT_EQ(gm->CollectNum(), mode == GameMode::NORMAL ? 9 : 8);
   }
 }

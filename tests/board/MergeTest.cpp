@@ -100,9 +100,9 @@ TEST_F(MergeTest, TurnWithoutMergesPlaysNoComboSound) {
 TEST_F(MergeTest, CoinsArePaidOncePerCoin) {
   gm->SetUpBoard({{Index(2, 6), 1, true}});
   gm->SetUpState(GameState::SHOOT);
-  const int start = BoardServices::Of(runner.scene()).Coins();
+  const int start = gm->Services().Coins();
   Shoot(2, 5, 1, true);  // the absorbed lower block and the survivor both carry one
-  EXPECT_EQ(BoardServices::Of(runner.scene()).Coins() - start, 20);
+  EXPECT_EQ(gm->Services().Coins() - start, 20);
   EXPECT_TRUE(runner.prefs().HasKey("data"));  // saved at once
   runner.RunSeconds(0.6f);  // the two coins' flights to the counter
   const auto& sounds = SoundManager::Instance->asked;
@@ -114,7 +114,7 @@ TEST_F(MergeTest, CoinsArePaidOncePerCoin) {
   EXPECT_FALSE(survivor->coinImg->gameObject()->activeSelf());
   // A later merge of the survivor pays nothing more.
   Shoot(2, 5, 2);
-  EXPECT_EQ(BoardServices::Of(runner.scene()).Coins() - start, 20);
+  EXPECT_EQ(gm->Services().Coins() - start, 20);
 }
 
 // One step on the board alone: the partners leave, the survivor takes their levels and every coin,
@@ -138,7 +138,7 @@ TEST_F(MergeTest, AMergeStepReportsWhatItDidAndLeavesTheRestToTheController) {
   for (const Case& c : cases) {
     gm->SetUpBoard(c.board);
     gm->SetUpState(GameState::CHECK);
-    const int score = gm->Score(), coins = BoardServices::Of(runner.scene()).Coins();
+    const int score = gm->Score(), coins = gm->Services().Coins();
     Hexagon* survivor = gm->GetMapPoint(2, 5)->m_Hexagon;
     ASSERT_EQ(survivor->CheckM2(), static_cast<int>(c.absorbed.size())) << c.name;
     const MergeStep step = survivor->Change();
@@ -151,7 +151,7 @@ TEST_F(MergeTest, AMergeStepReportsWhatItDidAndLeavesTheRestToTheController) {
     EXPECT_EQ(BlockCount(), static_cast<int>(c.board.size() - c.absorbed.size())) << c.name;
     EXPECT_EQ(gm->Score(), score) << c.name;
     EXPECT_EQ(gm->Turn().combo(), 0) << c.name;
-    EXPECT_EQ(BoardServices::Of(runner.scene()).Coins(), coins) << c.name;
+    EXPECT_EQ(gm->Services().Coins(), coins) << c.name;
   }
 }
 

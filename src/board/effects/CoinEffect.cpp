@@ -7,7 +7,8 @@
 #include "platform/tween/Tween.h"
 #include "services/SequenceManager.h"
 
-void CoinEffect::Init(engine::Vec2 startWorldPos, engine::RectTransform* target, SequenceManager& sequences) {
+void CoinEffect::Init(engine::Vec2 startWorldPos, engine::RectTransform* target, SequenceManager& sequences,
+                      BoardServices& services) {
   auto& rt = transform();
   scene().tweens().Kill(&rt);
   rt.SetPosition(startWorldPos);
@@ -19,10 +20,10 @@ void CoinEffect::Init(engine::Vec2 startWorldPos, engine::RectTransform* target,
   // The sequence holds its callbacks; they must not hold the sequence.
   std::weak_ptr<engine::Sequence> weak = seq;
   seq->Append(engine::DOJump(rt, end, kJumpPower, 1, kDuration));
-  seq->OnComplete([this, weak, flight, &sequences] {
+  seq->OnComplete([this, weak, flight, &sequences, &services] {
     if (flight != m_Flight) return;
     scene().Get<GameScreens>().HudCoins();
-    BoardServices::Of(scene()).Sfx("Get Gold");
+    services.Sfx("Get Gold");
     if (auto s = weak.lock()) sequences.DeleteSequence(s);
   });
   // Completed, or killed when the game is left: either way the coin goes back to its pool (a

@@ -9,6 +9,7 @@
 namespace engine {
 class RectTransform;
 }
+class BoardServices;
 class SequenceManager;
 
 class CoinEffect : public Recycler {
@@ -16,8 +17,10 @@ class CoinEffect : public Recycler {
   static constexpr float kJumpPower = 0.3f;
   static constexpr float kDuration = 0.5f;
 
-  // The flight is registered with `sequences`, the game's registry.
-  void Init(engine::Vec2 startWorldPos, engine::RectTransform* target, SequenceManager& sequences);
+  // The flight is registered with `sequences`, the game's registry; "Get Gold" plays through
+  // `services`.
+  void Init(engine::Vec2 startWorldPos, engine::RectTransform* target, SequenceManager& sequences,
+            BoardServices& services);
 
  private:
   unsigned m_Flight = 0;
