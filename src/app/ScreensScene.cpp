@@ -130,7 +130,10 @@ ScreensParts BuildScreensScene(engine::Scene& s, GameObject* canvas, GameManager
   // The HUD is built with the board; it and the controller's side for the menus are handed the
   // controller.
   GameObject* hud = ui->Screen(ScreenId::Game);
-  if (auto* hudScreen = ScreenPart<GameUI>(*ui, ScreenId::Game)) hudScreen->Wire({*ui, data, backend, sequences}, gm);
+  if (auto* hudScreen = ScreenPart<GameUI>(*ui, ScreenId::Game)) {
+    hudScreen->Wire({*ui, data, backend, sequences}, gm);
+    hudScreen->Follow(data.score);  // its score and best labels
+  }
   gm.gameObject()->AddComponent<GameManagerMenuControl>()->Wire(gm);
   gm.Place(HudGroups{HudChild(hud, "g_rank"), HudChild(hud, "g_score"), HudChild(hud, "g_bestScore"),
                      HudChild(hud, "g_nextBlock"), HudChild(hud, "g_coin"), HudChild(hud, "g_round"),

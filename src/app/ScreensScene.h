@@ -40,8 +40,9 @@ struct ScreensParts {
   }
 };
 
-// The screens' coin labels follow `data`'s wallet; the screens are handed the managers (see
-// WireScreens) and the HUD and the controller's sides for the screens are handed the controller.
+// The screens' coin labels follow `data`'s wallet and the HUD's score labels its score; the
+// screens are handed the managers (see WireScreens) and the HUD and the controller's sides for
+// the screens are handed the controller.
 ScreensParts BuildScreensScene(engine::Scene& scene, engine::GameObject* canvas, GameManager& game,
                                GameDataManager& data, BackendManager& backend, GameSettingManager& settings,
                                SequenceManager& sequences);

@@ -23,7 +23,6 @@
 #include "board/GameManagerLinks.h"
 #include "board/RoundSession.h"
 #include "board/TurnFlow.h"
-#include "data/Y2DataEncrypt.h"
 #include "data/GameProgressData.h"
 #include "data/GameTypes.h"
 #include "board/Vec3.h"
@@ -39,6 +38,7 @@ class ParticleSystem;
 }  // namespace engine
 class Map;
 class MapPoint;
+class Score;
 class GameScreens;
 class Hexagon;
 class ItemScreens;
@@ -87,7 +87,7 @@ class GameManager : public engine::SingleInstance<GameManager> {
   void SetMode(GameMode mode) { m_Mode = mode; }
   int Round() const { return round; }
   void SetRound(int r) { round = r; }
-  int Score() const { return score.GetInt(); }
+  int Score() const;
   int ReviveCount() const { return reviveCount; }
   // The stored best score when the game started (0: none yet), and whether this game has passed it.
   int BestScoreInit() const { return bestScoreInit; }
@@ -115,7 +115,7 @@ class GameManager : public engine::SingleInstance<GameManager> {
   // simulator and the tests.
   const std::vector<std::string>& RewardsShown() const { return rewardsShown; }
   // A game laid out by hand (tests, vorrel-sim, the screenshots), as SetUpState.
-  void SetUpScore(int value) { score.SetInt(value); }
+  void SetUpScore(int value);
   void SetUpReviveCount(int used) { reviveCount = used; }
   void SetUpBestScoreInit(int best) { bestScoreInit = best; }
   void SetUpCollectNum(int level) { collectNum = level; }
@@ -282,7 +282,6 @@ class GameManager : public engine::SingleInstance<GameManager> {
  private:
   // The game (see the accessors above).
   GameMode m_Mode = GameMode::NORMAL;
-  Y2DataEncrypt score{0};
   int reviveCount = 0;
   int bestScoreInit = 0;
   bool bestScoreShow = false;
@@ -340,6 +339,8 @@ class GameManager : public engine::SingleInstance<GameManager> {
   GameState previousState = GameState::NONE;
   // What the builder handed (Wire); a controller never wired stops at its first use.
   const GameManagerLinks& Links() const { return m_Links.value(); }
+  // The score model (the player data's): this controller is its one writer.
+  ::Score& TheScore() const;
   std::optional<GameManagerLinks> m_Links;
   // The screens above the board (the HUD, the game-end and reward screens).
   GameScreens& Screens() const { return Links().screens; }

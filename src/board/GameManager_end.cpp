@@ -6,6 +6,7 @@
 #include "board/Shooter.h"
 #include "board/Map.h"
 #include "board/MapPoint.h"
+#include "data/Score.h"
 #include "online/BackendManager.h"
 #include "platform/GameObject.h"
 #include "platform/RectTransform.h"
@@ -21,7 +22,7 @@ void GameManager::ClearGame() {
   if (m_Places.m_Map) m_Places.m_Map->Clear();
   if (m_Places.m_Shooter) m_Places.m_Shooter->Clear();
   Enter(GameState::NONE, GameState::NONE);
-  score.SetInt(0);
+  TheScore().Set(0);
   reviveCount = 0;
   bestScoreShow = false;
   nextBlock = false;
@@ -45,7 +46,7 @@ void StoreBest(BoardServices& services, int score) {
 // The best is stored before the new game starts: GameStart reads it as the new game's
 // `bestScoreInit`, and reading the old one would let a lower score of the next game replace it.
 void GameManager::RetryGame() {
-  if (MustStoreBest(*this)) StoreBest(Services(), score.GetInt());
+  if (MustStoreBest(*this)) StoreBest(Services(), Score());
   Services().PlayMusic();
   endGame = false;
   ClearGame();
@@ -63,13 +64,13 @@ void GameManager::EndGame() {
     if (m_Places.m_Shooter) m_Places.m_Shooter->uiTouch = true;
     Enter(GameState::GAMEOVER);
     // The record is closed on the board as it rests, and sent before the total.
-    m_Round.End(score.GetInt(), RestingBlocks());
+    m_Round.End(Score(), RestingBlocks());
     for (int y = 0; y <= 7; ++y) BreakLine(y);
-    m_Round.StoreBest(score.GetInt(), round);
+    m_Round.StoreBest(Score(), round);
     Invoke("GoTournamentResult", 0.5f, [this] { GoTournamentResult(); });
     return;
   }
-  if (MustStoreBest(*this)) StoreBest(Services(), score.GetInt());
+  if (MustStoreBest(*this)) StoreBest(Services(), Score());
   FindBreakLine();
   if (m_Places.m_Shooter) m_Places.m_Shooter->uiTouch = true;
   if (reviveCount >= 4) {

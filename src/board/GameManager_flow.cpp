@@ -12,6 +12,7 @@
 #include "board/PoolManager.h"
 #include "board/Shooter.h"
 #include "data/GameProgressManager.h"
+#include "data/Score.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/RectTransform.h"
@@ -138,7 +139,7 @@ void GameManager::ResumeSaved() {
   m_Turn.Clear();
   Enter(GameState::PAUSE, p.ResumePreviousState());
   Screens().OpenContinue();
-  score.SetInt(p.score.GetInt());
+  TheScore().Set(p.score.GetInt());
   reviveCount = p.reviveCount;
   bestScoreInit = p.bestScoreInit;
   bestScoreShow = p.bestScoreShow;
@@ -178,7 +179,7 @@ bool GameManager::TakeSnapshot() {
   GameProgressData& p = Links().progress.progressData;
   p.state = m_State;
   p.previousState = previousState;
-  p.score.SetInt(score.GetInt());
+  p.score.SetInt(Score());
   p.reviveCount = reviveCount;
   p.bestScoreInit = bestScoreInit;
   p.bestScoreShow = bestScoreShow;

@@ -9,6 +9,7 @@
 #include "board/Shooter.h"
 #include "board/Map.h"
 #include "board/MapPoint.h"
+#include "data/GameDataManager.h"
 #include "platform/Scene.h"
 #include "board/GameScreens.h"
 
@@ -81,19 +82,18 @@ void GameManager::CheckMove() {
   SaveSettledTurn();
 }
 
+::Score& GameManager::TheScore() const { return Links().data.score; }
+int GameManager::Score() const { return TheScore().value(); }
+void GameManager::SetUpScore(int value) { TheScore().Set(value); }
+
+// The HUD follows the score model; the first pass of a stored best in a game shows its reward.
 void GameManager::AddScore(int i) {
   if (tutorialPlay) return;
-  const int previous = score.GetInt();
-  score.AddInt(i);
-  bool best = false;
-  if (m_Mode == GameMode::NORMAL && score.GetInt() > Services().BestScore()) {
-    if (bestScoreInit != 0 && !bestScoreShow) {
-      bestScoreShow = true;
-      ShowBestScore();
-    }
-    best = true;
+  const ::Score::Change change = TheScore().Add(i, m_Mode == GameMode::NORMAL);
+  if (change.pastBest && bestScoreInit != 0 && !bestScoreShow) {
+    bestScoreShow = true;
+    ShowBestScore();
   }
-  Screens().HudScore(previous, score.GetInt(), best);
 }
 
 void GameManager::NumRangeChange(int num) {

@@ -23,8 +23,6 @@ class GameScreens {
   virtual void HudTimer(float secondsLeft) = 0;
   // A tournament round's caption may have changed (its ticket asked for, come, or given up).
   virtual void HudRoundCaption() = 0;
-  // The score went from `previousScore` to `score`; `best`: past the stored best (NORMAL).
-  virtual void HudScore(int previousScore, int score, bool best) = 0;
   virtual void HudCoins() = 0;       // the coin label; a coin effect's arrival (its coins land)
   // A coin effect flies `coins`, already counted, to the HUD's coin counter.
   virtual void HudCoinsFlying(int coins) { (void)coins; }

@@ -13,6 +13,7 @@
 #include "data/GameData.h"
 #include "data/PfData.h"
 #include "data/RecordData.h"
+#include "data/Score.h"
 #include "data/Wallet.h"
 #include "data/WeeklyData.h"
 #include "platform/SingleInstance.h"
@@ -38,6 +39,8 @@ class GameDataManager : public engine::SingleInstance<GameDataManager> {
   GameData gameData;
   // gameData's coins, hammers and changers, changed and announced (read them from the record).
   Wallet wallet{gameData};
+  // The game's score and gameData's best, announced to the HUD; written by the game controller.
+  Score score{gameData};
   PfData pfData;
   RecordData recordData;
   WeeklyData weeklyData;

@@ -37,9 +37,6 @@ void GameScreensOnStack::HudLesson(bool lesson) {
 
 void GameScreensOnStack::HudTimer(float secondsLeft) { TheHud(*this).timerTxtUpdate(secondsLeft); }
 void GameScreensOnStack::HudRoundCaption() { TheHud(*this).ShowRoundCaption(); }
-void GameScreensOnStack::HudScore(int previousScore, int score, bool best) {
-  TheHud(*this).ScoreUpdate(previousScore, best, score);
-}
 void GameScreensOnStack::HudCoins() {
   GameUI& hud = TheHud(*this);
   hud.CoinsLanded(Hexagon::kCoinValue);

@@ -12,7 +12,6 @@ class GameScreensOnStack : public engine::SingleInstance<GameScreensOnStack, Gam
   void HudLesson(bool lesson) override;
   void HudTimer(float secondsLeft) override;
   void HudRoundCaption() override;
-  void HudScore(int previousScore, int score, bool best) override;
   void HudCoins() override;
   void HudCoinsFlying(int coins) override;
   void HudCoinItems() override;

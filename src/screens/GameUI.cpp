@@ -129,6 +129,20 @@ void GameUI::timerTxtUpdate(float t) {
   if (timerTxt) timerTxt->SetText(std::to_string(static_cast<int>(std::ceil(std::max(0.0f, t)))));
 }
 
+void GameUI::Follow(Score& score) {
+  m_ScoreFollowing = score.Follow([this](const Score::Change& change) { ScoreChanged(change); });
+}
+
+void GameUI::ScoreChanged(const Score::Change& change) {
+  if (!change.counted) {
+    // A count-up still running would write the score before over this one.
+    if (scoreTxt) scene().tweens().Kill(scoreTxt);
+    ScreenParts::SetLabel(scoreTxt, change.score);
+    return;
+  }
+  ScoreUpdate(change.previous, change.pastBest, change.score);
+}
+
 void GameUI::ScoreUpdate(int previousScore, bool best, int score) {
   m_ScoreTween = CountUp(scoreTxt, previousScore, score, kCountUpSeconds);
   if (best) m_BestTween = CountUp(bestScoreTxt, previousScore, score, kCountUpSeconds);

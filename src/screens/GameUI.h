@@ -18,6 +18,7 @@
 #include "platform/SingleInstance.h"
 #include "platform/Math.h"
 #include "platform/tween/Tween.h"
+#include "data/Score.h"
 #include "screens/CoinScreenLinks.h"
 #include "screens/Hud.h"
 
@@ -83,6 +84,9 @@ class GameUI : public engine::SingleInstance<GameUI, Hud> {
   // data and economy whose counts it shows and the next block is paid through, and the game
   // controller whose play it shows and drives.
   void Wire(const CoinScreenLinks& links, GameManager& game) { m_Links.emplace(Wiring{links, game}); }
+  // The score and best labels follow `score` from here (handed by the scene builder).
+  void Follow(Score& score);
+  void OnDestroy() override { m_ScoreFollowing.Stop(); }
 
   // Sets the HUD up for a new or resumed game (after the mode, round and time are set).
   void Init();
@@ -92,8 +96,8 @@ class GameUI : public engine::SingleInstance<GameUI, Hud> {
   // round begun without one, else the round's name.
   void ShowRoundCaption();
   std::string RoundCaptionKey() const;
-  // Counts the score label up from `previousScore` to `score` (handed by the controller with the
-  // change); with `best` the best-score label too.
+  // Counts the score label up from `previousScore` to `score` (points added, as the score model
+  // announces them); with `best` the best-score label too.
   void ScoreUpdate(int previousScore, bool best, int score);
   void CoinTxtUpdate() override;
   void CoinItemReset() override;
@@ -129,9 +133,12 @@ class GameUI : public engine::SingleInstance<GameUI, Hud> {
   const CoinScreenLinks& Links() const { return m_Links.value().links; }
   GameManager& Game() const { return m_Links.value().game; }
   void StartFlight(bool tournament);
+  // Points added count up; a score set (a new, resumed or laid-out game) is shown at once.
+  void ScoreChanged(const Score::Change& change);
   bool PauseFor(engine::GameObject* screen);
   void RunDownRing(float seconds);
   engine::TweenPtr m_ScoreTween, m_BestTween;
+  Score::Following m_ScoreFollowing;
   engine::SequencePtr m_Flight;
   int m_CoinsFlying = 0;  // counted, still on their way to the coin counter
   std::optional<Wiring> m_Links;

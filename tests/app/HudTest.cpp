@@ -78,6 +78,26 @@ TEST_F(HudTest, ANewGameStopsTheCountUpOfTheGameBefore) {
   EXPECT_EQ(hud->bestScoreTxt->text, "100");  // the stored best (stored at a game's end only)
 }
 
+// Whoever writes the score, the labels follow the scene's score model.
+TEST_F(HudTest, ScoreLabelsFollowTheScoreModel) {
+  GameDataManager& data = *GameDataManager::Instance;
+  data.gameData.bestScore.SetInt(150);
+  data.score.Set(120);
+  EXPECT_EQ(hud->scoreTxt->text, "120") << "a score set is shown at once";
+  data.score.Add(64, true);
+  runner.RunSeconds(1.1f);
+  EXPECT_EQ(hud->scoreTxt->text, "184");
+  EXPECT_EQ(hud->bestScoreTxt->text, "184");
+  EXPECT_EQ(gm->Score(), 184) << "the controller reads the same model";
+
+  data.score.Add(16, false);
+  runner.RunSeconds(0.3f);
+  data.score.Set(7);  // a game laid out within the count-up
+  runner.RunSeconds(1.0f);
+  EXPECT_EQ(hud->scoreTxt->text, "7");
+  EXPECT_EQ(hud->bestScoreTxt->text, "150") << "not counted against the best: the stored best";
+}
+
 TEST_F(HudTest, ClockShowsMinutesSecondsAndHundredths) {
   hud->timerTxtUpdate(125.5f);
   EXPECT_EQ(hud->minuteTxt->text, "02");

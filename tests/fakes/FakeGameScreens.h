@@ -15,7 +15,6 @@ struct FakeGameScreens : GameScreens {
   void HudLesson(bool lesson) override { calls.push_back(lesson ? "HudLesson on" : "HudLesson off"); }
   void HudTimer(float) override { calls.push_back("HudTimer"); }
   void HudRoundCaption() override { calls.push_back("HudRoundCaption"); }
-  void HudScore(int, int, bool) override { calls.push_back("HudScore"); }
   void HudCoins() override { calls.push_back("HudCoins"); }
   void HudCoinItems() override { calls.push_back("HudCoinItems"); }
   void OpenBoost() override { calls.push_back("OpenBoost"); }
