@@ -22,18 +22,18 @@ void BoostUI::Init() {
 
 void BoostUI::Coin() {
   scene().Get<Sounds>().SfxPlay("Button Click");
-  if (m_Links->Coins() < kPreviewPrice) {
+  if (Links().Coins() < kPreviewPrice) {
     CoinShop();
     return;
   }
   scene().Get<GameControl>().SetNextBlock(true);
-  m_Links->Spend(kPreviewPrice);
+  Links().Spend(kPreviewPrice);
   scene().Get<Hud>().CoinTxtUpdate();
   RemoveCoinAd();
 }
 
 void BoostUI::CoinShop() {
-  m_Links->ui.Open(ScreenId::CoinShop);
+  Links().ui.Open(ScreenId::CoinShop);
   scene().Get<CoinShopUI>().Init();
 }
 
@@ -50,7 +50,7 @@ void BoostUI::RemoveCoinAd() {
   ScreenParts::Show(coin, false);
   ScreenParts::Show(ad, false);
   ScreenParts::Show(check, true);
-  ScreenParts::PopIn(m_Links->sequences, checkRectTran, checkSize, 1.7f, 0.8f);
+  ScreenParts::PopIn(Links().sequences, checkRectTran, checkSize, 1.7f, 0.8f);
 }
 
 void BoostUI::Play() {
@@ -64,8 +64,8 @@ void BoostUI::Play() {
     game.Play();
   scene().Get<Sounds>().SfxPlay("Button Play");
   UIExtension::DeactivateUI(gameObject());
-  ++m_Links->data.recordData.play;
-  m_Links->data.SaveRecordData();
+  ++Links().data.recordData.play;
+  Links().data.SaveRecordData();
   const bool preview = game.NextBlock();
   if (!preview) {
     if (tournament)

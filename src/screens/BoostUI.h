@@ -39,5 +39,7 @@ class BoostUI : public engine::SingleInstance<BoostUI> {
   void Play();
 
  private:
+  // Stops at once (bad_optional_access) when the builder never wired the screen.
+  const CoinScreenLinks& Links() const { return m_Links.value(); }
   std::optional<CoinScreenLinks> m_Links;
 };

@@ -21,7 +21,7 @@ CoinShopUI::~CoinShopUI() = default;
 
 void CoinShopUI::Init() {
   if (scrollTrns) scrollTrns->SetLocalPosition(kScrollStart);
-  ScreenParts::SetLabel(coinTxt, m_Links->Coins());
+  ScreenParts::SetLabel(coinTxt, Links().Coins());
   ScreenParts::Show(coinFree, true);
   ScreenParts::Show(coinCollected, false);
 }
@@ -31,8 +31,8 @@ void CoinShopUI::PurchaseFreeCoin() {
 }
 
 void CoinShopUI::FreeCoinEvent() {
-  m_Links->Earn(kFreeCoin);
-  ScreenParts::SetLabel(coinTxt, m_Links->Coins());
+  Links().Earn(kFreeCoin);
+  ScreenParts::SetLabel(coinTxt, Links().Coins());
   ScreenParts::Show(coinFree, false);
   ScreenParts::Show(coinCollected, true);
 }
@@ -40,7 +40,7 @@ void CoinShopUI::FreeCoinEvent() {
 void CoinShopUI::Exit() {
   scene().Get<Sounds>().SfxPlay("Button Exit");
   UIExtension::DeactivateUI(gameObject());
-  UIManager& ui = m_Links->ui;
+  UIManager& ui = Links().ui;
   const std::string top = ui.Peek();
   if (top == UIManager::kTitleUI) {
     ui.InitOpened(ScreenId::Title);

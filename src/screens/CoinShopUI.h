@@ -50,6 +50,8 @@ class CoinShopUI : public engine::SingleInstance<CoinShopUI>, public ScreenInit 
   void Exit();
 
  private:
+  // Stops at once (bad_optional_access) when the builder never wired the screen.
+  const CoinScreenLinks& Links() const { return m_Links.value(); }
   std::optional<CoinScreenLinks> m_Links;
   Under m_Under;
 };

@@ -24,9 +24,9 @@ ReviveUI::~ReviveUI() = default;
 
 void ReviveUI::Init() {
   GameControl& game = scene().Get<GameControl>();
-  ScreenParts::SetLabel(coinTxt, m_Links->Coins());
+  ScreenParts::SetLabel(coinTxt, Links().Coins());
   ScreenParts::SetLabel(currentScoreTxt, game.Score());
-  ScreenParts::SetLabel(bestScoreTxt, m_Links->BestScore());
+  ScreenParts::SetLabel(bestScoreTxt, Links().BestScore());
   const int used = game.ReviveCount();
   if (used >= 0 && used < static_cast<int>(std::size(kPrices))) {
     reviveCoin = kPrices[used].coins;
@@ -36,11 +36,11 @@ void ReviveUI::Init() {
 }
 
 void ReviveUI::CoinRevive() {
-  if (m_Links->Coins() < reviveCoin) {
+  if (Links().Coins() < reviveCoin) {
     Coin();
     return;
   }
-  m_Links->Spend(reviveCoin);
+  Links().Spend(reviveCoin);
   ReviveEvent();
 }
 
@@ -57,17 +57,17 @@ void ReviveUI::ReviveEvent() {
 
 void ReviveUI::Coin() {
   scene().Get<Sounds>().SfxPlay("Button Click");
-  m_Links->ui.Open(ScreenId::CoinShop);
+  Links().ui.Open(ScreenId::CoinShop);
   scene().Get<CoinShopUI>().Init();
 }
 
-void ReviveUI::CoinReset() { ScreenParts::SetLabel(coinTxt, m_Links->Coins()); }
+void ReviveUI::CoinReset() { ScreenParts::SetLabel(coinTxt, Links().Coins()); }
 
 void ReviveUI::Exit() {
   scene().Get<Sounds>().SfxPlay("Button Exit");
   scene().Get<GameControl>().GiveUp();
-  m_Links->ui.Close(ScreenId::Game);
+  Links().ui.Close(ScreenId::Game);
   UIExtension::DeactivateUI(gameObject());
-  m_Links->ui.Open(ScreenId::Result);
+  Links().ui.Open(ScreenId::Result);
   scene().Get<ResultUI>().Init();
 }

@@ -41,5 +41,7 @@ class ReviveUI : public engine::SingleInstance<ReviveUI> {
   void Exit();
 
  private:
+  // Stops at once (bad_optional_access) when the builder never wired the screen.
+  const CoinScreenLinks& Links() const { return m_Links.value(); }
   std::optional<CoinScreenLinks> m_Links;
 };
