@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "fakes/ScreenSize.h"
 #include "platform/Scene.h"
 
 using namespace engine;
@@ -26,18 +27,6 @@ struct SceneFixture : ::testing::Test {
   void SetUp() override { g_calls.clear(); }
   Scene scene;
 };
-}  // namespace
-
-namespace {
-// A screen of `w` x `h` pixels on the reference canvas, scaled by width (0) or height (1).
-ScreenInfo Screen(int w, int h, float matchWidthOrHeight = 0) {
-  ScreenInfo s;
-  s.width = w;
-  s.height = h;
-  s.matchWidthOrHeight = matchWidthOrHeight;
-  return s;
-}
-
 }  // namespace
 
 TEST_F(SceneFixture, BootRunsEveryAwakeBeforeAnyStartThenFrames) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "fakes/ScreenSize.h"
 #include "platform/Scene.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Graphic.h"
@@ -28,18 +29,6 @@ struct TweenFixture : ::testing::Test {
     return [this, what] { log.push_back(what); };
   }
 };
-
-}  // namespace
-
-namespace {
-// A screen of `w` x `h` pixels on the reference canvas, scaled by width (0) or height (1).
-ScreenInfo Screen(int w, int h, float matchWidthOrHeight = 0) {
-  ScreenInfo s;
-  s.width = w;
-  s.height = h;
-  s.matchWidthOrHeight = matchWidthOrHeight;
-  return s;
-}
 
 }  // namespace
 
